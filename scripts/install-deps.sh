@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the app and the tests need.
+# Idempotent: packages already present are left alone, and the package
+# lists are refreshed only when something is missing.
+set -euo pipefail
+
+packages=(
+  build-essential cmake ninja-build pkg-config git ca-certificates
+  nodejs
+  libssl-dev libsodium-dev libargon2-dev libcurl4-openssl-dev
+  libzip-dev zipcmp zipmerge ziptool unzip zip
+  nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libfmt-dev
+  libhowardhinnant-date-dev uuid-dev libgsf-1-dev
+  googletest libgtest-dev libgmock-dev
+  libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
+  xvfb xauth dbus-x11 at-spi2-core
+  chromium fonts-dejavu-core
+  clang libclang-rt-14-dev
+  libxlsxwriter-dev
+  sqlite3 python3
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+
+if ((${#missing[@]})); then
+  sudo_cmd=()
+  if [[ $(id -u) -ne 0 ]]; then sudo_cmd=(sudo); fi
+  "${sudo_cmd[@]}" apt-get update
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+fi

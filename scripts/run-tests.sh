@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Runs every test runner (native ctest, page vitest, browser tests) and ends
+# with one line "N passed, N failed" summing them all. Exits non-zero when any
+# test failed or a runner could not run.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+build_dir=${1:-build}
+report_dir="$build_dir/test-reports"
+mkdir -p "$report_dir"
+
+passed=0
+failed=0
+status=0
+
+add_counts() {  # passed failed
+  passed=$((passed + $1))
+  failed=$((failed + $2))
+}
+
+echo "== native tests (ctest)"
+ctest_log="$report_dir/ctest.log"
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 600 2>&1 | tee "$ctest_log"
+ctest_rc=${PIPESTATUS[0]}
+if line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$ctest_log" | tail -1); then
+  ctest_failed=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")
+  ctest_total=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\2/' <<<"$line")
+  add_counts $((ctest_total - ctest_failed)) "$ctest_failed"
+elif ! grep -q 'No tests were found' "$ctest_log"; then
+  status=1
+fi
+[[ $ctest_rc -ne 0 ]] && status=1
+
+run_vitest() {  # label config
+  local label=$1 config=$2 json="$report_dir/$1.json"
+  echo "== $label (vitest)"
+  rm -f "$json"
+  npx vitest run --config "$config" --reporter=default --reporter=json --outputFile.json="$json"
+  local rc=$?
+  if [[ -f "$json" ]]; then
+    read -r p f < <(node -e 'const r=require(process.argv[1]);console.log(r.numPassedTests, r.numFailedTests)' "$(realpath "$json")")
+    add_counts "$p" "$f"
+  else
+    status=1
+  fi
+  [[ $rc -ne 0 ]] && status=1
+}
+
+run_vitest page vitest.config.ts
+if [[ -f e2e/vitest.config.ts ]]; then
+  run_vitest browser e2e/vitest.config.ts
+fi
+
+echo "$passed passed, $failed failed"
+[[ $failed -ne 0 ]] && status=1
+exit $status

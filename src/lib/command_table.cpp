@@ -1,0 +1,26 @@
+// The command table: every command the page can call, gathered from the
+// areas that define them. Adding an area's commands is one line here.
+#include <vector>
+
+#include "lib/dispatcher.h"
+#include "lib/vault_status.h"
+
+namespace corvane {
+
+namespace {
+std::vector<Command> build_command_table() {
+  std::vector<Command> table;
+  auto add = [&table](std::vector<Command> commands) {
+    for (Command& command : commands) table.push_back(std::move(command));
+  };
+  add(vault_status_commands());
+  return table;
+}
+}  // namespace
+
+std::span<const Command> command_table() {
+  static const std::vector<Command> table = build_command_table();
+  return table;
+}
+
+}  // namespace corvane

@@ -1,0 +1,64 @@
+#include "lib/dispatcher.h"
+
+#include <atomic>
+#include <exception>
+#include <memory>
+#include <system_error>
+#include <thread>
+
+#include "lib/runtime.h"
+
+namespace corvane {
+
+namespace {
+
+const Command* find_command(std::string_view name) {
+  for (const Command& command : command_table()) {
+    if (command.name == name) return &command;
+  }
+  return nullptr;
+}
+
+// A handler that throws has a programming fault; the page still gets exactly
+// one answer, worded like a failed blocking closure.
+Answer run_guarded(const Command& command, App& app, const nlohmann::json& args) {
+  static std::atomic<std::uint64_t> next_id{1};
+  std::uint64_t id = next_id.fetch_add(1);
+  try {
+    CommandContext context{app.state(), app.platform()};
+    return command.run(context, args);
+  } catch (...) {
+    return std::unexpected(detail::join_failure_text(id, std::current_exception()));
+  }
+}
+
+}  // namespace
+
+std::string command_not_found_text(std::string_view name) { return "Command " + std::string(name) + " not found"; }
+
+bool dispatch_command(App& app, std::string_view name, nlohmann::json args, Responder respond) {
+  const Command* command = find_command(name);
+  if (command == nullptr) return false;
+
+  auto shared_respond = std::make_shared<Responder>(std::move(respond));
+  auto job = [command, &app, args = std::move(args), shared_respond] {
+    (*shared_respond)(run_guarded(*command, app, args));
+  };
+
+  if (command->is_inline) {
+    // Inline commands must never wait in the worker queue, and must not block
+    // the GTK main thread either: a thread of their own does both.
+    try {
+      std::thread(job).detach();
+    } catch (const std::system_error&) {
+      job();
+    }
+    return true;
+  }
+  if (!spawn_task(job)) {
+    (*shared_respond)(std::unexpected(std::string("task was cancelled: no thread could be started")));
+  }
+  return true;
+}
+
+}  // namespace corvane

@@ -1,0 +1,21 @@
+#include "lib/vault_status.h"
+
+#include "lib/data_folder.h"
+#include "lib/text.h"
+
+namespace corvane {
+
+Answer vault_status(CommandContext& context) {
+  AppState& state = context.state;
+  bool unlocked = false;
+  if (auto db = state.db.lock()) unlocked = static_cast<bool>(**db);
+  nlohmann::ordered_json status;
+  status["exists"] = ledger_exists(state.data_dir);
+  status["unlocked"] = unlocked;
+  status["data_dir"] = lossy_utf8(state.data_dir.string());
+  return status;
+}
+
+std::vector<Command> vault_status_commands() { return {make_inline_command("vault_status", vault_status)}; }
+
+}  // namespace corvane

@@ -1,0 +1,57 @@
+// AppState: the one shared native state, created by setup_app and alive until
+// the process ends.
+//
+// Lock rules: each Guarded field guards only itself; code holds at most one of
+// them at a time and never takes a second while holding one. `restoring` is
+// read without any lock.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "crypto/secret_bytes.h"
+#include "state/guarded.h"
+
+namespace corvane {
+
+// The open ledger connection; defined with the ledger code. Only a null
+// pointer means "locked".
+class LedgerConnection;
+struct LedgerConnectionDeleter {
+  void operator()(LedgerConnection* connection) const;
+};
+using LedgerPtr = std::unique_ptr<LedgerConnection, LedgerConnectionDeleter>;
+
+struct AccessToken {
+  std::string token;
+  std::int64_t expires_at = 0;  // Unix seconds
+};
+
+struct DriveState {
+  std::optional<std::int64_t> last_ok;  // Unix seconds of the last success in this run
+  std::optional<std::string> last_error;
+  std::optional<std::string> account;
+  std::int64_t next_attempt = 0;  // Unix seconds; 0 = none
+  std::uint32_t failures = 0;     // consecutive failed runs
+  bool busy = false;
+};
+
+struct AppState {
+  explicit AppState(std::filesystem::path dir) : data_dir(std::move(dir)) {}
+  AppState(const AppState&) = delete;
+  AppState& operator=(const AppState&) = delete;
+
+  const std::filesystem::path data_dir;
+  Guarded<LedgerPtr> db;
+  Guarded<std::optional<SecretBytes>> key;  // 32 bytes while unlocked
+  Guarded<std::optional<AccessToken>> access_token;
+  Guarded<std::optional<std::string>> pending_refresh_token;
+  Guarded<DriveState> drive;
+  std::atomic<bool> restoring{false};
+};
+
+}  // namespace corvane
