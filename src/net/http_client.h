@@ -86,6 +86,11 @@ class HttpClient {
   std::unique_ptr<Handle> handle_;
 };
 
+// Prepares libcurl once for the whole process; call it before threads start.
+// build_http_client() calls it too, so a forgotten call is harmless with a
+// thread-safe libcurl (7.84 and later).
+[[nodiscard]] std::expected<void, std::string> init_http_library();
+
 // A new client, or the error text of its construction.
 [[nodiscard]] std::expected<HttpClient, std::string> build_http_client();
 
