@@ -1,0 +1,261 @@
+#include "net/http_client.h"
+
+#include <gtest/gtest.h>
+
+#include <future>
+#include <nlohmann/json.hpp>
+
+#include "support/loopback_server.h"
+
+namespace corvane {
+namespace {
+
+using testing::LoopbackServer;
+
+// Answers what it received, so each test can check what the client sent.
+void echo(const httplib::Request& request, httplib::Response& response) {
+  nlohmann::json seen = {
+      {"method", request.method},
+      {"target", request.target},
+      {"user_agent", request.get_header_value("User-Agent")},
+      {"content_type", request.get_header_value("Content-Type")},
+      {"authorization", request.get_header_value("Authorization")},
+      {"content_range", request.get_header_value("Content-Range")},
+      {"body", request.body},
+      {"body_bytes", std::vector<std::uint8_t>(request.body.begin(), request.body.end())},
+  };
+  // A binary body is not UTF-8; body_bytes carries it exactly.
+  response.set_content(seen.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), "application/json");
+}
+
+class HttpClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& routes = server_.routes();
+    for (const char* path : {"/echo", "/echo/.*"}) {
+      routes.Get(path, echo);
+      routes.Post(path, echo);
+      routes.Put(path, echo);
+      routes.Delete(path, echo);
+    }
+    routes.Get("/moved", [](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect("/echo/arrived");
+      response.set_header("X-Hop", "first");
+    });
+    routes.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect("file:///etc/hostname");
+    });
+    routes.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
+      response.status = std::stoi(request.matches[1]);
+      response.set_header("Range", "bytes=0-1023");
+      response.set_content("answer " + std::string(request.matches[1]), "text/plain");
+    });
+    // Holds the answer until the test lets go, so a client time-out is the
+    // only way the request can end first.
+    routes.Get("/stall-before-answer", [this](const httplib::Request&, httplib::Response& response) {
+      release_.wait();
+      response.set_content("late", "text/plain");
+    });
+    routes.Get("/stall-mid-body", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("text/plain", [this](size_t offset, httplib::DataSink& sink) {
+        if (offset == 0) return sink.write("first part", 10);
+        release_.wait();
+        sink.done();
+        return true;
+      });
+    });
+    server_.start();
+  }
+
+  void TearDown() override {
+    released_.set_value();
+    server_.stop();
+  }
+
+  [[nodiscard]] std::string url(const std::string& path) const { return server_.base_url() + path; }
+
+  static HttpClient client() {
+    auto built = build_http_client();
+    if (!built) throw std::runtime_error(built.error());
+    return std::move(*built);
+  }
+
+  static nlohmann::json seen(const HttpResult& result) {
+    if (!result) throw std::runtime_error(result.error().message);
+    return nlohmann::json::parse(result->body);
+  }
+
+  std::promise<void> released_;
+  std::shared_future<void> release_ = released_.get_future().share();
+  LoopbackServer server_;
+};
+
+TEST_F(HttpClientTest, EveryMethodSendsTheFixedUserAgent) {
+  auto http = client();
+  const std::uint8_t bytes[] = {1, 2};
+  for (const auto& result : {http.get(url("/echo")), http.post_form(url("/echo"), {{"a", "b"}}),
+                             http.post_json(url("/echo"), "{}"), http.put_bytes(url("/echo"), bytes),
+                             http.del(url("/echo"))}) {
+    EXPECT_EQ(seen(result)["user_agent"], kUserAgent);
+  }
+}
+
+TEST_F(HttpClientTest, GetAppendsTheFormEncodedQuery) {
+  auto http = client();
+  EXPECT_EQ(seen(http.get(url("/echo"), {{"q", "tata motors"}, {"range", "1y&x"}}))["target"],
+            "/echo?q=tata+motors&range=1y%26x");
+  EXPECT_EQ(seen(http.get(url("/echo?fixed=1"), {{"q", "a"}}))["target"], "/echo?fixed=1&q=a");
+  EXPECT_EQ(seen(http.get(url("/echo?fixed=1")))["target"], "/echo?fixed=1");
+}
+
+TEST_F(HttpClientTest, PostFormSendsAnEncodedBody) {
+  auto http = client();
+  auto request = seen(http.post_form(url("/echo"), {{"grant_type", "refresh_token"}, {"code", "4/a b+c"}}));
+  EXPECT_EQ(request["method"], "POST");
+  EXPECT_EQ(request["content_type"], "application/x-www-form-urlencoded");
+  EXPECT_EQ(request["body"], "grant_type=refresh_token&code=4%2Fa+b%2Bc");
+}
+
+TEST_F(HttpClientTest, PostJsonSendsItsBodyAndExtraHeaders) {
+  auto http = client();
+  auto request = seen(http.post_json(url("/echo"), R"({"name":"x.zip"})",
+                                     {.headers = {{"Authorization", "Bearer t0k"}}}));
+  EXPECT_EQ(request["method"], "POST");
+  EXPECT_EQ(request["content_type"], "application/json; charset=UTF-8");
+  EXPECT_EQ(request["authorization"], "Bearer t0k");
+  EXPECT_EQ(request["body"], R"({"name":"x.zip"})");
+}
+
+TEST_F(HttpClientTest, PutSendsTheBytesAndHeaders) {
+  auto http = client();
+  const std::uint8_t chunk[] = {'P', 'K', 0, 0xFF};
+  auto request = seen(http.put_bytes(
+      url("/echo"), chunk,
+      {.headers = {{"Content-Type", "application/zip"}, {"Content-Range", "bytes 0-3/4"}}}));
+  EXPECT_EQ(request["method"], "PUT");
+  EXPECT_EQ(request["content_type"], "application/zip");
+  EXPECT_EQ(request["content_range"], "bytes 0-3/4");
+  EXPECT_EQ(request["body_bytes"], nlohmann::json::array({'P', 'K', 0, 0xFF}));
+
+  // The resumable upload's status query is a PUT with no body.
+  auto empty = seen(http.put_bytes(url("/echo"), {}, {.headers = {{"Content-Range", "bytes */4"}}}));
+  EXPECT_EQ(empty["method"], "PUT");
+  EXPECT_EQ(empty["body"], "");
+}
+
+TEST_F(HttpClientTest, DeleteUsesItsMethod) {
+  auto http = client();
+  EXPECT_EQ(seen(http.del(url("/echo/file-1")))["method"], "DELETE");
+}
+
+TEST_F(HttpClientTest, RedirectIsFollowedAndOnlyTheFinalAnswersHeadersKept) {
+  auto http = client();
+  auto result = http.get(url("/moved"));
+  ASSERT_TRUE(result) << result.error().message;
+  EXPECT_EQ(result->status, 200);
+  EXPECT_EQ(seen(result)["target"], "/echo/arrived");
+  EXPECT_EQ(result->header("X-Hop"), std::nullopt);
+  EXPECT_EQ(result->header("content-type"), "application/json");
+}
+
+class HttpStatusTest : public HttpClientTest, public ::testing::WithParamInterface<long> {};
+
+TEST_P(HttpStatusTest, UnsuccessfulAnswerIsReadable) {
+  auto http = client();
+  const long status = GetParam();
+  auto result = http.get(url("/status/" + std::to_string(status)));
+  ASSERT_TRUE(result) << result.error().message;
+  EXPECT_EQ(result->status, status);
+  EXPECT_FALSE(result->ok());
+  EXPECT_EQ(result->body, "answer " + std::to_string(status));
+  EXPECT_EQ(result->header("range"), "bytes=0-1023");
+}
+
+// 308 without a Location is Drive's "resume the upload", not a redirect.
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpStatusTest, ::testing::Values(308L, 400L, 401L, 404L, 429L, 500L, 503L),
+                         [](const auto& info) { return "status_" + std::to_string(info.param); });
+
+struct OfflineCase {
+  const char* name;
+  const char* path;
+};
+
+class HttpTimeoutTest : public HttpClientTest, public ::testing::WithParamInterface<OfflineCase> {};
+
+// The limit covers the whole exchange, so a body that stops halfway times out
+// as surely as an answer that never starts.
+TEST_P(HttpTimeoutTest, PerRequestTimeoutEndsTheRequestAsOffline) {
+  auto http = client();
+  auto result = http.get(url(GetParam().path), {}, {.timeout = std::chrono::seconds(1)});
+  ASSERT_FALSE(result) << result->body;
+  EXPECT_EQ(result.error().kind, HttpFailureKind::offline);
+  EXPECT_NE(result.error().message.find("Timeout"), std::string::npos) << result.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Stalls, HttpTimeoutTest,
+                         ::testing::Values(OfflineCase{"before_answer", "/stall-before-answer"},
+                                           OfflineCase{"mid_body", "/stall-mid-body"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, RefusedPortIsOffline) {
+  auto http = client();
+  auto result = http.get("http://127.0.0.1:" + std::to_string(testing::refused_loopback_port()) + "/");
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind, HttpFailureKind::offline);
+}
+
+TEST_F(HttpClientTest, CancelledRequestEndsWithoutWaiting) {
+  auto http = client();
+  std::atomic<bool> cancel{true};
+  auto result = http.get(url("/stall-before-answer"), {}, {.cancel = &cancel});
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind, HttpFailureKind::other);
+  EXPECT_EQ(result.error().message, "cancelled");
+}
+
+TEST_F(HttpClientTest, FileUrlsAreRefusedDirectlyAndOnRedirect) {
+  auto http = client();
+  for (const std::string& target : {std::string("file:///etc/hostname"), url("/to-file")}) {
+    auto result = http.get(target);
+    ASSERT_FALSE(result) << target << " answered " << result->body;
+    EXPECT_EQ(result.error().kind, HttpFailureKind::other) << target;
+  }
+}
+
+struct EncodingCase {
+  const char* name;
+  std::string text;
+  std::string encoded;
+};
+
+class FormEncodeTest : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(FormEncodeTest, EncodesLikeAForm) { EXPECT_EQ(form_encode(GetParam().text), GetParam().encoded); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FormEncodeTest,
+    ::testing::Values(EncodingCase{"empty", "", ""},
+                      EncodingCase{"letters_and_digits_kept", "azAZ09", "azAZ09"},
+                      EncodingCase{"marks_kept", "*-._", "*-._"},
+                      EncodingCase{"space_is_plus", "a b  c", "a+b++c"},
+                      EncodingCase{"plus_is_escaped", "a+b", "a%2Bb"},
+                      EncodingCase{"reserved_escaped", "&=?/#%", "%26%3D%3F%2F%23%25"},
+                      EncodingCase{"tilde_escaped", "~", "%7E"},
+                      EncodingCase{"control_and_nul", std::string("\n\0", 2), "%0A%00"},
+                      EncodingCase{"utf8_bytes_upper_hex", "\u20B9 100", "%E2%82%B9+100"},
+                      EncodingCase{"non_ascii_letter_escaped", "\u00E9", "%C3%A9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormEncodeFields, JoinsEncodedPairs) {
+  EXPECT_EQ(form_encode_fields({}), "");
+  EXPECT_EQ(form_encode_fields({{"q", "a b"}, {"x&y", "1=2"}, {"empty", ""}}), "q=a+b&x%26y=1%3D2&empty=");
+}
+
+TEST(HttpResponseHeader, FirstMatchIgnoringCase) {
+  HttpResponse response{.status = 200, .headers = {{"Set-Cookie", "a"}, {"set-cookie", "b"}}};
+  EXPECT_EQ(response.header("SET-COOKIE"), "a");
+  EXPECT_EQ(response.header("Location"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace corvane
