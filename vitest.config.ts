@@ -2,10 +2,28 @@ import { defineConfig } from "vitest/config";
 
 // Page tests live beside their code as *.test.ts(x). Browser tests under e2e/
 // have their own configuration.
+//
+// Every page test runs in the household's own zone (India, no daylight
+// saving). The date-heavy code (formatters and the finance engine) runs a
+// second time in a zone with daylight saving, where a day is not always 24
+// hours long, so that local-midnight arithmetic cannot drift unseen.
 export default defineConfig({
   test: {
-    include: ["web/**/*.test.{ts,tsx}"],
     environment: "node",
     testTimeout: 30_000,
+    projects: [
+      {
+        extends: true,
+        test: { name: "page", include: ["web/**/*.test.{ts,tsx}"], env: { TZ: "Asia/Kolkata" } },
+      },
+      {
+        extends: true,
+        test: {
+          name: "page-dst",
+          include: ["web/shell/format/**/*.test.ts", "web/finance/**/*.test.ts"],
+          env: { TZ: "America/New_York" },
+        },
+      },
+    ],
   },
 });

@@ -1,0 +1,97 @@
+// ISO calendar dates (YYYY-MM-DD) in the local calendar. Only the first ten
+// characters of a date text are read; a missing month or day counts as 1.
+
+export const MONTH_ABBR = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"] as const;
+export const DAY_MS = 86_400_000;
+
+function pad(n: number, width = 2): string {
+  return String(n).padStart(width, "0");
+}
+
+/** Year, month (1-12) and day read from a date text; NaN parts when unreadable. */
+function isoParts(iso: string): [number, number, number] {
+  const [year, month, day] = String(iso ?? "").slice(0, 10).split("-");
+  const part = (text: string | undefined, missing: number) =>
+    text === undefined || text === "" ? missing : /^\d+$/.test(text) ? Number(text) : NaN;
+  return [part(year, NaN), part(month, 1), part(day, 1)];
+}
+
+function isoOf(year: number, month: number, day: number): string {
+  return `${pad(year, 4)}-${pad(month)}-${pad(day)}`;
+}
+
+const monthLengths = [31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31];
+
+function daysInMonth(year: number, month: number): number {
+  return month === 2 && isLeapYear(year) ? 29 : monthLengths[month - 1];
+}
+
+function isLeapYear(year: number): boolean {
+  return (year % 4 === 0 && year % 100 !== 0) || year % 400 === 0;
+}
+
+/** Local year, month and day of a date object, zero-padded; "" for an invalid date. */
+export function toIsoDate(date: Date): string {
+  if (Number.isNaN(date.getTime())) return "";
+  return isoOf(date.getFullYear(), date.getMonth() + 1, date.getDate());
+}
+
+export function today(): string {
+  return toIsoDate(new Date());
+}
+
+/** A date object at local midnight (an invalid date when the text is unreadable). */
+export function parseIsoDate(iso: string): Date {
+  const [year, month, day] = isoParts(iso);
+  const date = new Date(2000, 0, 1);
+  // setFullYear, unlike the constructor, keeps years 0-99 as written.
+  date.setFullYear(year, month - 1, day);
+  return date;
+}
+
+/** Whole days from one date to another; rounding absorbs daylight-saving hours. */
+export function daysBetween(from: string, to: string): number {
+  return Math.round((parseIsoDate(to).getTime() - parseIsoDate(from).getTime()) / DAY_MS);
+}
+
+/** Years as days ÷ 365. */
+export function yearsBetween(from: string, to: string): number {
+  return daysBetween(from, to) / 365;
+}
+
+/**
+ * n calendar months later (n may be negative), the day cut to the end of the
+ * target month: 2024-01-31 + 1 month is 2024-02-29. "" when unreadable.
+ */
+export function addMonths(iso: string, n: number): string {
+  const [year, month, day] = isoParts(iso);
+  const months = year * 12 + (month - 1) + Math.trunc(n);
+  if (!Number.isFinite(months) || !Number.isFinite(day)) return "";
+  const targetYear = Math.floor(months / 12);
+  const targetMonth = months - targetYear * 12 + 1;
+  return isoOf(targetYear, targetMonth, Math.min(day, daysInMonth(targetYear, targetMonth)));
+}
+
+/** n days later on the calendar. "" when unreadable. */
+export function addDays(iso: string, n: number): string {
+  const [year, month, day] = isoParts(iso);
+  // Calendar arithmetic in UTC: no local midnight can be skipped by a clock change.
+  const date = new Date(0);
+  date.setUTCFullYear(year, month - 1, day + Math.trunc(n));
+  if (Number.isNaN(date.getTime())) return "";
+  return isoOf(date.getUTCFullYear(), date.getUTCMonth() + 1, date.getUTCDate());
+}
+
+/** The text itself when it is a real calendar date written as ISO, else null. */
+export function validIsoOrNull(text: string | null | undefined): string | null {
+  if (typeof text !== "string" || text === "") return null;
+  return toIsoDate(parseIsoDate(text)) === text ? text : null;
+}
+
+/** ISO, or null unless 1900 ≤ year ≤ 2200 and the month and day exist. */
+export function isoFromParts(year: number, month: number, day: number): string | null {
+  if (![year, month, day].every(Number.isInteger)) return null;
+  if (year < 1900 || year > 2200 || month < 1 || month > 12) return null;
+  if (day < 1 || day > daysInMonth(year, month)) return null;
+  return isoOf(year, month, day);
+}

@@ -1,0 +1,33 @@
+// Plain numbers, units and percentages as every page shows them.
+import { groupIndian } from "./grouping";
+import { DASH, magnitudeText, MINUS } from "./numberText";
+
+/**
+ * Indian grouping with exactly `digits` decimals ("—" when not finite). A
+ * negative value carries "−" unless it rounds to zero, which prints unsigned.
+ */
+export function formatNumber(n: number, digits = 0): string {
+  if (!Number.isFinite(n)) return DASH;
+  const { text, zero } = magnitudeText(n, digits, { group: groupIndian });
+  return n < 0 && !zero ? MINUS + text : text;
+}
+
+/** Units held: Indian grouping, up to 3 decimals, a hyphen for negatives. */
+export function formatUnits(n: number): string {
+  if (!Number.isFinite(n)) return DASH;
+  const { text, zero } = magnitudeText(n, 3, { group: groupIndian, trimZeros: true });
+  return n < 0 && !zero ? `-${text}` : text;
+}
+
+/** A fraction as percent with `digits` decimals (0.123 → "12.3%"), hyphen for negatives. */
+export function formatPct(fraction: number | null | undefined, digits = 1): string {
+  if (fraction == null || !Number.isFinite(fraction)) return DASH;
+  const { text, zero } = magnitudeText(fraction, digits, { shift: 2 });
+  return `${fraction < 0 && !zero ? "-" : ""}${text}%`;
+}
+
+/** A yearly return without its sign (callers colour it): 0.123 → "12.3% a year". */
+export function formatYearlyReturn(rate: number | null | undefined): string {
+  if (rate == null || !Number.isFinite(rate)) return DASH;
+  return `${magnitudeText(rate, 1, { shift: 2 }).text}% a year`;
+}
