@@ -10,11 +10,13 @@ export type OpenDialogOptions = {
   filters?: DialogFilter[];
 };
 export type SaveDialogOptions = { title?: string; defaultPath?: string; filters?: DialogFilter[] };
+/** Passed through to the shell's invoke untouched; the shells that exist today ignore it. */
+export type InvokeOptions = Record<string, unknown>;
 
 /** What the shell's bridge script defines as `window.__CORVANE__`. */
 export type Bridge = {
   /** Resolves with the command's answer; rejects with its error text. */
-  invoke(command: string, args: Record<string, unknown>): Promise<unknown>;
+  invoke(command: string, args: Record<string, unknown>, options?: InvokeOptions): Promise<unknown>;
   /** The chosen path, or null when the user cancelled. */
   openDialog(options: OpenDialogOptions): Promise<string | null>;
   saveDialog(options: SaveDialogOptions): Promise<string | null>;
@@ -36,14 +38,20 @@ export function inShell(): boolean {
   return typeof window !== "undefined" && window.__CORVANE__ !== undefined;
 }
 
-export function invoke<T = unknown>(command: string, args: Record<string, unknown> = {}): Promise<T> {
-  return bridge().invoke(command, args) as Promise<T>;
+// Async so that a missing bridge is a rejection like any other failure,
+// never an exception thrown at the caller.
+export async function invoke<T = unknown>(
+  command: string,
+  args: Record<string, unknown> = {},
+  options?: InvokeOptions,
+): Promise<T> {
+  return (await bridge().invoke(command, args, options)) as T;
 }
 
-export function openDialog(options: OpenDialogOptions): Promise<string | null> {
+export async function openDialog(options: OpenDialogOptions): Promise<string | null> {
   return bridge().openDialog(options);
 }
 
-export function saveDialog(options: SaveDialogOptions): Promise<string | null> {
+export async function saveDialog(options: SaveDialogOptions): Promise<string | null> {
   return bridge().saveDialog(options);
 }

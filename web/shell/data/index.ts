@@ -1,0 +1,30 @@
+// The data layer: every page reaches the native side and the ledger through these.
+export { inShell, invoke, openDialog, saveDialog } from "./ipc";
+export type { Bridge, DialogFilter, InvokeOptions, OpenDialogOptions, SaveDialogOptions } from "./ipc";
+export { api } from "./api";
+export type * from "./nativeTypes";
+export { errorMessage } from "./errorMessage";
+export { isJsonObject, parseJsonList, parseJsonObject } from "./json";
+export type { JsonObject } from "./json";
+export { dbBatch, dbExecute, dbFirst, dbQuery } from "./sql";
+export type { ExecResult, Row, SqlValue, Stmt } from "./sql";
+export { allSettings, getSetting, setSetting } from "./settings";
+
+export { deleteMember, listMembers, saveMember } from "./members";
+export type { Member, MemberInput, Residency } from "./members";
+export { deleteAsset, listAssets, saveAsset } from "./assets";
+export type { Asset, AssetInput } from "./assets";
+export { deleteIncome, listIncome, saveIncome, setIncomeOverride } from "./income";
+export type { Income, IncomeInput } from "./income";
+export { findOrCreateInstrument, linkAmfiCode, setFmv2018, setInstrumentCategory } from "./instruments";
+export type { Instrument, InstrumentInput, InstrumentKind } from "./instruments";
+export { addTransaction, deleteTransaction, listTransactions, updateTransaction } from "./transactions";
+export type { Transaction, TransactionFields, TransactionInput } from "./transactions";
+export { DIVIDEND_SOURCE, applyDividendChanges, dividendRef, setDividendAmount } from "./dividends";
+export type { DividendAddition, DividendChanges, DividendUpdate } from "./dividends";
+export { deletePosition } from "./positions";
+export { setManualPrice } from "./prices";
+export { deleteDocumentRow, listDocuments, saveDocument } from "./documents";
+export type { DocumentInput, DocumentRow } from "./documents";
+export { listNotes, saveNote } from "./notes";
+export type { Note, NoteInput } from "./notes";

@@ -1,0 +1,109 @@
+import { rupeesToPaise } from "../format/paise";
+import { DIVIDEND_SOURCE, dismissDividend } from "./dividends";
+import { dbExecute, dbFirst, dbQuery, type ExecResult } from "./sql";
+
+export type Transaction = {
+  id: number;
+  instrument_id: number;
+  member_id: number;
+  folio: string | null;
+  date: string;
+  type: string;
+  /** Positive in, negative out. */
+  units: number;
+  price: number | null;
+  /** Paise: positive for money put in, negative for money received. */
+  amount_minor: number;
+  note: string | null;
+  source: string;
+  source_ref: string | null;
+  created_at: string;
+  acquired: string | null;
+};
+
+/** What the user edits; `amount` is in rupees, put in positive, received negative. */
+export type TransactionFields = {
+  folio?: string | null;
+  date: string;
+  type: string;
+  units: number;
+  price?: number | null;
+  amount: number;
+};
+
+export type TransactionInput = TransactionFields & {
+  instrument_id: number;
+  member_id: number;
+  note?: string | null;
+};
+
+export function listTransactions(instrumentId: number, memberId: number): Promise<Transaction[]> {
+  return dbQuery<Transaction>(
+    "SELECT * FROM transactions WHERE instrument_id=? AND member_id=? ORDER BY date DESC, id DESC",
+    [instrumentId, memberId],
+  );
+}
+
+export function addTransaction(transaction: TransactionInput): Promise<ExecResult> {
+  return dbExecute(
+    "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source) " +
+      "VALUES (?,?,?,?,?,?,?,?,?, 'manual')",
+    [
+      transaction.instrument_id,
+      transaction.member_id,
+      transaction.folio ?? null,
+      transaction.date,
+      transaction.type,
+      transaction.units,
+      transaction.price ?? null,
+      rupeesToPaise(transaction.amount),
+      transaction.note ?? null,
+    ],
+  );
+}
+
+/**
+ * Rewrites a transaction's fields. A synced dividend whose amount the user
+ * corrects is noted with the units it was corrected for, so that a later
+ * sync scales the corrected amount instead of recomputing it.
+ */
+export async function updateTransaction(id: number, transaction: TransactionFields): Promise<void> {
+  const stored = await dbFirst<Pick<Transaction, "source" | "amount_minor" | "note" | "instrument_id" | "member_id">>(
+    "SELECT source, amount_minor, note, instrument_id, member_id FROM transactions WHERE id=?",
+    [id],
+  );
+  const paise = rupeesToPaise(transaction.amount);
+  let note = stored?.note ?? null;
+  if (stored && stored.source === DIVIDEND_SOURCE && paise !== stored.amount_minor) {
+    const held = await dbFirst<{ u: number | null }>(
+      "SELECT SUM(units) AS u FROM transactions WHERE instrument_id=? AND member_id=? AND date < ? AND id <> ?",
+      [stored.instrument_id, stored.member_id, transaction.date, id],
+    );
+    note = `Edited for ${sixDecimals(held?.u ?? 0)} units`;
+  }
+  await dbExecute("UPDATE transactions SET date=?, type=?, units=?, price=?, amount_minor=?, folio=?, note=? WHERE id=?", [
+    transaction.date,
+    transaction.type,
+    transaction.units,
+    transaction.price ?? null,
+    paise,
+    transaction.folio ?? null,
+    note,
+    id,
+  ]);
+}
+
+/** Deleting a synced dividend also keeps the sync from adding it again. */
+export async function deleteTransaction(id: number): Promise<void> {
+  const stored = await dbFirst<Pick<Transaction, "source" | "source_ref">>(
+    "SELECT source, source_ref FROM transactions WHERE id=?",
+    [id],
+  );
+  if (stored && stored.source === DIVIDEND_SOURCE && stored.source_ref) await dismissDividend(stored.source_ref);
+  await dbExecute("DELETE FROM transactions WHERE id=?", [id]);
+}
+
+// At most six decimals, no trailing zeros: 12.5, 0.333333, 100.
+function sixDecimals(units: number): string {
+  return String(Number(units.toFixed(6)));
+}
