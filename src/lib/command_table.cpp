@@ -4,6 +4,7 @@
 
 #include "lib/dispatcher.h"
 #include "lib/vault_status.h"
+#include "providers/market_commands.h"
 
 namespace corvane {
 
@@ -14,6 +15,7 @@ std::vector<Command> build_command_table() {
     for (Command& command : commands) table.push_back(std::move(command));
   };
   add(vault_status_commands());
+  add(market_commands());
   return table;
 }
 }  // namespace

@@ -1,0 +1,12 @@
+// The market-data commands (market_*, nse_*), for the command table.
+#pragma once
+
+#include <vector>
+
+#include "lib/command.h"
+
+namespace corvane {
+
+std::vector<Command> market_commands();
+
+}  // namespace corvane
