@@ -2,7 +2,10 @@
 // areas that define them. Adding an area's commands is one line here.
 #include <vector>
 
+#include "backup/restore.h"
 #include "lib/dispatcher.h"
+#include "lib/document_store.h"
+#include "lib/vault_set_aside.h"
 #include "lib/vault_status.h"
 #include "providers/market_commands.h"
 
@@ -16,6 +19,9 @@ std::vector<Command> build_command_table() {
   };
   add(vault_status_commands());
   add(market_commands());
+  add(document_commands());
+  add(backup_commands());
+  add(vault_set_aside_commands());
   return table;
 }
 }  // namespace

@@ -1,0 +1,29 @@
+// Checking that a file is a backup archive this release can restore.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "backup/manifest.h"
+
+namespace corvane {
+
+inline constexpr const char* kNotABackup = "That file isn't a Corvane backup";
+
+// The current name for an archive entry: the former edition's nolt.db and
+// nolt.json read as corvane.db and corvane.json; every other name unchanged.
+std::string_view current_entry_name(std::string_view name);
+
+// Answers the archive's manifest (none when it has no readable one) when the
+// archive holds an encrypted database and a vault file that parses, and its
+// schema is not newer than this release's. Errors, in this order of checks:
+// the system's text when the file cannot be opened; kNotABackup (not a zip,
+// an unreadable entry, no database, no vault file that parses);
+// "That backup's database is empty or not encrypted, so it can't be restored";
+// "That backup was made by a newer version of Corvane. Update the app, then restore it."
+[[nodiscard]] std::expected<std::optional<Manifest>, std::string> validate_archive(const std::filesystem::path& path);
+
+}  // namespace corvane

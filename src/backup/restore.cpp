@@ -1,0 +1,159 @@
+#include "backup/restore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+
+#include "backup/archive_validation.h"
+#include "backup/backup_archive.h"
+#include "backup/set_aside.h"
+#include "backup/zip_archive.h"
+#include "lib/data_folder.h"
+#include "lib/private_file.h"
+#include "lib/runtime.h"
+#include "lib/text.h"
+#include "lib/uuid.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr std::string_view kDocsPrefix = "docs/";
+
+struct ZipFileCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Where an entry goes inside the staging folder, or empty to pass it over.
+std::filesystem::path staging_target(std::string_view raw_name) {
+  if (raw_name.ends_with('/') || raw_name.ends_with('\\')) return {};
+  std::string_view name = current_entry_name(raw_name);
+  if (name == kLedgerFileName || name == kVaultFileName) return std::filesystem::path(name);
+  if (is_restorable_blob_entry(name)) return std::filesystem::path(name);
+  return {};
+}
+
+std::expected<void, std::string> unpack_entry(zip_t* archive, zip_uint64_t index, const std::filesystem::path& to) {
+  std::unique_ptr<zip_file_t, ZipFileCloser> entry(zip_fopen_index(archive, index, 0));
+  if (!entry) return std::unexpected(zip_error_text(archive));
+  int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return std::unexpected(system_error_text(errno));
+  std::unique_ptr<std::FILE, FileCloser> out(::fdopen(fd, "wb"));
+  if (!out) {
+    ::close(fd);
+    return std::unexpected(system_error_text(errno));
+  }
+  char buffer[8192];
+  for (;;) {
+    zip_int64_t got = zip_fread(entry.get(), buffer, sizeof buffer);
+    if (got < 0) return std::unexpected(std::string(zip_file_strerror(entry.get())));
+    if (got == 0) break;
+    if (std::fwrite(buffer, 1, static_cast<std::size_t>(got), out.get()) != static_cast<std::size_t>(got)) {
+      return std::unexpected(system_error_text(errno));
+    }
+  }
+  if (std::fclose(out.release()) != 0) return std::unexpected(system_error_text(errno));
+  return {};
+}
+
+std::expected<void, std::string> unpack_archive(const std::filesystem::path& archive_path,
+                                                const std::filesystem::path& staging) {
+  if (int fd = ::open(archive_path.c_str(), O_RDONLY | O_CLOEXEC); fd < 0) {
+    return std::unexpected(system_error_text(errno));
+  } else {
+    ::close(fd);
+  }
+  auto opened = ZipArchive::open_for_reading(archive_path);
+  if (!opened) return std::unexpected(std::string(kNotABackup));
+  zip_t* archive = opened->get();
+  zip_int64_t entries = zip_get_num_entries(archive, 0);
+  for (zip_int64_t i = 0; i < entries; ++i) {
+    auto index = static_cast<zip_uint64_t>(i);
+    const char* name = zip_get_name(archive, index, 0);
+    if (name == nullptr) return std::unexpected(zip_error_text(archive));
+    std::filesystem::path target = staging_target(name);
+    if (target.empty()) continue;
+    if (auto unpacked = unpack_entry(archive, index, staging / target); !unpacked) return unpacked;
+  }
+  return {};
+}
+
+// Moves the unpacked ledger in. The docs folder always moves, so a backup
+// without documents leaves an empty docs folder.
+std::expected<void, std::string> move_in(const std::filesystem::path& staging, const std::filesystem::path& data_dir) {
+  for (const char* item : {kLedgerFileName, kVaultFileName, kDocsFolderName}) {
+    if (::rename((staging / item).c_str(), (data_dir / item).c_str()) != 0) {
+      return std::unexpected(system_error_text(errno));
+    }
+  }
+  return {};
+}
+
+void remove_quietly(const std::filesystem::path& path) {
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
+}
+
+}  // namespace
+
+bool is_restorable_blob_entry(std::string_view name) {
+  if (!name.starts_with(kDocsPrefix)) return false;
+  std::string_view blob = name.substr(kDocsPrefix.size());
+  return blob.size() >= 4 && blob.ends_with(".bin") && std::all_of(blob.begin(), blob.end(), [](unsigned char c) {
+           return (c < 0x80 && std::isalnum(c)) || c == '.' || c == '-';
+         });
+}
+
+std::expected<std::filesystem::path, std::string> restore_archive(AppState& state, const Clock& clock,
+                                                                const std::filesystem::path& archive) {
+  if (auto valid = validate_archive(archive); !valid) return std::unexpected(valid.error());
+
+  std::filesystem::path staging = state.data_dir / kBackupsFolderName / ("staging-" + new_uuid_text());
+  if (auto made = create_private_dirs(staging / kDocsFolderName); !made) return std::unexpected(made.error());
+  if (auto unpacked = unpack_archive(archive, staging); !unpacked) {
+    remove_quietly(staging);
+    return std::unexpected(unpacked.error());
+  }
+
+  state.restoring.store(true);
+  auto folder = make_setaside_dir(state.data_dir, "pre-restore", clock);
+  std::expected<void, std::string> swapped;
+  if (!folder) {
+    swapped = std::unexpected(folder.error());
+  } else {
+    swapped = set_aside_ledger(state, *folder);
+    if (swapped) swapped = move_in(staging, state.data_dir);
+  }
+  state.restoring.store(false);
+  remove_quietly(staging);
+  if (!swapped) return std::unexpected(swapped.error());
+  return *folder;
+}
+
+Answer restore_local(CommandContext& context, std::string src) {
+  AppState& state = context.state;
+  const Clock& clock = context.platform.clock;
+  return run_blocking([&state, &clock, src]() -> Answer {
+    auto folder = restore_archive(state, clock, src);
+    if (!folder) return std::unexpected(folder.error());
+    return lossy_utf8(folder->string());
+  });
+}
+
+std::vector<Command> backup_commands() {
+  return {
+      make_command<std::string>("backup_local", {"dest"}, backup_local),
+      make_command<std::string>("restore_local", {"src"}, restore_local),
+  };
+}
+
+}  // namespace corvane

@@ -1,0 +1,38 @@
+// Restoring a backup archive into the data folder.
+//
+// The archive is validated first and unpacked into a private staging folder;
+// only then is the current ledger set aside (into backups/pre-restore-<time>)
+// and the unpacked files moved in. The restored ledger is left locked: it
+// opens with the password it was made with.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "lib/command.h"
+#include "lib/platform.h"
+#include "state/app_state.h"
+
+namespace corvane {
+
+// Whether an archive entry under docs/ may be unpacked: the part after
+// "docs/" is at least 4 characters, ends in ".bin", and holds only ASCII
+// letters, digits, "." and "-" (so no folder level and no way out of docs).
+bool is_restorable_blob_entry(std::string_view name);
+
+// Answers the pre-restore folder that now holds the replaced ledger.
+// AppState.restoring is set while the ledger files are swapped and cleared
+// on every path. Errors: validate_archive's texts (nothing changed), the
+// unpacking's (staging removed, ledger untouched and still open), or the
+// set-aside's and moves' system texts (not rolled back; nothing deleted).
+[[nodiscard]] std::expected<std::filesystem::path, std::string> restore_archive(AppState& state, const Clock& clock,
+                                                                              const std::filesystem::path& archive);
+
+// restore_local {src} -> the folder that now holds the replaced ledger.
+Answer restore_local(CommandContext& context, std::string src);
+
+std::vector<Command> backup_commands();
+
+}  // namespace corvane

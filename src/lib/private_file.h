@@ -1,0 +1,32 @@
+// Reading and writing whole files that hold secrets or plaintext: created
+// with mode 0600 (folders 0700), errors answered as the system's own text.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "crypto/secret_bytes.h"
+
+namespace corvane {
+
+// Creates or truncates `path` (mode 0600 when created) and writes `bytes`.
+[[nodiscard]] std::expected<void, std::string> write_private_file(const std::filesystem::path& path,
+                                                                  std::span<const std::uint8_t> bytes);
+
+// Creates `path` and its missing parents with mode 0700.
+[[nodiscard]] std::expected<void, std::string> create_private_dirs(const std::filesystem::path& path);
+
+// The whole file.
+[[nodiscard]] std::expected<std::vector<std::uint8_t>, std::string> read_whole_file(const std::filesystem::path& path);
+
+// The whole file into a buffer that is wiped when released.
+[[nodiscard]] std::expected<SecretBytes, std::string> read_secret_file(const std::filesystem::path& path);
+
+// The text of errno `code`, as the system words it.
+std::string system_error_text(int code);
+
+}  // namespace corvane
