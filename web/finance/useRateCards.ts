@@ -1,0 +1,32 @@
+// The rate cards a page works with: the built-in banks with the user's cards
+// merged in, cached under `fdRateCards`.
+import { useQuery, useQueryClient } from "@tanstack/react-query";
+import { useCallback, useMemo } from "react";
+import { builtInBanks } from "./builtInBanks";
+import { mergeRateCards } from "./rateCards";
+import type { Bank, UserRateCard } from "./rateCardTypes";
+import { loadUserRateCards, saveUserRateCards } from "./userRateCards";
+
+export const rateCardsQueryKey = ["fdRateCards"] as const;
+
+export type RateCards = {
+  loading: boolean;
+  user: UserRateCard[];
+  banks: Bank[];
+  save(cards: UserRateCard[]): Promise<void>;
+};
+
+export function useRateCards(): RateCards {
+  const queryClient = useQueryClient();
+  const query = useQuery({ queryKey: rateCardsQueryKey, queryFn: loadUserRateCards });
+  const user = useMemo(() => query.data ?? [], [query.data]);
+  const banks = useMemo(() => mergeRateCards(builtInBanks, user), [user]);
+  const save = useCallback(
+    async (cards: UserRateCard[]) => {
+      await saveUserRateCards(cards);
+      await queryClient.invalidateQueries({ queryKey: rateCardsQueryKey });
+    },
+    [queryClient],
+  );
+  return { loading: query.isLoading, user, banks, save };
+}
