@@ -12,4 +12,21 @@ std::string json_mismatch_reason(const nlohmann::json::exception& error) {
   return std::string(text);
 }
 
+std::expected<std::vector<std::uint8_t>, std::string> read_byte_list(const nlohmann::json& value) {
+  if (!value.is_array()) return std::unexpected("type must be array, but is " + std::string(value.type_name()));
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(value.size());
+  for (const auto& element : value) {
+    const bool in_range = (element.is_number_unsigned() && element.get<std::uint64_t>() <= 255) ||
+                          (element.is_number_integer() && element.get<std::int64_t>() >= 0 &&
+                           element.get<std::int64_t>() <= 255);
+    if (!in_range) {
+      return std::unexpected("byte " + std::to_string(bytes.size()) + " must be an integer from 0 to 255, but is " +
+                             element.dump());
+    }
+    bytes.push_back(static_cast<std::uint8_t>(element.get<std::uint64_t>()));
+  }
+  return bytes;
+}
+
 }  // namespace corvane

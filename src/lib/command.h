@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <functional>
 #include <optional>
@@ -18,6 +19,7 @@
 #include <tuple>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -47,7 +49,25 @@ struct Command {
 // The reason text of a JSON type mismatch, without the reader's exception tag.
 std::string json_mismatch_reason(const nlohmann::json::exception& error);
 
+// A list of bytes: an array of integers from 0 to 255. The JSON reader alone
+// would wrap 300 to 44 and take true as 1, silently changing the bytes, so
+// anything else is a mismatch (the error is its reason text).
+[[nodiscard]] std::expected<std::vector<std::uint8_t>, std::string> read_byte_list(const nlohmann::json& value);
+
 namespace detail {
+
+template <typename T>
+std::expected<T, std::string> read_argument(const nlohmann::json& value) {
+  if constexpr (std::is_same_v<T, std::vector<std::uint8_t>>) {
+    return read_byte_list(value);
+  } else {
+    try {
+      return value.template get<T>();
+    } catch (const nlohmann::json::exception& e) {
+      return std::unexpected(json_mismatch_reason(e));
+    }
+  }
+}
 
 template <typename T>
 bool extract_argument(std::optional<T>& out, const nlohmann::json& args, std::string_view key,
@@ -60,17 +80,17 @@ bool extract_argument(std::optional<T>& out, const nlohmann::json& args, std::st
   if (!args.is_object() || found == args.end()) {
     return fail("command " + std::string(command) + " missing required key " + std::string(key));
   }
-  try {
-    out.emplace(found->template get<T>());
-  } catch (const nlohmann::json::exception& e) {
-    return fail(json_mismatch_reason(e));
-  }
+  auto value = read_argument<T>(*found);
+  if (!value) return fail(value.error());
+  out.emplace(std::move(*value));
   return true;
 }
 
 template <typename... Args, std::size_t... I>
-Answer call_with_arguments(CommandContext& context, const nlohmann::json& args, std::string_view command,
-                           const std::array<std::string_view, sizeof...(Args)>& keys,
+// A command without arguments uses none of `args`, `command` and `keys`.
+Answer call_with_arguments(CommandContext& context, [[maybe_unused]] const nlohmann::json& args,
+                           [[maybe_unused]] std::string_view command,
+                           [[maybe_unused]] const std::array<std::string_view, sizeof...(Args)>& keys,
                            Answer (*handler)(CommandContext&, Args...), std::index_sequence<I...>) {
   std::tuple<std::optional<std::decay_t<Args>>...> values;
   std::string error;

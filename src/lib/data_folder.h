@@ -1,7 +1,9 @@
-// The names inside the data folder, in one place.
+// Where the data folder is, and the names inside it, in one place.
 #pragma once
 
+#include <expected>
 #include <filesystem>
+#include <string>
 
 namespace corvane {
 
@@ -20,5 +22,18 @@ inline std::filesystem::path vault_path(const std::filesystem::path& data_dir) {
 
 // Both the vault file and the ledger file are present (links followed).
 bool ledger_exists(const std::filesystem::path& data_dir);
+
+// The per-application data folder of our Linux platform layer:
+// $XDG_DATA_HOME/<app id>, or ~/.local/share/<app id> when XDG_DATA_HOME is
+// unset, empty or relative (the XDG rules ignore relative values). Answers an
+// error text when neither gives an absolute folder.
+[[nodiscard]] std::expected<std::filesystem::path, std::string> app_data_dir();
+// The same from given values of XDG_DATA_HOME and HOME (either may be null).
+[[nodiscard]] std::expected<std::filesystem::path, std::string> app_data_dir(const char* xdg_data_home,
+                                                                           const char* home);
+
+// The former edition's data folder: the sibling of `data_dir` named by the
+// former edition's identifier.
+std::filesystem::path former_data_dir(const std::filesystem::path& data_dir);
 
 }  // namespace corvane

@@ -12,8 +12,8 @@ namespace corvane {
 
 namespace {
 
-const Command* find_command(std::string_view name) {
-  for (const Command& command : command_table()) {
+const Command* find_command(std::span<const Command> table, std::string_view name) {
+  for (const Command& command : table) {
     if (command.name == name) return &command;
   }
   return nullptr;
@@ -37,7 +37,12 @@ Answer run_guarded(const Command& command, App& app, const nlohmann::json& args)
 std::string command_not_found_text(std::string_view name) { return "Command " + std::string(name) + " not found"; }
 
 bool dispatch_command(App& app, std::string_view name, nlohmann::json args, Responder respond) {
-  const Command* command = find_command(name);
+  return dispatch_command_from(command_table(), app, name, std::move(args), std::move(respond));
+}
+
+bool dispatch_command_from(std::span<const Command> table, App& app, std::string_view name, nlohmann::json args,
+                           Responder respond) {
+  const Command* command = find_command(table, name);
   if (command == nullptr) return false;
 
   auto shared_respond = std::make_shared<Responder>(std::move(respond));

@@ -23,6 +23,11 @@ using Responder = std::function<void(Answer)>;
 
 [[nodiscard]] bool dispatch_command(App& app, std::string_view name, nlohmann::json args, Responder respond);
 
+// The same over `table` instead of the command table (tests dispatch
+// commands of their own). `table` must outlive every call it answers.
+[[nodiscard]] bool dispatch_command_from(std::span<const Command> table, App& app, std::string_view name,
+                                         nlohmann::json args, Responder respond);
+
 // Every command the native side answers.
 std::span<const Command> command_table();
 

@@ -10,10 +10,10 @@ namespace {
 constexpr auto kIdleLifetime = std::chrono::seconds(30);
 }
 
-bool ElasticPool::submit(std::function<void()> job) {
+bool ElasticPool::submit(Job job) {
   std::unique_lock lock(mutex_);
   jobs_.push_back(std::move(job));
-  if (idle_ > jobs_.size() - 1) {
+  if (idle_ >= jobs_.size()) {
     wake_.notify_one();
     return true;
   }

@@ -5,8 +5,10 @@
 // download), and a fixed pool would let a few of them starve every other
 // command. Idle threads end after a while.
 //
-// Thread rules: submit() may be called from any thread. The pool lives until
-// the process ends.
+// Thread rules: submit() may be called from any thread. A pool must live
+// until the process ends and is never destroyed: its idle threads are
+// detached, and destroying the condition variable they wait on would hold up
+// (or break) the process's exit until they time out.
 #pragma once
 
 #include <condition_variable>
@@ -19,20 +21,23 @@ namespace corvane {
 
 class ElasticPool {
  public:
+  // Move-only, so a job may own what it works on (keys, handles).
+  using Job = std::move_only_function<void()>;
+
   ElasticPool() = default;
   ElasticPool(const ElasticPool&) = delete;
   ElasticPool& operator=(const ElasticPool&) = delete;
 
   // Queues `job`. Answers false, without running it, when a thread is needed
   // and the system refuses to start one.
-  [[nodiscard]] bool submit(std::function<void()> job);
+  [[nodiscard]] bool submit(Job job);
 
  private:
   void work();
 
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::deque<std::function<void()>> jobs_;  // guarded by mutex_
+  std::deque<Job> jobs_;  // guarded by mutex_
   std::size_t idle_ = 0;                    // guarded by mutex_
 };
 

@@ -5,18 +5,19 @@
 namespace corvane {
 
 namespace {
+// Both pools are leaked on purpose; see ElasticPool.
 ElasticPool& worker_pool() {
-  static ElasticPool pool;
+  static ElasticPool& pool = *new ElasticPool;
   return pool;
 }
 }  // namespace
 
-bool spawn_task(std::function<void()> task) { return worker_pool().submit(std::move(task)); }
+bool spawn_task(ElasticPool::Job task) { return worker_pool().submit(std::move(task)); }
 
 namespace detail {
 
 ElasticPool& blocking_pool() {
-  static ElasticPool pool;
+  static ElasticPool& pool = *new ElasticPool;
   return pool;
 }
 

@@ -16,7 +16,7 @@
 namespace corvane {
 
 // The worker pool. Answers false when no thread could be started for the task.
-[[nodiscard]] bool spawn_task(std::function<void()> task);
+[[nodiscard]] bool spawn_task(ElasticPool::Job task);
 
 namespace detail {
 ElasticPool& blocking_pool();

@@ -2,7 +2,7 @@
 // and waits for its single answer.
 #pragma once
 
-#include <optional>
+#include <span>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -13,7 +13,12 @@
 namespace corvane::testing {
 
 // Answers the command's answer, or "Command <name> not found" when the
-// dispatcher declines the name.
+// dispatcher declines the name. Fails the test when the call is answered more
+// than once.
 Answer call_command(App& app, std::string_view name, nlohmann::json args = nlohmann::json::object());
+
+// The same over a table of the test's own commands.
+Answer call_command_from(std::span<const Command> table, App& app, std::string_view name,
+                         nlohmann::json args = nlohmann::json::object());
 
 }  // namespace corvane::testing

@@ -1,0 +1,133 @@
+#include "lib/setup_app.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <system_error>
+#include <utility>
+
+#include "lib/data_folder.h"
+#include "net/http_client.h"
+
+namespace corvane {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string error_text(const fs::path& path, const std::error_code& error) {
+  return path.string() + ": " + error.message();
+}
+
+bool is_present(const fs::path& path) {
+  std::error_code ignored;
+  return fs::exists(path, ignored);
+}
+
+// Absolute, without "." or ".." or a trailing separator, so that the
+// former edition's folder really is the data folder's sibling.
+fs::path normalized(const fs::path& data_dir) {
+  std::error_code ignored;
+  fs::path path = fs::absolute(data_dir, ignored).lexically_normal();
+  if (!path.has_filename() && path.has_relative_path()) path = path.parent_path();
+  return path;
+}
+
+std::expected<void, std::string> create_data_dir(const fs::path& data_dir) {
+  std::error_code error;
+  const bool created = fs::create_directories(data_dir, error);
+  if (error) return std::unexpected(error_text(data_dir, error));
+  // The folder holds the ledger and, while documents are open, their
+  // plaintext: only its owner may look inside.
+  if (created) fs::permissions(data_dir, fs::perms::owner_all, fs::perm_options::replace, error);
+  return {};
+}
+
+// Decrypted document copies are removed when the ledger locks; a run that
+// ended while unlocked left them behind.
+void remove_plaintext_copies(const fs::path& data_dir) {
+  std::error_code ignored;
+  fs::remove_all(data_dir / kTmpFolderName, ignored);
+}
+
+bool should_copy_former_data(const fs::path& data_dir, const fs::path& former_dir) {
+  return data_dir.has_relative_path() && former_dir != data_dir && !is_present(data_dir / kMigrationMarkerName) &&
+         !has_any_ledger(data_dir) && has_any_ledger(former_dir);
+}
+
+void write_marker(const fs::path& data_dir) {
+  std::ofstream marker(data_dir / kMigrationMarkerName, std::ios::binary | std::ios::trunc);
+}
+
+// One step: the first failed move ends it, so the second is not tried.
+void rename_former_files(const fs::path& data_dir) {
+  const std::pair<const char*, const char*> moves[] = {
+      {kFormerLedgerFileName, kLedgerFileName},
+      {kFormerVaultFileName, kVaultFileName},
+  };
+  for (const auto& [former_name, name] : moves) {
+    const fs::path from = data_dir / former_name;
+    const fs::path to = data_dir / name;
+    if (!is_present(from) || is_present(to)) continue;
+    std::error_code error;
+    fs::rename(from, to, error);
+    if (error) {
+      std::cerr << error_text(from, error) << '\n';
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+bool has_any_ledger(const fs::path& folder) {
+  return (is_present(folder / kLedgerFileName) && is_present(folder / kVaultFileName)) ||
+         (is_present(folder / kFormerLedgerFileName) && is_present(folder / kFormerVaultFileName));
+}
+
+std::expected<void, std::string> copy_dir_recursive(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::create_directories(to, error);
+  if (error) return std::unexpected(error_text(to, error));
+  fs::directory_iterator entries(from, error);
+  if (error) return std::unexpected(error_text(from, error));
+  for (; entries != fs::directory_iterator(); entries.increment(error)) {
+    const fs::directory_entry& entry = *entries;
+    const fs::path name = entry.path().filename();
+    if (name == kTmpFolderName) continue;
+    const fs::file_status status = entry.symlink_status(error);
+    if (error) return std::unexpected(error_text(entry.path(), error));
+    if (fs::is_directory(status)) {
+      if (auto copied = copy_dir_recursive(entry.path(), to / name); !copied) return copied;
+      continue;
+    }
+    fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing, error);
+    if (error) return std::unexpected(error_text(entry.path(), error));
+  }
+  if (error) return std::unexpected(error_text(from, error));
+  return {};
+}
+
+std::expected<void, std::string> setup_app(App& app, const fs::path& requested_data_dir) {
+  // libcurl's global set-up belongs before the runtime's threads start, and
+  // they start with the first command, after this returns.
+  (void)init_http_library();
+
+  const fs::path data_dir = normalized(requested_data_dir);
+  if (auto created = create_data_dir(data_dir); !created) return created;
+  remove_plaintext_copies(data_dir);
+
+  const fs::path former_dir = former_data_dir(data_dir);
+  if (should_copy_former_data(data_dir, former_dir)) {
+    if (auto copied = copy_dir_recursive(former_dir, data_dir); !copied) {
+      std::cerr << "Couldn't copy your Nolt data: " << copied.error() << '\n';
+    }
+  }
+  if (has_any_ledger(data_dir)) write_marker(data_dir);
+  rename_former_files(data_dir);
+
+  app.manage(std::make_unique<AppState>(data_dir));
+  return {};
+}
+
+}  // namespace corvane

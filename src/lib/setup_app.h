@@ -1,0 +1,45 @@
+// Start-up: preparing the data folder and registering the application state.
+//
+// The data folder may be brought in from the former edition: its folder (the
+// sibling named by the former edition's identifier) is copied in while the
+// data folder has never held a ledger. The marker file .nolt-migration-done
+// records that it has; once written, nothing is copied again. The former
+// folder is only ever read.
+#pragma once
+
+#include <expected>
+#include <filesystem>
+#include <string>
+
+#include "lib/app.h"
+
+namespace corvane {
+
+// Runs once, on the main thread, before any command is handled. In order:
+// creates `data_dir` with its missing parents (an error ends start-up with
+// the system's text); removes the decrypted document copies a previous run
+// left in tmp; copies the former edition's folder in when the data folder has
+// no marker and no ledger and the former folder has a ledger (a failed copy
+// writes "Couldn't copy your Nolt data: <error>" as one line to standard error
+// and start-up goes on with what was copied); writes the empty marker when the
+// data folder now holds a ledger (a failed write is ignored); renames nolt.db
+// and then nolt.json to their Corvane names where the new name is free (the
+// first failed rename writes its error as one line to standard error and skips
+// the other); and registers a fresh AppState for `data_dir` with `app`,
+// unless one is registered already.
+[[nodiscard]] std::expected<void, std::string> setup_app(App& app, const std::filesystem::path& data_dir);
+
+// `folder` holds both corvane.db and corvane.json, or else both nolt.db and
+// nolt.json (links followed; an unreadable entry counts as absent).
+bool has_any_ledger(const std::filesystem::path& folder);
+
+// Copies the tree under `from` into `to` (created with missing parents),
+// skipping every entry named tmp at any depth. Folders are recursed into
+// (a link is never followed to decide that); anything else is copied as a
+// file, replacing a file of that name, so a link to a file brings its content
+// and a link to a folder ends the copy with an error. The first error ends
+// the whole copy and is answered; what was copied stays.
+[[nodiscard]] std::expected<void, std::string> copy_dir_recursive(const std::filesystem::path& from,
+                                                                const std::filesystem::path& to);
+
+}  // namespace corvane
