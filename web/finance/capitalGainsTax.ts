@@ -1,0 +1,111 @@
+// A financial year's gains turned into tax: losses set off in the statutory
+// order, the year's exemption on long-term equity gains, then 4 % cess.
+import type { GainRow } from "./gainOfLot";
+import { gainHeadLabels, type GainHead } from "./gainTerm";
+
+export type HeadTax = { gain: number; taxable: number; tax: number };
+
+export type CapitalGainsTax = {
+  heads: Record<GainHead, HeadTax>;
+  exemption: { limit: number; used: number; left: number };
+  tax: number;
+  cess: number;
+  total: number;
+  slabRate: number;
+};
+
+const heads = Object.keys(gainHeadLabels) as GainHead[];
+const shortTermLossOrder: GainHead[] = ["stcg_equity", "slab"];
+const shortTermTargets: GainHead[] = ["stcg_equity", "slab", "ltcg_other", "ltcg_equity"];
+const longTermLossOrder: GainHead[] = ["ltcg_equity", "ltcg_other"];
+const cessRate = 0.04;
+
+/** The yearly exemption on long-term equity gains by financial year. */
+function exemptionLimit(fy: number): number {
+  if (fy >= 2024) return 125_000;
+  if (fy >= 2018) return 100_000;
+  return 0;
+}
+
+type HeadGains = { net: number; positive: number; byRate: Map<number, number> };
+
+export function capitalGainsTax(rows: GainRow[], fy: number, slabRate: number, exemptionUsed = 0): CapitalGainsTax {
+  const gains = new Map<GainHead, HeadGains>(heads.map((head) => [head, { net: 0, positive: 0, byRate: new Map() }]));
+  for (const row of rows) {
+    if (row.fy !== fy) continue;
+    const head = gains.get(row.head);
+    if (!head) continue;
+    head.net += row.gain;
+    if (row.gain > 0) {
+      const rate = row.rate === "slab" ? slabRate : row.rate;
+      head.positive += row.gain;
+      head.byRate.set(rate, (head.byRate.get(rate) ?? 0) + row.gain);
+    }
+  }
+  const of = (head: GainHead) => gains.get(head) as HeadGains;
+  const averageRate = (head: GainHead) => {
+    const { positive, byRate } = of(head);
+    if (positive <= 0) return head === "slab" ? slabRate : 0;
+    let tax = 0;
+    for (const [rate, amount] of byRate) tax += rate * amount;
+    return tax / positive;
+  };
+
+  // Crypto losses are never set off, and exempt gains are not taxed at all.
+  const balance = new Map<GainHead, number>(
+    heads.map((head) => [head, head === "vda" ? of(head).positive : head === "exempt" ? 0 : of(head).net]),
+  );
+  const setOff = (lossHead: GainHead, targets: GainHead[]) => {
+    let loss = -(balance.get(lossHead) ?? 0);
+    if (loss <= 0) return;
+    balance.set(lossHead, 0);
+    // The loss goes where it saves the most tax first; a stable sort keeps the list order on equal rates.
+    const ordered = targets.filter((head) => head !== lossHead).sort((a, b) => averageRate(b) - averageRate(a));
+    for (const head of ordered) {
+      const gain = balance.get(head) ?? 0;
+      if (gain <= 0 || loss <= 0) continue;
+      const used = Math.min(gain, loss);
+      balance.set(head, gain - used);
+      loss -= used;
+    }
+  };
+  for (const head of shortTermLossOrder) setOff(head, shortTermTargets);
+  for (const head of longTermLossOrder) setOff(head, longTermLossOrder);
+
+  const limit = exemptionLimit(fy);
+  const left = Math.max(0, limit - exemptionUsed);
+  const used = Math.min(left, Math.max(0, balance.get("ltcg_equity") ?? 0));
+  balance.set("ltcg_equity", (balance.get("ltcg_equity") ?? 0) - used);
+
+  const result = {} as Record<GainHead, HeadTax>;
+  let tax = 0;
+  for (const head of heads) {
+    const taxable = Math.max(0, balance.get(head) ?? 0);
+    const headTax = taxOfHead(taxable, of(head).byRate, averageRate(head));
+    result[head] = { gain: of(head).net, taxable, tax: headTax };
+    tax += headTax;
+  }
+  return {
+    heads: result,
+    exemption: { limit, used, left: left - used },
+    tax,
+    cess: tax * cessRate,
+    total: tax * (1 + cessRate),
+    slabRate,
+  };
+}
+
+// The taxable amount is filled from the lowest rate up, each rate covering at
+// most the gains made at it; anything beyond is taxed at the highest rate.
+function taxOfHead(taxable: number, byRate: Map<number, number>, averageRate: number): number {
+  const rates = [...byRate.keys()].sort((a, b) => a - b);
+  if (rates.length === 0) return taxable * averageRate;
+  let rest = taxable;
+  let tax = 0;
+  for (const rate of rates) {
+    const part = Math.min(rest, byRate.get(rate) ?? 0);
+    tax += part * rate;
+    rest -= part;
+  }
+  return tax + rest * rates[rates.length - 1];
+}

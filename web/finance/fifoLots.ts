@@ -1,0 +1,121 @@
+// Matching sales to purchases, first in first out within each folio. The
+// portfolio takes holdings and cost from the open lots; capital gains come
+// from the matched sales.
+import { toNumber } from "./toNumber";
+import { demergerOutType } from "./transactionTypes";
+
+/** A transaction as the engine sees it. Amounts in rupees: + put in, − received. */
+export type LotInput = {
+  id: number;
+  date: string;
+  type: string;
+  /** + in, − out. */
+  units: number;
+  amount: number;
+  folio?: string | null;
+  price?: number | null;
+  /** The first purchase date when it differs from `date` (shares received in a demerger). */
+  acquired?: string | null;
+};
+
+export type OpenLot = {
+  date: string;
+  units: number;
+  /** Rupees, never negative. */
+  cost: number;
+  /** Empty text for none. */
+  folio: string;
+  /** An opening balance: its purchase date is not known. */
+  unknownDate: boolean;
+};
+
+export type Sale = {
+  buyDate: string;
+  sellDate: string;
+  units: number;
+  cost: number;
+  proceeds: number;
+  folio: string;
+  unknownDate: boolean;
+};
+
+export type FifoResult = { open: OpenLot[]; sales: Sale[]; shortUnits: number };
+
+const unitEpsilon = 0.000000001;
+// Less than this left unsold is rounding in the statement, not a short sale.
+const shortEpsilon = 0.000001;
+
+export function fifoLots(inputs: LotInput[]): FifoResult {
+  const sorted = [...inputs].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.id - b.id));
+  const folios = new Map<string, OpenLot[]>();
+  const lotsOf = (folio: string) => {
+    let lots = folios.get(folio);
+    if (!lots) folios.set(folio, (lots = []));
+    return lots;
+  };
+  const sales: Sale[] = [];
+  let shortUnits = 0;
+
+  for (const input of sorted) {
+    const folio = input.folio ?? "";
+    const lots = lotsOf(folio);
+    const units = toNumber(input.units);
+    const amount = toNumber(input.amount);
+    if (input.type === demergerOutType) {
+      const kept = 1 - Math.min(1, Math.max(0, toNumber(input.price)));
+      for (const list of folios.values()) for (const lot of list) lot.cost *= kept;
+    }
+    if (units > unitEpsilon) {
+      lots.push({
+        date: input.acquired || input.date,
+        units,
+        cost: Math.max(0, amount),
+        folio,
+        unknownDate: input.type === "opening",
+      });
+    } else if (units < -unitEpsilon) {
+      const sold = -units;
+      const proceeds = Math.max(0, -amount);
+      const sources = lots.some((lot) => lot.units > unitEpsilon) ? [lots] : [...folios.values()];
+      let remaining = sold;
+      for (const list of sources) {
+        while (remaining > unitEpsilon && list.length > 0) {
+          const lot = list[0];
+          const taken = Math.min(lot.units, remaining);
+          const cost = (lot.cost * taken) / lot.units;
+          sales.push({
+            buyDate: lot.date,
+            sellDate: input.date,
+            units: taken,
+            cost,
+            proceeds: (proceeds * taken) / sold,
+            folio: lot.folio,
+            unknownDate: lot.unknownDate,
+          });
+          lot.units -= taken;
+          lot.cost -= cost;
+          remaining -= taken;
+          if (lot.units <= unitEpsilon) list.shift();
+        }
+      }
+      if (remaining > shortEpsilon) {
+        shortUnits += remaining;
+        sales.push({
+          buyDate: input.date,
+          sellDate: input.date,
+          units: remaining,
+          cost: 0,
+          proceeds: (proceeds * remaining) / sold,
+          folio,
+          unknownDate: true,
+        });
+      }
+    }
+  }
+
+  const open = [...folios.values()]
+    .flat()
+    .filter((lot) => lot.units > unitEpsilon)
+    .sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  return { open, sales, shortUnits };
+}
