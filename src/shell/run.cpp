@@ -1,0 +1,48 @@
+#include "shell/run.h"
+
+#include <iostream>
+#include <optional>
+
+#include "lib/app.h"
+#include "lib/dispatcher.h"
+#include "lib/setup_app.h"
+#include "shell/gio_opener.h"
+#include "shell/large_stack_thread.h"
+#include "shell/shell.h"
+
+namespace corvane {
+
+int run(const LaunchOptions& options) {
+  Shell shell;
+
+  // File dialogs are part of the shell's bridge; the opener serves the
+  // commands (through the platform seams) and the page's links alike.
+  GioOpener opener;
+  shell.use_opener(opener);
+  SystemClock clock;
+  ThreadSleeper sleeper;
+  App app(Platform{Endpoints{}, clock, sleeper, opener});
+
+  shell.on_setup([&app](const std::filesystem::path& data_dir) { return setup_app(app, data_dir); });
+  shell.on_invoke([&app](std::string_view command, nlohmann::json args, Responder respond) {
+    return dispatch_command(app, command, std::move(args), std::move(respond));
+  });
+
+  std::optional<std::expected<ShellConfig, std::string>> config;
+  if (auto started = run_with_stack(kConfigStackBytes, [&config] { config = build_shell_config(); }); !started) {
+    std::cerr << started.error() << '\n';
+    return 1;
+  }
+  if (!*config) {
+    std::cerr << config->error() << '\n';
+    return 1;
+  }
+
+  if (auto ran = shell.run(**config, options); !ran) {
+    std::cerr << "error while running Corvane: " << ran.error() << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace corvane
