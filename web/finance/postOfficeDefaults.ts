@@ -1,0 +1,14 @@
+// Post-office schemes valued as deposits: their payouts are plain interest,
+// and a KVP without a maturity doubles its money in 115 months.
+import { addMonths } from "../shell/format";
+import { isFilled, storedDate, type StoredData } from "./storedFields";
+
+const kvpMonths = 115;
+
+export function withPostOfficeDefaults(data: StoredData): StoredData {
+  const deposit: StoredData = { ...data, simple_payout: true };
+  if (!isFilled(data.payout_freq)) deposit.payout_freq = data.scheme === "POMIS" ? "monthly" : "quarterly";
+  const start = storedDate(data.start);
+  if (data.scheme === "KVP" && start && !isFilled(data.maturity)) deposit.maturity = addMonths(start, kvpMonths);
+  return deposit;
+}
