@@ -4,9 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <set>
 #include <stdexcept>
@@ -16,6 +13,7 @@
 
 #include "lib/command.h"
 #include "lib/data_folder.h"
+#include "lib/private_file.h"
 #include "lib/text.h"
 
 namespace corvane {
@@ -102,31 +100,17 @@ Parsed read_kdf(const json& record, KdfParams& out) {
   return read_u32(kdf, "p_cost", 2, out.p_cost);
 }
 
-std::string os_error_text(int error) { return std::strerror(error); }
-
-// Writes all of `bytes` to a new `path` and flushes it to disk, so that the
-// rename that follows can never leave an empty or partial vault file behind
-// after a power cut.
-std::expected<void, std::string> write_file_synced(const std::filesystem::path& path, std::string_view bytes) {
-  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return std::unexpected(os_error_text(errno));
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      int error = errno;
-      ::close(fd);
-      return std::unexpected(os_error_text(error));
-    }
-    written += static_cast<std::size_t>(n);
-  }
+// Flushes the file's data to disk, so that the rename that follows can never
+// leave an empty or partial vault file behind after a power cut.
+std::expected<void, std::string> flush_to_disk(const std::filesystem::path& path) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::unexpected(system_error_text(errno));
   if (::fsync(fd) != 0) {
     int error = errno;
     ::close(fd);
-    return std::unexpected(os_error_text(error));
+    return std::unexpected(system_error_text(error));
   }
-  if (::close(fd) != 0) return std::unexpected(os_error_text(errno));
+  ::close(fd);
   return {};
 }
 
@@ -174,10 +158,10 @@ std::expected<Meta, std::string> parse_meta(std::string_view text) {
 
 std::expected<Meta, std::string> read_meta(const std::filesystem::path& data_dir) {
   const std::string no_ledger = "No ledger found";
-  std::ifstream file(vault_path(data_dir), std::ios::binary);
-  if (!file) return std::unexpected(no_ledger);
-  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  if (file.bad() || lossy_utf8(text) != text) return std::unexpected(no_ledger);
+  auto bytes = read_whole_file(vault_path(data_dir));
+  if (!bytes) return std::unexpected(no_ledger);
+  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  if (lossy_utf8(text) != text) return std::unexpected(no_ledger);
   return parse_meta(text);
 }
 
@@ -185,8 +169,11 @@ std::expected<void, std::string> write_meta(const std::filesystem::path& data_di
   std::filesystem::path final_path = vault_path(data_dir);
   std::filesystem::path temporary = final_path;
   temporary += ".tmp";
-  if (auto written = write_file_synced(temporary, serialize_meta(meta)); !written) return written;
-  if (::rename(temporary.c_str(), final_path.c_str()) != 0) return std::unexpected(os_error_text(errno));
+  const std::string text = serialize_meta(meta);
+  auto written = write_private_file(temporary, {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()});
+  if (!written) return written;
+  if (auto flushed = flush_to_disk(temporary); !flushed) return flushed;
+  if (::rename(temporary.c_str(), final_path.c_str()) != 0) return std::unexpected(system_error_text(errno));
   return {};
 }
 

@@ -5,6 +5,8 @@
 #include "backup/restore.h"
 #include "lib/dispatcher.h"
 #include "lib/document_store.h"
+#include "lib/sql_commands.h"
+#include "lib/vault_commands.h"
 #include "lib/vault_set_aside.h"
 #include "lib/vault_status.h"
 #include "providers/market_commands.h"
@@ -18,6 +20,8 @@ std::vector<Command> build_command_table() {
     for (Command& command : commands) table.push_back(std::move(command));
   };
   add(vault_status_commands());
+  add(vault_commands());
+  add(sql_commands());
   add(market_commands());
   add(document_commands());
   add(backup_commands());

@@ -4,7 +4,59 @@
 
 namespace corvane {
 
-LedgerConnection::~LedgerConnection() { sqlite3_close_v2(handle_); }
+LedgerConnection::CachedStatement::~CachedStatement() {
+  if (statement_ && owner_ != nullptr) owner_->return_to_cache(std::move(sql_), std::move(statement_));
+}
+
+LedgerConnection::~LedgerConnection() {
+  cache_.clear();
+  sqlite3_close_v2(handle_);
+}
+
+std::expected<StatementPtr, std::string> LedgerConnection::prepare(std::string_view sql) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(handle_, sql.data(), static_cast<int>(sql.size()), &raw, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(raw);
+    return std::unexpected(error_text());
+  }
+  if (raw == nullptr) return std::unexpected(std::string(kNoStatementText));
+  return StatementPtr(raw);
+}
+
+std::expected<LedgerConnection::CachedStatement, std::string> LedgerConnection::prepare_cached(std::string_view sql) {
+  for (auto it = cache_.begin(); it != cache_.end(); ++it) {
+    if (it->first == sql) {
+      CachedStatement lent(this, std::move(it->first), std::move(it->second));
+      cache_.erase(it);
+      return lent;
+    }
+  }
+  auto statement = prepare(sql);
+  if (!statement) return std::unexpected(statement.error());
+  return CachedStatement(this, std::string(sql), std::move(*statement));
+}
+
+void LedgerConnection::return_to_cache(std::string sql, StatementPtr statement) {
+  sqlite3_reset(statement.get());
+  sqlite3_clear_bindings(statement.get());
+  // Two lent copies of one text (a query run inside another's rows) keep only
+  // one cache entry.
+  for (const auto& entry : cache_) {
+    if (entry.first == sql) return;
+  }
+  cache_.emplace_front(std::move(sql), std::move(statement));
+  if (cache_.size() > kStatementCacheCapacity) cache_.pop_back();
+}
+
+std::expected<void, std::string> LedgerConnection::execute_batch(const std::string& sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
+    std::string text = message != nullptr ? message : error_text();
+    sqlite3_free(message);
+    return std::unexpected(text);
+  }
+  return {};
+}
 
 void LedgerConnectionDeleter::operator()(LedgerConnection* connection) const { delete connection; }
 

@@ -1,0 +1,19 @@
+#include "lib/lock_ledger.h"
+
+#include <system_error>
+
+#include "crypto/ledger_key.h"
+#include "lib/data_folder.h"
+#include "lib/ledger_connection.h"
+
+namespace corvane {
+
+void lock_ledger(AppState& state) {
+  if (auto db = state.db.lock()) (**db).reset();
+  if (auto key = state.key.lock()) wipe_key(**key);
+  if (auto token = state.access_token.lock()) (**token).reset();
+  std::error_code ignored;
+  std::filesystem::remove_all(state.data_dir / kTmpFolderName, ignored);
+}
+
+}  // namespace corvane

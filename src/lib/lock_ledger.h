@@ -1,0 +1,17 @@
+// lock_ledger: closes the ledger and forgets everything that unlocking made
+// available. Called by vault_lock and by every set-aside of the ledger.
+#pragma once
+
+#include "state/app_state.h"
+
+namespace corvane {
+
+// In this order, each lock taken and released before the next: drop the open
+// connection (and its statement cache); wipe and drop the ledger key; forget
+// the cached Google access token; remove the data folder's tmp folder of
+// decrypted document copies. A poisoned lock skips its step; a missing tmp
+// folder or a failed removal is ignored. Never fails. The stored refresh
+// token, a pending refresh token and the Drive state are kept.
+void lock_ledger(AppState& state);
+
+}  // namespace corvane

@@ -1,0 +1,90 @@
+#include "lib/open_ledger.h"
+
+#include <sodium.h>
+
+#include <utility>
+
+#include "crypto/hex.h"
+#include "crypto/ledger_key.h"
+#include "lib/data_folder.h"
+#include "lib/ledger_connection.h"
+#include "lib/schema_migration.h"
+#include "lib/settings_keys.h"
+#include "lib/settings_store.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+// PRAGMA key with SQLCipher's raw-key literal, so SQLCipher uses the key as
+// is instead of deriving one from a passphrase. The text holds the key, so
+// it is wiped as soon as it has been run.
+std::expected<void, std::string> apply_raw_key(LedgerConnection& connection, const SecretBytes& key) {
+  std::string statement = "PRAGMA key = \"x'" + to_hex(key.view()) + "'\";";
+  auto keyed = connection.execute_batch(statement);
+  sodium_memzero(statement.data(), statement.size());
+  return keyed;
+}
+
+// With a wrong key the first read of the file fails ("file is not a
+// database"); any failure here means the key does not belong to the file.
+bool key_opens_file(LedgerConnection& connection) {
+  auto statement = connection.prepare("SELECT count(*) FROM sqlite_master");
+  if (!statement) return false;
+  return sqlite3_step(statement->get()) == SQLITE_ROW && sqlite3_column_type(statement->get(), 0) == SQLITE_INTEGER;
+}
+
+void save_pending_refresh_token(AppState& state, LedgerConnection& connection) {
+  std::optional<std::string> token;
+  if (auto pending = state.pending_refresh_token.lock()) token = std::exchange(**pending, std::nullopt);
+  if (token) (void)set_setting(connection, kSettingDriveRefreshToken, *token);
+}
+
+}  // namespace
+
+std::expected<LedgerPtr, std::string> open_ledger_connection(const std::filesystem::path& file,
+                                                           const SecretBytes& key) {
+  sqlite3* handle = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  const int opened = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
+  LedgerPtr connection(new LedgerConnection(handle));
+  if (opened != SQLITE_OK) {
+    return std::unexpected(handle != nullptr ? connection->error_text() : std::string(sqlite3_errstr(opened)));
+  }
+  sqlite3_extended_result_codes(handle, 1);
+  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  // SQLCipher reports a wrong key on standard error unless told not to; this
+  // is a logging switch, not a cipher setting, so the file format is
+  // untouched.
+  if (auto silenced = connection->execute_batch("PRAGMA cipher_log_level = NONE"); !silenced) {
+    return std::unexpected(silenced.error());
+  }
+  if (auto keyed = apply_raw_key(*connection, key); !keyed) return std::unexpected(keyed.error());
+  if (!key_opens_file(*connection)) return std::unexpected(std::string(kWrongLedgerKeyText));
+  if (auto set = connection->execute_batch("PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE;"); !set) {
+    return std::unexpected(set.error());
+  }
+  return connection;
+}
+
+std::expected<void, std::string> open_ledger(AppState& state, const SecretBytes& key) {
+  auto connection = open_ledger_connection(ledger_path(state.data_dir), key);
+  if (!connection) return std::unexpected(connection.error());
+  if (auto migrated = migrate_schema(**connection); !migrated) return migrated;
+  save_pending_refresh_token(state, **connection);
+  {
+    auto db = state.db.lock();
+    if (!db) return std::unexpected(db.error());
+    **db = std::move(*connection);
+  }
+  auto held_key = state.key.lock();
+  if (!held_key) return std::unexpected(held_key.error());
+  std::optional<SecretBytes>& slot = **held_key;
+  wipe_key(slot);
+  slot.emplace(key.view());
+  return {};
+}
+
+}  // namespace corvane

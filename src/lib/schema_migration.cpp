@@ -1,0 +1,55 @@
+#include "lib/schema_migration.h"
+
+#include "migration_scripts.h"
+
+namespace corvane {
+
+namespace {
+
+void roll_back_if_open(LedgerConnection& connection) {
+  if (sqlite3_get_autocommit(connection.handle()) == 0) (void)connection.execute_batch("ROLLBACK");
+}
+
+std::expected<void, std::string> apply_script(LedgerConnection& connection, std::size_t number,
+                                              std::string_view script) {
+  if (auto begun = connection.execute_batch("BEGIN DEFERRED"); !begun) return begun;
+  if (auto ran = connection.execute_batch(std::string(script)); !ran) {
+    roll_back_if_open(connection);
+    return std::unexpected("migration " + std::to_string(number) + ": " + ran.error());
+  }
+  if (auto stamped = connection.execute_batch("PRAGMA user_version = " + std::to_string(number)); !stamped) {
+    roll_back_if_open(connection);
+    return stamped;
+  }
+  if (auto committed = connection.execute_batch("COMMIT"); !committed) {
+    roll_back_if_open(connection);
+    return committed;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::span<const std::string_view> migration_scripts() { return generated::kMigrationScripts; }
+
+std::int64_t current_schema_version() { return static_cast<std::int64_t>(generated::kMigrationScripts.size()); }
+
+std::expected<std::int64_t, std::string> read_schema_version(LedgerConnection& connection) {
+  auto statement = connection.prepare("PRAGMA user_version");
+  if (!statement) return std::unexpected(statement.error());
+  if (sqlite3_step(statement->get()) != SQLITE_ROW) return std::unexpected(connection.error_text());
+  return sqlite3_column_int64(statement->get(), 0);
+}
+
+std::expected<void, std::string> migrate_schema(LedgerConnection& connection) {
+  auto version = read_schema_version(connection);
+  if (!version) return std::unexpected(version.error());
+  const auto scripts = migration_scripts();
+  for (std::size_t number = 1; number <= scripts.size(); ++number) {
+    if (static_cast<std::int64_t>(number) <= *version) continue;
+    if (auto applied = apply_script(connection, number, scripts[number - 1]); !applied) return applied;
+  }
+  return {};
+}
+
+}  // namespace corvane

@@ -1,0 +1,102 @@
+#include "lib/sql_commands.h"
+
+#include "lib/ledger_access.h"
+#include "lib/sql_json.h"
+
+namespace corvane {
+
+namespace {
+
+bool restoring(const AppState& state) { return state.restoring.load(); }
+
+void roll_back_if_open(LedgerConnection& connection) {
+  if (sqlite3_get_autocommit(connection.handle()) == 0) (void)connection.execute_batch("ROLLBACK");
+}
+
+Answer run_batch(LedgerConnection& connection, const std::vector<Stmt>& statements) {
+  if (auto begun = connection.execute_batch("BEGIN DEFERRED"); !begun) return std::unexpected(begun.error());
+  nlohmann::ordered_json results = nlohmann::ordered_json::array();
+  for (const Stmt& statement : statements) {
+    auto result = execute_statement(connection, statement.sql, statement.params);
+    if (!result) {
+      roll_back_if_open(connection);
+      return std::unexpected(result.error());
+    }
+    results.push_back(to_answer(*result));
+  }
+  if (auto committed = connection.execute_batch("COMMIT"); !committed) {
+    roll_back_if_open(connection);
+    return std::unexpected(committed.error());
+  }
+  return results;
+}
+
+}  // namespace
+
+void from_json(const nlohmann::json& value, Stmt& statement) {
+  if (value.is_array()) {
+    if (value.size() != 2) {
+      throw nlohmann::json::other_error::create(
+          501, "a statement as an array needs 2 elements, found " + std::to_string(value.size()), &value);
+    }
+    statement.sql = value[0].get<std::string>();
+    statement.params = value[1].get<std::vector<nlohmann::json>>();
+    return;
+  }
+  statement.sql = value.at("sql").get<std::string>();
+  auto params = value.find("params");
+  statement.params = params != value.end() ? params->get<std::vector<nlohmann::json>>() : std::vector<nlohmann::json>{};
+}
+
+nlohmann::ordered_json to_answer(const ExecResult& result) {
+  nlohmann::ordered_json answer;
+  answer["changes"] = result.changes;
+  answer["last_insert_id"] = result.last_insert_id;
+  return answer;
+}
+
+std::expected<ExecResult, std::string> execute_statement(LedgerConnection& connection, const std::string& sql,
+                                                        const std::vector<nlohmann::json>& params) {
+  auto statement = connection.prepare(sql);
+  if (!statement) return std::unexpected(statement.error());
+  if (auto bound = bind_json_params(statement->get(), params); !bound) return std::unexpected(bound.error());
+  const int stepped = sqlite3_step(statement->get());
+  if (stepped == SQLITE_ROW) return std::unexpected(std::string(kExecuteReturnedRowsText));
+  if (stepped != SQLITE_DONE) return std::unexpected(connection.error_text());
+  return ExecResult{static_cast<std::uint64_t>(sqlite3_changes64(connection.handle())),
+                    sqlite3_last_insert_rowid(connection.handle())};
+}
+
+Answer db_query(CommandContext& context, std::string sql, std::vector<nlohmann::json> params) {
+  return with_ledger(context.state, [&](LedgerConnection& connection) -> Answer {
+    auto statement = connection.prepare_cached(sql);
+    if (!statement) return std::unexpected(statement.error());
+    if (auto bound = bind_json_params(statement->get(), params); !bound) return std::unexpected(bound.error());
+    return read_rows(statement->get());
+  });
+}
+
+Answer db_execute(CommandContext& context, std::string sql, std::vector<nlohmann::json> params) {
+  if (restoring(context.state)) return std::unexpected(std::string(kRestoringText));
+  return with_ledger(context.state, [&](LedgerConnection& connection) -> Answer {
+    auto result = execute_statement(connection, sql, params);
+    if (!result) return std::unexpected(result.error());
+    return to_answer(*result);
+  });
+}
+
+Answer db_batch(CommandContext& context, std::vector<Stmt> statements) {
+  if (restoring(context.state)) return std::unexpected(std::string(kRestoringText));
+  return with_ledger(context.state,
+                     [&](LedgerConnection& connection) -> Answer { return run_batch(connection, statements); });
+}
+
+std::vector<Command> sql_commands() {
+  return {
+      make_command("db_query", {"sql", "params"}, db_query),
+      make_command("db_execute", {"sql", "params"}, db_execute),
+      make_command("db_batch", {"statements"}, db_batch),
+  };
+}
+
+}  // namespace corvane

@@ -1,0 +1,58 @@
+// db_query, db_execute and db_batch: the page's SQL, run on the one open
+// connection under the AppState.db lock, with positional JSON parameters
+// (sql_json.h gives the value mapping).
+//
+// Every command answers "locked" with no open ledger and "state poisoned" on
+// a poisoned lock; db_execute and db_batch answer
+// "A backup is being restored. Try again in a moment." while a restore runs,
+// without touching the database. Database failures answer the database's
+// text and leave the connection usable.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "lib/command.h"
+#include "lib/ledger_connection.h"
+
+namespace corvane {
+
+inline constexpr const char* kRestoringText = "A backup is being restored. Try again in a moment.";
+inline constexpr const char* kExecuteReturnedRowsText = "Execute returned results - did you mean to call query?";
+
+// One statement of a batch: {"sql": text, "params": [...]} (other members
+// ignored, params optional) or ["sql", [...]].
+struct Stmt {
+  std::string sql;
+  std::vector<nlohmann::json> params;
+};
+void from_json(const nlohmann::json& value, Stmt& statement);
+
+// The answer for one write: {"changes", "last_insert_id"} in that order.
+struct ExecResult {
+  std::uint64_t changes = 0;      // rows changed by the most recent INSERT, UPDATE or DELETE
+  std::int64_t last_insert_id = 0;  // the connection's, kept from earlier statements
+};
+[[nodiscard]] nlohmann::ordered_json to_answer(const ExecResult& result);
+
+// Compiles the first statement of `sql` (uncached), binds `params`, steps it
+// once and resets it. A statement that yields a row answers
+// kExecuteReturnedRowsText (it has then run up to that row).
+[[nodiscard]] std::expected<ExecResult, std::string> execute_statement(LedgerConnection& connection,
+                                                                      const std::string& sql,
+                                                                      const std::vector<nlohmann::json>& params);
+
+// Rows of the first statement of `sql`, prepared through the statement cache.
+Answer db_query(CommandContext& context, std::string sql, std::vector<nlohmann::json> params);
+// One statement outside any explicit transaction.
+Answer db_execute(CommandContext& context, std::string sql, std::vector<nlohmann::json> params);
+// All statements in one deferred transaction: the first failure rolls back
+// the whole batch and answers that statement's text.
+Answer db_batch(CommandContext& context, std::vector<Stmt> statements);
+
+std::vector<Command> sql_commands();
+
+}  // namespace corvane

@@ -1,0 +1,129 @@
+#include "lib/sql_json.h"
+
+#include <sodium.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include "lib/text.h"
+
+namespace corvane {
+
+namespace {
+
+int bind_one(sqlite3_stmt* statement, int position, const nlohmann::json& value) {
+  using Type = nlohmann::json::value_t;
+  switch (value.type()) {
+    case Type::null:
+    case Type::discarded:
+      return sqlite3_bind_null(statement, position);
+    case Type::boolean:
+      return sqlite3_bind_int64(statement, position, value.get<bool>() ? 1 : 0);
+    case Type::number_integer:
+      return sqlite3_bind_int64(statement, position, value.get<std::int64_t>());
+    case Type::number_unsigned: {
+      auto number = value.get<std::uint64_t>();
+      if (number <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+        return sqlite3_bind_int64(statement, position, static_cast<std::int64_t>(number));
+      }
+      return sqlite3_bind_double(statement, position, static_cast<double>(number));
+    }
+    case Type::number_float:
+      return sqlite3_bind_double(statement, position, value.get<double>());
+    case Type::string: {
+      const std::string& text = value.get_ref<const std::string&>();
+      return sqlite3_bind_text64(statement, position, text.c_str(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+    case Type::array:
+    case Type::object:
+    case Type::binary: {
+      // nlohmann::json keeps object members sorted, so the text is canonical.
+      std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+      return sqlite3_bind_text64(statement, position, text.c_str(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
+  }
+  return sqlite3_bind_null(statement, position);
+}
+
+std::string base64(const void* bytes, std::size_t size) {
+  const int variant = sodium_base64_VARIANT_ORIGINAL;
+  std::string text(sodium_base64_encoded_len(size, variant), '\0');
+  sodium_bin2base64(text.data(), text.size(), static_cast<const unsigned char*>(bytes), size, variant);
+  text.pop_back();  // the terminating NUL that libsodium writes
+  return text;
+}
+
+nlohmann::ordered_json column_value(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+      return sqlite3_column_int64(statement, column);
+    case SQLITE_FLOAT: {
+      double number = sqlite3_column_double(statement, column);
+      if (!std::isfinite(number)) return nullptr;
+      return number;
+    }
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+      return lossy_utf8(std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+    }
+    case SQLITE_BLOB: {
+      const void* bytes = sqlite3_column_blob(statement, column);
+      return base64(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+    }
+    default:
+      return nullptr;
+  }
+}
+
+// Each distinct column name with the index of the last column bearing it, in
+// ascending byte order of the names (std::string compares as unsigned bytes).
+std::vector<std::pair<std::string, int>> row_layout(sqlite3_stmt* statement) {
+  std::map<std::string, int> by_name;
+  const int columns = sqlite3_column_count(statement);
+  for (int column = 0; column < columns; ++column) {
+    const char* name = sqlite3_column_name(statement, column);
+    by_name[lossy_utf8(name != nullptr ? name : "")] = column;
+  }
+  return {by_name.begin(), by_name.end()};
+}
+
+}  // namespace
+
+std::expected<void, std::string> bind_json_params(sqlite3_stmt* statement, std::span<const nlohmann::json> params) {
+  const int needed = sqlite3_bind_parameter_count(statement);
+  int reached = 0;
+  for (const nlohmann::json& value : params) {
+    if (reached == needed) {
+      reached = needed + 1;  // one value too many is enough to know
+      break;
+    }
+    ++reached;
+    if (bind_one(statement, reached, value) != SQLITE_OK) {
+      return std::unexpected(std::string(sqlite3_errmsg(sqlite3_db_handle(statement))));
+    }
+  }
+  if (reached != needed) {
+    return std::unexpected("Wrong number of parameters passed to query. Got " + std::to_string(reached) +
+                           ", needed " + std::to_string(needed));
+  }
+  return {};
+}
+
+std::expected<nlohmann::ordered_json, std::string> read_rows(sqlite3_stmt* statement) {
+  const auto layout = row_layout(statement);
+  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  while (true) {
+    int stepped = sqlite3_step(statement);
+    if (stepped == SQLITE_DONE) return rows;
+    if (stepped != SQLITE_ROW) return std::unexpected(std::string(sqlite3_errmsg(sqlite3_db_handle(statement))));
+    nlohmann::ordered_json row = nlohmann::ordered_json::object();
+    for (const auto& [name, column] : layout) row[name] = column_value(statement, column);
+    rows.push_back(std::move(row));
+  }
+}
+
+}  // namespace corvane

@@ -1,0 +1,35 @@
+// The mapping between JSON values and SQL values used by the SQL commands.
+//
+// Parameters (by position, the first value to the first placeholder):
+//   null -> NULL; true/false -> 1/0; an integer in the signed 64-bit range ->
+//   INTEGER; any other number -> REAL (nearest double); a string -> TEXT; an
+//   array or object -> TEXT of its compact JSON with object keys sorted.
+// Columns: NULL -> null; INTEGER -> integer; REAL -> number, or null when it
+//   is infinite or not a number; TEXT -> string with invalid UTF-8 replaced
+//   by U+FFFD; BLOB -> standard base64 with "=" padding.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <expected>
+#include <span>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace corvane {
+
+// Binds `params` to `statement`. Errors: the database's text when a value
+// cannot be bound, or, when the count of values differs from the count of
+// placeholders N,
+//   "Wrong number of parameters passed to query. Got <reached>, needed <N>"
+// where <reached> is the count of values, or N + 1 when there are more.
+[[nodiscard]] std::expected<void, std::string> bind_json_params(sqlite3_stmt* statement,
+                                                               std::span<const nlohmann::json> params);
+
+// Steps `statement` to its end and answers its rows, each an object keyed by
+// column name in ascending byte order of the names (of two columns with one
+// name the later wins). Error: the database's text (rows read are dropped).
+[[nodiscard]] std::expected<nlohmann::ordered_json, std::string> read_rows(sqlite3_stmt* statement);
+
+}  // namespace corvane

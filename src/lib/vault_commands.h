@@ -1,0 +1,49 @@
+// The vault's daily life: create a ledger, unlock it with the password,
+// recover it with the recovery key (setting a new password), change the
+// password, lock it.
+//
+// Every command answers JSON on success and one text on failure; a wrong
+// secret and a damaged vault file answer the same sentence. All but
+// vault_lock do their work on the blocking pool.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "crypto/kdf.h"
+#include "lib/command.h"
+
+namespace corvane {
+
+inline constexpr const char* kLedgerExistsText = "A ledger already exists on this device";
+inline constexpr const char* kWrongPasswordText = "Wrong password";
+inline constexpr const char* kWrongRecoveryKeyText = "That recovery key doesn't match this ledger";
+inline constexpr const char* kWrongCurrentPasswordText = "Current password is wrong";
+
+// Answers the recovery key text, which is shown once and kept nowhere else.
+// Refused when a ledger exists, then by the password rule; the vault file is
+// written before the new ledger is opened (and stays if opening fails).
+Answer vault_create(CommandContext& context, std::string password);
+
+// vault_create's body with the key derivation parameters given; vault_create
+// passes kNewVaultKdf. Tests that need many ledgers pass cheaper ones.
+Answer create_vault_with_kdf(CommandContext& context, const std::string& password, const KdfParams& kdf);
+
+// Answers null. Any failure to unseal with the password: "Wrong password".
+Answer vault_unlock(CommandContext& context, std::string password);
+
+// Reseals the ledger key under the new password (the recovery key keeps
+// working) and unlocks. Answers null.
+Answer vault_recover(CommandContext& context, std::string recovery_key, std::string new_password);
+
+// Reseals the ledger key under the new password; the ledger stays as it was,
+// open or locked. Answers null.
+Answer vault_change_password(CommandContext& context, std::string old_password, std::string new_password);
+
+// Runs the last Drive backup when one is due, then lock_ledger. Answers null;
+// never fails.
+Answer vault_lock(CommandContext& context);
+
+std::vector<Command> vault_commands();
+
+}  // namespace corvane
