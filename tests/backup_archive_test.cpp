@@ -1,0 +1,137 @@
+#include "backup/backup_archive.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "backup/manifest.h"
+#include "support/dispatch.h"
+#include "support/ledger_fixture.h"
+#include "support/temp_dir.h"
+#include "support/zip_fixture.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::call_command;
+using testing::LedgerFixture;
+
+std::string file_bytes(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> entry_names(const fs::path& archive) {
+  std::vector<std::string> names;
+  for (const auto& entry : testing::read_central_directory(archive)) names.push_back(entry.name);
+  return names;
+}
+
+class BackupArchiveTest : public ::testing::Test {
+ protected:
+  LedgerFixture ledger{LedgerFixture::Kdf::kCheap};
+  testing::TempDir outside;
+
+  Answer backup_to(const fs::path& dest) { return call_command(ledger.app(), "backup_local", {{"dest", dest.string()}}); }
+};
+
+TEST_F(BackupArchiveTest, ArchiveHoldsManifestVaultDatabaseAndBlobsInOrder) {
+  fs::create_directories(ledger.data_dir() / "docs");
+  std::ofstream(ledger.data_dir() / "docs" / "0f8e2c1a-9b7d-4c3e-8a6f-1234567890ab.bin") << "sealed blob";
+  std::ofstream(ledger.data_dir() / "docs" / "notes.txt") << "not a blob";
+  std::ofstream(ledger.data_dir() / "docs" / ".DS_Store") << "system file";
+
+  std::string database = file_bytes(ledger.data_dir() / "corvane.db");
+  std::string vault = file_bytes(ledger.data_dir() / "corvane.json");
+  fs::path dest = outside.path() / "nested" / "folder" / "backup.zip";
+  auto size = backup_to(dest);
+  ASSERT_TRUE(size.has_value()) << size.error();
+  EXPECT_EQ(size->get<std::uint64_t>(), fs::file_size(dest));
+  EXPECT_FALSE(fs::exists(dest.string() + ".part"));
+
+  EXPECT_EQ(entry_names(dest), (std::vector<std::string>{"manifest.json", "corvane.json", "corvane.db",
+                                                         "docs/0f8e2c1a-9b7d-4c3e-8a6f-1234567890ab.bin"}));
+  for (const auto& entry : testing::read_central_directory(dest)) {
+    EXPECT_EQ(entry.method, 8) << entry.name << ": deflate";
+    EXPECT_EQ(entry.dos_date, 0x0021) << entry.name;
+    EXPECT_EQ(entry.dos_time, 0) << entry.name;
+    EXPECT_EQ(entry.made_by_system, 3) << entry.name << ": Unix";
+    EXPECT_EQ(entry.external_attributes >> 16, 0100644u) << entry.name;
+  }
+  // Compared with the files as they were: recording last_backup_at afterwards
+  // changes the database file.
+  EXPECT_EQ(testing::read_zip_entry(dest, "corvane.db"), database);
+  EXPECT_EQ(testing::read_zip_entry(dest, "corvane.json"), vault);
+  EXPECT_EQ(std::system(("unzip -tq '" + dest.string() + "' > /dev/null").c_str()), 0);
+}
+
+TEST_F(BackupArchiveTest, ManifestCountsTheLedgerAndLocalBackupIsRecorded) {
+  ledger.execute("INSERT INTO members(id, name) VALUES (1, 'Asha'), (2, 'Ravi')");
+  ledger.execute("INSERT INTO instruments(id, kind, name) VALUES (1,'mf','A'), (2,'mf','B'), (3,'stock','C'), (4,'etf','D')");
+  ledger.execute(
+      "INSERT INTO transactions(instrument_id, member_id, date, type) VALUES "
+      "(1,1,'2024-01-01','buy'), (1,2,'2024-01-02','buy'), (2,1,'2024-01-03','buy'), (3,1,'2024-01-04','buy')");
+  for (int i = 0; i < 4; ++i) ledger.execute("INSERT INTO assets(type, name) VALUES ('fd', 'Deposit')");
+
+  fs::path dest = outside.path() / "b.zip";
+  ASSERT_TRUE(backup_to(dest).has_value());
+  auto manifest = parse_manifest(testing::read_zip_entry(dest, "manifest.json"));
+  ASSERT_TRUE(manifest.has_value());
+  EXPECT_EQ(manifest->app_version, "0.2.0");
+  EXPECT_EQ(manifest->schema, 9);
+  EXPECT_EQ(manifest->members, 2);
+  EXPECT_EQ(manifest->transactions, 4);
+  EXPECT_EQ(manifest->holdings, 7) << "4 assets and 3 instruments with transactions";
+  EXPECT_TRUE(manifest->created_at.ends_with("+00:00"));
+  EXPECT_FALSE(manifest->computer.empty());
+  auto json = nlohmann::json::parse(testing::read_zip_entry(dest, "manifest.json"));
+  EXPECT_EQ(json.size(), 7u);
+
+  auto recorded = ledger.query("SELECT value FROM settings WHERE key = 'last_backup_at'");
+  ASSERT_EQ(recorded.size(), 1u);
+  EXPECT_EQ(recorded[0]["value"], manifest->created_at) << "the fake clock does not move between the two";
+}
+
+TEST_F(BackupArchiveTest, WithoutDocsFolderThereAreThreeEntries) {
+  fs::path dest = outside.path() / "b.zip";
+  ASSERT_TRUE(backup_to(dest).has_value());
+  EXPECT_EQ(entry_names(dest).size(), 3u);
+}
+
+TEST_F(BackupArchiveTest, AFailureHalfWayLeavesTheOldArchiveAndNoPartFile) {
+  fs::path dest = outside.path() / "b.zip";
+  std::ofstream(dest) << "previous archive";
+  // A folder where a blob should be cannot be read as a file.
+  fs::create_directories(ledger.data_dir() / "docs" / "abcd.bin");
+  auto failed = backup_to(dest);
+  ASSERT_FALSE(failed.has_value());
+  EXPECT_FALSE(failed.error().empty());
+  EXPECT_EQ(file_bytes(dest), "previous archive");
+  EXPECT_FALSE(fs::exists(dest.string() + ".part"));
+}
+
+TEST_F(BackupArchiveTest, LockedLedgerWritesNothing) {
+  ASSERT_TRUE(call_command(ledger.app(), "vault_lock").has_value());
+  fs::path dest = outside.path() / "b.zip";
+  auto failed = backup_to(dest);
+  ASSERT_FALSE(failed.has_value());
+  EXPECT_EQ(failed.error(), "locked");
+  EXPECT_FALSE(fs::exists(dest));
+  EXPECT_FALSE(fs::exists(dest.string() + ".part"));
+}
+
+TEST_F(BackupArchiveTest, MissingBackupStateGivesSequenceZero) {
+  ledger.execute("DROP TABLE backup_state");
+  auto info = make_backup_archive(ledger.state(), ledger.test_app().clock, outside.path() / "b.zip", false);
+  ASSERT_TRUE(info.has_value()) << info.error();
+  EXPECT_EQ(info->seq, 0);
+  EXPECT_EQ(ledger.query("SELECT value FROM settings WHERE key = 'last_backup_at'").size(), 0u)
+      << "not recorded without record_local";
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,155 @@
+#include "lib/document_store.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "lib/private_file.h"
+#include "support/dispatch.h"
+#include "support/ledger_fixture.h"
+#include "support/temp_dir.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::call_command;
+using testing::LedgerFixture;
+
+void write_text(const fs::path& path, const std::string& text) {
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string read_text(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class DocumentStoreTest : public ::testing::Test {
+ protected:
+  LedgerFixture ledger{LedgerFixture::Kdf::kCheap};
+  testing::TempDir outside;
+
+  nlohmann::ordered_json store(const std::string& name, const std::string& content) {
+    fs::path source = outside.path() / name;
+    write_text(source, content);
+    auto stored = call_command(ledger.app(), "doc_store", {{"path", source.string()}});
+    EXPECT_TRUE(stored.has_value()) << stored.error();
+    return stored.value_or(nullptr);
+  }
+};
+
+TEST_F(DocumentStoreTest, StoreThenExportGivesTheSameBytes) {
+  std::string content = "PAN card scan \x00\xff bytes";
+  auto stored = store("scan.PDF", content);
+  EXPECT_EQ(stored["file_name"], "scan.PDF");
+  EXPECT_EQ(stored["mime"], "application/pdf");
+  EXPECT_EQ(stored["size"], content.size());
+  std::string blob_id = stored["blob_id"];
+
+  fs::path blob = ledger.data_dir() / "docs" / (blob_id + ".bin");
+  EXPECT_EQ(fs::file_size(blob), content.size() + 40);
+  EXPECT_EQ(read_text(blob).find("PAN card"), std::string::npos) << "the blob must not hold the plaintext";
+
+  fs::path dest = outside.path() / "exported.pdf";
+  auto exported = call_command(ledger.app(), "doc_export", {{"blobId", blob_id}, {"dest", dest.string()}});
+  ASSERT_TRUE(exported.has_value()) << exported.error();
+  EXPECT_EQ(read_text(dest), content);
+}
+
+TEST_F(DocumentStoreTest, OpenWritesAPrivateCopyUnderTmpAndHandsItToTheOpener) {
+  std::string blob_id = store("deed.pdf", "deed")["blob_id"];
+  auto opened = call_command(ledger.app(), "doc_open", {{"blobId", blob_id}, {"fileName", "a/b\\c.pdf"}});
+  ASSERT_TRUE(opened.has_value()) << opened.error();
+  auto requests = ledger.test_app().opener.opened();
+  ASSERT_EQ(requests.size(), 1u);
+  fs::path copy = requests[0];
+  EXPECT_EQ(copy.filename(), "b_c.pdf");
+  EXPECT_EQ(copy.parent_path().parent_path(), ledger.data_dir() / "tmp");
+  EXPECT_EQ(read_text(copy), "deed");
+  EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(fs::status(copy.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
+
+  ASSERT_TRUE(call_command(ledger.app(), "vault_lock").has_value());
+  EXPECT_FALSE(fs::exists(ledger.data_dir() / "tmp")) << "locking removes decrypted copies";
+}
+
+TEST_F(DocumentStoreTest, DeleteRemovesTheBlobAndAMissingOneIsFine) {
+  std::string blob_id = store("note.txt", "x")["blob_id"];
+  ASSERT_TRUE(call_command(ledger.app(), "doc_delete", {{"blobId", blob_id}}).has_value());
+  EXPECT_FALSE(fs::exists(ledger.data_dir() / "docs" / (blob_id + ".bin")));
+  EXPECT_TRUE(call_command(ledger.app(), "doc_delete", {{"blobId", blob_id}}).has_value());
+}
+
+TEST_F(DocumentStoreTest, EveryCommandRefusesABadBlobId) {
+  write_text(ledger.data_dir() / "corvane.txt", "outside docs");
+  for (std::string bad : {"", "../corvane", "docs/x", "abc.def", "zz"}) {
+    nlohmann::json id = bad;
+    for (auto [command, args] : {std::pair{"doc_open", nlohmann::json{{"blobId", id}, {"fileName", "a.pdf"}}},
+                                 std::pair{"doc_export", nlohmann::json{{"blobId", id}, {"dest", "/tmp/x"}}},
+                                 std::pair{"doc_delete", nlohmann::json{{"blobId", id}}}}) {
+      auto answer = call_command(ledger.app(), command, args);
+      ASSERT_FALSE(answer.has_value()) << command << " " << bad;
+      EXPECT_EQ(answer.error(), "invalid blob id") << command << " " << bad;
+    }
+  }
+  EXPECT_TRUE(ledger.test_app().opener.opened().empty());
+}
+
+TEST_F(DocumentStoreTest, SizeLimitIsCheckedBeforeReading) {
+  fs::path big = outside.path() / "big.bin";
+  {
+    std::ofstream(big).close();
+    fs::resize_file(big, kMaxDocumentSize + 1);  // sparse: nothing is really written
+  }
+  auto refused = call_command(ledger.app(), "doc_store", {{"path", big.string()}});
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), "Files over 100 MB aren't supported");
+  EXPECT_FALSE(fs::exists(ledger.data_dir() / "docs"));
+
+  fs::resize_file(big, kMaxDocumentSize);
+  auto stored = call_command(ledger.app(), "doc_store", {{"path", big.string()}});
+  ASSERT_TRUE(stored.has_value()) << stored.error();
+  EXPECT_EQ((*stored)["size"], kMaxDocumentSize);
+  EXPECT_EQ((*stored)["mime"], "application/octet-stream");
+}
+
+TEST_F(DocumentStoreTest, LockedLedgerAnswersLocked) {
+  std::string blob_id = store("a.txt", "a")["blob_id"];
+  fs::path source = outside.path() / "b.txt";
+  write_text(source, "b");
+  ASSERT_TRUE(call_command(ledger.app(), "vault_lock").has_value());
+  for (auto [command, args] : {std::pair{"doc_store", nlohmann::json{{"path", source.string()}}},
+                               std::pair{"doc_open", nlohmann::json{{"blobId", blob_id}, {"fileName", "a.txt"}}},
+                               std::pair{"doc_export", nlohmann::json{{"blobId", blob_id}, {"dest", (outside.path() / "o").string()}}}}) {
+    auto answer = call_command(ledger.app(), command, args);
+    ASSERT_FALSE(answer.has_value()) << command;
+    EXPECT_EQ(answer.error(), "locked") << command;
+  }
+  EXPECT_TRUE(call_command(ledger.app(), "doc_delete", {{"blobId", blob_id}}).has_value()) << "delete needs no key";
+}
+
+TEST_F(DocumentStoreTest, ADamagedBlobFailsToOpen) {
+  std::string blob_id = store("a.txt", "secret")["blob_id"];
+  fs::path blob = ledger.data_dir() / "docs" / (blob_id + ".bin");
+  std::string bytes = read_text(blob);
+  bytes[30] ^= 1;
+  write_text(blob, bytes);
+  auto answer = call_command(ledger.app(), "doc_export", {{"blobId", blob_id}, {"dest", (outside.path() / "o").string()}});
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_EQ(answer.error(), "decryption failed (wrong key or corrupted data)");
+  EXPECT_FALSE(fs::exists(outside.path() / "o"));
+}
+
+TEST_F(DocumentStoreTest, MissingSourceAnswersTheSystemText) {
+  auto answer = call_command(ledger.app(), "doc_store", {{"path", (outside.path() / "none.pdf").string()}});
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_EQ(answer.error(), "No such file or directory");
+}
+
+}  // namespace
+}  // namespace corvane
