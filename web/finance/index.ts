@@ -26,3 +26,14 @@ export { type FdTerm, fdMaturityValue, fdTerms, fdTermValueOn } from "./fdTerms"
 export { fdCashFlows, fdSummary, type FdSummary } from "./fdSummary";
 export { correctFdTerm, undoFdRenewal } from "./fdCorrection";
 export { maturityLadder, type MaturityLadder } from "./maturityLadder";
+export { finiteOrZero } from "./finiteOrZero";
+export { isLoanKind, type LoanKind, type LoanKindKey, loanKindOf, loanKinds, loanKindsByKey, type LoanPresets } from "./loanKinds";
+export { type LoanCharge, type LoanChargeKind, loanChargeKinds, loanChargeLabels, loanChargesUntil } from "./loanCharges";
+export { loanFields } from "./loanFields";
+export { type LoanPayout, type LoanTerms, loanTerms, type Prepayment, type RateChange, type Repayment } from "./loanTerms";
+export { monthsToClear, preEmiInterest, simpleInterestDays } from "./loanInterest";
+export { isPaymentRow, type ScheduleRow, type ScheduleRowKind } from "./scheduleRow";
+export { emiSchedule, type MonthlyExtra } from "./emiSchedule";
+export { interestOnlySchedule } from "./interestOnlySchedule";
+export { type ExtraPrepayment, type ExtraRateChange, gstOnInterestRate, loanSchedule, type LoanScheduleOptions } from "./loanSchedule";
+export { loanEmiDue, loanOutstanding, loanPaymentsBetween, loanRateHistory, loanRateOn, type RateHistoryEntry } from "./loanQueries";
