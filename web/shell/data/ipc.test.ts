@@ -1,4 +1,5 @@
 import { afterEach, describe, expect, test } from "vitest";
+import { installBridge } from "../../testing/installBridge";
 import { installRecordingBridge, type RecordingBridge } from "../../testing/recordingBridge";
 import { inShell, invoke, openDialog, saveDialog } from "./ipc";
 
@@ -37,4 +38,19 @@ describe("with the native bridge", () => {
     await expect(saveDialog({ defaultPath: "backup.zip" })).resolves.toBe("/tmp/backup.zip");
     await expect(openDialog({ title: "Choose a backup" })).resolves.toBeNull();
   });
+});
+
+test("invoke hands its options to the shell untouched", async () => {
+  const received: unknown[][] = [];
+  const uninstall = installBridge({
+    invoke: async (...call) => received.push(call),
+    openDialog: async () => null,
+    saveDialog: async () => null,
+  });
+  try {
+    await invoke("vault_lock", {}, { headers: { "x-trace": "1" } });
+  } finally {
+    uninstall();
+  }
+  expect(received).toEqual([["vault_lock", {}, { headers: { "x-trace": "1" } }]]);
 });
