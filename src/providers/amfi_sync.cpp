@@ -1,9 +1,8 @@
 #include "providers/amfi_sync.h"
 
-#include <memory>
-
 #include <sqlite3.h>
 
+#include "lib/ledger_access.h"
 #include "lib/ledger_connection.h"
 #include "lib/text.h"
 #include "net/http_client.h"
@@ -20,31 +19,29 @@ constexpr const char* kUpsertScheme =
     "     ON CONFLICT(code) DO UPDATE SET name=excluded.name, isin_growth=excluded.isin_growth,\n"
     "     isin_reinv=excluded.isin_reinv, nav=excluded.nav, nav_date=excluded.nav_date, category=excluded.category";
 
-struct StatementDeleter {
-  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
-using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-// Rolls the open transaction back unless commit() succeeded.
+// Rolls back the transaction begun on `connection` unless commit() succeeded.
+// A failed COMMIT may have ended the transaction itself; only one still open
+// is rolled back.
 class Transaction {
  public:
-  explicit Transaction(sqlite3* db) : db_(db) {}
+  explicit Transaction(LedgerConnection& connection) : connection_(connection) {}
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
   ~Transaction() {
-    if (!committed_) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!committed_ && sqlite3_get_autocommit(connection_.handle()) == 0) {
+      (void)connection_.execute_batch("ROLLBACK");
+    }
   }
-  [[nodiscard]] bool commit() {
-    committed_ = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    return committed_;
+  [[nodiscard]] std::expected<void, std::string> commit() {
+    auto committed = connection_.execute_batch("COMMIT");
+    committed_ = committed.has_value();
+    return committed;
   }
 
  private:
-  sqlite3* db_;
+  LedgerConnection& connection_;
   bool committed_ = false;
 };
-
-std::string database_error(sqlite3* db) { return sqlite3_errmsg(db); }
 
 void bind_text(sqlite3_stmt* statement, int index, const std::optional<std::string>& text) {
   if (text) {
@@ -91,25 +88,16 @@ std::expected<std::string, std::string> download_amfi_nav_file(const Endpoints& 
 }
 
 std::expected<void, std::string> upsert_mf_schemes(AppState& state, const std::vector<AmfiScheme>& schemes) {
-  auto ledger = state.db.lock();
-  if (!ledger) return std::unexpected(ledger.error());
-  if (!**ledger) return std::unexpected(std::string("locked"));
-  sqlite3* db = (**ledger)->handle();
-
-  if (sqlite3_exec(db, "BEGIN DEFERRED", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    return std::unexpected(database_error(db));
-  }
-  Transaction transaction(db);
-  sqlite3_stmt* prepared = nullptr;
-  if (sqlite3_prepare_v2(db, kUpsertScheme, -1, &prepared, nullptr) != SQLITE_OK) {
-    return std::unexpected(database_error(db));
-  }
-  Statement statement(prepared);
-  for (const AmfiScheme& scheme : schemes) {
-    if (!write_scheme(statement.get(), scheme)) return std::unexpected(database_error(db));
-  }
-  if (!transaction.commit()) return std::unexpected(database_error(db));
-  return {};
+  return with_ledger(state, [&schemes](LedgerConnection& connection) -> std::expected<void, std::string> {
+    if (auto begun = connection.execute_batch("BEGIN DEFERRED"); !begun) return begun;
+    Transaction transaction(connection);
+    auto statement = connection.prepare(kUpsertScheme);
+    if (!statement) return std::unexpected(statement.error());
+    for (const AmfiScheme& scheme : schemes) {
+      if (!write_scheme(statement->get(), scheme)) return std::unexpected(connection.error_text());
+    }
+    return transaction.commit();
+  });
 }
 
 Answer market_amfi_sync(CommandContext& context) {
