@@ -62,6 +62,24 @@ describe("fdTerms", () => {
     expect(next.added).toBeCloseTo(-expected * 2, 8);
   });
 
+  test.each([
+    [0.81, true],
+    [1.19, true],
+    [0.79, false],
+    [1.21, false],
+  ])("a gap of %d × the expected TDS is inferred: %s", (share, inferred) => {
+    const policy = { tds_rate: 10 };
+    const expected = fdValueAfterTds(first, "2024-01-01", tdsPolicy(policy)).tds;
+    const data = { ...policy, history: [{ ...first, maturity_value: firstGross }], principal: firstGross - expected * share, start: "2024-01-01" };
+    expect(fdTerms(data, "2024-06-01")[0].tdsInferred).toBe(inferred);
+  });
+
+  test("gaps and estimates under a rupee are never TDS", () => {
+    const policy = { tds_rate: "0.0001" };
+    const data = { ...policy, history: [{ ...first, maturity_value: firstGross }], principal: firstGross - 0.9, start: "2024-01-01" };
+    expect(fdTerms(data, "2024-06-01")[0]).toMatchObject({ tds: 0, tdsInferred: false });
+  });
+
   test("recorded TDS is taken as it is; the current term is built from the data", () => {
     const data = {
       history: [{ ...first, maturity_value: firstGross, tds: "700", renewed_on: "2024-01-05" }],
