@@ -4,7 +4,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps node build run test bench clean
+.PHONY: all deps node build run test clean
 
 all: build
 
@@ -24,9 +24,6 @@ run: build
 
 test: build
 	bash scripts/run-tests.sh $(BUILD_DIR)
-
-bench: build
-	bash scripts/run-bench.sh $(BUILD_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR) dist

@@ -18,6 +18,7 @@ packages=(
   clang libclang-rt-14-dev
   libxlsxwriter-dev
   sqlite3 python3
+  iproute2 util-linux
 )
 
 missing=()

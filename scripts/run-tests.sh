@@ -17,9 +17,25 @@ add_counts() {  # passed failed
   failed=$((failed + $2))
 }
 
-echo "== native tests (ctest)"
+# Runs a command in a network namespace of its own with only loopback up, so
+# a test that reaches for the internet fails here as it would on an offline
+# machine. A plain namespace needs root; a user namespace gives the same
+# without it. Where the system allows neither, the command runs as it is.
+cut_off_network() {
+  local mode
+  for mode in -n -rn; do
+    if unshare "$mode" true 2>/dev/null; then
+      unshare "$mode" -- bash -c 'ip link set lo up && exec "$@"' network-cut-off "$@"
+      return
+    fi
+  done
+  echo "note: no network namespace can be made here; the native tests run with the network" >&2
+  "$@"
+}
+
+echo "== native tests (ctest, network cut off but for loopback)"
 ctest_log="$report_dir/ctest.log"
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 600 2>&1 | tee "$ctest_log"
+cut_off_network ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --timeout 600 2>&1 | tee "$ctest_log"
 ctest_rc=${PIPESTATUS[0]}
 if line=$(grep -E '[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$ctest_log" | tail -1); then
   ctest_failed=$(sed -E 's/.* ([0-9]+) tests failed out of ([0-9]+).*/\1/' <<<"$line")
@@ -34,7 +50,8 @@ run_vitest() {  # label config
   local label=$1 config=$2 json="$report_dir/$1.json"
   echo "== $label (vitest)"
   rm -f "$json"
-  npx vitest run --config "$config" --reporter=default --reporter=json --outputFile.json="$json"
+  # Vitest fails a run that finds no test files; here that is zero tests.
+  npx vitest run --config "$config" --passWithNoTests --reporter=default --reporter=json --outputFile.json="$json"
   local rc=$?
   if [[ -f "$json" ]]; then
     read -r p f < <(node -e 'const r=require(process.argv[1]);console.log(r.numPassedTests, r.numFailedTests)' "$(realpath "$json")")
