@@ -1,4 +1,4 @@
-import { defineConfig } from "vitest/config";
+import { configDefaults, defineConfig } from "vitest/config";
 
 // Page tests live beside their code as *.test.ts(x). Browser tests under e2e/
 // have their own configuration.
@@ -6,7 +6,8 @@ import { defineConfig } from "vitest/config";
 // Every page test runs in the household's own zone (India, no daylight
 // saving). The date-heavy code (formatters and the finance engine) runs a
 // second time in a zone with daylight saving, where a day is not always 24
-// hours long, so that local-midnight arithmetic cannot drift unseen.
+// hours long, so that local-midnight arithmetic cannot drift unseen. Tests
+// against a real ledger (*.ledger.test.ts) run once: they check SQL, not dates.
 export default defineConfig({
   test: {
     environment: "node",
@@ -21,6 +22,7 @@ export default defineConfig({
         test: {
           name: "page-dst",
           include: ["web/shell/format/**/*.test.ts", "web/finance/**/*.test.ts"],
+          exclude: [...configDefaults.exclude, "**/*.ledger.test.ts"],
           env: { TZ: "America/New_York" },
         },
       },
