@@ -1,0 +1,51 @@
+// Keeps a property asset's own summary fields (cost, value, closed) in step
+// with its entries and valuations, so the catalog and every list that reads
+// the asset row see the same figures as the property page.
+import { dbExecute, dbFirst, dbQuery, parseJsonObject } from "../shell/data";
+import { today } from "../shell/format";
+import { propertyEntryFromRow } from "./propertyParts";
+import { amountOf, expandPropertyEntries, saleOf } from "./propertyEntries";
+import { sumOf } from "./sumOf";
+import { isCapitalCostKind, isExitKind } from "./propertyCostKinds";
+import type { PropertyEntry, PropertyValuation } from "./propertyTypes";
+
+export async function syncPropertySummary(assetId: number): Promise<void> {
+  const asset = await dbFirst<{ id: number; data: string }>("SELECT * FROM assets WHERE id = ?", [assetId]);
+  if (!asset) return;
+  const [entryRows, values] = await Promise.all([
+    dbQuery<Omit<PropertyEntry, "data"> & { data: unknown }>("SELECT * FROM property_entries WHERE asset_id = ?", [assetId]),
+    dbQuery<PropertyValuation>("SELECT * FROM property_values WHERE asset_id = ? ORDER BY date", [assetId]),
+  ]);
+  const now = today();
+  const entries = entryRows.map(propertyEntryFromRow).filter((entry) => isCapitalCostKind(entry.kind) || isExitKind(entry.kind));
+  const items = expandPropertyEntries(entries, "9999-12-31");
+  const capital = items.filter((item) => isCapitalCostKind(item.kind) && item.date <= now);
+  const valuation = values[values.length - 1];
+  const sale = saleOf(items);
+
+  const data = parseJsonObject(asset.data);
+  data.ledger = 1;
+  const purchasePrice = sumOf(capital, amountOf);
+  if (capital.length > 0) {
+    data.purchase_price = purchasePrice;
+    data.purchase_date = capital[0].date;
+  }
+  const lastCapital = capital[capital.length - 1];
+  if (valuation && (!lastCapital || valuation.date >= lastCapital.date)) {
+    data.current_value = valuation.value;
+    data.valued_on = valuation.date;
+  } else if (lastCapital) {
+    // A valuation older than the latest cost is carried forward in proportion to the cost then.
+    const costThen = valuation ? sumOf(capital.filter((item) => item.date <= valuation.date), amountOf) : 0;
+    data.current_value = valuation && costThen > 0 ? (purchasePrice * valuation.value) / costThen : purchasePrice;
+    data.valued_on = valuation?.date ?? lastCapital.date;
+  }
+  if (sale) data.closed = { date: sale.date, amount: sale.price - sale.costs };
+  else delete data.closed;
+
+  await dbExecute("UPDATE assets SET data = ?, is_closed = ?, updated_at = datetime('now') WHERE id = ?", [
+    JSON.stringify(data),
+    sale && sale.date <= now ? 1 : 0,
+    assetId,
+  ]);
+}
