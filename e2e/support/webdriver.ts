@@ -1,0 +1,53 @@
+// A small client of the W3C WebDriver HTTP API, enough to drive the app's
+// window through WebKitWebDriver.
+
+type Reply = { value: unknown };
+
+export type WindowRect = { x: number; y: number; width: number; height: number };
+
+export class WebDriverSession {
+  private constructor(
+    private readonly base: string,
+    readonly id: string,
+  ) {}
+
+  /** Starts a session on the driver at `base` (http://127.0.0.1:PORT). */
+  static async create(base: string, capabilities: Record<string, unknown>): Promise<WebDriverSession> {
+    const value = (await send(base, "POST", "/session", { capabilities: { alwaysMatch: capabilities } })) as {
+      sessionId: string;
+    };
+    return new WebDriverSession(base, value.sessionId);
+  }
+
+  private command(method: string, path: string, body?: unknown): Promise<unknown> {
+    return send(this.base, method, `/session/${this.id}${path}`, body);
+  }
+
+  url = () => this.command("GET", "/url") as Promise<string>;
+  title = () => this.command("GET", "/title") as Promise<string>;
+  windowRect = () => this.command("GET", "/window/rect") as Promise<WindowRect>;
+  close = () => this.command("DELETE", "");
+
+  /** Runs `script` as a function body in the page and answers its result. */
+  execute<T>(script: string, args: unknown[] = []): Promise<T> {
+    return this.command("POST", "/execute/sync", { script, args }) as Promise<T>;
+  }
+
+  /** Like execute, for a promise: `script` is the body of an async function. */
+  executeAsync<T>(script: string, args: unknown[] = []): Promise<T> {
+    const wrapped = `const done = arguments[arguments.length - 1];
+      (async (...args) => { ${script} })(...Array.from(arguments).slice(0, -1)).then(done, (e) => done({ thrown: String(e) }));`;
+    return this.command("POST", "/execute/async", { script: wrapped, args }) as Promise<T>;
+  }
+}
+
+async function send(base: string, method: string, path: string, body?: unknown): Promise<unknown> {
+  const response = await fetch(base + path, {
+    method,
+    headers: body === undefined ? {} : { "Content-Type": "application/json; charset=utf-8" },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const reply = (await response.json()) as Reply;
+  if (!response.ok) throw new Error(`WebDriver ${method} ${path}: ${response.status} ${JSON.stringify(reply.value)}`);
+  return reply.value;
+}

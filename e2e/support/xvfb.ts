@@ -1,0 +1,33 @@
+// A private X display for the real window: Xvfb picks a free display number
+// and writes it to the descriptor named by -displayfd.
+import { execFile, spawn, type ChildProcess } from "node:child_process";
+import { promisify } from "node:util";
+
+export type Display = { name: string; child: ChildProcess };
+
+export function startXvfb(): Promise<Display> {
+  const child = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"], {
+    stdio: ["ignore", "ignore", "pipe", "pipe"],
+  });
+  return new Promise((resolve, reject) => {
+    let written = "";
+    let errors = "";
+    child.stderr?.setEncoding("utf8").on("data", (text: string) => (errors += text));
+    child.stdio[3]?.on("data", (chunk: Buffer) => {
+      written += chunk.toString();
+      if (written.includes("\n")) resolve({ name: `:${written.trim()}`, child });
+    });
+    child.once("error", (error) => reject(new Error(`Xvfb could not start: ${error.message}`)));
+    child.once("exit", (code) => reject(new Error(`Xvfb exited with ${code}: ${errors.trim()}`)));
+  });
+}
+
+/** Saves the part of the display under `area` as a PNG file (ImageMagick's import). */
+export async function captureDisplay(
+  display: Display,
+  area: { x: number; y: number; width: number; height: number },
+  path: string,
+): Promise<void> {
+  const crop = `${area.width}x${area.height}+${Math.max(0, area.x)}+${Math.max(0, area.y)}`;
+  await promisify(execFile)("import", ["-display", display.name, "-window", "root", "-crop", crop, "+repage", `png:${path}`]);
+}
