@@ -47,3 +47,157 @@ export { educationInterestWindow, type EducationInterestWindow, loanTaxForFy, ty
 export { foreclosureQuote, type ForeclosureQuote } from "./foreclosure";
 export { type VehicleValue, vehicleValueNow } from "./vehicleValue";
 export { educationLoanStatus, type EducationLoanStatus } from "./educationLoan";
+export { costInflationIndex, costInflationIndexOn } from "./costInflationIndex";
+export { fundTaxClasses, type TaxClass, taxCategoryPrefix, taxClassOf, type TaxedInstrument } from "./taxClass";
+export { demergerInType, demergerOutType, isDemergerType } from "./transactionTypes";
+export { type FifoResult, fifoLots, type LotInput, type OpenLot, type Sale } from "./fifoLots";
+export { lotInputFromRow, type TransactionRow } from "./lotInput";
+export { type GainHead, gainHeadLabels, gainTerm, type GainTerm, longTermFrom, newGainsRulesDate } from "./gainTerm";
+export { gainOfLot, type GainRow, gainsOfSales, unrealisedGains, type UnrealisedGainRow } from "./gainOfLot";
+export { capitalGainsTax, type CapitalGainsTax, type HeadTax } from "./capitalGainsTax";
+export { slabRateEstimate } from "./slabRateEstimate";
+export type { Bank, InterestMethod, RateCard, RateScheme, RateSlab, UserRateCard } from "./rateCardTypes";
+export { addTenor, parseTenor, type Tenor, tenorLabel } from "./tenor";
+export { bestSlabFor, slabCovers, slabLabel, slabReachesOneYear } from "./rateSlab";
+export { rateSchemeFor } from "./rateScheme";
+export { bankNameKey, matchBank } from "./bankMatch";
+export { bankAliases, builtInBanks } from "./builtInBanks";
+export { cardOn, cardUnconfirmed, latestCard, mergeRateCards } from "./rateCards";
+export { bankInterestMethod, type BankInterestMethod, withBankDayCount } from "./bankDayCount";
+export { type ElsewhereRate, type JudgedTerm, judgeTerm, rateTolerance, type TermJudgement, type TermVerdict } from "./judgeTerm";
+export { compareWithRolling, type ComparedTerm, type RollingComparison, type RollingSkip, type RollingStrategy, rollingTenors } from "./rollingComparison";
+export { renewalAdvice, type RenewalAdvice, type RenewalElsewhere, type RenewalOption, renewalOptions } from "./renewalAdvice";
+export { loadUserRateCards, saveUserRateCards, userRateCardsSetting } from "./userRateCards";
+export { type RateCards, rateCardsQueryKey, useRateCards } from "./useRateCards";
+export type {
+  AssetCategory,
+  AssetClassKey,
+  AssetField,
+  AssetType,
+  AssetValue,
+  CloseTexts,
+  DueItem,
+  FieldKind,
+  FieldOption,
+  InstitutionField,
+  SchemeRateKey,
+  ValuationContext,
+} from "./assetCatalogTypes";
+export { assetClasses } from "./assetClasses";
+export {
+  accountKindOptions,
+  closeTexts,
+  compoundingOptions,
+  dayCountOptions,
+  frequencyOptions,
+  isTaxedAccount,
+  issuerOptions,
+  karatOptions,
+  payoutOptions,
+  pctOr,
+  recurringFrequencyOptions,
+  tdsFromOptions,
+  tdsTimingOptions,
+  wordOptions,
+  yesNoOptions,
+} from "./assetFieldOptions";
+export { nextDueDate } from "./nextDueDate";
+export { withPostOfficeDefaults } from "./postOfficeDefaults";
+export { bondType, fdType, rdType, savingsType, smallSavingType } from "./depositAssetTypes";
+export { balanceAssetType, epfType, npsType, ppfType, ssyType } from "./balanceAssetTypes";
+export { annuityType, apyType } from "./pensionAssetTypes";
+export { goldType, otherAssetType, realEstateType, sgbType } from "./propertyAssetTypes";
+export { healthType, lifeType, termType } from "./insuranceAssetTypes";
+export { loanType } from "./loanAssetType";
+export { assetCatalog, assetCatalogList, assetTypeOf, hasNomineeFlag, institutionField } from "./assetCatalog";
+export { assetPagePath, categoryPages, categoryTitles } from "./assetCategories";
+export {
+  incomeAmountOn,
+  incomeByMonth,
+  incomeDates,
+  incomeForMonth,
+  incomeFrequencies,
+  incomeFromRow,
+  incomeKinds,
+  incomeMeta,
+  type IncomeRaise,
+  type IncomeRecord,
+  type IncomeRow,
+  type MonthIncome,
+  type MonthIncomeItem,
+} from "./incomeRecord";
+export type { DatedAmount, ExpandedItem, PropertyEntry, PropertyEntryData, PropertyInput, PropertySale, PropertyValuation } from "./propertyTypes";
+export {
+  isCapitalCostKind,
+  isExitKind,
+  isRunningCostKind,
+  propertyCostKindLabels,
+  propertyCostKinds,
+  type PropertyCostGroup,
+  propertyUses,
+} from "./propertyCostKinds";
+export { amountOf, expandPropertyEntries, isRecurringEntry, propertyEntryAmountOn, saleOf, skippedEntryMonths } from "./propertyEntries";
+export { propertyValueOn } from "./propertyValue";
+export { fyEndDate, fyStartDate } from "./financialYear";
+export { rentReceipts } from "./rentReceipts";
+export { loanBalanceOn, loanPaymentsWithin, loanStartDate } from "./propertyLoans";
+export { propertyPosition, type PropertyPosition } from "./propertyPosition";
+export {
+  housePropertyInterestCap,
+  housePropertyLossSetOffCap,
+  housePropertyTax,
+  type HousePropertyTax,
+  letOutStandardDeduction,
+  plotNotApplicable,
+  type TaxRegime,
+  underConstructionNotApplicable,
+} from "./housePropertyTax";
+export { propertyCapitalGain, type PropertyCapitalGain } from "./propertyCapitalGain";
+export { propertyCapitalFlows, propertyFlows } from "./propertyFlows";
+export { type NextRentRaise, nextRentRaise, rentRaisesFromEscalation, type RentStep, rentSteps } from "./rentEscalation";
+export { monthlyRentNow, type RentOccupancy, rentOccupancy, rentPeriodsPerYear, type TenancySpan, type VacancyGap } from "./rentOccupancy";
+export { type PropertyCarry, propertyCarryByFy, propertyMonthCarry, type PropertyYearCarry } from "./propertyCarry";
+export { propertyYields, type PropertyYields } from "./propertyYields";
+export { propertyInput } from "./propertyInput";
+export { emptyPropertyParts, type LinkedLoan, loadPropertyParts, propertyEntryFromRow, type PropertyParts } from "./propertyParts";
+export { loadPropertyDetail, loadPropertyList, type PropertyDetail, type PropertyListItem, usePropertyDetail, usePropertyList } from "./propertyQueries";
+export { syncPropertySummary } from "./propertySummary";
+export {
+  addEntryChange,
+  deletePropertyEntry,
+  deletePropertyValue,
+  endPropertyEntry,
+  type PropertyEntryInput,
+  recordPropertySale,
+  savePropertyEntry,
+  savePropertyValue,
+  setEntryOverride,
+  undoPropertySale,
+} from "./propertyWrites";
+export { addIncomeRaise, endIncome, type IncomeChange, type LinkableTable, linkToProperty, updateIncomeRow } from "./incomeWrites";
+export { dividendReceived, dividendsByFy, dividendsTotal, type DividendYear, isCashDividend } from "./dividends";
+export {
+  type DividendReconciliation,
+  type DividendRow,
+  editedForNote,
+  editedUnits,
+  type MarketEvent,
+  type MissingDividend,
+  missingDividends,
+  reconcileDividends,
+  splitsRecorded,
+  unitsBefore,
+} from "./dividendReconcile";
+export { avgCostBefore, costPerUnit, type CostPerUnit, dividendYieldOnCost, trailingYieldOnCost } from "./yieldOnCost";
+export {
+  type Demerger,
+  type DemergerEntitlement,
+  demergerEntitlement,
+  demergerKey,
+  type DemergerRow,
+  demergerRows,
+  demergersFor,
+  type EntitledLot,
+  knownDemergers,
+} from "./demergers";
+export { childInstrumentFor, dismissDemerger, dismissedDemergers, type ListingPrice, recordDemerger } from "./demergerRecording";
