@@ -62,6 +62,9 @@ run_vitest() {  # label config
   [[ $rc -ne 0 ]] && status=1
 }
 
+# The page and browser tests find the built programs here and keep their
+# screenshots with the other reports.
+export CORVANE_DEVHOST="$build_dir/corvane-devhost" CORVANE_APP="$build_dir/corvane" CORVANE_REPORT_DIR="$report_dir"
 run_vitest page vitest.config.ts
 if [[ -f e2e/vitest.config.ts ]]; then
   run_vitest browser e2e/vitest.config.ts

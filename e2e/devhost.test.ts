@@ -1,0 +1,80 @@
+// The page in Chromium against the development host: it loads under the
+// content security policy without a single console error, and the bridge
+// the host serves reaches the native commands.
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Page } from "playwright-core";
+import { launchChromium, type Browser } from "./support/chromium";
+import { startDevhost, type RunningDevhost } from "./support/devhost";
+import { reportPath } from "./support/paths";
+
+let host: RunningDevhost;
+let browser: Browser;
+
+beforeAll(async () => {
+  host = await startDevhost();
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+  await host?.stop();
+});
+
+// A page that records every console error, failed script and policy violation.
+async function openPage(url: string): Promise<{ page: Page; problems: string[] }> {
+  const page = await browser.context.newPage();
+  const problems: string[] = [];
+  page.on("console", (message) => {
+    if (message.type() === "error") problems.push(`console: ${message.text()}`);
+  });
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("requestfailed", (request) => problems.push(`request failed: ${request.url()}`));
+  await page.addInitScript(() => {
+    document.addEventListener("securitypolicyviolation", (event) =>
+      console.error(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`),
+    );
+  });
+  await page.goto(url);
+  return { page, problems };
+}
+
+describe("the page on the development host", () => {
+  it("loads under the policy without console errors and shows vault_status", async () => {
+    const { page, problems } = await openPage(host.url);
+    await page.getByText("No ledger yet").waitFor();
+    expect(await page.getByText(host.dataDir).count()).toBe(1);
+    expect(await page.title()).toBe("Corvane");
+    await page.evaluate(() => document.fonts.ready);
+    await page.screenshot({ path: reportPath("devhost-page.png") });
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+
+  it("reaches the native side through the served bridge", async () => {
+    const { page, problems } = await openPage(host.url);
+    await page.getByText("No ledger yet").waitFor();
+    const answers = await page.evaluate(async () => {
+      const bridge = window.__CORVANE__!;
+      const rejected = await bridge.invoke("nope", {}).then(
+        () => "resolved",
+        (error: unknown) => error,
+      );
+      return { status: await bridge.invoke("vault_status", {}), rejected, dialog: await bridge.openDialog({}) };
+    });
+    expect(answers).toEqual({
+      status: { exists: false, unlocked: false, data_dir: host.dataDir },
+      rejected: "Command nope not found",
+      dialog: null,
+    });
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+
+  it("shows the outside-the-shell notice without the token", async () => {
+    const { page, problems } = await openPage(host.url.replace(/\?token=.*$/, ""));
+    await page.getByText("Corvane runs as a desktop app").waitFor();
+    expect(await page.evaluate(() => "__CORVANE__" in window)).toBe(false);
+    expect(problems).toEqual([]);
+    await page.close();
+  });
+});
