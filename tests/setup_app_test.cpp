@@ -212,6 +212,12 @@ TEST(SetupAppFailures, FailedRenameEndsTheRenameStep) {
   EXPECT_TRUE(fs::exists(deep / kFormerVaultFileName));
 }
 
+TEST(SetupAppState, NewDataFolderIsOnlyItsOwners) {
+  StartUp start;
+  ASSERT_TRUE(start.run().first.has_value());
+  EXPECT_EQ(fs::status(start.data_dir).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
 TEST(SetupAppState, SecondSetupKeepsTheRegisteredState) {
   StartUp start;
   ASSERT_TRUE(start.run().first.has_value());
@@ -252,7 +258,10 @@ TEST_P(CopyDirTest, CopiesTheTree) {
 INSTANTIATE_TEST_SUITE_P(
     Trees, CopyDirTest,
     ::testing::Values(CopyCase{"empty", {}, {}, {}},
-                      CopyCase{"nested_folders", {"a/b/c/f", "a/g", "e/"}, {}, {"a/", "a/b/", "a/b/c/", "a/b/c/f=a/b/c/f", "a/g=a/g", "e/"}},
+                      CopyCase{"nested_folders",
+                               {"a/b/c/f", "a/g", "e/"},
+                               {},
+                               {"a/", "a/b/", "a/b/c/", "a/b/c/f=a/b/c/f", "a/g=a/g", "e/"}},
                       CopyCase{"tmp_skipped_at_every_depth",
                                {"tmp/x", "a/tmp/y", "a/tmpx", "b/tmp"},
                                {},
@@ -305,8 +314,10 @@ INSTANTIATE_TEST_SUITE_P(Folders, HasAnyLedgerTest,
                                            LedgerCase{"only_corvane_db", {"corvane.db"}, false},
                                            LedgerCase{"only_vault_files", {"corvane.json", "nolt.json"}, false},
                                            LedgerCase{"mixed_halves", {"corvane.db", "nolt.json"}, false},
-                                           LedgerCase{"half_corvane_falls_through", {"corvane.db", "nolt.db", "nolt.json"}, true},
-                                           LedgerCase{"folders_count_as_present", {"corvane.db/", "corvane.json/"}, true}),
+                                           LedgerCase{"half_corvane_falls_through",
+                                                      {"corvane.db", "nolt.db", "nolt.json"}, true},
+                                           LedgerCase{"folders_count_as_present",
+                                                      {"corvane.db/", "corvane.json/"}, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HasAnyLedger, LinksAreFollowed) {
