@@ -1,8 +1,5 @@
-// Option lists shared by the asset forms, and the readings of stored data
-// that several asset types share.
+// Option lists and texts shared by the asset forms.
 import type { CloseTexts, FieldOption } from "./assetCatalogTypes";
-import { isFilled, type StoredData } from "./storedFields";
-import { toNumber } from "./toNumber";
 
 export const compoundingOptions: FieldOption[] = [
   { value: "quarterly", label: "Quarterly" },
@@ -72,17 +69,6 @@ export const karatOptions: FieldOption[] = [
 /** Options whose value is their label. */
 export function wordOptions(...words: string[]): FieldOption[] {
   return words.map((word) => ({ value: word, label: word }));
-}
-
-/** A stored percent as a fraction, or the fallback when the field is blank. */
-export function pctOr(text: unknown, fallback: number): number {
-  return isFilled(text) ? toNumber(text) / 100 : fallback;
-}
-
-/** Interest on NRE and FCNR accounts is tax-free; every other account is taxed. */
-export function isTaxedAccount(data: StoredData): boolean {
-  const kind = data.account_kind || "resident";
-  return kind !== "nre" && kind !== "fcnr";
 }
 
 /** The texts of closing an asset; most ask for the amount received. */

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { AssetType, ValuationContext } from "./assetCatalogTypes";
-import { pctOr } from "./assetFieldOptions";
+import { pctOr } from "./assetDataReading";
 import { epfType, npsType, ppfType, ssyType } from "./balanceAssetTypes";
 import { bondType, fdType, rdType, savingsType, smallSavingType } from "./depositAssetTypes";
 import { fdSummary } from "./fdSummary";

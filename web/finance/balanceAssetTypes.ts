@@ -3,7 +3,8 @@
 // the scheme's rate.
 import { today } from "../shell/format";
 import type { AssetClassKey, AssetField, AssetType, InstitutionField, SchemeRateKey } from "./assetCatalogTypes";
-import { closeTexts, pctOr } from "./assetFieldOptions";
+import { closeTexts } from "./assetFieldOptions";
+import { pctOr } from "./assetDataReading";
 import { rollForward } from "./rollForward";
 import { defaultSchemeRates } from "./schemeRates";
 import { isFilled, storedDate } from "./storedFields";

@@ -6,16 +6,15 @@ import {
   closeTexts,
   compoundingOptions,
   dayCountOptions,
-  isTaxedAccount,
   issuerOptions,
   payoutOptions,
-  pctOr,
   recurringFrequencyOptions,
   tdsFromOptions,
   tdsTimingOptions,
   wordOptions,
   yesNoOptions,
 } from "./assetFieldOptions";
+import { isTaxedAccount, pctOr } from "./assetDataReading";
 import { bondValue } from "./bond";
 import { fdSummary } from "./fdSummary";
 import { withPostOfficeDefaults } from "./postOfficeDefaults";

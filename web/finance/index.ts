@@ -90,17 +90,16 @@ export {
   compoundingOptions,
   dayCountOptions,
   frequencyOptions,
-  isTaxedAccount,
   issuerOptions,
   karatOptions,
   payoutOptions,
-  pctOr,
   recurringFrequencyOptions,
   tdsFromOptions,
   tdsTimingOptions,
   wordOptions,
   yesNoOptions,
 } from "./assetFieldOptions";
+export { isTaxedAccount, pctOr } from "./assetDataReading";
 export { nextDueDate } from "./nextDueDate";
 export { withPostOfficeDefaults } from "./postOfficeDefaults";
 export { bondType, fdType, rdType, savingsType, smallSavingType } from "./depositAssetTypes";

@@ -1,7 +1,8 @@
 // Property, gold and other things the family owns.
 import { addMonths, today } from "../shell/format";
 import type { AssetType } from "./assetCatalogTypes";
-import { closeTexts, karatOptions, pctOr, wordOptions } from "./assetFieldOptions";
+import { closeTexts, karatOptions, wordOptions } from "./assetFieldOptions";
+import { pctOr } from "./assetDataReading";
 import { goldValue } from "./gold";
 import { isFilled, storedDate, storedText, type StoredData } from "./storedFields";
 import { toNumber } from "./toNumber";
