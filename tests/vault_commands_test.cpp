@@ -5,9 +5,11 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
+#include <regex>
 #include <string>
 
-#include "crypto/recovery_key.h"
+#include "crypto/vault_file.h"
 #include "lib/data_folder.h"
 #include "lib/vault_commands.h"
 #include "support/dispatch.h"
@@ -84,6 +86,320 @@ TEST(VaultCommands, CreateLockUnlockChangeRecoverUnlock) {
   EXPECT_EQ(error_of(call_command(app, "vault_unlock", {{"password", second}})), "Wrong password");
   expect_null(call_command(app, "vault_unlock", {{"password", third}}));
   expect_ledger_holds_family(ledger);
+}
+
+// ---- failures: each answers its sentence and leaves the data folder as it was
+
+enum class Start { kEmptyFolder, kLocked, kUnlocked };
+
+struct FailureCase {
+  const char* name;
+  Start start;
+  const char* command;
+  json args;
+  const char* error;
+};
+
+// Every file under `folder` with its bytes.
+std::map<std::string, std::string> folder_contents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    std::string bytes;
+    if (entry.is_regular_file()) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    contents[std::filesystem::relative(entry.path(), folder).string()] = bytes;
+  }
+  return contents;
+}
+
+class VaultCommandFails : public ::testing::TestWithParam<FailureCase> {};
+
+const std::string kWrongRecoveryKey = "0000-0000-0000-0000-0000-0000-0000-0000";
+
+TEST_P(VaultCommandFails, WithItsSentenceAndNothingChanged) {
+  const FailureCase& row = GetParam();
+  std::optional<LedgerFixture> ledger;
+  std::optional<TempDir> empty_dir;
+  std::optional<TestApp> empty_app;
+  App* app;
+  std::filesystem::path folder;
+  if (row.start == Start::kEmptyFolder) {
+    empty_dir.emplace();
+    empty_app.emplace(empty_dir->path());
+    app = &empty_app->app;
+    folder = empty_dir->path();
+  } else {
+    ledger.emplace(LedgerFixture::Kdf::kCheap);
+    app = &ledger->app();
+    folder = ledger->data_dir();
+    if (row.start == Start::kLocked) {
+      ASSERT_TRUE(call_command(*app, "vault_lock").has_value());
+    }
+  }
+  const auto before = folder_contents(folder);
+  const bool was_unlocked = unlocked(*app);
+
+  EXPECT_EQ(error_of(call_command(*app, row.command, row.args)), row.error);
+  EXPECT_EQ(folder_contents(folder), before);
+  EXPECT_EQ(unlocked(*app), was_unlocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VaultCommandFails,
+    ::testing::Values(
+        // 7 code points, 14 bytes.
+        FailureCase{"CreateWithSevenCharacters", Start::kEmptyFolder, "vault_create",
+                    {{"password", "ééééééé"}}, "Use at least 8 characters"},
+        FailureCase{"CreateOverALockedLedgerBeforeThePasswordRule", Start::kLocked, "vault_create",
+                    {{"password", "x"}}, "A ledger already exists on this device"},
+        FailureCase{"CreateOverAnOpenLedger", Start::kUnlocked, "vault_create", {{"password", "long enough"}},
+                    "A ledger already exists on this device"},
+        FailureCase{"UnlockWithAWrongPassword", Start::kLocked, "vault_unlock", {{"password", "wrong password"}},
+                    "Wrong password"},
+        FailureCase{"UnlockWithAShortPasswordIsJustWrong", Start::kLocked, "vault_unlock", {{"password", "abc"}},
+                    "Wrong password"},
+        FailureCase{"UnlockWithoutAVaultFile", Start::kEmptyFolder, "vault_unlock", {{"password", "whatever1"}},
+                    "No ledger found"},
+        FailureCase{"UnlockWithoutThePassword", Start::kLocked, "vault_unlock", json::object(),
+                    "invalid args `password` for command `vault_unlock`: command vault_unlock missing required key "
+                    "password"},
+        FailureCase{"RecoverWithAWrongKey", Start::kLocked, "vault_recover",
+                    {{"recoveryKey", kWrongRecoveryKey}, {"newPassword", "new password"}},
+                    "That recovery key doesn't match this ledger"},
+        FailureCase{"RecoverShortPasswordIsReportedFirst", Start::kLocked, "vault_recover",
+                    {{"recoveryKey", kWrongRecoveryKey}, {"newPassword", "short"}}, "Use at least 8 characters"},
+        FailureCase{"RecoverWithoutAVaultFile", Start::kEmptyFolder, "vault_recover",
+                    {{"recoveryKey", kWrongRecoveryKey}, {"newPassword", "new password"}}, "No ledger found"},
+        FailureCase{"ChangeWithAWrongCurrentPassword", Start::kUnlocked, "vault_change_password",
+                    {{"oldPassword", "not it at all"}, {"newPassword", "new password"}}, "Current password is wrong"},
+        FailureCase{"ChangeShortPasswordIsReportedFirst", Start::kUnlocked, "vault_change_password",
+                    {{"oldPassword", "not it at all"}, {"newPassword", "1234567"}}, "Use at least 8 characters"},
+        FailureCase{"ChangeWithoutAVaultFile", Start::kEmptyFolder, "vault_change_password",
+                    {{"oldPassword", "whatever1"}, {"newPassword", "new password"}}, "No ledger found"}),
+    [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
+
+// ---- the vault file as the commands see it
+
+TEST(VaultCreate, EightNonAsciiCharactersPassTheRule) {
+  TempDir dir;
+  TestApp test(dir.path());
+  CommandContext context{test.app.state(), test.app.platform()};
+  auto created = create_vault_with_kdf(context, "éééééééé", KdfParams{8, 1, 1});
+  ASSERT_TRUE(created.has_value()) << created.error();
+  EXPECT_TRUE(unlocked(test.app));
+}
+
+TEST(VaultCreate, StampsTheClockAndSealsBothKeys) {
+  TempDir dir;
+  TestApp test(dir.path());
+  test.clock.set_unix(1'765'000'000);
+  CommandContext context{test.app.state(), test.app.platform()};
+  auto created = create_vault_with_kdf(context, LedgerFixture::kPassword, KdfParams{8, 1, 1});
+  ASSERT_TRUE(created.has_value()) << created.error();
+  auto meta = read_meta(dir.path());
+  ASSERT_TRUE(meta.has_value());
+  EXPECT_EQ(meta->created_at, "2025-12-06T05:46:40+00:00");
+  EXPECT_EQ(meta->version, 1u);
+  EXPECT_TRUE(std::regex_match(created->get<std::string>(), std::regex("([0-9A-F]{4}-){7}[0-9A-F]{4}")));
+}
+
+// The vault file without its database, as a half-finished restore could
+// leave it: create goes ahead, writes a vault file and then cannot open the
+// foreign database; from then on the folder holds a ledger.
+TEST(VaultCreate, ADatabaseWithoutVaultFileIsNotOpenedWithANewKey) {
+  LedgerFixture other(LedgerFixture::Kdf::kCheap);
+  ASSERT_TRUE(call_command(other.app(), "vault_lock").has_value());
+  TempDir dir;
+  std::filesystem::copy_file(other.data_dir() / "corvane.db", dir.path() / "corvane.db");
+  TestApp test(dir.path());
+  CommandContext context{test.app.state(), test.app.platform()};
+  auto created = create_vault_with_kdf(context, "a new password", KdfParams{8, 1, 1});
+  EXPECT_EQ(error_of(created), "Could not open the database with this key");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "corvane.json"));
+  EXPECT_TRUE(ledger_exists(dir.path()));
+  EXPECT_FALSE(unlocked(test.app));
+}
+
+TEST(VaultCommands, ChangedKdfStillUnlocksAndSurvivesChanges) {
+  TempDir dir;
+  TestApp test(dir.path());
+  CommandContext context{test.app.state(), test.app.platform()};
+  const KdfParams edited{64, 2, 2};  // other valid values, two lanes
+  auto created = create_vault_with_kdf(context, "first password", edited);
+  ASSERT_TRUE(created.has_value()) << created.error();
+  const Meta original = read_meta(dir.path()).value();
+
+  expect_null(call_command(test.app, "vault_lock"));
+  expect_null(call_command(test.app, "vault_unlock", {{"password", "first password"}}));
+  expect_null(call_command(test.app, "vault_change_password",
+                           {{"oldPassword", "first password"}, {"newPassword", "second password"}}));
+  const Meta changed = read_meta(dir.path()).value();
+  EXPECT_EQ(changed.kdf, edited);
+  EXPECT_NE(changed.pw_salt, original.pw_salt);
+  EXPECT_NE(changed.pw_wrapped, original.pw_wrapped);
+  EXPECT_EQ(changed.rc_salt, original.rc_salt);
+  EXPECT_EQ(changed.rc_wrapped, original.rc_wrapped);
+  EXPECT_EQ(changed.created_at, original.created_at);
+
+  expect_null(call_command(test.app, "vault_lock"));
+  expect_null(call_command(test.app, "vault_recover",
+                           {{"recoveryKey", created->get<std::string>()}, {"newPassword", "third password"}}));
+  const Meta recovered = read_meta(dir.path()).value();
+  EXPECT_EQ(recovered.kdf, edited);
+  EXPECT_EQ(recovered.rc_wrapped, original.rc_wrapped);
+  EXPECT_EQ(recovered.created_at, original.created_at);
+  expect_null(call_command(test.app, "vault_lock"));
+  expect_null(call_command(test.app, "vault_unlock", {{"password", "third password"}}));
+}
+
+void rewrite_meta(const std::filesystem::path& dir, const std::function<void(Meta&)>& edit) {
+  Meta meta = read_meta(dir).value();
+  edit(meta);
+  ASSERT_TRUE(write_meta(dir, meta).has_value());
+}
+
+std::string upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+TEST(VaultCommands, UpperCaseHexUnwrapsAndADamagedSealIsAWrongPassword) {
+  LedgerFixture ledger(LedgerFixture::Kdf::kCheap);
+  expect_null(call_command(ledger.app(), "vault_lock"));
+  rewrite_meta(ledger.data_dir(), [](Meta& meta) {
+    meta.pw_salt = upper(meta.pw_salt);
+    meta.pw_wrapped = upper(meta.pw_wrapped);
+  });
+  expect_null(call_command(ledger.app(), "vault_unlock", {{"password", LedgerFixture::kPassword}}));
+  expect_null(call_command(ledger.app(), "vault_lock"));
+
+  rewrite_meta(ledger.data_dir(), [](Meta& meta) { meta.pw_wrapped[100] = meta.pw_wrapped[100] == '0' ? '1' : '0'; });
+  EXPECT_EQ(error_of(call_command(ledger.app(), "vault_unlock", {{"password", LedgerFixture::kPassword}})),
+            "Wrong password");
+  rewrite_meta(ledger.data_dir(), [](Meta& meta) { meta.pw_salt = "not hex"; });
+  EXPECT_EQ(error_of(call_command(ledger.app(), "vault_unlock", {{"password", LedgerFixture::kPassword}})),
+            "Wrong password");
+  // A hostile file asking for 64 GiB is refused before any work, still as a
+  // wrong password.
+  rewrite_meta(ledger.data_dir(), [](Meta& meta) { meta.kdf.m_cost = 0xFFFFFFFF; });
+  EXPECT_EQ(error_of(call_command(ledger.app(), "vault_unlock", {{"password", LedgerFixture::kPassword}})),
+            "Wrong password");
+}
+
+// ---- the recovery key as typed
+
+struct TypedKey {
+  const char* name;
+  std::function<std::string(const std::string&)> type;
+  bool opens;
+};
+
+class VaultRecover : public ::testing::TestWithParam<TypedKey> {};
+
+TEST_P(VaultRecover, AcceptsTheKeyHoweverItIsTyped) {
+  LedgerFixture ledger(LedgerFixture::Kdf::kCheap);
+  expect_null(call_command(ledger.app(), "vault_lock"));
+  const std::string typed = GetParam().type(ledger.recovery_key());
+  Answer answer = call_command(ledger.app(), "vault_recover", {{"recoveryKey", typed}, {"newPassword", "new password"}});
+  if (GetParam().opens) {
+    expect_null(answer);
+    EXPECT_TRUE(unlocked(ledger.app()));
+    EXPECT_EQ(error_of(call_command(ledger.app(), "vault_change_password",
+                                    {{"oldPassword", LedgerFixture::kPassword}, {"newPassword", "x2345678"}})),
+              "Current password is wrong");
+  } else {
+    EXPECT_EQ(error_of(answer), "That recovery key doesn't match this ledger");
+    EXPECT_FALSE(unlocked(ledger.app()));
+  }
+}
+
+std::string without_dashes(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c != '-') out.push_back(c);
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, VaultRecover,
+    ::testing::Values(
+        TypedKey{"Printed", [](const std::string& key) { return key; }, true},
+        TypedKey{"LowerCase",
+                 [](const std::string& key) {
+                   std::string out = key;
+                   for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                   return out;
+                 },
+                 true},
+        TypedKey{"WithoutDashes", without_dashes, true},
+        TypedKey{"WithSpaces",
+                 [](const std::string& key) {
+                   std::string out = key;
+                   for (char& c : out) c = c == '-' ? ' ' : c;
+                   return out;
+                 },
+                 true},
+        TypedKey{"OverTwoLines",
+                 [](const std::string& key) { return key.substr(0, 19) + "\n" + key.substr(20) + "\n"; }, true},
+        TypedKey{"OneWrongDigit",
+                 [](const std::string& key) {
+                   std::string out = key;
+                   out[5] = out[5] == 'F' ? '0' : (out[5] == '9' ? 'A' : static_cast<char>(out[5] + 1));
+                   return out;
+                 },
+                 false},
+        TypedKey{"OneDigitMissing", [](const std::string& key) { return key.substr(1); }, false}),
+    [](const ::testing::TestParamInfo<TypedKey>& info) { return std::string(info.param.name); });
+
+// ---- locking
+
+TEST(VaultLock, ForgetsTheKeyTokenAndDecryptedCopies) {
+  LedgerFixture ledger(LedgerFixture::Kdf::kCheap);
+  AppState& state = ledger.state();
+  std::filesystem::create_directories(ledger.data_dir() / "tmp" / "opened");
+  std::ofstream(ledger.data_dir() / "tmp" / "opened" / "pan.pdf") << "plaintext";
+  **state.access_token.lock() = AccessToken{"ya29.token", 1'765'003'600};
+  **state.pending_refresh_token.lock() = "1//pending";
+  state.drive.lock().value()->account = "family@example.com";
+
+  expect_null(call_command(ledger.app(), "vault_lock"));
+  EXPECT_FALSE(**state.db.lock());
+  EXPECT_FALSE(**state.key.lock());
+  EXPECT_FALSE(**state.access_token.lock());
+  EXPECT_FALSE(std::filesystem::exists(ledger.data_dir() / "tmp"));
+  // Not the lock's to forget: the Drive connection survives it.
+  EXPECT_EQ(**state.pending_refresh_token.lock(), "1//pending");
+  EXPECT_EQ(state.drive.lock().value()->account, "family@example.com");
+  EXPECT_EQ(error_of(call_command(ledger.app(), "db_query", {{"sql", "SELECT 1"}, {"params", json::array()}})),
+            "locked");
+
+  // Locking again answers null and still clears tmp.
+  std::filesystem::create_directories(ledger.data_dir() / "tmp");
+  expect_null(call_command(ledger.app(), "vault_lock"));
+  EXPECT_FALSE(std::filesystem::exists(ledger.data_dir() / "tmp"));
+}
+
+TEST(VaultLock, HoldsThe32ByteKeyWhileUnlocked) {
+  LedgerFixture ledger(LedgerFixture::Kdf::kCheap);
+  auto key = ledger.state().key.lock();
+  ASSERT_TRUE(key.has_value());
+  const std::optional<SecretBytes>& held = **key;
+  ASSERT_TRUE(held.has_value());
+  EXPECT_EQ(held->size(), 32u);
+}
+
+TEST(VaultChangePassword, WorksWhileLocked) {
+  LedgerFixture ledger(LedgerFixture::Kdf::kCheap);
+  expect_null(call_command(ledger.app(), "vault_lock"));
+  expect_null(call_command(ledger.app(), "vault_change_password",
+                           {{"oldPassword", LedgerFixture::kPassword}, {"newPassword", "a new password"}}));
+  EXPECT_FALSE(unlocked(ledger.app()));
+  EXPECT_EQ(error_of(call_command(ledger.app(), "vault_unlock", {{"password", LedgerFixture::kPassword}})),
+            "Wrong password");
+  expect_null(call_command(ledger.app(), "vault_unlock", {{"password", "a new password"}}));
 }
 
 }  // namespace

@@ -114,12 +114,15 @@ std::expected<void, std::string> bind_json_params(sqlite3_stmt* statement, std::
 }
 
 std::expected<nlohmann::ordered_json, std::string> read_rows(sqlite3_stmt* statement) {
-  const auto layout = row_layout(statement);
+  // Read after the first step: a cached statement whose tables changed is
+  // compiled again by that step, and may then have other columns.
+  std::vector<std::pair<std::string, int>> layout;
   nlohmann::ordered_json rows = nlohmann::ordered_json::array();
   while (true) {
     int stepped = sqlite3_step(statement);
     if (stepped == SQLITE_DONE) return rows;
     if (stepped != SQLITE_ROW) return std::unexpected(std::string(sqlite3_errmsg(sqlite3_db_handle(statement))));
+    if (rows.empty()) layout = row_layout(statement);
     nlohmann::ordered_json row = nlohmann::ordered_json::object();
     for (const auto& [name, column] : layout) row[name] = column_value(statement, column);
     rows.push_back(std::move(row));

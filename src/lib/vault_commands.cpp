@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <span>
 #include <string_view>
-#include <system_error>
 
 #include "crypto/ledger_key.h"
 #include "crypto/new_vault.h"
@@ -15,6 +14,7 @@
 #include "lib/lock_ledger.h"
 #include "lib/open_ledger.h"
 #include "lib/password_rule.h"
+#include "lib/private_file.h"
 #include "lib/rfc3339_time.h"
 #include "lib/runtime.h"
 
@@ -54,13 +54,6 @@ Done replace_password(const std::filesystem::path& data_dir, Meta meta, const Se
   return write_meta(data_dir, meta);
 }
 
-Done create_data_folder(const std::filesystem::path& data_dir) {
-  std::error_code error;
-  std::filesystem::create_directories(data_dir, error);
-  if (error) return std::unexpected(error.message());
-  return {};
-}
-
 }  // namespace
 
 Answer create_vault_with_kdf(CommandContext& context, const std::string& password, const KdfParams& kdf) {
@@ -68,7 +61,7 @@ Answer create_vault_with_kdf(CommandContext& context, const std::string& passwor
   return run_blocking([&]() -> Answer {
     if (ledger_exists(state.data_dir)) return std::unexpected(std::string(kLedgerExistsText));
     if (!meets_password_rule(password)) return std::unexpected(std::string(kPasswordTooShortText));
-    if (auto created = create_data_folder(state.data_dir); !created) return std::unexpected(created.error());
+    if (auto created = create_private_dirs(state.data_dir); !created) return std::unexpected(created.error());
     auto vault = make_new_vault(bytes_of(password), kdf, rfc3339_utc(context.platform.clock.now()));
     if (!vault) return std::unexpected(vault.error());
     if (auto written = write_meta(state.data_dir, vault->meta); !written) return std::unexpected(written.error());
