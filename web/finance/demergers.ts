@@ -26,7 +26,7 @@ export const knownDemergers: Demerger[] = [
     child: { isin: "INE1TAE01010", symbol: "TMCV.NS", name: "Tata Motors Ltd", listed: "2025-11-12" },
     ratio: 1,
     cost_to_child: 0.3115,
-    source: "Zerodha Support: “Tata Motors demerger: how is the cost of acquisition split?” (support.zerodha.com)",
+    source: "Zerodha Support, help article on the Tata Motors demerger and the split of its cost of acquisition (support.zerodha.com)",
     note:
       "Effective 1 Oct 2025, record date 14 Oct 2025. The listed company became Tata Motors Passenger Vehicles Ltd (TMPV); " +
       "the commercial-vehicle business listed as Tata Motors Ltd (TMCV) on 12 Nov 2025. Cost split 68.85% TMPV / 31.15% TMCV, " +
