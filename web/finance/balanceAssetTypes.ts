@@ -10,7 +10,7 @@ import { defaultSchemeRates } from "./schemeRates";
 import { isFilled, storedDate } from "./storedFields";
 import { toNumber } from "./toNumber";
 
-type BalanceTypeSpec = {
+type BalanceScheme = {
   type: SchemeRateKey;
   label: string;
   short: string;
@@ -25,38 +25,38 @@ type BalanceTypeSpec = {
   closeDone: string;
 };
 
-export function balanceAssetType(spec: BalanceTypeSpec): AssetType {
-  const builtInRate = defaultSchemeRates[spec.type];
+export function balanceAssetType(scheme: BalanceScheme): AssetType {
+  const builtInRate = defaultSchemeRates[scheme.type];
   return {
-    type: spec.type,
-    label: spec.label,
-    short: spec.short,
-    noun: spec.noun,
+    type: scheme.type,
+    label: scheme.label,
+    short: scheme.short,
+    noun: scheme.noun,
     category: "fixed",
-    bucket: spec.bucket,
-    institution: spec.institution,
+    bucket: scheme.bucket,
+    institution: scheme.institution,
     nominee: "flag",
-    idField: spec.idField.key,
+    idField: scheme.idField.key,
     asOfField: "as_of",
     fields: [
-      spec.idField,
+      scheme.idField,
       { key: "balance", label: "Balance", kind: "money", required: true },
       { key: "as_of", label: "Balance on", kind: "date", required: true, default: today },
       { key: "contributed", label: "Total contributed", kind: "money", hint: "Used to show gains. Leave blank if unknown." },
       { key: "rate", label: "Expected return (% a year)", kind: "percent", placeholder: (builtInRate * 100).toFixed(2) },
-      ...(spec.extraFields ?? []),
+      ...(scheme.extraFields ?? []),
     ],
     value: (data, context) => {
       const balance = toNumber(data.balance);
       const balanceOn = storedDate(data.as_of) || context.asOf;
-      const rate = pctOr(data.rate, context.rates[spec.type] ?? builtInRate);
+      const rate = pctOr(data.rate, context.rates[scheme.type] ?? builtInRate);
       return {
-        value: rollForward(balance, balanceOn, rate, context.asOf, spec.growth),
+        value: rollForward(balance, balanceOn, rate, context.asOf, scheme.growth),
         invested: isFilled(data.contributed) ? toNumber(data.contributed) : balance,
         estimated: balanceOn < context.asOf,
       };
     },
-    close: closeTexts(spec.closeAction, spec.closeDone),
+    close: closeTexts(scheme.closeAction, scheme.closeDone),
   };
 }
 
