@@ -12,6 +12,9 @@ export default defineConfig({
   test: {
     environment: "node",
     testTimeout: 30_000,
+    // Ledger tests create a vault (Argon2, 64 MiB) in their set-up, which
+    // takes seconds on a loaded machine.
+    hookTimeout: 120_000,
     projects: [
       {
         extends: true,
