@@ -54,7 +54,13 @@ run_vitest() {  # label config
   npx vitest run --config "$config" --passWithNoTests --reporter=default --reporter=json --outputFile.json="$json"
   local rc=$?
   if [[ -f "$json" ]]; then
-    read -r p f < <(node -e 'const r=require(process.argv[1]);console.log(r.numPassedTests, r.numFailedTests)' "$(realpath "$json")")
+    # A test file that fails as a whole (a failed import, a failed set-up)
+    # may have no failed test of its own; it counts as one failure.
+    read -r p f < <(node -e '
+      const r = require(process.argv[1]);
+      const broken = r.testResults.filter(
+        (t) => t.status === "failed" && !t.assertionResults.some((a) => a.status === "failed")).length;
+      console.log(r.numPassedTests, r.numFailedTests + broken);' "$(realpath "$json")")
     add_counts "$p" "$f"
   else
     status=1
@@ -67,6 +73,10 @@ run_vitest() {  # label config
 export CORVANE_DEVHOST="$build_dir/corvane-devhost" CORVANE_APP="$build_dir/corvane" CORVANE_REPORT_DIR="$report_dir"
 run_vitest page vitest.config.ts
 if [[ -f e2e/vitest.config.ts ]]; then
+  # The browser tests drive the programs of this build folder.
+  export CORVANE_APP=${CORVANE_APP:-$build_dir/corvane}
+  export CORVANE_DEVHOST=${CORVANE_DEVHOST:-$build_dir/corvane-devhost}
+  export CORVANE_REPORT_DIR=${CORVANE_REPORT_DIR:-$report_dir}
   run_vitest browser e2e/vitest.config.ts
 fi
 
