@@ -1,6 +1,6 @@
 // Recording a demerger and the user's rate cards against a real ledger
 // through the development host.
-import { beforeEach, describe, expect, test, vi } from "vitest";
+import {beforeEach, describe, expect, test } from "vitest";
 import { dbBatch, dbExecute, dbFirst, dbQuery, findOrCreateInstrument, getSetting, saveMember, setSetting } from "../shell/data";
 import { useDevhost } from "../testing/devhost";
 import { demergerEntitlement, knownDemergers } from "./demergers";
@@ -9,10 +9,6 @@ import { fifoLots } from "./fifoLots";
 import { lotInputFromRow, type TransactionRow } from "./lotInput";
 import { loadUserRateCards, saveUserRateCards } from "./userRateCards";
 
-// Creating the vault (Argon2) takes seconds, and far longer while the whole
-// suite runs at once: wait for the host longer than vitest's 10 s default.
-// Can go once the shared devhost helper sets its own wait.
-vi.setConfig({ hookTimeout: 120_000 });
 useDevhost();
 
 const tata = knownDemergers[0];

@@ -1,6 +1,6 @@
 // Property and income records against a real ledger: the development host
 // with a new vault, reached over loopback as the page reaches the shell.
-import { beforeEach, describe, expect, test, vi } from "vitest";
+import {beforeEach, describe, expect, test } from "vitest";
 import { dbBatch, dbExecute, dbFirst, dbQuery, saveAsset, saveIncome, saveMember } from "../shell/data";
 import { useDevhost } from "../testing/devhost";
 import { addIncomeRaise, endIncome, linkToProperty, updateIncomeRow } from "./incomeWrites";
@@ -20,10 +20,6 @@ import {
   undoPropertySale,
 } from "./propertyWrites";
 
-// Creating the vault (Argon2) takes seconds, and far longer while the whole
-// suite runs at once: wait for the host longer than vitest's 10 s default.
-// Can go once the shared devhost helper sets its own wait.
-vi.setConfig({ hookTimeout: 120_000 });
 useDevhost();
 
 beforeEach(async () => {
