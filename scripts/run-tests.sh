@@ -73,10 +73,6 @@ run_vitest() {  # label config
 export CORVANE_DEVHOST="$build_dir/corvane-devhost" CORVANE_APP="$build_dir/corvane" CORVANE_REPORT_DIR="$report_dir"
 run_vitest page vitest.config.ts
 if [[ -f e2e/vitest.config.ts ]]; then
-  # The browser tests drive the programs of this build folder.
-  export CORVANE_APP=${CORVANE_APP:-$build_dir/corvane}
-  export CORVANE_DEVHOST=${CORVANE_DEVHOST:-$build_dir/corvane-devhost}
-  export CORVANE_REPORT_DIR=${CORVANE_REPORT_DIR:-$report_dir}
   run_vitest browser e2e/vitest.config.ts
 fi
 
