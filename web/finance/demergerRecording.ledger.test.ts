@@ -1,6 +1,6 @@
 // Recording a demerger and the user's rate cards against a real ledger
 // through the development host.
-import {beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test } from "vitest";
 import { dbBatch, dbExecute, dbFirst, dbQuery, findOrCreateInstrument, getSetting, saveMember, setSetting } from "../shell/data";
 import { useDevhost } from "../testing/devhost";
 import { demergerEntitlement, knownDemergers } from "./demergers";
