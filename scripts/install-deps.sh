@@ -34,3 +34,12 @@ if ((${#missing[@]})); then
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# The page's tool chain (Vite 8, Vitest 4) needs Node.js 20 or later with
+# npm; Debian 12's own nodejs package is version 18 without npm.
+node_major=$(node -p 'process.versions.node.split(".")[0]' 2>/dev/null || echo 0)
+if (( node_major < 20 )) || ! command -v npm > /dev/null; then
+  echo "Corvane needs Node.js 20 or later with npm (found: $(node --version 2>/dev/null || echo none))." >&2
+  echo "Install Node.js 20 (for example the nodejs 20 packages for Debian 12), then run this again." >&2
+  exit 1
+fi
