@@ -4,15 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <limits>
-#include <set>
-#include <stdexcept>
-#include <vector>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
-#include "lib/command.h"
 #include "lib/data_folder.h"
+#include "lib/json_record.h"
 #include "lib/private_file.h"
 #include "lib/text.h"
 
@@ -20,84 +17,20 @@ namespace corvane {
 
 namespace {
 
-using nlohmann::json;
-using Parsed = std::expected<void, std::string>;
+// The members in file order; the array form gives them by these positions.
+enum MetaMember : std::size_t { kVersion, kKdf, kPwSalt, kPwWrapped, kRcSalt, kRcWrapped, kCreatedAt };
+enum KdfMember : std::size_t { kMCost, kTCost, kPCost };
 
-constexpr std::size_t kMetaMembers = 7;
-constexpr std::size_t kKdfMembers = 3;
-
-struct DuplicateKey : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-
-// nlohmann keeps the last of two equal keys without a word; a vault file
-// with two `pw_wrapped` members is damaged or forged, so refuse it.
-json parse_refusing_duplicates(std::string_view text) {
-  std::vector<std::set<std::string>> open_objects;
-  json::parser_callback_t refuse_duplicates = [&open_objects](int, json::parse_event_t event, json& parsed) {
-    switch (event) {
-      case json::parse_event_t::object_start:
-        open_objects.emplace_back();
-        break;
-      case json::parse_event_t::object_end:
-        open_objects.pop_back();
-        break;
-      case json::parse_event_t::key:
-        if (!open_objects.back().insert(parsed.get<std::string>()).second) {
-          throw DuplicateKey("duplicate key `" + parsed.get<std::string>() + "`");
-        }
-        break;
-      default:
-        break;
-    }
-    return true;
-  };
-  return json::parse(text, refuse_duplicates);
-}
-
-// The member `key` of an object record, or element `index` of an array one.
-std::expected<const json*, std::string> member(const json& record, std::string_view key, std::size_t index) {
-  if (record.is_array()) return &record[index];
-  auto found = record.find(key);
-  if (found == record.end()) return std::unexpected("missing member `" + std::string(key) + "`");
-  return &*found;
-}
-
-Parsed expect_shape(const json& record, std::size_t members, std::string_view what) {
-  if (record.is_object()) return {};
-  if (!record.is_array()) return std::unexpected(std::string(what) + " must be an object or an array");
-  if (record.size() != members) {
-    return std::unexpected("expected " + std::to_string(members) + " elements, found " + std::to_string(record.size()));
-  }
-  return {};
-}
-
-Parsed read_u32(const json& record, std::string_view key, std::size_t index, std::uint32_t& out) {
-  auto value = member(record, key, index);
-  if (!value) return std::unexpected(value.error());
-  if (!(*value)->is_number_unsigned() || (*value)->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
-    return std::unexpected("`" + std::string(key) + "` must be an unsigned 32-bit integer");
-  }
-  out = (*value)->get<std::uint32_t>();
-  return {};
-}
-
-Parsed read_text(const json& record, std::string_view key, std::size_t index, std::string& out) {
-  auto value = member(record, key, index);
-  if (!value) return std::unexpected(value.error());
-  if (!(*value)->is_string()) return std::unexpected("`" + std::string(key) + "` must be a text");
-  out = (*value)->get<std::string>();
-  return {};
-}
-
-Parsed read_kdf(const json& record, KdfParams& out) {
-  auto value = member(record, "kdf", 1);
-  if (!value) return std::unexpected(value.error());
-  const json& kdf = **value;
-  if (auto shape = expect_shape(kdf, kKdfMembers, "`kdf`"); !shape) return shape;
-  if (auto r = read_u32(kdf, "m_cost", 0, out.m_cost); !r) return r;
-  if (auto r = read_u32(kdf, "t_cost", 1, out.t_cost); !r) return r;
-  return read_u32(kdf, "p_cost", 2, out.p_cost);
+std::expected<KdfParams, std::string> read_kdf(const nlohmann::json& value) {
+  auto kdf = JsonRecord::from(value, {"m_cost", "t_cost", "p_cost"}, "`kdf`");
+  if (!kdf) return std::unexpected(kdf.error());
+  auto m_cost = kdf->u32(kMCost);
+  if (!m_cost) return std::unexpected(m_cost.error());
+  auto t_cost = kdf->u32(kTCost);
+  if (!t_cost) return std::unexpected(t_cost.error());
+  auto p_cost = kdf->u32(kPCost);
+  if (!p_cost) return std::unexpected(p_cost.error());
+  return KdfParams{*m_cost, *t_cost, *p_cost};
 }
 
 // Flushes the file's data to disk, so that the rename that follows can never
@@ -133,26 +66,30 @@ std::string serialize_meta(const Meta& meta) {
 }
 
 std::expected<Meta, std::string> parse_meta(std::string_view text) {
-  json record;
-  try {
-    record = parse_refusing_duplicates(text);
-  } catch (const DuplicateKey& e) {
-    return std::unexpected(std::string(e.what()));
-  } catch (const json::exception& e) {
-    return std::unexpected(json_mismatch_reason(e));
-  }
-  if (auto shape = expect_shape(record, kMetaMembers, "the vault record"); !shape) {
-    return std::unexpected(shape.error());
-  }
-  Meta meta;
-  Parsed parsed = read_u32(record, "version", 0, meta.version);
-  if (parsed) parsed = read_kdf(record, meta.kdf);
-  if (parsed) parsed = read_text(record, "pw_salt", 2, meta.pw_salt);
-  if (parsed) parsed = read_text(record, "pw_wrapped", 3, meta.pw_wrapped);
-  if (parsed) parsed = read_text(record, "rc_salt", 4, meta.rc_salt);
-  if (parsed) parsed = read_text(record, "rc_wrapped", 5, meta.rc_wrapped);
-  if (parsed) parsed = read_text(record, "created_at", 6, meta.created_at);
+  // A vault file with two `pw_wrapped` members is damaged or forged: the
+  // reader alone would keep the last one without a word.
+  auto parsed = parse_json_refusing_duplicates(text);
   if (!parsed) return std::unexpected(parsed.error());
+  auto record = JsonRecord::from(
+      *parsed, {"version", "kdf", "pw_salt", "pw_wrapped", "rc_salt", "rc_wrapped", "created_at"}, "the vault record");
+  if (!record) return std::unexpected(record.error());
+
+  Meta meta;
+  auto version = record->u32(kVersion);
+  if (!version) return std::unexpected(version.error());
+  meta.version = *version;
+  auto kdf_value = record->member(kKdf);
+  if (!kdf_value) return std::unexpected(kdf_value.error());
+  auto kdf = read_kdf(**kdf_value);
+  if (!kdf) return std::unexpected(kdf.error());
+  meta.kdf = *kdf;
+  for (auto [member, field] : {std::pair{kPwSalt, &Meta::pw_salt}, std::pair{kPwWrapped, &Meta::pw_wrapped},
+                               std::pair{kRcSalt, &Meta::rc_salt}, std::pair{kRcWrapped, &Meta::rc_wrapped},
+                               std::pair{kCreatedAt, &Meta::created_at}}) {
+    auto text_value = record->text(member);
+    if (!text_value) return std::unexpected(text_value.error());
+    meta.*field = std::move(*text_value);
+  }
   return meta;
 }
 
