@@ -2,6 +2,8 @@
 // started with --automation on a fresh data folder, and the test talks to
 // the page exactly as the page talks to the native side.
 import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { createServer } from "node:http";
+import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -100,13 +102,24 @@ describe("the desktop window", () => {
   });
 
   it("stays inside the app scheme", async () => {
-    await session.execute(`window.__stayed = true; location.href = "http://127.0.0.1:9/elsewhere"; return null;`);
-    // A navigation that went ahead would replace this document (a refused
-    // loopback connection shows an error page at once); give it a second.
-    for (let check = 0; check < 10; check++) {
-      await new Promise((done) => setTimeout(done, 100));
-      expect(await session.url()).toBe("corvane://app/");
-      expect(await session.execute("return window.__stayed === true;")).toBe(true);
+    // A page outside the app on loopback, which records whether it was asked for.
+    const asked: string[] = [];
+    const outside = createServer((request, response) => {
+      asked.push(request.url ?? "");
+      response.end("<title>outside</title>");
+    });
+    await new Promise<void>((done) => outside.listen(0, "127.0.0.1", done));
+    const { port } = outside.address() as AddressInfo;
+    try {
+      await session.execute(`location.href = arguments[0]; return null;`, [`http://127.0.0.1:${port}/outside`]);
+      // A navigation that went ahead would reach the server within moments.
+      for (let check = 0; check < 10; check++) {
+        await new Promise((done) => setTimeout(done, 100));
+        expect(asked).toEqual([]);
+        expect(await session.url()).toBe("corvane://app/");
+      }
+    } finally {
+      outside.close();
     }
     await session.execute(`location.href = "corvane://app/settings"; return null;`);
     const url = await waitFor("the in-app navigation", async () => {
