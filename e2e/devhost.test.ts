@@ -1,16 +1,17 @@
 // The page in Chromium against the development host: it loads under the
 // content security policy without a single console error, and the bridge
 // the host serves reaches the native commands.
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
 import { launchChromium, type Browser } from "./support/chromium";
 import { startDevhost, type RunningDevhost } from "./support/devhost";
 import { reportPath } from "./support/paths";
+import { startOnce } from "./support/startOnce";
 
 let host: RunningDevhost;
 let browser: Browser;
 
-beforeAll(async () => {
+startOnce(async () => {
   host = await startDevhost();
   browser = await launchChromium();
 });

@@ -6,8 +6,9 @@ import { createServer } from "node:http";
 import type { AddressInfo } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, describe, expect, it } from "vitest";
 import { appBinary, reportPath } from "./support/paths";
+import { startOnce } from "./support/startOnce";
 import { freePort, start, stop, waitFor, type Started } from "./support/processes";
 import { WebDriverSession } from "./support/webdriver";
 import { captureDisplay, startXvfb, type Display } from "./support/xvfb";
@@ -21,7 +22,7 @@ const dataHome = () => join(home, "data");
 const pageText = () => session.execute<string>("return document.body.innerText;");
 const invokeScript = `try { return { ok: await window.__CORVANE__.invoke(...args) }; } catch (e) { return { error: e }; }`;
 
-beforeAll(async () => {
+startOnce(async () => {
   const binary = appBinary();
   home = await mkdtemp(join(tmpdir(), "corvane-shell-"));
   display = await startXvfb();
