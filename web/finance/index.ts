@@ -200,3 +200,10 @@ export {
   knownDemergers,
 } from "./demergers";
 export { childInstrumentFor, dismissDemerger, dismissedDemergers, type ListingPrice, recordDemerger } from "./demergerRecording";
+export { type SipFrequency, sipFrequencyOptions, type SipPlan, type SipRow, type SipStatus, toSipPlan } from "./sipPlan";
+export { dueSipInstalments, firstSipDate, nextSipInstalment, sipAmountOn, sipDates, type SipInstalment } from "./sipSchedule";
+export { isRealPurchase, matchSipInstalments, type SipMatch, type SipPair, type SipPeriod, type SipPurchase } from "./sipMatching";
+export { detectSipPattern, type SipPattern } from "./sipPattern";
+export { deleteSipPlan, keepSipInstalment, loadSipPlans, saveSipPlan, setSipStatus, type SipPlanInput } from "./sipPlans";
+export { generateSipInstalments, writeDueSipInstalments } from "./sipInstalments";
+export { reconcileSipsWithCas, type SipReconciliation } from "./sipReconcile";

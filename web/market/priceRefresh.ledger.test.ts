@@ -400,7 +400,7 @@ describe("trading-code changes", () => {
 
   test("without any working source the code search does not run", async () => {
     await addInstrument({ kind: "stock", name: "Gone", symbol: "GONE.NS" });
-    market.setNseSymbolChanges([{ name: "", old: "GONE", new: "HERE", date: null }]);
+    market.setNseSymbolChanges([{ name: "", old: "GONE", new: "HERE" }]);
 
     const result = await sync.refreshPrices();
 

@@ -63,7 +63,13 @@ export async function addTransactionRow(row: TransactionRowInput): Promise<numbe
   return result.last_insert_id;
 }
 
-export async function addPrice(instrumentId: number, date: string, close: number, source = "Yahoo", prevClose: number | null = null): Promise<void> {
+export async function addPrice(
+  instrumentId: number,
+  date: string,
+  close: number,
+  source: string | null = "Yahoo",
+  prevClose: number | null = null,
+): Promise<void> {
   await dbExecute("INSERT INTO prices(instrument_id, date, close, prev_close, source) VALUES (?,?,?,?,?)", [
     instrumentId,
     date,
