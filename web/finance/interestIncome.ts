@@ -1,0 +1,78 @@
+// The interest a deposit or bond earns within one financial year, before
+// tax: what the tax planner lists and what decides whether a bank will
+// deduct TDS.
+import { addDays } from "../shell/format";
+import { bondCoupon } from "./bondCoupon";
+import { fdPayouts } from "./fdPayouts";
+import { fdTerms } from "./fdTerms";
+import { fdValueOn } from "./fdValue";
+import { fyEndDate, fyStartDate } from "./financialYear";
+import { withPostOfficeDefaults } from "./postOfficeDefaults";
+import { rdValue } from "./recurringDeposit";
+import { scheduleDates } from "./scheduleDates";
+import { type StoredData, storedDate } from "./storedFields";
+import { toNumber } from "./toNumber";
+
+export type InterestAsset = { type: string; data: StoredData };
+
+export function interestIncomeInFy(asset: InterestAsset, fy: number): number {
+  switch (asset.type) {
+    case "fd":
+      return depositInterest(asset.data, fy);
+    case "small_saving":
+      return depositInterest(withPostOfficeDefaults(asset.data), fy);
+    case "rd":
+      return recurringInterest(asset.data, fy);
+    case "bond":
+      return couponInterest(asset.data, fy);
+    default:
+      return 0;
+  }
+}
+
+function depositInterest(data: StoredData, fy: number): number {
+  const yearStart = fyStartDate(fy);
+  const nextStart = fyStartDate(fy + 1);
+  let interest = 0;
+  for (const term of fdTerms(data, fyEndDate(fy))) {
+    if (!term.start) continue;
+    const ended = term.status === "renewed" || term.status === "closed";
+    const end = (ended ? term.endDate : term.maturity) || nextStart;
+    const from = term.start > yearStart ? term.start : yearStart;
+    const to = end < nextStart ? end : nextStart;
+    if (!(from < to)) continue;
+    if (term.payout === "payout") {
+      for (const payout of fdPayouts(term, to)) {
+        if (payout.date >= yearStart && payout.date < nextStart) interest += payout.amount;
+      }
+    } else {
+      interest += fdValueOn(term, to) - fdValueOn(term, from);
+    }
+  }
+  return Math.max(0, interest);
+}
+
+function recurringInterest(data: StoredData, fy: number): number {
+  const deposit = {
+    installment: toNumber(data.installment),
+    rate: toNumber(data.rate) / 100,
+    start: storedDate(data.start),
+    months: toNumber(data.months),
+  };
+  if (!deposit.start) return 0;
+  const atEnd = rdValue(deposit, fyEndDate(fy));
+  const before = rdValue(deposit, addDays(fyStartDate(fy), -1));
+  return Math.max(0, atEnd.value - before.value - (atEnd.paid - before.paid));
+}
+
+function couponInterest(data: StoredData, fy: number): number {
+  const issued = storedDate(data.issue_date);
+  const coupon = bondCoupon(data);
+  if (!issued || !coupon) return 0;
+  const maturity = storedDate(data.maturity);
+  const yearEnd = fyEndDate(fy);
+  const last = maturity && maturity < yearEnd ? maturity : yearEnd;
+  const yearStart = fyStartDate(fy);
+  const paid = scheduleDates(issued, coupon.frequency, last).filter((date) => date > issued && date >= yearStart);
+  return coupon.amount * paid.length;
+}

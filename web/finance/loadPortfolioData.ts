@@ -1,0 +1,58 @@
+// The one read of the ledger that every valuation starts from. The reads go
+// out together; the native side answers them one after another under its
+// database lock.
+import {
+  allSettings,
+  type Asset,
+  dbQuery,
+  type DocumentRow,
+  type Member,
+  type Note,
+  type Transaction,
+} from "../shell/data";
+import type { FxRow } from "./fxRates";
+import type { FolioRow, PortfolioData, PortfolioInstrument, PriceRow, SnapshotRow } from "./portfolioTypes";
+import { type HistoryRow, historyMapOf } from "./loadHistory";
+
+const latestTwoPrices =
+  "SELECT instrument_id, date, close, prev_close, source, fetched_at FROM ( SELECT *, ROW_NUMBER() OVER " +
+  "(PARTITION BY instrument_id ORDER BY date DESC) AS rn FROM prices ) WHERE rn <= 2";
+const latestRates =
+  "SELECT currency, rate_to_inr, date FROM fx_rates f WHERE date = (SELECT max(date) FROM fx_rates g WHERE g.currency = f.currency)";
+
+/** Any failed read fails the whole load, but for the rate history, which is only a refinement. */
+export async function loadPortfolioData(): Promise<PortfolioData> {
+  const [members, instruments, txns, prices, fx, fxHistory, assets, documents, folios, notes, settings, snapshots, imports] =
+    await Promise.all([
+      dbQuery<Member>("SELECT * FROM members ORDER BY sort, id"),
+      dbQuery<PortfolioInstrument>(
+        "SELECT i.*, s.category AS mf_category FROM instruments i LEFT JOIN mf_schemes s ON s.code = i.amfi_code",
+      ),
+      dbQuery<Transaction>("SELECT * FROM transactions ORDER BY date, id"),
+      dbQuery<PriceRow>(latestTwoPrices),
+      dbQuery<FxRow>(latestRates),
+      dbQuery<HistoryRow>("SELECT key, date, value FROM history WHERE key LIKE 'fx:%' ORDER BY key, date").catch(() => []),
+      dbQuery<Asset>("SELECT * FROM assets ORDER BY id"),
+      dbQuery<DocumentRow>("SELECT * FROM documents ORDER BY created_at DESC"),
+      dbQuery<FolioRow>("SELECT folio, isin, member_id, nominees FROM folios"),
+      dbQuery<Note>("SELECT * FROM notes"),
+      allSettings(),
+      dbQuery<SnapshotRow>("SELECT * FROM snapshots WHERE date >= date('now', '-6 years') ORDER BY date"),
+      dbQuery<{ at: string | null }>("SELECT max(imported_at) AS at FROM imports WHERE format IS NOT 'NPS'"),
+    ]);
+  return {
+    members,
+    instruments,
+    txns,
+    prices,
+    fx,
+    fxHistory: historyMapOf(fxHistory),
+    assets,
+    documents,
+    folios,
+    notes,
+    settings,
+    snapshots,
+    lastImport: imports[0]?.at ?? null,
+  };
+}

@@ -1,0 +1,91 @@
+// Each month's change of net worth split into what the money earned, what
+// was borrowed or repaid, and the new savings, with how much of them the
+// month's income explains.
+import { addDays, daysBetween } from "../shell/format";
+import { growthBetween } from "./growthBetween";
+import { monthEnd } from "./monthEnd";
+import type { Track } from "./trackTypes";
+
+/** The cash-flow month's figure that matters here: money that came from elsewhere than income. */
+export type IncomeMonth = { fromOther: number };
+
+export type MonthChange = {
+  /** YYYY-MM. */
+  key: string;
+  a: string;
+  b: string;
+  partial: boolean;
+  nwStart: number;
+  nwEnd: number;
+  change: number;
+  earned: number;
+  ret: number | null;
+  added: number;
+  withdrawn: number;
+  borrowed: number;
+  repaid: number;
+  newMoney: number;
+  fromIncome: number;
+  notFromIncome: number;
+  /** Holdings valued from a month-end price more than 10 days old. */
+  stale: string[];
+};
+
+const staleAfterDays = 10;
+
+function staleLabels(tracks: readonly Track[], date: string): string[] {
+  return tracks
+    .filter((track) => {
+      const priced = track.priceDate?.(date);
+      return priced != null && daysBetween(priced, date) > staleAfterDays && track.value(date) > 0;
+    })
+    .map((track) => track.label);
+}
+
+export function monthlyChanges(
+  assetTracks: readonly Track[],
+  liabilityTracks: readonly Track[],
+  months: readonly string[],
+  asOf: string,
+  incomeByMonth?: Readonly<Record<string, IncomeMonth>>,
+): MonthChange[] {
+  const rows: MonthChange[] = [];
+  for (const key of months) {
+    const first = `${key}-01`;
+    if (first > asOf) break;
+    const a = addDays(first, -1);
+    const end = monthEnd(first);
+    const b = end < asOf ? end : asOf;
+    const assets = growthBetween(assetTracks, a, b);
+    const loans = growthBetween(liabilityTracks, a, b);
+    const borrowed = loans.netIn;
+    const repaid = loans.start + borrowed - loans.end;
+    const newMoney = assets.netIn - borrowed + repaid;
+    const income = incomeByMonth && Object.hasOwn(incomeByMonth, key) ? incomeByMonth[key] : undefined;
+    const fromIncome = income && newMoney > 0 ? Math.min(newMoney, Math.max(0, newMoney - income.fromOther)) : 0;
+    const nwStart = assets.start - loans.start;
+    const nwEnd = assets.end - loans.end;
+    const stale = new Set<string>();
+    for (const date of [a, b]) if (date < asOf) for (const label of staleLabels(assetTracks, date)) stale.add(label);
+    rows.push({
+      key,
+      a,
+      b,
+      partial: b < end,
+      nwStart,
+      nwEnd,
+      change: nwEnd - nwStart,
+      earned: assets.growth,
+      ret: assets.ret,
+      added: assets.added,
+      withdrawn: assets.withdrawn,
+      borrowed,
+      repaid,
+      newMoney,
+      fromIncome,
+      notFromIncome: newMoney - fromIncome,
+      stale: [...stale],
+    });
+  }
+  return rows;
+}

@@ -1,0 +1,21 @@
+// Today's net worth kept for the family (member 0) and each member, so the
+// dashboard can say how it moved. The day's rows are replaced, so the last
+// load of a day wins.
+import { dbBatch, type Stmt } from "../shell/data";
+import { computePortfolio } from "./computePortfolio";
+import type { Portfolio, PortfolioData, PortfolioTotals } from "./portfolioTypes";
+
+const insertSnapshot = "INSERT OR REPLACE INTO snapshots(date, member_id, assets, liabilities, invested) VALUES (?,?,?,?,?)";
+
+/** Writes nothing for a ledger with neither assets nor liabilities. `portfolio` is the family's. */
+export async function saveSnapshots(data: PortfolioData, portfolio: Portfolio): Promise<void> {
+  const { totals, asOf } = portfolio;
+  if (!(totals.assets > 0) && !(totals.liabilities > 0)) return;
+  const row = (memberId: number, of: PortfolioTotals): Stmt => ({
+    sql: insertSnapshot,
+    params: [asOf, memberId, of.assets, of.liabilities, of.invested],
+  });
+  const statements = [row(0, totals)];
+  for (const member of data.members) statements.push(row(member.id, computePortfolio(data, member.id, asOf).totals));
+  await dbBatch(statements);
+}

@@ -1,0 +1,30 @@
+// The past of savings schemes known by a balance: PPF, EPF and SSY by their
+// yearly credits; NPS by its statements, with yearly credits before the first.
+import type { AssetModeller } from "./assetModel";
+import type { SchemeRateKey } from "./assetCatalogTypes";
+import { npsValueModel } from "./npsValueModel";
+import { isFilled, type StoredData } from "./storedFields";
+import type { TrackContext } from "./trackTypes";
+import { toNumber } from "./toNumber";
+import { yearlyCreditModel } from "./yearlyCreditModel";
+
+const fallbackRate = 0.07;
+
+/** The asset's own rate, else the user's for the scheme, else the built-in one. */
+export function schemeRate(data: StoredData, scheme: SchemeRateKey, context: TrackContext): number {
+  if (isFilled(data.rate)) return toNumber(data.rate) / 100;
+  return context.rates[scheme] ?? context.defaultRates[scheme] ?? fallbackRate;
+}
+
+export const balanceSchemeModel: AssetModeller = (data, context, type) => {
+  const model = yearlyCreditModel(data, schemeRate(data, type as SchemeRateKey, context), context.asOf);
+  return { ...model, estimated: true };
+};
+
+export const npsModel: AssetModeller = (data, context) => {
+  const rate = schemeRate(data, "nps", context);
+  const fromStatements = npsValueModel(data, rate, context.asOf, (point) =>
+    yearlyCreditModel({ ...data, balance: point.value, as_of: point.date, contributed: point.contributed }, rate, point.date),
+  );
+  return { ...(fromStatements ?? yearlyCreditModel(data, rate, context.asOf)), estimated: true };
+};

@@ -1,0 +1,54 @@
+// The past of a scheme known only by a balance on a date (PPF, EPF, SSY):
+// equal yearly credits from the opening date that grow into that balance.
+import { addMonths, yearsBetween } from "../shell/format";
+import { isFilled, type StoredData, storedDate } from "./storedFields";
+import { toNumber } from "./toNumber";
+import type { ValueModel } from "./valueModel";
+import type { CashFlow } from "./xirr";
+
+const bisectionSteps = 80;
+const lowestGrowth = -0.5;
+const highestGrowth = 1;
+/** Without an opening date the account is taken to be ten years old. */
+const assumedAgeMonths = 120;
+
+/**
+ * Reads `balance`, `as_of` (else the valuation date), `contributed` and
+ * `opened`. When the contributions are known and below the balance, the
+ * growth is whatever makes them reach it; else the credits grow at `rate`.
+ * After the balance's date the balance grows at `rate`.
+ */
+export function yearlyCreditModel(data: StoredData, rate: number, date: string): ValueModel {
+  const balance = toNumber(data.balance);
+  const balanceOn = storedDate(data.as_of) || date;
+  const contributed = isFilled(data.contributed) ? toNumber(data.contributed) : 0;
+  const opened = storedDate(data.opened);
+  const start = opened && opened < balanceOn ? opened : addMonths(balanceOn, -assumedAgeMonths);
+  const count = Math.max(1, Math.round(yearsBetween(start, balanceOn)));
+  const creditDates = Array.from({ length: count }, (_, k) => addMonths(start, 12 * k));
+  const grownTo = (to: string, growth: number) =>
+    creditDates.filter((credit) => credit <= to).reduce((sum, credit) => sum + (1 + growth) ** yearsBetween(credit, to), 0);
+
+  let credit: number;
+  let growth: number;
+  if (contributed > 0 && contributed < balance) {
+    credit = contributed / count;
+    let low = lowestGrowth;
+    let high = highestGrowth;
+    for (let i = 0; i < bisectionSteps; i++) {
+      const mid = (low + high) / 2;
+      if (credit * grownTo(balanceOn, mid) < balance) low = mid;
+      else high = mid;
+    }
+    growth = (low + high) / 2;
+  } else {
+    growth = rate;
+    credit = balance / Math.max(0.000000001, grownTo(balanceOn, rate));
+  }
+
+  const money: CashFlow[] = creditDates.filter((day) => day <= date).map((day) => ({ date: day, amount: credit }));
+  return {
+    money,
+    value: (on) => (on >= balanceOn ? balance * (1 + rate) ** yearsBetween(balanceOn, on) : credit * grownTo(on, growth)),
+  };
+}

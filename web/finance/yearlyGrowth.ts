@@ -1,0 +1,67 @@
+// Growth year by year, by financial year (April to March) or calendar year,
+// and how the family's loans moved in the same years.
+import { fyLabel } from "../shell/format";
+import { fyOf } from "./fyOf";
+import { growthBetween, type GrowthStats } from "./growthBetween";
+import type { Track } from "./trackTypes";
+
+export type YearBasis = "fy" | "calendar";
+
+export type YearGrowth = GrowthStats & {
+  /** The financial year's start year, or the calendar year. */
+  year: number;
+  label: string;
+  a: string;
+  b: string;
+  /** The year is not over: it ends on the valuation date. */
+  partial: boolean;
+};
+
+export type YearGrowthWithLoans = YearGrowth & {
+  owedStart: number;
+  owedEnd: number;
+  borrowed: number;
+  repaid: number;
+  nwStart: number;
+  nwEnd: number;
+  saved: number;
+};
+
+const yearOf = (date: string, basis: YearBasis) => (basis === "fy" ? fyOf(date) : Number(date.slice(0, 4)));
+
+/** From the year of the first money put in (at most `years` years back) to the valuation date's year. */
+export function yearlyGrowth(tracks: readonly Track[], basis: YearBasis, asOf: string, years = 15): YearGrowth[] {
+  const assets = tracks.filter((track) => !track.liability);
+  let earliest = asOf;
+  for (const track of assets) for (const item of track.money) if (item.date < earliest) earliest = item.date;
+  const last = yearOf(asOf, basis);
+  const first = Math.max(yearOf(earliest, basis), last - (years - 1));
+
+  const rows: YearGrowth[] = [];
+  for (let year = first; year <= last; year++) {
+    const a = basis === "fy" ? `${year}-03-31` : `${year - 1}-12-31`;
+    const fullEnd = basis === "fy" ? `${year + 1}-03-31` : `${year}-12-31`;
+    const b = fullEnd > asOf ? asOf : fullEnd;
+    rows.push({ ...growthBetween(assets, a, b), year, label: basis === "fy" ? fyLabel(year) : String(year), a, b, partial: b !== fullEnd });
+  }
+  return rows;
+}
+
+/** What was owed at each year's ends, borrowed and repaid within it, and what was saved besides. */
+export function addLoanFlows(rows: readonly YearGrowth[], liabilityTracks: readonly Track[]): YearGrowthWithLoans[] {
+  return rows.map((row) => {
+    const loans = growthBetween(liabilityTracks, row.a, row.b);
+    const borrowed = loans.netIn;
+    const repaid = loans.start + borrowed - loans.end;
+    return {
+      ...row,
+      owedStart: loans.start,
+      owedEnd: loans.end,
+      borrowed,
+      repaid,
+      nwStart: row.start - loans.start,
+      nwEnd: row.end - loans.end,
+      saved: row.netIn - borrowed + repaid,
+    };
+  });
+}
