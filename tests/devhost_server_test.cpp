@@ -10,6 +10,7 @@
 #include "lib/setup_app.h"
 #include "shell/content_security_policy.h"
 #include "support/fake_platform.h"
+#include "support/stepped_sleeper.h"
 #include "support/temp_dir.h"
 
 namespace corvane::devhost {
@@ -42,7 +43,9 @@ class DevhostServerTest : public ::testing::Test {
 
   testing::TempDir data_;
   testing::FakeClock clock_;
-  testing::FakeSleeper sleeper_{clock_};
+  // Holds the automatic backup's first sleep for good: that task never ends,
+  // and must not outlive this App.
+  testing::SteppedSleeper& sleeper_ = testing::SteppedSleeper::make();
   RecordingOpener opener_;
   DialogQueue dialogs_;
   App app_{Platform{Endpoints{}, clock_, sleeper_, opener_}};

@@ -12,6 +12,7 @@
 #include "build_config.h"
 #include "lib/data_folder.h"
 #include "support/fake_platform.h"
+#include "support/stepped_sleeper.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -72,7 +73,9 @@ struct StartUp {
   fs::path data_dir = parent.path() / build::kAppId;
   fs::path former_dir = parent.path() / build::kFormerAppId;
   testing::FakeClock clock;
-  testing::FakeSleeper sleeper{clock};
+  // Holds the automatic backup's first sleep for good: that task never ends,
+  // and must not outlive this App.
+  testing::SteppedSleeper& sleeper = testing::SteppedSleeper::make();
   testing::RecordingOpener opener;
   App app{Platform{Endpoints{}, clock, sleeper, opener}};
 

@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "backup/auto_backup_loop.h"
 #include "lib/data_folder.h"
 #include "net/http_client.h"
 
@@ -127,6 +128,7 @@ std::expected<void, std::string> setup_app(App& app, const fs::path& requested_d
   rename_former_files(data_dir);
 
   app.manage(std::make_unique<AppState>(data_dir));
+  start_auto_backup_loop(app.state(), app.platform());
   return {};
 }
 

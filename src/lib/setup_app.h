@@ -25,8 +25,11 @@ namespace corvane {
 // data folder now holds a ledger (a failed write is ignored); renames nolt.db
 // and then nolt.json to their Corvane names where the new name is free (the
 // first failed rename writes its error as one line to standard error and skips
-// the other); and registers a fresh AppState for `data_dir` with `app`,
-// unless one is registered already.
+// the other); registers a fresh AppState for `data_dir` with `app`, unless
+// one is registered already; and starts the automatic Drive backup task on
+// the registered state with the App's platform. That task never ends, so
+// a test that runs this gives the App a sleeper that holds its first sleep
+// for good, or the task would outlive the test.
 [[nodiscard]] std::expected<void, std::string> setup_app(App& app, const std::filesystem::path& data_dir);
 
 // `folder` holds both corvane.db and corvane.json, or else both nolt.db and

@@ -1,0 +1,25 @@
+#include "backup/drive_backup_record.h"
+
+#include "lib/ledger_access.h"
+#include "lib/rfc3339_time.h"
+#include "lib/settings_keys.h"
+#include "lib/settings_store.h"
+
+namespace corvane {
+
+std::expected<void, std::string> record_drive_backup(AppState& state, const Clock& clock, std::int64_t seq) {
+  (void)with_ledger(state, [&clock](LedgerConnection& connection) -> std::expected<void, std::string> {
+    (void)set_setting(connection, kSettingLastDriveBackupAt, rfc3339_utc(clock.now()));
+    return {};
+  });
+  return with_ledger(state, [seq](LedgerConnection& connection) -> std::expected<void, std::string> {
+    auto statement =
+        connection.prepare("UPDATE backup_state SET backed_up_seq = max(backed_up_seq, ?1) WHERE id = 1");
+    if (!statement) return std::unexpected(statement.error());
+    sqlite3_bind_int64(statement->get(), 1, seq);
+    if (sqlite3_step(statement->get()) != SQLITE_DONE) return std::unexpected(connection.error_text());
+    return {};
+  });
+}
+
+}  // namespace corvane

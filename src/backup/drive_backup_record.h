@@ -1,0 +1,21 @@
+// Recording that an uploaded archive is safe in Drive.
+#pragma once
+
+#include <cstdint>
+#include <expected>
+#include <string>
+
+#include "lib/platform.h"
+#include "state/app_state.h"
+
+namespace corvane {
+
+// Stores now as last_drive_backup_at (failures passed over), then raises
+// backed_up_seq to `seq`, the change count the archive was made at, never
+// lowering it: changes made during the upload stay pending. Neither write
+// counts as a change. Errors of the second write: "state poisoned",
+// "locked", or the database's text.
+[[nodiscard]] std::expected<void, std::string> record_drive_backup(AppState& state, const Clock& clock,
+                                                                 std::int64_t seq);
+
+}  // namespace corvane

@@ -1,0 +1,88 @@
+#include "backup/google_tokens.h"
+
+#include "backup/google_answer.h"
+#include "backup/google_errors.h"
+#include "backup/google_oauth_client.h"
+#include "backup/json_text.h"
+#include "lib/ledger_access.h"
+#include "lib/settings_keys.h"
+#include "lib/settings_store.h"
+
+namespace corvane {
+
+namespace {
+
+std::optional<std::string> stored_refresh_token(AppState& state) {
+  auto stored = with_ledger(state, [](LedgerConnection& connection) -> std::expected<std::string, std::string> {
+    auto token = get_setting(connection, kSettingDriveRefreshToken);
+    if (!token || token->empty()) return std::unexpected(std::string());
+    return *token;
+  });
+  if (!stored) return std::nullopt;
+  return *stored;
+}
+
+std::optional<std::string> cached_access_token(AppState& state, std::int64_t now) {
+  auto cached = state.access_token.lock();
+  if (!cached || !**cached || now >= (**cached)->expires_at) return std::nullopt;
+  return (**cached)->token;
+}
+
+}  // namespace
+
+std::optional<std::string> load_refresh_token(AppState& state) {
+  if (auto stored = stored_refresh_token(state)) return stored;
+  auto pending = state.pending_refresh_token.lock();
+  if (!pending) return std::nullopt;
+  return **pending;
+}
+
+std::expected<nlohmann::json, std::string> request_token(const Platform& platform, const HttpFields& fields) {
+  auto client = build_http_client();
+  if (!client) return std::unexpected(client.error());
+  return read_google_answer(client->post_form(platform.endpoints.google_token + "/token", fields));
+}
+
+void parse_token_response(AppState& state, const Clock& clock, const nlohmann::json& answer) {
+  std::optional<std::string> token = text_member(answer, "access_token");
+  if (!token) return;
+  auto lifetime = answer.find("expires_in");
+  if (lifetime == answer.end() || !lifetime->is_number_integer()) return;
+  auto cached = state.access_token.lock();
+  if (!cached) return;
+  **cached = AccessToken{*token, clock.now_unix() + lifetime->get<std::int64_t>() - kAccessTokenMarginSeconds};
+}
+
+std::expected<std::string, std::string> refresh_access_token(CommandContext& context) {
+  AppState& state = context.state;
+  if (auto cached = cached_access_token(state, context.platform.clock.now_unix())) return *cached;
+
+  const OAuthClient client = load_oauth_client(state);
+  const std::optional<std::string> refresh_token = load_refresh_token(state);
+  if (!refresh_token) return std::unexpected(std::string(kDriveNotConnectedText));
+
+  HttpFields fields{{"client_id", client.id}, {"refresh_token", *refresh_token}, {"grant_type", "refresh_token"}};
+  add_client_secret(fields, client);
+  auto answer = request_token(context.platform, fields);
+  if (!answer) {
+    if (answer.error() == kGrantRemovedText) clear_google_tokens(state);
+    return std::unexpected(answer.error());
+  }
+  parse_token_response(state, context.platform.clock, *answer);
+  std::optional<std::string> access_token = text_member(*answer, "access_token");
+  if (!access_token) return std::unexpected(std::string(kRefreshFailedText));
+  return *access_token;
+}
+
+void clear_google_tokens(AppState& state) {
+  if (auto cached = state.access_token.lock()) (*cached)->reset();
+  if (auto pending = state.pending_refresh_token.lock()) (*pending)->reset();
+  (void)with_ledger(state, [](LedgerConnection& connection) -> std::expected<void, std::string> {
+    auto cleared = set_setting(connection, kSettingDriveRefreshToken, std::nullopt);
+    if (cleared) (void)set_setting(connection, kSettingDriveAccount, std::nullopt);
+    return {};
+  });
+  if (auto drive = state.drive.lock()) (*drive)->account.reset();
+}
+
+}  // namespace corvane

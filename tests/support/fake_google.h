@@ -1,0 +1,158 @@
+// FakeGoogle: a loopback stand-in for Google's sign-in, token, revocation
+// and Drive services, with the behaviour the app relies on: PKCE-checked
+// code exchange, refresh tokens that can be revoked, bearer-checked Drive
+// calls, a paged app-data folder, resumable uploads and downloads.
+//
+//   FakeGoogle google;
+//   google.point(app.platform().endpoints);
+//
+// Any request can be given a scripted answer instead (answer_next), and the
+// upload's chunk requests can be held until released, to stand for a
+// network that hangs. Everything it was asked is recorded.
+//
+// Thread rules: every member may be called from any thread, also while
+// requests are being answered.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "net/endpoints.h"
+#include "net/http_client.h"
+#include "support/loopback_server.h"
+
+namespace corvane::testing {
+
+class FakeGoogle {
+ public:
+  // What the consent page was asked for, read from its address.
+  struct Consent {
+    std::string client_id;
+    std::string redirect_uri;
+    std::string challenge;
+    std::string state;
+  };
+
+  struct File {
+    std::string id;
+    std::string name;
+    std::optional<std::string> created_time;
+    nlohmann::json app_properties = nlohmann::json::object();
+    std::string content;
+  };
+
+  struct Request {
+    std::string method;
+    std::string path;
+    std::string target;                 // path and query, as sent
+    std::string authorization;          // the Authorization header, or empty
+    std::string content_range;          // of chunk requests
+    HttpFields form;                    // form fields of token and revoke requests, in order
+    std::size_t body_bytes = 0;
+  };
+
+  // A scripted answer. A 308 without a Range header (headers empty) tells the
+  // upload that nothing arrived, and the fake forgets what had.
+  struct Canned {
+    int status = 200;
+    std::string body;
+    HttpFields headers;
+  };
+
+  FakeGoogle();
+  FakeGoogle(const FakeGoogle&) = delete;
+  FakeGoogle& operator=(const FakeGoogle&) = delete;
+  ~FakeGoogle();
+
+  [[nodiscard]] std::string base_url() const { return server_.base_url(); }
+  // Points google_auth, google_token, google_revoke, drive_api and
+  // drive_upload at this fake.
+  void point(Endpoints& endpoints) const;
+
+  // The user approving the consent page: a one-time code for the exchange.
+  std::string grant_code(const Consent& consent);
+  // A refresh token the token endpoint accepts.
+  void add_refresh_token(const std::string& token);
+
+  // Answers the next `count` requests "<METHOD> <path>" (path without query;
+  // chunk requests are "PUT /upload/session") with `canned`.
+  void answer_next(const std::string& request, Canned canned, int count = 1);
+  // Chunk requests wait until release_chunks() (or the fake goes away).
+  void hold_chunks();
+  void release_chunks();
+  // How many chunk requests have arrived so far; wait_for_chunks blocks until
+  // at least `count` have.
+  void wait_for_chunks(std::size_t count);
+
+  void add_file(File file);
+  [[nodiscard]] std::vector<File> files() const;
+  [[nodiscard]] std::vector<Request> requests() const;
+  [[nodiscard]] std::vector<Request> requests_to(const std::string& method, const std::string& path) const;
+  [[nodiscard]] std::vector<std::string> revoked() const;
+  // The metadata of every upload opened.
+  [[nodiscard]] std::vector<nlohmann::json> upload_metadata() const;
+
+  // Settings of the answers, changed before or between requests.
+  void set_expires_in(std::int64_t seconds);
+  void set_gives_refresh_token(bool gives);
+  void set_account(std::optional<std::string> email);
+  void set_page_size(std::size_t size);
+  void set_created_time(std::string rfc3339);       // of files uploaded from now on
+  void set_upload_location(std::string location);  // instead of its own session address
+
+ private:
+  struct Session {
+    std::string name;
+    nlohmann::json app_properties;
+    std::string received;
+  };
+
+  void serve(const httplib::Request& request, httplib::Response& response);
+  void token(const HttpFields& form, httplib::Response& response);
+  bool authorised(const httplib::Request& request, httplib::Response& response);
+  void list(const httplib::Request& request, httplib::Response& response);
+  void open_upload(const httplib::Request& request, httplib::Response& response);
+  void receive_chunk(const httplib::Request& request, httplib::Response& response);
+
+  mutable std::mutex mutex_;
+  std::condition_variable chunks_changed_;
+  std::map<std::string, Consent> codes_;                  // guarded by mutex_
+  std::set<std::string> refresh_tokens_;                  // guarded by mutex_
+  std::set<std::string> access_tokens_;                   // guarded by mutex_
+  std::map<std::string, std::deque<Canned>> scripted_;    // guarded by mutex_
+  std::vector<File> files_;                               // guarded by mutex_
+  std::map<std::string, Session> sessions_;               // guarded by mutex_
+  std::vector<Request> requests_;                         // guarded by mutex_
+  std::vector<std::string> revoked_;                      // guarded by mutex_
+  std::vector<nlohmann::json> upload_metadata_;           // guarded by mutex_
+  bool holding_chunks_ = false;                           // guarded by mutex_
+  bool stopping_ = false;                                 // guarded by mutex_
+  std::size_t chunks_seen_ = 0;                           // guarded by mutex_
+  std::uint64_t next_number_ = 1;                         // guarded by mutex_
+  std::int64_t expires_in_ = 3599;                        // guarded by mutex_
+  bool gives_refresh_token_ = true;                       // guarded by mutex_
+  std::optional<std::string> account_ = "asha.rao@example.com";  // guarded by mutex_
+  std::size_t page_size_ = 100;                           // guarded by mutex_
+  std::string created_time_ = "2025-12-06T05:46:40.000Z";  // guarded by mutex_
+  std::optional<std::string> upload_location_;           // guarded by mutex_
+  LoopbackServer server_;  // last: stops before the state above goes
+};
+
+// name=value pairs of a form-encoded text, decoded, in order.
+HttpFields decode_form(const std::string& text);
+
+// The S256 code challenge of `verifier` (base64url of its SHA-256), computed
+// here without the code under test.
+std::string s256_challenge(const std::string& verifier);
+
+}  // namespace corvane::testing
