@@ -153,6 +153,8 @@ describe("a whole refresh", () => {
     // The rates fall back to quotes, which fail too: an empty answer is no source either way.
     expect(await refreshFailed()).toEqual({ holdings: 1, sources: 2 });
     expect(await getSetting("prices_updated_at")).toBe("2024-03-15T09:30:00.000Z");
+    // A failed sync of the scheme list is not throttled.
+    expect(await getSetting("amfi_synced_at")).toBeNull();
   });
 });
 
@@ -314,6 +316,12 @@ describe("quotes", () => {
     expect(await getSetting(`currency_warned_${apple}`)).toBe("USD");
 
     expect((await sync.refreshPrices()).errors).toEqual([]);
+  });
+
+  test("the currency of one code, mapped from minor units; null without one", async () => {
+    market.setChart("VOD.L", chartOf([250], "GBp"));
+    expect(await sync.quoteCurrencyOf("VOD.L")).toBe("GBP");
+    expect(await sync.quoteCurrencyOf("NOPE.L")).toBeNull();
   });
 
   test("gold without a price leaves the gold settings, and rates are asked for dollars alone", async () => {
