@@ -8,6 +8,7 @@
 #include <string>
 
 #include "backup/manifest.h"
+#include "support/file_text.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 #include "support/temp_dir.h"
@@ -19,11 +20,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::call_command;
 using testing::LedgerFixture;
-
-std::string file_bytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> entry_names(const fs::path& archive) {
   std::vector<std::string> names;
@@ -45,8 +41,8 @@ TEST_F(BackupArchiveTest, ArchiveHoldsManifestVaultDatabaseAndBlobsInOrder) {
   std::ofstream(ledger.data_dir() / "docs" / "notes.txt") << "not a blob";
   std::ofstream(ledger.data_dir() / "docs" / ".DS_Store") << "system file";
 
-  std::string database = file_bytes(ledger.data_dir() / "corvane.db");
-  std::string vault = file_bytes(ledger.data_dir() / "corvane.json");
+  std::string database = testing::read_file_text(ledger.data_dir() / "corvane.db");
+  std::string vault = testing::read_file_text(ledger.data_dir() / "corvane.json");
   fs::path dest = outside.path() / "nested" / "folder" / "backup.zip";
   auto size = backup_to(dest);
   ASSERT_TRUE(size.has_value()) << size.error();
@@ -110,7 +106,7 @@ TEST_F(BackupArchiveTest, AFailureHalfWayLeavesTheOldArchiveAndNoPartFile) {
   auto failed = backup_to(dest);
   ASSERT_FALSE(failed.has_value());
   EXPECT_FALSE(failed.error().empty());
-  EXPECT_EQ(file_bytes(dest), "previous archive");
+  EXPECT_EQ(testing::read_file_text(dest), "previous archive");
   EXPECT_FALSE(fs::exists(dest.string() + ".part"));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "backup/archive_validation.h"
+#include "support/file_text.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 #include "support/temp_dir.h"
@@ -23,11 +24,6 @@ using Entries = std::vector<std::pair<std::string, std::string>>;
 constexpr const char* kNotBackup = "That file isn't a Corvane backup";
 constexpr const char* kNotEncrypted = "That backup's database is empty or not encrypted, so it can't be restored";
 constexpr const char* kNewer = "That backup was made by a newer version of Corvane. Update the app, then restore it.";
-
-std::string file_bytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 std::string manifest_with_schema(int schema) {
   return R"({"app_version":"0.2.0","schema":)" + std::to_string(schema) +
@@ -48,9 +44,9 @@ class RestoreTest : public ::testing::Test {
   LedgerFixture source{LedgerFixture::Kdf::kCheap};
   LedgerFixture target{LedgerFixture::Kdf::kCheap};
   testing::TempDir outside;
-  std::string vault = file_bytes(source.data_dir() / "corvane.json");
-  std::string database = file_bytes(source.data_dir() / "corvane.db");
-  std::string target_database = file_bytes(target.data_dir() / "corvane.db");
+  std::string vault = testing::read_file_text(source.data_dir() / "corvane.json");
+  std::string database = testing::read_file_text(source.data_dir() / "corvane.db");
+  std::string target_database = testing::read_file_text(target.data_dir() / "corvane.db");
 
   fs::path archive(const Entries& entries) {
     fs::path path = outside.path() / ("archive-" + std::to_string(counter_++) + ".zip");
@@ -61,7 +57,7 @@ class RestoreTest : public ::testing::Test {
   Answer restore(const fs::path& path) { return call_command(target.app(), "restore_local", {{"src", path.string()}}); }
 
   void expect_target_untouched() {
-    EXPECT_EQ(file_bytes(target.data_dir() / "corvane.db"), target_database);
+    EXPECT_EQ(testing::read_file_text(target.data_dir() / "corvane.db"), target_database);
     auto status = call_command(target.app(), "vault_status");
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ((*status)["unlocked"], true);
@@ -148,10 +144,10 @@ TEST_F(RestoreTest, AGoodArchiveRestoresLockedAndSetsTheOldLedgerAside) {
   fs::path folder = restored->get<std::string>();
   EXPECT_EQ(folder.parent_path(), target.data_dir() / "backups");
   EXPECT_TRUE(folder.filename().string().starts_with("pre-restore-"));
-  EXPECT_EQ(file_bytes(folder / "corvane.db"), target_database) << "the replaced ledger is kept";
+  EXPECT_EQ(testing::read_file_text(folder / "corvane.db"), target_database) << "the replaced ledger is kept";
 
-  EXPECT_EQ(file_bytes(target.data_dir() / "corvane.db"), database);
-  EXPECT_EQ(file_bytes(target.data_dir() / "corvane.json"), vault);
+  EXPECT_EQ(testing::read_file_text(target.data_dir() / "corvane.db"), database);
+  EXPECT_EQ(testing::read_file_text(target.data_dir() / "corvane.json"), vault);
   EXPECT_EQ(tree(target.data_dir() / "docs"), (std::set<std::string>{"0f8e2c1a-9b7d-4c3e-8a6f-1234567890ab.bin"}));
   EXPECT_TRUE(fs::exists(target.data_dir() / ".nolt-migration-done"));
   for (const auto& entry : fs::directory_iterator(target.data_dir() / "backups")) {
@@ -169,8 +165,8 @@ TEST_F(RestoreTest, AGoodArchiveRestoresLockedAndSetsTheOldLedgerAside) {
 TEST_F(RestoreTest, FormerEditionNamesAndNoManifestRestoreWithAnEmptyDocsFolder) {
   auto restored = restore(archive({{"nolt.json", vault}, {"nolt.db", database}}));
   ASSERT_TRUE(restored.has_value()) << restored.error();
-  EXPECT_EQ(file_bytes(target.data_dir() / "corvane.db"), database);
-  EXPECT_EQ(file_bytes(target.data_dir() / "corvane.json"), vault);
+  EXPECT_EQ(testing::read_file_text(target.data_dir() / "corvane.db"), database);
+  EXPECT_EQ(testing::read_file_text(target.data_dir() / "corvane.json"), vault);
   EXPECT_TRUE(fs::is_directory(target.data_dir() / "docs"));
   EXPECT_TRUE(fs::is_empty(target.data_dir() / "docs"));
 }
@@ -213,8 +209,8 @@ TEST_F(RestoreTest, TwoRestoresInOneSecondNeverReplaceWhatWasSetAside) {
   ASSERT_FALSE(second.has_value());
   EXPECT_EQ(second.error(), "File exists");
   fs::path folder = first->get<std::string>();
-  EXPECT_EQ(file_bytes(folder / "corvane.db"), target_database) << "the first set-aside ledger survives";
-  EXPECT_EQ(file_bytes(target.data_dir() / "corvane.db"), database) << "nothing was moved away";
+  EXPECT_EQ(testing::read_file_text(folder / "corvane.db"), target_database) << "the first set-aside ledger survives";
+  EXPECT_EQ(testing::read_file_text(target.data_dir() / "corvane.db"), database) << "nothing was moved away";
   EXPECT_FALSE(target.state().restoring.load());
 }
 
@@ -223,8 +219,8 @@ TEST(ValidateArchive, AnswersTheManifestWhenPresent) {
   testing::TempDir outside;
   fs::path path = outside.path() / "a.zip";
   testing::write_zip(path, {{"manifest.json", manifest_with_schema(7)},
-                            {"corvane.json", file_bytes(ledger.data_dir() / "corvane.json")},
-                            {"corvane.db", file_bytes(ledger.data_dir() / "corvane.db")}});
+                            {"corvane.json", testing::read_file_text(ledger.data_dir() / "corvane.json")},
+                            {"corvane.db", testing::read_file_text(ledger.data_dir() / "corvane.db")}});
   auto valid = validate_archive(path);
   ASSERT_TRUE(valid.has_value()) << valid.error();
   ASSERT_TRUE(valid->has_value());

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "lib/private_file.h"
+#include "support/file_text.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 #include "support/temp_dir.h"
@@ -20,15 +21,6 @@ namespace fs = std::filesystem;
 using testing::call_command;
 using testing::LedgerFixture;
 
-void write_text(const fs::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string read_text(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 class DocumentStoreTest : public ::testing::Test {
  protected:
   LedgerFixture ledger{LedgerFixture::Kdf::kCheap};
@@ -36,7 +28,7 @@ class DocumentStoreTest : public ::testing::Test {
 
   nlohmann::ordered_json store(const std::string& name, const std::string& content) {
     fs::path source = outside.path() / name;
-    write_text(source, content);
+    testing::write_file_text(source, content);
     auto stored = call_command(ledger.app(), "doc_store", {{"path", source.string()}});
     EXPECT_TRUE(stored.has_value()) << stored.error();
     return stored.value_or(nullptr);
@@ -53,12 +45,12 @@ TEST_F(DocumentStoreTest, StoreThenExportGivesTheSameBytes) {
 
   fs::path blob = ledger.data_dir() / "docs" / (blob_id + ".bin");
   EXPECT_EQ(fs::file_size(blob), content.size() + 40);
-  EXPECT_EQ(read_text(blob).find("PAN card"), std::string::npos) << "the blob must not hold the plaintext";
+  EXPECT_EQ(testing::read_file_text(blob).find("PAN card"), std::string::npos) << "the blob must not hold the plaintext";
 
   fs::path dest = outside.path() / "exported.pdf";
   auto exported = call_command(ledger.app(), "doc_export", {{"blobId", blob_id}, {"dest", dest.string()}});
   ASSERT_TRUE(exported.has_value()) << exported.error();
-  EXPECT_EQ(read_text(dest), content);
+  EXPECT_EQ(testing::read_file_text(dest), content);
 }
 
 TEST_F(DocumentStoreTest, OpenWritesAPrivateCopyUnderTmpAndHandsItToTheOpener) {
@@ -70,7 +62,7 @@ TEST_F(DocumentStoreTest, OpenWritesAPrivateCopyUnderTmpAndHandsItToTheOpener) {
   fs::path copy = requests[0];
   EXPECT_EQ(copy.filename(), "b_c.pdf");
   EXPECT_EQ(copy.parent_path().parent_path(), ledger.data_dir() / "tmp");
-  EXPECT_EQ(read_text(copy), "deed");
+  EXPECT_EQ(testing::read_file_text(copy), "deed");
   EXPECT_EQ(fs::status(copy).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(fs::status(copy.parent_path()).permissions() & fs::perms::all, fs::perms::owner_all);
 
@@ -86,7 +78,7 @@ TEST_F(DocumentStoreTest, DeleteRemovesTheBlobAndAMissingOneIsFine) {
 }
 
 TEST_F(DocumentStoreTest, EveryCommandRefusesABadBlobId) {
-  write_text(ledger.data_dir() / "corvane.txt", "outside docs");
+  testing::write_file_text(ledger.data_dir() / "corvane.txt", "outside docs");
   for (std::string bad : {"", "../corvane", "docs/x", "abc.def", "zz"}) {
     nlohmann::json id = bad;
     for (auto [command, args] : {std::pair{"doc_open", nlohmann::json{{"blobId", id}, {"fileName", "a.pdf"}}},
@@ -121,7 +113,7 @@ TEST_F(DocumentStoreTest, SizeLimitIsCheckedBeforeReading) {
 TEST_F(DocumentStoreTest, LockedLedgerAnswersLocked) {
   std::string blob_id = store("a.txt", "a")["blob_id"];
   fs::path source = outside.path() / "b.txt";
-  write_text(source, "b");
+  testing::write_file_text(source, "b");
   ASSERT_TRUE(call_command(ledger.app(), "vault_lock").has_value());
   for (auto [command, args] : {std::pair{"doc_store", nlohmann::json{{"path", source.string()}}},
                                std::pair{"doc_open", nlohmann::json{{"blobId", blob_id}, {"fileName", "a.txt"}}},
@@ -136,9 +128,9 @@ TEST_F(DocumentStoreTest, LockedLedgerAnswersLocked) {
 TEST_F(DocumentStoreTest, ADamagedBlobFailsToOpen) {
   std::string blob_id = store("a.txt", "secret")["blob_id"];
   fs::path blob = ledger.data_dir() / "docs" / (blob_id + ".bin");
-  std::string bytes = read_text(blob);
+  std::string bytes = testing::read_file_text(blob);
   bytes[30] ^= 1;
-  write_text(blob, bytes);
+  testing::write_file_text(blob, bytes);
   auto answer = call_command(ledger.app(), "doc_export", {{"blobId", blob_id}, {"dest", (outside.path() / "o").string()}});
   ASSERT_FALSE(answer.has_value());
   EXPECT_EQ(answer.error(), "decryption failed (wrong key or corrupted data)");

@@ -11,6 +11,7 @@
 #include "crypto/new_vault.h"
 #include "crypto/vault_file.h"
 #include "lib/data_folder.h"
+#include "support/file_text.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -35,15 +36,6 @@ Meta reference_meta() {
   return meta;
 }
 
-std::string file_text(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void write_text(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream(path, std::ios::binary) << text;
-}
-
 TEST(VaultFile, WrittenBytesOfANewVault) {
   TempDir dir;
   auto vault = make_new_vault(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("password"), 8),
@@ -51,7 +43,7 @@ TEST(VaultFile, WrittenBytesOfANewVault) {
   ASSERT_TRUE(vault.has_value()) << vault.error();
   ASSERT_TRUE(write_meta(dir.path(), vault->meta).has_value());
 
-  std::string text = file_text(dir.path() / "corvane.json");
+  std::string text = testing::read_file_text(dir.path() / "corvane.json");
   // The random parts, each exactly as long and as lower-case as required.
   text = std::regex_replace(text, std::regex("\"[0-9a-f]{32}\""), "\"<salt>\"");
   text = std::regex_replace(text, std::regex("\"[0-9a-f]{144}\""), "\"<sealed>\"");
@@ -82,7 +74,7 @@ TEST(VaultFile, RewriteReplacesTheWholeFile) {
   longer.created_at += "-and-more-text-than-the-second-write";
   ASSERT_TRUE(write_meta(dir.path(), longer).has_value());
   ASSERT_TRUE(write_meta(dir.path(), reference_meta()).has_value());
-  EXPECT_EQ(file_text(dir.path() / "corvane.json"), serialize_meta(reference_meta()));
+  EXPECT_EQ(testing::read_file_text(dir.path() / "corvane.json"), serialize_meta(reference_meta()));
   auto read = read_meta(dir.path());
   ASSERT_TRUE(read.has_value()) << read.error();
   EXPECT_EQ(*read, reference_meta());
@@ -171,7 +163,7 @@ TEST(VaultFile, UnreadableFileIsNoLedger) {
   TempDir dir;
   EXPECT_EQ(read_meta(dir.path()).error(), "No ledger found");  // missing
 
-  write_text(dir.path() / "corvane.json", "{\"version\": \"\xFF\"}");
+  testing::write_file_text(dir.path() / "corvane.json", "{\"version\": \"\xFF\"}");
   EXPECT_EQ(read_meta(dir.path()).error(), "No ledger found");  // not UTF-8
 
   std::filesystem::remove(dir.path() / "corvane.json");
@@ -182,7 +174,7 @@ TEST(VaultFile, UnreadableFileIsNoLedger) {
 TEST(VaultFile, FailedWriteKeepsThePreviousFile) {
   TempDir dir;
   ASSERT_TRUE(write_meta(dir.path(), reference_meta()).has_value());
-  const std::string before = file_text(dir.path() / "corvane.json");
+  const std::string before = testing::read_file_text(dir.path() / "corvane.json");
   Meta other = reference_meta();
   other.pw_salt = kSalt2;
 
@@ -192,7 +184,7 @@ TEST(VaultFile, FailedWriteKeepsThePreviousFile) {
   auto blocked = write_meta(dir.path(), other);
   ASSERT_FALSE(blocked.has_value());
   EXPECT_FALSE(blocked.error().empty());
-  EXPECT_EQ(file_text(dir.path() / "corvane.json"), before);
+  EXPECT_EQ(testing::read_file_text(dir.path() / "corvane.json"), before);
   std::filesystem::remove_all(dir.path() / "corvane.json.tmp");
 
   // The rename fails (the vault path is a folder that is not empty): the
@@ -203,7 +195,7 @@ TEST(VaultFile, FailedWriteKeepsThePreviousFile) {
   ASSERT_FALSE(refused.has_value());
   EXPECT_FALSE(refused.error().empty());
   EXPECT_TRUE(std::filesystem::is_directory(second.path() / "corvane.json" / "keep"));
-  EXPECT_EQ(file_text(second.path() / "corvane.json.tmp"), serialize_meta(other));
+  EXPECT_EQ(testing::read_file_text(second.path() / "corvane.json.tmp"), serialize_meta(other));
 
   // No data folder at all.
   EXPECT_FALSE(write_meta(dir.path() / "missing", other).has_value());

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "backup/archive_validation.h"
+#include "support/file_text.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 
@@ -16,23 +17,18 @@ namespace fs = std::filesystem;
 using testing::call_command;
 using testing::LedgerFixture;
 
-std::string file_bytes(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
 nlohmann::ordered_json status_of(App& app) { return call_command(app, "vault_status").value(); }
 
 TEST(StartOver, MovesTheLedgerAsideAndCreateWorksAgain) {
   LedgerFixture ledger{LedgerFixture::Kdf::kCheap};
-  std::string database = file_bytes(ledger.data_dir() / "corvane.db");
+  std::string database = testing::read_file_text(ledger.data_dir() / "corvane.db");
   ASSERT_TRUE(call_command(ledger.app(), "vault_lock").has_value());
 
   auto folder = call_command(ledger.app(), "vault_start_over");
   ASSERT_TRUE(folder.has_value()) << folder.error();
   fs::path aside = folder->get<std::string>();
   EXPECT_TRUE(aside.filename().string().starts_with("locked-ledger-"));
-  EXPECT_EQ(file_bytes(aside / "corvane.db"), database);
+  EXPECT_EQ(testing::read_file_text(aside / "corvane.db"), database);
   EXPECT_TRUE(fs::exists(aside / "corvane.json"));
   EXPECT_EQ(status_of(ledger.app())["exists"], false);
   EXPECT_TRUE(fs::exists(ledger.data_dir() / ".nolt-migration-done"));
@@ -47,12 +43,12 @@ TEST(StartOver, MovesTheLedgerAsideAndCreateWorksAgain) {
 
 TEST(Reset, WithTheRightPasswordWritesASafetyArchiveThenSetsAside) {
   LedgerFixture ledger{LedgerFixture::Kdf::kCheap};
-  std::string database = file_bytes(ledger.data_dir() / "corvane.db");
+  std::string database = testing::read_file_text(ledger.data_dir() / "corvane.db");
   auto folder = call_command(ledger.app(), "vault_reset", {{"password", LedgerFixture::kPassword}});
   ASSERT_TRUE(folder.has_value()) << folder.error();
   fs::path aside = folder->get<std::string>();
   EXPECT_TRUE(aside.filename().string().starts_with("pre-reset-"));
-  EXPECT_EQ(file_bytes(aside / "corvane.db"), database);
+  EXPECT_EQ(testing::read_file_text(aside / "corvane.db"), database);
   auto valid = validate_archive(aside / "corvane-backup-before-reset.zip");
   EXPECT_TRUE(valid.has_value()) << valid.error();
   EXPECT_EQ(status_of(ledger.app())["exists"], false);
