@@ -1,7 +1,7 @@
 // When the month-end history is brought up to date: once a month, and again
 // within the month, at most hourly, while some series keep failing.
 import { getSetting, parseJsonObject } from "../shell/data";
-import { today as todayDate } from "../shell/format";
+import { parseTimeText, toIsoDate, today as todayDate } from "../shell/format";
 import { singleFlight } from "../market/singleFlight";
 import { isRecent } from "../market/stamps";
 import { type HistoryUpdate, updateMonthEndHistory } from "./monthEndHistory";
@@ -15,9 +15,19 @@ export function historyFailures(text: string | null | undefined, today: string):
   return record.names.filter((name): name is string => typeof name === "string");
 }
 
+/**
+ * The stamp is UTC and `today` local: read in UTC, a run in the first hours
+ * of a month east of Greenwich would count as last month's, and every load
+ * until UTC caught up would run the whole update again.
+ */
+function localMonthOf(stamp: string): string {
+  const millis = parseTimeText(stamp);
+  return millis === null ? stamp.slice(0, 7) : toIsoDate(new Date(millis)).slice(0, 7);
+}
+
 async function updateIfDue(today: string): Promise<HistoryUpdate | null> {
   const [last, incomplete] = await Promise.all([getSetting("history_updated_at"), getSetting("history_incomplete")]);
-  const doneThisMonth = last !== null && last.slice(0, 7) >= today.slice(0, 7);
+  const doneThisMonth = last !== null && localMonthOf(last) >= today.slice(0, 7);
   if (doneThisMonth && (historyFailures(incomplete, today).length === 0 || isRecent(last, retryAfterMs))) return null;
   return updateMonthEndHistory(today);
 }

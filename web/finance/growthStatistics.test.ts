@@ -1,0 +1,168 @@
+import { describe, expect, test } from "vitest";
+import { daysBetween } from "../shell/format";
+import { growthBetween } from "./growthBetween";
+import { monthEnd } from "./monthEnd";
+import { monthEndPoints } from "./monthEndPoints";
+import { monthEndSeries } from "./monthEndSeries";
+import { monthlyChanges } from "./monthlyChanges";
+import type { Track } from "./trackTypes";
+import { tracksXirr } from "./tracksXirr";
+import { addLoanFlows, yearlyGrowth } from "./yearlyGrowth";
+import type { CashFlow } from "./xirr";
+
+/** A track worth its money put in so far, plus a steady gain per day since `from`. */
+function track(money: CashFlow[], parts: Partial<Track> = {}, gainPerDay = 0, from = "2000-01-01"): Track {
+  return {
+    key: parts.key ?? "t",
+    label: parts.label ?? "Track",
+    bucket: "mf_equity",
+    memberId: 1,
+    estimated: false,
+    liability: false,
+    value: (date) =>
+      money.filter((item) => item.date <= date).reduce((sum, item) => sum + item.amount, 0) + Math.max(0, daysBetween(from, date)) * gainPerDay,
+    money,
+    ...parts,
+  };
+}
+
+describe("modified Dietz", () => {
+  test.each([
+    { name: "a deposit on the first day counts almost fully", date: "2025-01-02", base: 100_000 * (30 / 31) },
+    { name: "a deposit on the last day has weight 0", date: "2025-02-01", base: 0 },
+  ])("$name", ({ date, base }) => {
+    const deposit = { date, amount: 100_000 };
+    const grown = track([deposit], { value: (on) => (on >= date ? 110_000 : 0) });
+    const stats = growthBetween([grown], "2025-01-01", "2025-02-01");
+    expect(stats).toMatchObject({ start: 0, end: 110_000, added: 100_000, withdrawn: 0, netIn: 100_000, growth: 10_000 });
+    if (base > 1) expect(stats.ret).toBeCloseTo(10_000 / base);
+    else expect(stats.ret).toBeNull();
+  });
+
+  test("money on the period's first date belongs to the period before; withdrawals count as positive", () => {
+    const stats = growthBetween([track([{ date: "2025-01-01", amount: 500 }, { date: "2025-01-10", amount: -200 }])], "2025-01-01", "2025-01-31");
+    expect(stats).toMatchObject({ start: 500, end: 300, added: 0, withdrawn: 200, netIn: -200, growth: 0 });
+  });
+
+  test("a base of a rupee or less gives no return", () => {
+    expect(growthBetween([track([{ date: "2024-12-01", amount: 1 }])], "2025-01-01", "2025-02-01").ret).toBeNull();
+  });
+});
+
+describe("years", () => {
+  const savings = track([{ date: "2023-06-01", amount: 100_000 }], {}, 10, "2023-06-01");
+
+  test("financial years up to 15 May 2025: the last is FY 2025-26 so far", () => {
+    const rows = yearlyGrowth([savings], "fy", "2025-05-15");
+    expect(rows.map((row) => [row.label, row.a, row.b, row.partial])).toEqual([
+      ["FY 2023-24", "2023-03-31", "2024-03-31", false],
+      ["FY 2024-25", "2024-03-31", "2025-03-31", false],
+      ["FY 2025-26", "2025-03-31", "2025-05-15", true],
+    ]);
+    expect(rows[0]).toMatchObject({ year: 2023, start: 0, added: 100_000 });
+    expect(rows[2].growth).toBeCloseTo(45 * 10);
+  });
+
+  test("calendar years, at most the number asked for, liabilities left out", () => {
+    const loan = track([{ date: "2010-01-01", amount: 1 }], { liability: true });
+    const rows = yearlyGrowth([savings, loan], "calendar", "2025-05-15", 2);
+    expect(rows.map((row) => [row.label, row.a, row.b, row.partial])).toEqual([
+      ["2024", "2023-12-31", "2024-12-31", false],
+      ["2025", "2024-12-31", "2025-05-15", true],
+    ]);
+  });
+
+  test("loans by year: borrowed, repaid and what was saved besides", () => {
+    const loan = track([{ date: "2024-05-01", amount: 500_000 }], {
+      liability: true,
+      value: (date) => (date < "2024-05-01" ? 0 : date < "2025-01-01" ? 500_000 : 450_000),
+    });
+    const [row] = addLoanFlows(yearlyGrowth([savings], "fy", "2025-03-31").slice(1), [loan]);
+    expect(row).toMatchObject({ owedStart: 0, owedEnd: 450_000, borrowed: 500_000, repaid: 50_000 });
+    expect(row.nwEnd).toBeCloseTo(row.end - 450_000);
+    expect(row.saved).toBeCloseTo(row.netIn - 500_000 + 50_000);
+  });
+});
+
+describe("month ends", () => {
+  test.each([
+    { date: "2024-02-10", end: "2024-02-29" },
+    { date: "2025-02-10", end: "2025-02-28" },
+    { date: "2025-12-31", end: "2025-12-31" },
+  ])("the month of $date ends on $end", ({ date, end }) => {
+    expect(monthEnd(date)).toBe(end);
+  });
+
+  test("from 10 January to 20 March: 31 January, the end of February and 20 March", () => {
+    const assets = track([
+      { date: "2024-01-05", amount: 1000 },
+      { date: "2024-02-10", amount: 500 },
+      { date: "2024-03-20", amount: 250 },
+    ]);
+    const loan = track([], { liability: true, value: () => 300 });
+    expect(monthEndSeries([assets, loan], "2024-01-10", "2024-03-20")).toEqual([
+      { date: "2024-01-31", assets: 1000, liabilities: 300, invested: 1000 },
+      { date: "2024-02-29", assets: 1500, liabilities: 300, invested: 1500 },
+      { date: "2024-03-20", assets: 1750, liabilities: 300, invested: 1750 },
+    ]);
+  });
+
+  test("the history keeps each month's last point, dated at the month's end once the month is over", () => {
+    const feed = [
+      { date: "2025-04-03", nav: 10 },
+      { date: "2025-04-28", nav: 12 },
+      { date: "2025-04-15", nav: 11 },
+      { date: "2025-05-30", nav: 13 },
+      { date: "2025-06-12", nav: 14 },
+    ];
+    expect(monthEndPoints(feed, "2025-06-15")).toEqual([
+      { date: "2025-04-30", value: 12 },
+      { date: "2025-05-31", value: 13 },
+      { date: "2025-06-12", value: 14 },
+    ]);
+  });
+});
+
+test("one return over many tracks", () => {
+  const a = track([{ date: "2024-01-01", amount: 1000 }], { value: () => 1100 });
+  const b = track([{ date: "2024-01-01", amount: 1000 }], { value: () => 1100 });
+  expect(tracksXirr([a, b], "2025-01-01")).toBeCloseTo(1.1 ** (365 / 366) - 1, 6);
+  expect(tracksXirr([], "2025-01-01")).toBeNull();
+});
+
+describe("months", () => {
+  const asset = track([{ date: "2025-01-10", amount: 50_000 }], { key: "fund", label: "Alpha Fund" }, 0);
+  const loan = track([{ date: "2025-01-05", amount: 200_000 }], {
+    liability: true,
+    value: (date) => (date < "2025-01-05" ? 0 : date < "2025-02-05" ? 200_000 : 190_000),
+  });
+
+  test("each month's change split into earnings, borrowing and new money; a month after the date ends the list", () => {
+    const rows = monthlyChanges([asset], [loan], ["2025-01", "2025-02", "2025-03"], "2025-02-20", { "2025-02": { fromOther: 0 } });
+    expect(rows.map((row) => [row.key, row.a, row.b, row.partial])).toEqual([
+      ["2025-01", "2024-12-31", "2025-01-31", false],
+      ["2025-02", "2025-01-31", "2025-02-20", true],
+    ]);
+    expect(rows[0]).toMatchObject({ borrowed: 200_000, repaid: 0, newMoney: 50_000 - 200_000, nwStart: 0, nwEnd: 50_000 - 200_000 });
+    expect(rows[1]).toMatchObject({ borrowed: 0, repaid: 10_000, newMoney: 10_000, fromIncome: 10_000, notFromIncome: 0, change: 10_000 });
+  });
+
+  test.each([
+    { name: "no income record", income: undefined, fromIncome: 0 },
+    { name: "money from elsewhere", income: { "2025-01": { fromOther: 30_000 } }, fromIncome: 20_000 },
+    { name: "more from elsewhere than was saved", income: { "2025-01": { fromOther: 90_000 } }, fromIncome: 0 },
+  ])("new money from income with $name", ({ income, fromIncome }) => {
+    const [row] = monthlyChanges([asset], [], ["2025-01"], "2025-06-30", income);
+    expect(row).toMatchObject({ newMoney: 50_000, fromIncome, notFromIncome: 50_000 - fromIncome });
+  });
+
+  test("holdings priced from a month end more than 10 days old are named", () => {
+    const priced = track([{ date: "2024-12-01", amount: 100 }], {
+      label: "Old price",
+      priceDate: (date) => (date >= "2025-01-01" ? "2024-12-31" : null),
+    });
+    const unpriced = track([{ date: "2024-12-01", amount: 100 }], { label: "No history" });
+    const [row] = monthlyChanges([priced, unpriced, { ...priced, label: "Worth nothing", value: () => 0 }], [], ["2025-01"], "2025-06-30");
+    expect(row.stale).toEqual(["Old price"]);
+  });
+});
