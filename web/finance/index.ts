@@ -207,3 +207,71 @@ export { detectSipPattern, type SipPattern } from "./sipPattern";
 export { deleteSipPlan, keepSipInstalment, loadSipPlans, saveSipPlan, setSipStatus, type SipPlanInput } from "./sipPlans";
 export { generateSipInstalments, writeDueSipInstalments } from "./sipInstalments";
 export { reconcileSipsWithCas, type SipReconciliation } from "./sipReconcile";
+export { parseJsonObject } from "../shell/data";
+export { debtFundPattern, instrumentBucket } from "./instrumentBucket";
+export { type FxRow, fxRateAt, type HistoryMap, latestFxRates } from "./fxRates";
+export { defaultGoldPremium, goldPremium, goldPricePerGram, gramsPerTroyOunce } from "./goldPricePerGram";
+export type {
+  AllocationSlice,
+  DemergerSuggestion,
+  FolioRow,
+  ManualHolding,
+  MemberNet,
+  NetWorthChange,
+  Portfolio,
+  PortfolioData,
+  PortfolioInstrument,
+  PortfolioTotals,
+  Position,
+  PriceRow,
+  RefreshIssues,
+  SnapshotRow,
+} from "./portfolioTypes";
+export { loadPortfolioData } from "./loadPortfolioData";
+export { computePortfolio } from "./computePortfolio";
+export { type LoadedPortfolio, loadPortfolio } from "./loadPortfolio";
+export { saveSnapshots } from "./saveSnapshots";
+export { netWorthChange } from "./netWorthChange";
+export { parseRefreshIssues } from "./refreshIssues";
+export { dayChangeByBucket } from "./dayChangeByBucket";
+export { tdsYearsByAsset } from "./tdsYearsByAsset";
+export { positionKey } from "./marketPosition";
+export { type AccountTitle, accountLabel, accountTitle, looksLikeAccountNumber, maskedAccount } from "./accountTitle";
+export { type PortfolioEvent, type PortfolioEventKind } from "./portfolioEvents";
+export { type PortfolioCheck } from "./portfolioChecks";
+export { interpolateSeries, seriesValueAt, type SeriesPoint } from "./seriesLookup";
+export type { Track, TrackContext } from "./trackTypes";
+export { fxLookupOrZero } from "./fxLookupOrZero";
+export { positionTrack, type PositionTrackInput, type TrackTransaction } from "./positionTrack";
+export { assetTrack, type AssetTrackInput, manualAssetTrack } from "./manualAssetTrack";
+export { yearlyCreditModel } from "./yearlyCreditModel";
+export { goldPriceModel } from "./goldPriceModel";
+export { buildTracks } from "./buildTracks";
+export { type HistoryRow, loadHistory } from "./loadHistory";
+export { loadPortfolioTracks, type PortfolioTracks, usePortfolioTracks } from "./usePortfolioTracks";
+export { growthBetween, type GrowthStats } from "./growthBetween";
+export { addLoanFlows, type YearBasis, type YearGrowth, type YearGrowthWithLoans, yearlyGrowth } from "./yearlyGrowth";
+export { monthEnd } from "./monthEnd";
+export { type MonthEndPoint, monthEndSeries } from "./monthEndSeries";
+export { tracksXirr } from "./tracksXirr";
+export { type IncomeMonth, type MonthChange, monthlyChanges } from "./monthlyChanges";
+export { monthEndPoints } from "./monthEndPoints";
+export { type HistoryUpdate, updateMonthEndHistory } from "./monthEndHistory";
+export { historyFailures, updateHistoryIfDue } from "./historyDue";
+export { isSeniorInFy, taxLimits, tdsThresholdFor } from "./taxLimits";
+export { type TaxSectionLabels, taxSectionLabels } from "./taxSectionLabels";
+export { type InterestAsset, interestIncomeInFy } from "./interestIncome";
+export { premiumsInFy } from "./premiums";
+export { type TdsAsset, tdsLikelyYears } from "./tdsLikelyYears";
+export {
+  type ElssPurchase,
+  type InterestPool,
+  type TaxHolding,
+  type TaxItemSource,
+  type TaxPlan,
+  taxPlanner,
+  type TaxPlannerInputs,
+  type TaxPlannerItem,
+  type TaxProperty,
+  type TaxSection,
+} from "./taxPlanner";
