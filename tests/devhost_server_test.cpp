@@ -7,7 +7,6 @@
 
 #include "devhost_options.h"
 #include "devhost_server.h"
-#include "lib/setup_app.h"
 #include "shell/content_security_policy.h"
 #include "support/fake_platform.h"
 #include "support/stepped_sleeper.h"
@@ -21,7 +20,8 @@ const std::string kToken = random_token();
 class DevhostServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(setup_app(app_, data_.path()));
+    // Not setup_app: the automatic-backup loop it starts would outlive the fixture.
+    app_.manage(std::make_unique<AppState>(data_.path()));
     auto port = server_.bind(0);
     ASSERT_TRUE(port) << port.error();
     client_ = std::make_unique<httplib::Client>("127.0.0.1", *port);

@@ -2,21 +2,10 @@
 
 #include <gio/gio.h>
 
-#include <algorithm>
-#include <cctype>
-
 #include "shell/gobject_ptr.h"
+#include "shell/web_url.h"
 
 namespace corvane {
-
-bool is_web_url(std::string_view text) {
-  auto starts_with_nocase = [text](std::string_view prefix) {
-    return text.size() > prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
-  };
-  return starts_with_nocase("http://") || starts_with_nocase("https://");
-}
 
 std::expected<void, std::string> GioOpener::open(const std::string& path_or_url) {
   std::string uri = path_or_url;

@@ -13,7 +13,4 @@ class GioOpener final : public Opener {
   [[nodiscard]] std::expected<void, std::string> open(const std::string& path_or_url) override;
 };
 
-// Whether `text` is an http or https URL (scheme compared without case).
-[[nodiscard]] bool is_web_url(std::string_view text);
-
 }  // namespace corvane

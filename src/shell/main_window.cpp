@@ -6,7 +6,7 @@
 
 #include "shell/app_menu.h"
 #include "shell/app_scheme.h"
-#include "shell/gio_opener.h"
+#include "shell/web_url.h"
 #include "shell/app_folders.h"
 
 namespace corvane {

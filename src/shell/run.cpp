@@ -17,11 +17,17 @@ int run(const LaunchOptions& options) {
 
   // File dialogs are part of the shell's bridge; the opener serves the
   // commands (through the platform seams) and the page's links alike.
-  GioOpener opener;
-  shell.use_opener(opener);
-  SystemClock clock;
-  ThreadSleeper sleeper;
-  App app(Platform{Endpoints{}, clock, sleeper, opener});
+  // Command tasks and the automatic-backup loop run on detached threads that
+  // use the application until the process ends, so it is never destroyed.
+  struct Process {
+    GioOpener opener;
+    SystemClock clock;
+    ThreadSleeper sleeper;
+    App app{Platform{Endpoints{}, clock, sleeper, opener}};
+  };
+  Process& process = *new Process;
+  App& app = process.app;
+  shell.use_opener(process.opener);
 
   shell.on_setup([&app](const std::filesystem::path& data_dir) { return setup_app(app, data_dir); });
   shell.on_invoke([&app](std::string_view command, nlohmann::json args, Responder respond) {
