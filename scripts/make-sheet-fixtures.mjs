@@ -7,11 +7,15 @@
 //   SheetJS (npm "xlsx")    xlsb, with shared strings and with inline strings
 //   libxlsxwriter           xlsx
 //
+// It also leaves the Workbook streams of the xls files in tests/fuzz/seeds/,
+// where the fuzz target starts from them (its xlsx, ods and xlsb seeds are
+// the fixtures' parts, unpacked when it runs).
+//
 // Needs soffice (Debian: libreoffice-calc-nogui; only to make fixtures, the
 // tests use the committed files), a C compiler and libxlsxwriter-dev.
 // Run from anywhere: node scripts/make-sheet-fixtures.mjs
 import { execFileSync } from 'node:child_process';
-import { copyFileSync, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
@@ -19,6 +23,7 @@ import { fileURLToPath } from 'node:url';
 
 const root = join(dirname(fileURLToPath(import.meta.url)), '..');
 const out = join(root, 'tests', 'fixtures', 'sheets');
+const fuzzSeeds = join(root, 'tests', 'fuzz', 'seeds');
 const XLSX = createRequire(import.meta.url)(join(root, 'node_modules', 'xlsx'));
 
 // Cells. Dates are ISO texts or, where LibreOffice is not asked to write the
@@ -195,6 +200,8 @@ function writeWithLibreOffice(name, book, work) {
     execFileSync('soffice', [`-env:UserInstallation=${profile}`, '--headless', '--convert-to', `${extension}:${filter}`, '--outdir', work, source], { stdio: 'ignore' });
     copyFileSync(join(work, `${name}.${extension}`), join(out, `${name}-libreoffice.${extension}`));
   }
+  const compoundFile = XLSX.CFB.read(readFileSync(join(out, `${name}-libreoffice.xls`)), { type: 'buffer' });
+  writeFileSync(join(fuzzSeeds, `${name}-libreoffice.xls-workbook-stream`), XLSX.CFB.find(compoundFile, 'Workbook').content);
 }
 
 // --- SheetJS --------------------------------------------------------------------
@@ -270,6 +277,7 @@ function writeWithXlsxWriter(name, book, work) {
 const work = mkdtempSync(join(tmpdir(), 'sheet-fixtures-'));
 try {
   mkdirSync(out, { recursive: true });
+  mkdirSync(fuzzSeeds, { recursive: true });
   for (const [name, book] of Object.entries(workbooks)) {
     if (book.writers.includes('libreoffice')) writeWithLibreOffice(name, book, work);
     if (book.writers.includes('sheetjs')) writeWithSheetJs(name, book);

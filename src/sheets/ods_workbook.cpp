@@ -36,6 +36,11 @@ bool is_row_group(std::string_view name) {
 
 bool is_xml_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// Whether `extra` more bytes keep a cell's text within kMaxPartBytes.
+bool fits(const std::string& text, std::uint64_t extra) {
+  return text.size() <= kMaxPartBytes && extra <= kMaxPartBytes - text.size();
+}
+
 // The text of a <text:p>: character data with runs of white space collapsed
 // to one space, as OpenDocument reads it, and <text:s>, <text:tab> and
 // <text:line-break> for the white space that is kept. Fails when the text
@@ -43,7 +48,7 @@ bool is_xml_space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\
 std::expected<void, std::string> append_paragraph(pugi::xml_node paragraph, std::string& text) {
   bool after_space = false;
   auto add = [&](std::string_view piece) {
-    if (text.size() + piece.size() > kMaxPartBytes) return false;
+    if (!fits(text, piece.size())) return false;
     text += piece;
     return true;
   };
@@ -66,7 +71,7 @@ std::expected<void, std::string> append_paragraph(pugi::xml_node paragraph, std:
       std::string_view kept = name == "text:tab" ? "\t" : name == "text:line-break" ? "\n" : "";
       if (name == "text:s") {
         auto count = parse_unsigned(node.attribute("text:c").value()).value_or(1);
-        if (text.size() + count > kMaxPartBytes) return std::unexpected(std::string(kSheetTooLarge));
+        if (!fits(text, count)) return std::unexpected(std::string(kSheetTooLarge));
         text.append(count, ' ');
         after_space = false;
       } else if (!kept.empty()) {

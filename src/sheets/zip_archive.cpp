@@ -48,17 +48,24 @@ std::expected<std::string, std::string> ZipArchive::read(std::string_view name) 
   if (!file) return std::unexpected("Cannot open " + quoted + " in the archive");
 
   // Read in chunks against the limits rather than trusting the size the
-  // archive declares: a zip bomb declares a small one.
+  // archive declares: a zip bomb declares a small one. The declared size only
+  // sets the first chunk, so that a small entry costs a small buffer; the
+  // chunks double from there.
+  zip_stat_t stat;
+  std::size_t chunk_size = kReadChunk;
+  if (zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+    chunk_size = stat.size < kReadChunk ? static_cast<std::size_t>(stat.size) + 1 : kReadChunk;
+  }
+  const std::size_t limit = std::min(kMaxPartBytes, kMaxInflatedBytes - inflated_);
   std::string out;
-  for (;;) {
-    const std::size_t limit = std::min(kMaxPartBytes, kMaxInflatedBytes - inflated_);
+  for (;; chunk_size = std::min(kReadChunk, 2 * chunk_size)) {
     if (out.size() >= limit) {
       // One byte more shows whether the entry goes on past the limit.
       char probe;
       if (zip_fread(file.get(), &probe, 1) != 0) return std::unexpected(quoted + " is too large");
       break;
     }
-    const std::size_t chunk = std::min(kReadChunk, limit - out.size());
+    const std::size_t chunk = std::min(chunk_size, limit - out.size());
     const std::size_t old_size = out.size();
     out.resize(old_size + chunk);
     zip_int64_t got = zip_fread(file.get(), out.data() + old_size, chunk);
