@@ -10,6 +10,7 @@
 #include "lib/vault_set_aside.h"
 #include "lib/vault_status.h"
 #include "providers/market_commands.h"
+#include "sheets/sheet_commands.h"
 
 namespace corvane {
 
@@ -26,6 +27,7 @@ std::vector<Command> build_command_table() {
   add(document_commands());
   add(backup_commands());
   add(vault_set_aside_commands());
+  add(sheet_commands());
   return table;
 }
 }  // namespace
