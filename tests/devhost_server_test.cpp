@@ -116,7 +116,8 @@ TEST_P(WithoutTheToken, AnswersUnauthorizedAndDoesNothing) {
   const ProtectedCase& route = GetParam();
   const std::string body = route.path == std::string("/test/dialog-answers") ? R"({"answers":["/tmp/x"]})"
                                                                               : R"({"cmd":"vault_status"})";
-  for (const httplib::Headers& headers : {httplib::Headers{}, bearer("0" + kToken.substr(1)), bearer(kToken + "0"),
+  const std::string one_digit_off = (kToken[0] == '0' ? "1" : "0") + kToken.substr(1);
+  for (const httplib::Headers& headers : {httplib::Headers{}, bearer(one_digit_off), bearer(kToken + "0"),
                                           httplib::Headers{{"Authorization", kToken}}}) {
     auto response = route.method == std::string("GET") ? client_->Get(route.path, headers)
                                                        : client_->Post(route.path, headers, body, "application/json");

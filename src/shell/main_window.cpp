@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "shell/app_folders.h"
 #include "shell/app_menu.h"
 #include "shell/app_scheme.h"
 #include "shell/web_url.h"
-#include "shell/app_folders.h"
 
 namespace corvane {
 
