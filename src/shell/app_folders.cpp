@@ -4,10 +4,6 @@
 
 namespace corvane {
 
-std::filesystem::path app_data_folder(const std::string& identifier) {
-  return std::filesystem::path(g_get_user_data_dir()) / identifier;
-}
-
 WebDataFolders web_data_folders(const std::string& identifier) {
   return {std::filesystem::path(g_get_user_data_dir()) / "webkitgtk" / identifier,
           std::filesystem::path(g_get_user_cache_dir()) / identifier};

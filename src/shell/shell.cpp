@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "shell/app_folders.h"
+#include "lib/data_folder.h"
 #include "shell/gobject_ptr.h"
 #include "shell/main_window.h"
 
@@ -32,7 +32,9 @@ void on_activate(GtkApplication* app, gpointer data) {
   }
   running->window =
       std::make_unique<MainWindow>(app, running->config, running->options.automation, running->invoke, running->opener);
-  if (auto ready = running->setup(app_data_folder(running->config.identifier)); !ready) {
+  auto data_dir = app_data_dir();
+  auto ready = data_dir ? running->setup(*data_dir) : std::unexpected(data_dir.error());
+  if (!ready) {
     running->failure = "failed to set up the app: " + ready.error();
     g_application_quit(G_APPLICATION(app));
     return;
