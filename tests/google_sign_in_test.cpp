@@ -10,6 +10,7 @@
 #include "google_builtin_client.h"
 #include "support/dispatch.h"
 #include "support/drive_fixture.h"
+#include "support/error_text.h"
 
 namespace corvane {
 namespace {
@@ -17,12 +18,11 @@ namespace {
 using nlohmann::json;
 using testing::call_command;
 using testing::DriveFixture;
+using testing::error_text;
 using testing::FakeBrowser;
 
 constexpr const char* kConnectedPageTitle = "<h2>Corvane is connected to Google Drive</h2>";
 constexpr const char* kFailedPageTitle = "<h2>Connection failed</h2>";
-
-std::string error_of(const Answer& answer) { return answer ? "(no error: " + answer->dump() + ")" : answer.error(); }
 
 std::optional<std::string> setting(DriveFixture& drive, const std::string& key) {
   json rows = drive.ledger.query("SELECT value FROM settings WHERE key = ?", json::array({key}));
@@ -105,7 +105,7 @@ class SignInOutcome : public ::testing::TestWithParam<OutcomeCase> {};
 TEST_P(SignInOutcome, FailsWithItsSentenceAndStoresNothing) {
   DriveFixture drive;
   drive.browser.choose(GetParam().choice);
-  EXPECT_EQ(error_of(call_command(drive.app(), "drive_connect")), GetParam().error);
+  EXPECT_EQ(error_text(call_command(drive.app(), "drive_connect")), GetParam().error);
   const auto answers = drive.browser.answers();
   if (GetParam().page_title == nullptr) {
     EXPECT_TRUE(answers.empty());
@@ -133,7 +133,7 @@ TEST(GoogleSignIn, WaitsThreeMinutesInSteps) {
   DriveFixture drive;
   drive.browser.choose(FakeBrowser::Choice::stay_away);
   const std::int64_t start = drive.clock().now_unix();
-  EXPECT_EQ(error_of(call_command(drive.app(), "drive_connect")), "Timed out waiting for Google sign-in");
+  EXPECT_EQ(error_text(call_command(drive.app(), "drive_connect")), "Timed out waiting for Google sign-in");
   const auto sleeps = drive.sleeper().sleeps();
   EXPECT_EQ(sleeps.size(), 1200u) << "150 ms polls until 180 s have passed";
   EXPECT_TRUE(std::ranges::all_of(sleeps, [](auto sleep) { return sleep == std::chrono::milliseconds(150); }));
@@ -154,7 +154,7 @@ TEST(GoogleSignIn, FaviconRequestGetsNotFoundAndTheWaitGoesOn) {
 TEST(GoogleSignIn, AnswerWithoutRefreshTokenCachesAndStoresNothing) {
   DriveFixture drive;
   drive.google.set_gives_refresh_token(false);
-  EXPECT_EQ(error_of(call_command(drive.app(), "drive_connect")),
+  EXPECT_EQ(error_text(call_command(drive.app(), "drive_connect")),
             "Google didn't return a refresh token. Try connecting again.");
   EXPECT_FALSE((*drive.state().access_token.lock())->has_value());
   EXPECT_FALSE(load_refresh_token(drive.state()));
@@ -164,7 +164,7 @@ TEST(GoogleSignIn, RefusedExchangeAnswersGooglesSentence) {
   DriveFixture drive;
   drive.google.answer_next("POST /token", {400, R"({"error":"invalid_grant","error_description":"Bad Request"})"});
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(error_of(call_command(drive.app(), "drive_connect")), kGrantRemovedText);
+  EXPECT_EQ(error_text(call_command(drive.app(), "drive_connect")), kGrantRemovedText);
   EXPECT_NE(::testing::internal::GetCapturedStderr().find("Google Drive answered 400: "), std::string::npos);
 }
 

@@ -107,6 +107,8 @@ std::string s256_challenge(const std::string& verifier) {
   return text;
 }
 
+std::string FakeGoogle::Request::header(const std::string& name) const { return field(headers, name); }
+
 FakeGoogle::FakeGoogle() {
   auto handler = [this](const httplib::Request& request, httplib::Response& response) { serve(request, response); };
   server_.routes().Get(".*", handler);
@@ -232,7 +234,8 @@ void FakeGoogle::serve(const httplib::Request& request, httplib::Response& respo
   std::unique_lock lock(mutex_);
   const bool is_chunk = request.method == "PUT" && request.path.starts_with(kSessionPath);
   Request seen{request.method, request.path, request.target, request.get_header_value("Authorization"),
-               request.get_header_value("Content-Range"), {}, request.body.size()};
+               request.get_header_value("Content-Range"), {}, request.body.size(), {}};
+  for (const auto& [name, value] : request.headers) seen.headers.emplace_back(name, value);
   if (request.method == "POST" && (request.path == "/token" || request.path == "/revoke")) {
     seen.form = decode_form(request.body);
   }
@@ -247,13 +250,7 @@ void FakeGoogle::serve(const httplib::Request& request, httplib::Response& respo
   if (auto scripted = scripted_.find(key); scripted != scripted_.end() && !scripted->second.empty()) {
     Canned canned = scripted->second.front();
     scripted->second.pop_front();
-    if (is_chunk && canned.status == 308 && canned.headers.empty()) {
-      sessions_[request.path.substr(std::string(kSessionPath).size())].received.clear();
-    }
-    response.status = canned.status;
-    for (const auto& [name, value] : canned.headers) response.set_header(name, value);
-    response.set_content(canned.body, "application/json; charset=UTF-8");
-    return;
+    if (!canned.as_usual) return answer_scripted(canned, is_chunk ? request.path : std::string(), response);
   }
 
   if (request.method == "POST" && request.path == "/token") return token(seen.form, response);
@@ -294,6 +291,15 @@ void FakeGoogle::serve(const httplib::Request& request, httplib::Response& respo
   }
   response.status = 404;
   response.set_content("<html>not here</html>", "text/html");
+}
+
+void FakeGoogle::answer_scripted(const Canned& canned, const std::string& chunk_path, httplib::Response& response) {
+  if (!chunk_path.empty() && canned.status == 308 && canned.headers.empty()) {
+    sessions_[chunk_path.substr(std::string(kSessionPath).size())].received.clear();
+  }
+  response.status = canned.status;
+  for (const auto& [name, value] : canned.headers) response.set_header(name, value);
+  response.set_content(canned.body, "application/json; charset=UTF-8");
 }
 
 void FakeGoogle::token(const HttpFields& form, httplib::Response& response) {

@@ -59,6 +59,10 @@ class FakeGoogle {
     std::string content_range;          // of chunk requests
     HttpFields form;                    // form fields of token and revoke requests, in order
     std::size_t body_bytes = 0;
+    HttpFields headers;                 // every header, as received
+
+    // The first header of that name (exact spelling), or empty.
+    [[nodiscard]] std::string header(const std::string& name) const;
   };
 
   // A scripted answer. A 308 without a Range header (headers empty) tells the
@@ -67,6 +71,7 @@ class FakeGoogle {
     int status = 200;
     std::string body;
     HttpFields headers;
+    bool as_usual = false;  // answer this one the usual way (to script a later one)
   };
 
   FakeGoogle();
@@ -118,6 +123,7 @@ class FakeGoogle {
   };
 
   void serve(const httplib::Request& request, httplib::Response& response);
+  void answer_scripted(const Canned& canned, const std::string& chunk_path, httplib::Response& response);
   void token(const HttpFields& form, httplib::Response& response);
   bool authorised(const httplib::Request& request, httplib::Response& response);
   void list(const httplib::Request& request, httplib::Response& response);
