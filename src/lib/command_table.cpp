@@ -2,6 +2,7 @@
 // areas that define them. Adding an area's commands is one line here.
 #include <vector>
 
+#include "backup/drive_commands.h"
 #include "backup/restore.h"
 #include "lib/dispatcher.h"
 #include "lib/document_store.h"
@@ -26,6 +27,7 @@ std::vector<Command> build_command_table() {
   add(market_commands());
   add(document_commands());
   add(backup_commands());
+  add(drive_commands());
   add(vault_set_aside_commands());
   add(sheet_commands());
   return table;
