@@ -4,8 +4,6 @@
 // limits allow (zip bombs, repeat counts, cells outside the grid).
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 #include <cstring>
 #include <string>
 #include <utility>
@@ -15,6 +13,9 @@
 #include "sheets/read_limits.h"
 #include "sheets/sheet_rows.h"
 #include "sheets/workbook.h"
+#include "support/file_text.h"
+#include "support/temp_dir.h"
+#include "support/zip_fixture.h"
 
 namespace corvane {
 namespace {
@@ -24,27 +25,12 @@ using Parts = std::vector<std::pair<std::string, std::string>>;
 
 const std::string kUnreadable = "Not a readable spreadsheet: Cannot detect file format";
 
-// A zip archive of `parts` (name, content), deflated, made with libzip.
+// A zip archive of `parts` (name, content), deflated.
 Bytes zip_of(const Parts& parts) {
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
-  zip_source_keep(buffer);
-  zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
-  for (const auto& [name, content] : parts) {
-    zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
-    zip_file_add(archive, name.c_str(), source, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-  }
-  EXPECT_EQ(zip_close(archive), 0);
-  EXPECT_EQ(zip_source_open(buffer), 0);
-  zip_source_seek(buffer, 0, SEEK_END);
-  Bytes bytes(static_cast<std::size_t>(zip_source_tell(buffer)));
-  zip_source_seek(buffer, 0, SEEK_SET);
-  zip_source_read(buffer, bytes.data(), bytes.size());
-  zip_source_close(buffer);
-  zip_source_free(buffer);
-  zip_error_fini(&error);
-  return bytes;
+  testing::TempDir dir;
+  testing::write_zip(dir.path() / "package.zip", parts);
+  std::string bytes = testing::read_file_text(dir.path() / "package.zip");
+  return {bytes.begin(), bytes.end()};
 }
 
 SheetRows rows_of(const Bytes& bytes) {
@@ -82,7 +68,9 @@ struct Xlsx {
   std::string styles;               // the styles part, when there is one
   std::string shared_strings;       // the shared strings part, when there is one
 
-  [[nodiscard]] Bytes bytes() const {
+  [[nodiscard]] Bytes bytes() const { return zip_of(parts()); }
+
+  [[nodiscard]] Parts parts() const {
     Parts parts{{"_rels/.rels", relationships({{"officeDocument", "xl/workbook.xml"}})}};
     std::vector<std::pair<std::string, std::string>> targets;
     std::string entries;
@@ -106,7 +94,7 @@ struct Xlsx {
                        R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" )"
                        R"(xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
                        "<workbookPr " + workbook_properties + "/><sheets>" + entries + "</sheets></workbook>");
-    return zip_of(parts);
+    return parts;
   }
 };
 
@@ -349,30 +337,15 @@ TEST(Limits, SheetsStopBeingReadWhenTheFileHasInflatedItsLimit) {
 }
 
 TEST(Limits, AnArchiveWithTooManyEntriesIsRefused) {
-  Xlsx book{{{worksheet(R"(<row r="1"><c r="A1"><v>1</v></c></row>)")}}};
-  Parts parts;
-  for (std::size_t i = 0; i < sheets::kMaxArchiveEntries; ++i) parts.emplace_back("filler/" + std::to_string(i), "");
-  // The workbook itself, added to the filler.
-  Bytes workbook = book.bytes();
-  zip_error_t error;
-  zip_error_init(&error);
-  zip_t* archive = zip_open_from_source(zip_source_buffer_create(workbook.data(), workbook.size(), 0, &error), ZIP_RDONLY, &error);
-  ASSERT_NE(archive, nullptr);
-  for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
-    zip_file_t* file = zip_fopen_index(archive, i, 0);
-    std::string content(1 << 16, '\0');
-    content.resize(static_cast<std::size_t>(zip_fread(file, content.data(), content.size())));
-    zip_fclose(file);
-    parts.emplace_back(zip_get_name(archive, i, 0), content);
-  }
-  zip_discard(archive);
-  zip_error_fini(&error);
+  Parts parts = Xlsx{{{worksheet(R"(<row r="1"><c r="A1"><v>1</v></c></row>)")}}}.parts();
+  ASSERT_FALSE(read_sheet_rows(zip_of(parts)).value_or(SheetRows{}).empty()) << "readable before the filler";
+  for (std::size_t i = parts.size(); i <= sheets::kMaxArchiveEntries; ++i) parts.emplace_back("filler/" + std::to_string(i), "");
   auto rows = read_sheet_rows(zip_of(parts));
   ASSERT_FALSE(rows.has_value());
   EXPECT_EQ(rows.error(), kUnreadable);
 }
 
-TEST(Limits, ARowOfValuesRepeatedWithoutEndSpendsTheBudgetAndIsPassedOver) {
+TEST(Limits, ARowOfValuesRepeatedWithoutEndIsPassedOverUnexpanded) {
   const std::string rows =
       R"(<table:table-row table:number-rows-repeated="1073741824">)"
       R"(<table:table-cell office:value-type="float" office:value="1" table:number-columns-repeated="1024"/></table:table-row>)";
@@ -421,17 +394,45 @@ TEST(Limits, AWorkbookWithTooManySheetsIsRefused) {
   EXPECT_EQ(rows.error(), kUnreadable);
 }
 
-TEST(Limits, TheBudgetStopsASheet) {
-  Bytes bytes = Xlsx{{{worksheet(R"(<row r="1"><c r="A1"><v>1</v></c><c r="B1"><v>2</v></c><c r="C1"><v>3</v></c></row>)")}}}.bytes();
-  auto workbook = sheets::open_workbook(bytes);
+struct BudgetCase {
+  std::string name;
+  Bytes bytes;  // one sheet of 30 cells
+};
+
+class Budget : public ::testing::TestWithParam<BudgetCase> {};
+
+TEST_P(Budget, StopsASheetThatNeedsMore) {
+  auto workbook = sheets::open_workbook(GetParam().bytes);
   ASSERT_TRUE(workbook.has_value()) << workbook.error();
-  sheets::CellBudget two_cells(2, 1000);
-  auto cells = (*workbook)->read_sheet(0, two_cells);
+  sheets::CellBudget too_little(29, 1000);
+  auto cells = (*workbook)->read_sheet(0, too_little);
   ASSERT_FALSE(cells.has_value());
   EXPECT_EQ(cells.error(), sheets::kSheetTooLarge);
-  sheets::CellBudget enough(3, 1000);
-  EXPECT_TRUE((*workbook)->read_sheet(0, enough).has_value());
+  sheets::CellBudget enough(30, 1000);
+  auto all = (*workbook)->read_sheet(0, enough);
+  ASSERT_TRUE(all.has_value()) << all.error();
+  EXPECT_EQ(all->size(), 30u);
 }
+
+std::string xlsx_cells(int count) {
+  std::string cells;
+  for (int i = 0; i < count; ++i) cells += "<c><v>" + std::to_string(i) + "</v></c>";
+  return "<row>" + cells + "</row>";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheets, Budget,
+    ::testing::Values(
+        BudgetCase{"Xlsx", Xlsx{{{worksheet(xlsx_cells(30))}}}.bytes()},
+        BudgetCase{"OdsRepeats", ods_of(ods_table(R"(<table:table-row table:number-rows-repeated="10">)"
+                                                  R"(<table:table-cell office:value-type="float" office:value="7" )"
+                                                  R"(table:number-columns-repeated="3"/></table:table-row>)"))},
+        BudgetCase{"Xlsb", xlsb_of(0, [] {
+                     std::string records = row_header(0);
+                     for (std::uint32_t column = 0; column < 30; ++column) records += record(5, cell(column, 0) + f64(column));
+                     return records;
+                   }())}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace corvane

@@ -186,6 +186,10 @@ class OdsWorkbook final : public Workbook {
       column = saturating_add(column, repeat);
     }
     const std::uint64_t rows = values.empty() ? 0 : repeat_count(row_node, "table:number-rows-repeated");
+    // More copies than any budget holds are refused before the first one.
+    std::uint64_t per_row = 0;
+    for (const RowCell& value : values) per_row = saturating_add(per_row, value.repeat);
+    if (rows > 0 && per_row > kMaxCells / rows) return std::unexpected(std::string(kSheetTooLarge));
     for (std::uint64_t copy = 0; copy < rows; ++copy) {
       for (const RowCell& value : values) {
         for (std::uint64_t offset = 0; offset < value.repeat; ++offset) {

@@ -1,6 +1,8 @@
 #include "sheets/sheet_rows.h"
 
 #include <algorithm>
+#include <iterator>
+#include <tuple>
 
 #include "sheets/cell_text.h"
 #include "sheets/workbook.h"
@@ -16,8 +18,7 @@ using sheets::SheetCell;
 // row. Fails with kSheetTooLarge when the budget runs out.
 std::expected<SheetRows, std::string> sheet_texts(std::vector<SheetCell> cells, CellBudget& budget) {
   if (cells.empty()) return SheetRows{};
-  // A damaged file may name one cell twice: the later one wins, as it would
-  // when the file was loaded.
+  // A damaged file may name one cell twice; the later one counts.
   std::stable_sort(cells.begin(), cells.end(), [](const SheetCell& a, const SheetCell& b) {
     return std::tie(a.row, a.column) < std::tie(b.row, b.column);
   });

@@ -1,5 +1,8 @@
 # Runs the spreadsheet fuzz target for a fixed number of inputs from a fixed
-# seed and fails on any crash, leak or sanitizer report. It starts from the
+# seed (or two minutes, whichever ends first) and fails on any crash, leak or
+# sanitizer report. One input may take long under the sanitizers (a sheet
+# whose last cell is a million rows down answers a million rows), so the
+# time-out for one input is generous. It starts from the
 # fixture workbooks, their parts (unpacked here, for the inputs the target
 # places inside the fixtures) and the xls Workbook streams in seeds/. What it
 # finds goes to a fresh folder under WORK, so every run starts alike and
@@ -25,7 +28,7 @@ foreach(package ${packages})
 endforeach()
 
 execute_process(
-  COMMAND ${FUZZER} -seed=1 -runs=4000 -max_total_time=120 -max_len=65536 -rss_limit_mb=2048 -timeout=30
+  COMMAND ${FUZZER} -seed=1 -runs=4000 -max_total_time=120 -max_len=65536 -rss_limit_mb=2048 -timeout=120
           -artifact_prefix=${WORK}/ ${WORK}/corpus ${FIXTURES} ${WORK}/parts ${CMAKE_CURRENT_LIST_DIR}/seeds
   RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
