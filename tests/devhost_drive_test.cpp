@@ -2,8 +2,8 @@
 // as the browser tests drive them, against the fake Google.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <nlohmann/json.hpp>
 
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "devhost_server.h"
@@ -41,8 +41,7 @@ class DevhostDrive : public ::testing::Test {
   // The command's {"ok": value} or {"error": text}.
   json ipc(const std::string& command, json args = json::object()) {
     const json call{{"cmd", command}, {"args", std::move(args)}};
-    auto response =
-        client_->Post("/ipc", {{"Authorization", "Bearer " + kToken}}, call.dump(), "application/json");
+    auto response = client_->Post("/ipc", {{"Authorization", "Bearer " + kToken}}, call.dump(), "application/json");
     EXPECT_TRUE(response);
     if (!response) return json();
     EXPECT_EQ(response->status, 200) << response->body;

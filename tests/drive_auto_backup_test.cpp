@@ -50,19 +50,18 @@ TEST_P(AutoBackupDue, AllSevenMustHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Conditions, AutoBackupDue,
-    ::testing::Values(
-        DueCase{"all_hold", [](auto&) {}, true},
-        DueCase{"not_connected", [](auto& c) { c.connected = false; }, false},
-        DueCase{"automatic_backup_off", [](auto& c) { c.auto_backup = false; }, false},
-        DueCase{"a_run_is_busy", [](auto& c) { c.busy = true; }, false},
-        DueCase{"nothing_pending", [](auto& c) { c.backup.backed_up_seq = c.backup.seq; }, false},
-        DueCase{"change_100_s_old", [](auto& c) { c.backup.changed_at = kNow - 100; }, false},
-        DueCase{"change_119_s_old", [](auto& c) { c.backup.changed_at = kNow - 119; }, false},
-        DueCase{"change_without_a_time", [](auto& c) { c.backup.changed_at.reset(); }, true},
-        DueCase{"last_success_599_s_ago", [](auto& c) { c.last_success = kNow - 599; }, false},
-        DueCase{"no_success_known", [](auto& c) { c.last_success.reset(); }, true},
-        DueCase{"waiting_after_a_failure", [](auto& c) { c.next_attempt = kNow + 1; }, false},
-        DueCase{"no_wait", [](auto& c) { c.next_attempt = 0; }, true}),
+    ::testing::Values(DueCase{"all_hold", [](auto&) {}, true},
+                      DueCase{"not_connected", [](auto& c) { c.connected = false; }, false},
+                      DueCase{"automatic_backup_off", [](auto& c) { c.auto_backup = false; }, false},
+                      DueCase{"a_run_is_busy", [](auto& c) { c.busy = true; }, false},
+                      DueCase{"nothing_pending", [](auto& c) { c.backup.backed_up_seq = c.backup.seq; }, false},
+                      DueCase{"change_100_s_old", [](auto& c) { c.backup.changed_at = kNow - 100; }, false},
+                      DueCase{"change_119_s_old", [](auto& c) { c.backup.changed_at = kNow - 119; }, false},
+                      DueCase{"change_without_a_time", [](auto& c) { c.backup.changed_at.reset(); }, true},
+                      DueCase{"last_success_599_s_ago", [](auto& c) { c.last_success = kNow - 599; }, false},
+                      DueCase{"no_success_known", [](auto& c) { c.last_success.reset(); }, true},
+                      DueCase{"waiting_after_a_failure", [](auto& c) { c.next_attempt = kNow + 1; }, false},
+                      DueCase{"no_wait", [](auto& c) { c.next_attempt = 0; }, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Passes over a ledger connected to Drive, with a change made 200 s ago.
@@ -169,8 +168,8 @@ TEST(AutoBackupLoop, SetupStartsItAndItWakesEveryMinute) {
   sleeper.release_one();
   sleeper.wait_until_held(1);
   EXPECT_EQ(google.files().size(), 1u);
-  EXPECT_EQ(sleeper.sleeps(), (std::vector<std::chrono::milliseconds>{std::chrono::seconds(60),
-                                                                      std::chrono::seconds(60)}));
+  EXPECT_EQ(sleeper.sleeps(),
+            (std::vector<std::chrono::milliseconds>{std::chrono::seconds(60), std::chrono::seconds(60)}));
   // The task now waits in its second sleep for good.
 }
 

@@ -1,4 +1,6 @@
 // drive_backup and the run's bookkeeping, against the fake Google.
+#include "backup/drive_backup_run.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,7 +10,6 @@
 #include <string>
 
 #include "backup/archive_validation.h"
-#include "backup/drive_backup_run.h"
 #include "backup/drive_status.h"
 #include "backup/google_errors.h"
 #include "lib/data_folder.h"
@@ -169,8 +170,11 @@ TEST(DriveBackup, PrunesOldBackupsButNothingElse) {
   // Twenty backups from the last hours, two of an old day, an old file that
   // is not a backup, and an old backup whose id could not be sent.
   for (int hour = 1; hour <= 20; ++hour) {
-    drive.google.add_file({"recent" + std::to_string(hour), "corvane-backup-r" + std::to_string(hour) + ".zip",
-                           rfc3339_utc(drive.clock().now() - std::chrono::hours(hour)), {}, "x"});
+    drive.google.add_file({"recent" + std::to_string(hour),
+                           "corvane-backup-r" + std::to_string(hour) + ".zip",
+                           rfc3339_utc(drive.clock().now() - std::chrono::hours(hour)),
+                           {},
+                           "x"});
   }
   drive.google.add_file({"june1", "corvane-backup-june1.zip", "2025-06-01T10:00:00.000Z", {}, "x"});
   drive.google.add_file({"june2", "nolt-backup-june2.zip", "2025-06-01T09:00:00.000Z", {}, "x"});

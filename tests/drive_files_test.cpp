@@ -1,9 +1,10 @@
 // Listing the Drive folder's backups, and the rules for names and ids.
+#include "backup/drive_files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "backup/drive_files.h"
 #include "backup/google_errors.h"
 #include "support/dispatch.h"
 #include "support/drive_fixture.h"
@@ -36,8 +37,9 @@ TEST(DriveList, JoinsEveryPageNewestFirst) {
   std::vector<std::string> ids;
   for (const auto& file : *listed) ids.push_back(file["id"]);
   EXPECT_EQ(ids, (std::vector<std::string>{"f5", "f4", "f3", "f2", "f1"}));
-  EXPECT_EQ((*listed)[0].dump(),
-            R"({"id":"f5","name":"corvane-backup-f5.zip","size":"9","createdTime":"2025-11-05T10:00:00.000Z","computer":"laptop"})");
+  EXPECT_EQ(
+      (*listed)[0].dump(),
+      R"({"id":"f5","name":"corvane-backup-f5.zip","size":"9","createdTime":"2025-11-05T10:00:00.000Z","computer":"laptop"})");
 
   const auto pages = drive.google.requests_to("GET", "/drive/v3/files");
   ASSERT_EQ(pages.size(), 3u);
@@ -52,8 +54,7 @@ TEST(DriveList, JoinsEveryPageNewestFirst) {
 TEST(DriveList, TakesOnlyWhatIsThereAndPassesOverFilesWithoutId) {
   DriveFixture drive;
   drive.store_refresh_token();
-  drive.google.answer_next("GET /drive/v3/files",
-                           {200, R"({"files":[{"name":"no id"},{"id":7},{"id":"bare"},
+  drive.google.answer_next("GET /drive/v3/files", {200, R"({"files":[{"name":"no id"},{"id":7},{"id":"bare"},
                                     {"id":"odd","name":5,"size":12,"appProperties":{"computer":1}},
                                     {"id":"props","appProperties":"not an object"}]})"});
   CommandContext context = drive.context();
@@ -63,15 +64,15 @@ TEST(DriveList, TakesOnlyWhatIsThereAndPassesOverFilesWithoutId) {
                                               {"odd", "", std::nullopt, std::nullopt, std::nullopt},
                                               {"props", "", std::nullopt, std::nullopt, std::nullopt}};
   EXPECT_EQ(*files, expected);
-  EXPECT_EQ(to_json(expected[0]).dump(),
-            R"({"id":"bare","name":"","size":null,"createdTime":null,"computer":null})");
+  EXPECT_EQ(to_json(expected[0]).dump(), R"({"id":"bare","name":"","size":null,"createdTime":null,"computer":null})");
 }
 
 TEST(DriveList, FailuresAnswerTheirSentence) {
   DriveFixture drive;
   EXPECT_EQ(testing::error_text(call_command(drive.app(), "drive_list")), "Google Drive isn't connected");
   drive.store_refresh_token();
-  drive.google.answer_next("GET /drive/v3/files", {403, R"({"error":{"errors":[{"reason":"insufficientPermissions"}]}})"});
+  drive.google.answer_next("GET /drive/v3/files",
+                           {403, R"({"error":{"errors":[{"reason":"insufficientPermissions"}]}})"});
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(testing::error_text(call_command(drive.app(), "drive_list")),
             "Google didn't give Corvane access to its app folder. Disconnect, connect again, and tick the box to "
@@ -91,11 +92,9 @@ TEST_P(FileId, OnlyLettersDigitsUnderscoreAndDash) { EXPECT_EQ(is_valid_file_id(
 
 INSTANTIATE_TEST_SUITE_P(Ids, FileId,
                          ::testing::Values(IdCase{"drive_style", "1AbC_dEf-23xYz", true},
-                                           IdCase{"slash", "abc/def", false},
-                                           IdCase{"dot_dot", "..", false},
+                                           IdCase{"slash", "abc/def", false}, IdCase{"dot_dot", "..", false},
                                            IdCase{"query", "abc?alt=media", false},
-                                           IdCase{"percent", "abc%2Fdef", false},
-                                           IdCase{"space", "abc def", false},
+                                           IdCase{"percent", "abc%2Fdef", false}, IdCase{"space", "abc def", false},
                                            IdCase{"non_ascii_letter", "caf\u00e9", false},
                                            IdCase{"empty_names_the_folder", "", false}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -24,9 +24,7 @@ class LockBackup : public ::testing::Test {
   void SetUp() override { drive_.store_refresh_token(); }
 
   DriveState drive_state() { return **drive_.state().drive.lock(); }
-  bool unlocked() {
-    return json::parse(call_command(drive_.app(), "vault_status")->dump())["unlocked"].get<bool>();
-  }
+  bool unlocked() { return json::parse(call_command(drive_.app(), "vault_status")->dump())["unlocked"].get<bool>(); }
   void unlock() {
     ASSERT_TRUE(call_command(drive_.app(), "vault_unlock", {{"password", testing::LedgerFixture::kPassword}}));
   }
@@ -98,10 +96,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         NotDueCase{"nothing_pending",
                    [](auto& drive) { drive.ledger.execute("UPDATE backup_state SET backed_up_seq = seq"); }},
-        NotDueCase{"automatic_backup_off",
-                   [](auto& drive) { drive.ledger.execute("INSERT INTO settings(key, value) VALUES('gdrive_auto', '0')"); }},
+        NotDueCase{
+            "automatic_backup_off",
+            [](auto& drive) { drive.ledger.execute("INSERT INTO settings(key, value) VALUES('gdrive_auto', '0')"); }},
         NotDueCase{"not_connected",
-                   [](auto& drive) { drive.ledger.execute("UPDATE settings SET value = NULL WHERE key = 'gdrive_refresh_token'"); }},
+                   [](auto& drive) {
+                     drive.ledger.execute("UPDATE settings SET value = NULL WHERE key = 'gdrive_refresh_token'");
+                   }},
         NotDueCase{"already_locked", [](auto& drive) { lock_ledger(drive.state()); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -27,9 +27,10 @@ std::vector<std::string> staging_files(DriveFixture& drive) {
 }
 
 void set_family(DriveFixture& drive, const std::string& name) {
-  drive.ledger.execute("INSERT INTO settings(key, value) VALUES('family_name', ?) "
-                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                       json::array({name}));
+  drive.ledger.execute(
+      "INSERT INTO settings(key, value) VALUES('family_name', ?) "
+      "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+      json::array({name}));
 }
 
 TEST(DriveRestore, LeavesTheBackupLockedAndTheReplacedLedgerSetAside) {

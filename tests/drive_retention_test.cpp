@@ -63,8 +63,11 @@ TEST_P(SelectBackupsToKeep, DeletesExactlyTheseBackups) {
 
   std::vector<std::string> deleted;
   for (const DriveBackupFile& each : listed) {
-    if (is_backup_file_name(each.name) && !kept.contains(each.id)) deleted.push_back(each.name);
-    if (!is_backup_file_name(each.name)) EXPECT_FALSE(kept.contains(each.id)) << "only candidates are kept";
+    if (!is_backup_file_name(each.name)) {
+      EXPECT_FALSE(kept.contains(each.id)) << "only candidates are kept";
+    } else if (!kept.contains(each.id)) {
+      deleted.push_back(each.name);
+    }
   }
   EXPECT_EQ(deleted, GetParam().deleted);
 }

@@ -27,9 +27,8 @@ void set(DriveFixture& drive, const std::string& key, const std::string& value) 
 
 TEST(DriveStatus, FreshLedgerIsPendingAndNotConnected) {
   DriveFixture drive;
-  EXPECT_EQ(status_text(drive),
-            R"({"connected":false,"built_in":true,"account":null,"auto":true,"busy":false,)"
-            R"("last_ok_at":null,"last_error":null,"pending":true})");
+  EXPECT_EQ(status_text(drive), R"({"connected":false,"built_in":true,"account":null,"auto":true,"busy":false,)"
+                                R"("last_ok_at":null,"last_error":null,"pending":true})");
 }
 
 TEST(DriveStatus, ReportsConnectionAccountRunAndLastBackup) {
@@ -79,9 +78,8 @@ TEST(DriveStatus, WhileLockedOnlyMemoryCounts) {
   set(drive, "gdrive_auto", "0");
   set(drive, "last_drive_backup_at", "2025-12-06T05:00:00+00:00");
   ASSERT_TRUE(call_command(drive.app(), "vault_lock"));
-  EXPECT_EQ(status_text(drive),
-            R"({"connected":false,"built_in":true,"account":null,"auto":true,"busy":false,)"
-            R"("last_ok_at":null,"last_error":null,"pending":false})");
+  EXPECT_EQ(status_text(drive), R"({"connected":false,"built_in":true,"account":null,"auto":true,"busy":false,)"
+                                R"("last_ok_at":null,"last_error":null,"pending":false})");
 
   **drive.state().pending_refresh_token.lock() = "1//pending";
   EXPECT_EQ(json::parse(status_text(drive))["connected"], true) << "a token from a sign-in while locked";

@@ -1,12 +1,13 @@
 // The resumable upload against the fake Google: chunks, 308 answers,
 // retries and the check of the upload address.
+#include "backup/drive_upload.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
 #include <string>
 
-#include "backup/drive_upload.h"
 #include "backup/google_errors.h"
 #include "backup/google_tokens.h"
 #include "support/drive_fixture.h"
@@ -167,8 +168,8 @@ TEST_F(DriveUpload, MissingUploadIsNotRetried) {
 TEST_F(DriveUpload, UnreachableUploadIsRetriedThenOffline) {
   const std::string nowhere = testing::unreachable_base_url();
   const auto file = make_file(folder_.path(), 1000);
-  EXPECT_EQ(error_text(send_upload_chunks(drive_.sleeper(), token_, nowhere + "/upload/session/1", file, 1000,
-                                          kNotCancelled)),
+  EXPECT_EQ(error_text(
+                send_upload_chunks(drive_.sleeper(), token_, nowhere + "/upload/session/1", file, 1000, kNotCancelled)),
             kOfflineText);
   EXPECT_EQ(drive_.sleeper().sleeps(), (std::vector<milliseconds>{seconds(2), seconds(4), seconds(8)}));
 }
@@ -215,20 +216,20 @@ TEST_P(UploadAddress, ElsewhereIsRefusedBeforeAnyChunk) {
 
 INSTANTIATE_TEST_SUITE_P(
     Locations, UploadAddress,
-    ::testing::Values(
-        LocationCase{"other_port", [](auto&, auto& elsewhere) { return elsewhere + "/upload/session/1"; }},
-        LocationCase{"other_host_name",
-                     [](const std::string& own, auto&) {
-                       return "http://localhost:" + own.substr(own.rfind(':') + 1) + "/upload/session/1";
-                     }},
-        LocationCase{"other_scheme",
-                     [](const std::string& own, auto&) { return "https" + own.substr(4) + "/upload/session/1"; }},
-        LocationCase{"user_info_trick",
-                     [](const std::string& own, const std::string& elsewhere) {
-                       return own + "@" + elsewhere.substr(7) + "/upload/session/1";
-                     }},
-        LocationCase{"relative", [](auto&, auto&) { return std::string("/upload/session/1"); }},
-        LocationCase{"empty", [](auto&, auto&) { return std::string(); }}),
+    ::testing::Values(LocationCase{"other_port",
+                                   [](auto&, auto& elsewhere) { return elsewhere + "/upload/session/1"; }},
+                      LocationCase{"other_host_name",
+                                   [](const std::string& own, auto&) {
+                                     return "http://localhost:" + own.substr(own.rfind(':') + 1) + "/upload/session/1";
+                                   }},
+                      LocationCase{"other_scheme", [](const std::string& own,
+                                                      auto&) { return "https" + own.substr(4) + "/upload/session/1"; }},
+                      LocationCase{"user_info_trick",
+                                   [](const std::string& own, const std::string& elsewhere) {
+                                     return own + "@" + elsewhere.substr(7) + "/upload/session/1";
+                                   }},
+                      LocationCase{"relative", [](auto&, auto&) { return std::string("/upload/session/1"); }},
+                      LocationCase{"empty", [](auto&, auto&) { return std::string(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -46,12 +46,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"body_not_used_in_project", 403,
                   R"({"error":{"message":"Google Drive API has not been used in project 802196537144"}})", kApiOff},
         ErrorCase{"api_off_beats_expired", 401, R"({"error":{"status":"SERVICE_DISABLED"}})", kApiOff},
-        ErrorCase{"permission_denied_with_scope", 403,
-                  R"({"error":{"code":403,"message":"Request had insufficient authentication scopes.","status":"PERMISSION_DENIED"}})",
-                  kNoAppFolder},
-        ErrorCase{"permission_denied_without_the_word_falls_through", 403,
-                  R"({"error":{"code":403,"message":"The caller does not have permission","status":"PERMISSION_DENIED"}})",
-                  "Google Drive error (403): The caller does not have permission"},
+        ErrorCase{
+            "permission_denied_with_scope", 403,
+            R"({"error":{"code":403,"message":"Request had insufficient authentication scopes.","status":"PERMISSION_DENIED"}})",
+            kNoAppFolder},
+        ErrorCase{
+            "permission_denied_without_the_word_falls_through", 403,
+            R"({"error":{"code":403,"message":"The caller does not have permission","status":"PERMISSION_DENIED"}})",
+            "Google Drive error (403): The caller does not have permission"},
         ErrorCase{"reason_insufficient_permissions", 403,
                   drive_error(403, "PERMISSION_DENIED", "insufficientPermissions", "Insufficient Permission"),
                   kNoAppFolder},
@@ -60,11 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"token_endpoint_invalid_grant", 400,
                   R"({"error":"invalid_grant","error_description":"Token has been expired or revoked."})",
                   kGrantRemovedText},
-        ErrorCase{"storage_quota", 403, drive_error(403, "", "storageQuotaExceeded", "The user's quota is full"), kFull},
-        ErrorCase{"storage_quota_beats_busy", 500, R"({"error":{"errors":[{"reason":"storageQuotaExceeded"}]}})", kFull},
-        ErrorCase{"unauthenticated", 401,
-                  R"({"error":{"code":401,"message":"Request had invalid authentication credentials.","status":"UNAUTHENTICATED"}})",
-                  kExpired},
+        ErrorCase{"storage_quota", 403, drive_error(403, "", "storageQuotaExceeded", "The user's quota is full"),
+                  kFull},
+        ErrorCase{"storage_quota_beats_busy", 500, R"({"error":{"errors":[{"reason":"storageQuotaExceeded"}]}})",
+                  kFull},
+        ErrorCase{
+            "unauthenticated", 401,
+            R"({"error":{"code":401,"message":"Request had invalid authentication credentials.","status":"UNAUTHENTICATED"}})",
+            kExpired},
         ErrorCase{"too_many_requests", 429, "", kDriveBusyText},
         ErrorCase{"service_unavailable_not_json", 503, "<html>Service Unavailable</html>", kDriveBusyText},
         ErrorCase{"bad_gateway_not_json", 502, "Bad Gateway", kDriveBusyText},
@@ -86,9 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"empty_body", 400, "", "Google Drive error (400)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MapGoogleErrorText, ApiOffSentenceIsItsExactBytes) {
-  EXPECT_EQ(std::string(kApiOff).size(), 171u);
-}
+TEST(MapGoogleErrorText, ApiOffSentenceIsItsExactBytes) { EXPECT_EQ(std::string(kApiOff).size(), 171u); }
 
 TEST(MapGoogleErrorText, WritesOneLineWithTheFirst2000Characters) {
   std::string body;

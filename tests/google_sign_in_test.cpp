@@ -1,11 +1,12 @@
 // drive_connect against the fake Google, with a browser that plays the user.
+#include "backup/google_sign_in.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
 
 #include "backup/google_errors.h"
-#include "backup/google_sign_in.h"
 #include "backup/google_tokens.h"
 #include "google_builtin_client.h"
 #include "support/dispatch.h"
@@ -118,16 +119,16 @@ TEST_P(SignInOutcome, FailsWithItsSentenceAndStoresNothing) {
   EXPECT_FALSE(load_refresh_token(drive.state()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Browser, SignInOutcome,
-    ::testing::Values(OutcomeCase{"refused", FakeBrowser::Choice::refuse, "Sign-in was cancelled", kFailedPageTitle},
-                      OutcomeCase{"wrong_state", FakeBrowser::Choice::wrong_state,
-                                  "Sign-in response didn't match this request", kFailedPageTitle},
-                      OutcomeCase{"no_state", FakeBrowser::Choice::no_state,
-                                  "Sign-in response didn't match this request", kFailedPageTitle},
-                      OutcomeCase{"tab_closed", FakeBrowser::Choice::stay_away,
-                                  "Timed out waiting for Google sign-in", nullptr}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Browser, SignInOutcome,
+                         ::testing::Values(OutcomeCase{"refused", FakeBrowser::Choice::refuse, "Sign-in was cancelled",
+                                                       kFailedPageTitle},
+                                           OutcomeCase{"wrong_state", FakeBrowser::Choice::wrong_state,
+                                                       "Sign-in response didn't match this request", kFailedPageTitle},
+                                           OutcomeCase{"no_state", FakeBrowser::Choice::no_state,
+                                                       "Sign-in response didn't match this request", kFailedPageTitle},
+                                           OutcomeCase{"tab_closed", FakeBrowser::Choice::stay_away,
+                                                       "Timed out waiting for Google sign-in", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GoogleSignIn, WaitsThreeMinutesInSteps) {
   DriveFixture drive;
@@ -223,7 +224,8 @@ TEST_P(OAuthClientChoice, NamesTheClientInEveryTokenRequest) {
   const ClientCase& c = GetParam();
   DriveFixture drive;
   if (c.id_setting) {
-    drive.ledger.execute("INSERT INTO settings(key, value) VALUES('gdrive_client_id', ?)", json::array({*c.id_setting}));
+    drive.ledger.execute("INSERT INTO settings(key, value) VALUES('gdrive_client_id', ?)",
+                         json::array({*c.id_setting}));
   }
   if (c.secret_setting) {
     drive.ledger.execute("INSERT INTO settings(key, value) VALUES('gdrive_client_secret', ?)",
@@ -246,16 +248,17 @@ TEST_P(OAuthClientChoice, NamesTheClientInEveryTokenRequest) {
   EXPECT_EQ(names_of(token_requests[1].form).front(), "client_id");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, OAuthClientChoice,
-    ::testing::Values(
-        ClientCase{"built_in", std::nullopt, std::nullopt, build::kGoogleClientId, build::kGoogleClientSecret},
-        ClientCase{"blank_id_means_built_in", "   ", "ignored", build::kGoogleClientId, build::kGoogleClientSecret},
-        ClientCase{"users_client_trimmed", "  123-mine.apps.googleusercontent.com\n", " s3cret ",
-                   "123-mine.apps.googleusercontent.com", " s3cret "},
-        ClientCase{"users_client_without_secret", "123-mine.apps.googleusercontent.com", std::nullopt,
-                   "123-mine.apps.googleusercontent.com", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Settings, OAuthClientChoice,
+                         ::testing::Values(ClientCase{"built_in", std::nullopt, std::nullopt, build::kGoogleClientId,
+                                                      build::kGoogleClientSecret},
+                                           ClientCase{"blank_id_means_built_in", "   ", "ignored",
+                                                      build::kGoogleClientId, build::kGoogleClientSecret},
+                                           ClientCase{"users_client_trimmed", "  123-mine.apps.googleusercontent.com\n",
+                                                      " s3cret ", "123-mine.apps.googleusercontent.com", " s3cret "},
+                                           ClientCase{"users_client_without_secret",
+                                                      "123-mine.apps.googleusercontent.com", std::nullopt,
+                                                      "123-mine.apps.googleusercontent.com", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace corvane

@@ -1,4 +1,6 @@
 // The access token's cache and renewal, and disconnecting.
+#include "backup/google_tokens.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -6,7 +8,6 @@
 
 #include "backup/google_errors.h"
 #include "backup/google_sign_in.h"
-#include "backup/google_tokens.h"
 #include "support/dispatch.h"
 #include "support/drive_fixture.h"
 #include "support/error_text.h"
@@ -95,7 +96,8 @@ TEST(GoogleTokens, RemovedGrantDisconnects) {
   DriveFixture drive;
   drive.connect();
   (*drive.state().access_token.lock())->reset();
-  drive.google.answer_next("POST /token", {400, R"({"error":"invalid_grant","error_description":"Token has been expired or revoked."})"});
+  drive.google.answer_next(
+      "POST /token", {400, R"({"error":"invalid_grant","error_description":"Token has been expired or revoked."})"});
   CommandContext context = drive.context();
 
   ::testing::internal::CaptureStderr();

@@ -37,8 +37,8 @@ void run_auto_backup_pass(CommandContext& context) {
   const DriveStatus status = read_drive_status(state);
   const MemoryOfRuns runs = remembered_runs(state);
 
-  AutoBackupConditions conditions{status.connected, status.auto_backup, runs.busy, *backup, runs.last_ok,
-                                  runs.next_attempt};
+  AutoBackupConditions conditions{status.connected, status.auto_backup, runs.busy,
+                                  *backup,          runs.last_ok,       runs.next_attempt};
   if (!conditions.last_success && status.last_ok_at) conditions.last_success = read_rfc3339_unix(*status.last_ok_at);
   if (auto_backup_due(conditions, context.platform.clock.now_unix())) (void)run_drive_backup(context);
 }

@@ -12,7 +12,7 @@
 namespace corvane {
 
 inline constexpr std::chrono::seconds kAutoBackupPassInterval{60};
-inline constexpr std::int64_t kChangeSettleSeconds = 120;   // a change this old is complete
+inline constexpr std::int64_t kChangeSettleSeconds = 120;  // a change this old is complete
 inline constexpr std::int64_t kDriveBackupSpacingSeconds = 600;
 
 // What a pass looks at.

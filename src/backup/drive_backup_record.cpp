@@ -13,8 +13,7 @@ std::expected<void, std::string> record_drive_backup(AppState& state, const Cloc
     return {};
   });
   return with_ledger(state, [seq](LedgerConnection& connection) -> std::expected<void, std::string> {
-    auto statement =
-        connection.prepare("UPDATE backup_state SET backed_up_seq = max(backed_up_seq, ?1) WHERE id = 1");
+    auto statement = connection.prepare("UPDATE backup_state SET backed_up_seq = max(backed_up_seq, ?1) WHERE id = 1");
     if (!statement) return std::unexpected(statement.error());
     sqlite3_bind_int64(statement->get(), 1, seq);
     if (sqlite3_step(statement->get()) != SQLITE_DONE) return std::unexpected(connection.error_text());

@@ -16,6 +16,6 @@ namespace corvane {
 // counts as a change. Errors of the second write: "state poisoned",
 // "locked", or the database's text.
 [[nodiscard]] std::expected<void, std::string> record_drive_backup(AppState& state, const Clock& clock,
-                                                                 std::int64_t seq);
+                                                                   std::int64_t seq);
 
 }  // namespace corvane

@@ -46,8 +46,7 @@ void abandon_drive_run(AppState& state, DriveRunTicket& ticket);
 // the error, the failure count and the next attempt and sets last_ok; a
 // failure counts up, keeps its text as last_error and moves next_attempt on
 // by backoff_seconds. Answers the file name or the run's error text.
-[[nodiscard]] std::expected<std::string, std::string> run_drive_backup(CommandContext& context,
-                                                                     DriveRunTicket& ticket);
+[[nodiscard]] std::expected<std::string, std::string> run_drive_backup(CommandContext& context, DriveRunTicket& ticket);
 [[nodiscard]] std::expected<std::string, std::string> run_drive_backup(CommandContext& context);
 
 }  // namespace corvane

@@ -47,12 +47,9 @@ Answer status(CommandContext& context) { return to_json(read_drive_status(contex
 
 std::vector<Command> drive_commands() {
   return {
-      make_command("drive_connect", {}, connect),
-      make_command("drive_disconnect", {}, disconnect),
-      make_command("drive_list", {}, list),
-      make_command<std::string>("drive_restore", {"fileId"}, restore),
-      make_command("drive_backup", {}, backup),
-      make_inline_command("drive_status", status),
+      make_command("drive_connect", {}, connect), make_command("drive_disconnect", {}, disconnect),
+      make_command("drive_list", {}, list),       make_command<std::string>("drive_restore", {"fileId"}, restore),
+      make_command("drive_backup", {}, backup),   make_inline_command("drive_status", status),
   };
 }
 

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "lib/command.h"
 
@@ -19,10 +18,10 @@ inline constexpr const char* kInvalidFileIdText = "invalid file id";
 // One file of the folder, as drive_list answers it.
 struct DriveBackupFile {
   std::string id;
-  std::string name;                        // empty when Drive gives none
-  std::optional<std::string> size;         // decimal text, as Drive sends it
+  std::string name;                         // empty when Drive gives none
+  std::optional<std::string> size;          // decimal text, as Drive sends it
   std::optional<std::string> created_time;  // RFC 3339
-  std::optional<std::string> computer;     // appProperties.computer
+  std::optional<std::string> computer;      // appProperties.computer
   friend bool operator==(const DriveBackupFile&, const DriveBackupFile&) = default;
 };
 

@@ -8,7 +8,7 @@ namespace corvane {
 HttpFields bearer_header(const std::string& access_token) { return {{"Authorization", "Bearer " + access_token}}; }
 
 std::expected<nlohmann::json, std::string> drive_get_json(CommandContext& context, const std::string& url,
-                                                        const HttpFields& query) {
+                                                          const HttpFields& query) {
   auto token = refresh_access_token(context);
   if (!token) return std::unexpected(token.error());
   auto client = build_http_client();

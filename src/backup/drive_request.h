@@ -5,9 +5,8 @@
 #pragma once
 
 #include <expected>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "lib/command.h"
 #include "net/http_client.h"
@@ -21,8 +20,7 @@ HttpFields bearer_header(const std::string& access_token);
 // refresh_access_token. Answers the JSON of a status below 400. Errors:
 // refresh_access_token's, describe_network_error for no answer, the JSON
 // reader's text, map_google_error for 400 or more.
-[[nodiscard]] std::expected<nlohmann::json, std::string> drive_get_json(CommandContext& context,
-                                                                       const std::string& url,
-                                                                       const HttpFields& query);
+[[nodiscard]] std::expected<nlohmann::json, std::string> drive_get_json(CommandContext& context, const std::string& url,
+                                                                        const HttpFields& query);
 
 }  // namespace corvane

@@ -39,7 +39,7 @@ std::expected<void, std::string> download_to(CommandContext& context, const std:
 }  // namespace
 
 std::expected<std::filesystem::path, std::string> download_drive_backup(CommandContext& context,
-                                                                      const std::string& file_id) {
+                                                                        const std::string& file_id) {
   const std::filesystem::path staging = context.state.data_dir / kBackupsFolderName / kStagingFolderName;
   if (auto made = create_private_dirs(staging); !made) return std::unexpected(made.error());
   const std::filesystem::path target = staging / ("restore-" + new_uuid_text() + ".zip");

@@ -19,13 +19,13 @@ inline constexpr std::chrono::seconds kDownloadTimeout{900};
 // describe_network_error; map_google_error for a status outside 200-299;
 // the file system's text. A failed download leaves no file behind.
 [[nodiscard]] std::expected<std::filesystem::path, std::string> download_drive_backup(CommandContext& context,
-                                                                                    const std::string& file_id);
+                                                                                      const std::string& file_id);
 
 // download_drive_backup, then restore_archive of that file on the blocking
 // pool; the downloaded file is deleted whatever the outcome. Answers the
 // pre-restore folder that now holds the replaced ledger; the restored ledger
 // is left locked.
 [[nodiscard]] std::expected<std::filesystem::path, std::string> drive_restore(CommandContext& context,
-                                                                            const std::string& file_id);
+                                                                              const std::string& file_id);
 
 }  // namespace corvane

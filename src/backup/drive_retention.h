@@ -13,7 +13,7 @@
 namespace corvane {
 
 inline constexpr std::size_t kNewestBackupsKept = 20;
-inline constexpr std::int64_t kDailyBackupsSeconds = 31 * 86'400;    // younger: one a day
+inline constexpr std::int64_t kDailyBackupsSeconds = 31 * 86'400;     // younger: one a day
 inline constexpr std::int64_t kMonthlyBackupsSeconds = 367 * 86'400;  // younger: one a month
 
 // The identifiers of the candidates to keep, given now (UTC). Candidates go

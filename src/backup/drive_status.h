@@ -1,10 +1,9 @@
 // The Drive status the page shows in its sidebar and settings.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "state/app_state.h"
 

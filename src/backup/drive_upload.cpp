@@ -110,9 +110,9 @@ nlohmann::ordered_json backup_file_metadata(const std::string& file_name, const 
 }
 
 std::expected<std::string, std::string> start_resumable_upload(const Endpoints& endpoints,
-                                                             const std::string& access_token,
-                                                             const nlohmann::ordered_json& metadata,
-                                                             std::uint64_t size, const std::atomic<bool>& cancel) {
+                                                               const std::string& access_token,
+                                                               const nlohmann::ordered_json& metadata,
+                                                               std::uint64_t size, const std::atomic<bool>& cancel) {
   auto client = build_http_client();
   if (!client) return std::unexpected(client.error());
   HttpFields headers = bearer_header(access_token);
@@ -130,8 +130,8 @@ std::expected<std::string, std::string> start_resumable_upload(const Endpoints& 
 }
 
 std::expected<void, std::string> send_upload_chunks(Sleeper& sleeper, const std::string& access_token,
-                                                  const std::string& upload_url, const std::filesystem::path& file,
-                                                  std::uint64_t size, const std::atomic<bool>& cancel) {
+                                                    const std::string& upload_url, const std::filesystem::path& file,
+                                                    std::uint64_t size, const std::atomic<bool>& cancel) {
   ReadOnlyFile archive(file);
   if (archive.get() < 0) return std::unexpected(system_error_text(errno));
   auto client = build_http_client();
@@ -177,12 +177,11 @@ void wait_backoff(Sleeper& sleeper, int n) {
 }
 
 std::expected<std::string, std::string> upload_backup(CommandContext& context, const std::filesystem::path& staging,
-                                                    const std::string& file_name, const std::atomic<bool>& cancel) {
+                                                      const std::string& file_name, const std::atomic<bool>& cancel) {
   AppState& state = context.state;
   Platform& platform = context.platform;
-  auto archive = run_blocking([&state, &platform, &staging] {
-    return make_backup_archive(state, platform.clock, staging, false);
-  });
+  auto archive = run_blocking(
+      [&state, &platform, &staging] { return make_backup_archive(state, platform.clock, staging, false); });
   if (!archive) return std::unexpected(archive.error());
   if (cancel.load()) return abandoned();
 
@@ -192,8 +191,8 @@ std::expected<std::string, std::string> upload_backup(CommandContext& context, c
   const std::uint64_t size = std::filesystem::file_size(staging, size_error);
   if (size_error) return std::unexpected(size_error.message());
 
-  auto upload_url = start_resumable_upload(platform.endpoints, *token, backup_file_metadata(file_name, archive->manifest),
-                                           size, cancel);
+  auto upload_url = start_resumable_upload(platform.endpoints, *token,
+                                           backup_file_metadata(file_name, archive->manifest), size, cancel);
   if (!upload_url) return std::unexpected(upload_url.error());
   if (auto sent = send_upload_chunks(platform.sleeper, *token, *upload_url, staging, size, cancel); !sent) {
     return std::unexpected(sent.error());

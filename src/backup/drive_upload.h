@@ -13,9 +13,8 @@
 #include <cstdint>
 #include <expected>
 #include <filesystem>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "backup/manifest.h"
 #include "lib/command.h"
@@ -39,10 +38,10 @@ nlohmann::ordered_json backup_file_metadata(const std::string& file_name, const 
 // or no Location, answers kUploadNotStartedText. Other errors:
 // describe_network_error, map_google_error for a status outside 200-299.
 [[nodiscard]] std::expected<std::string, std::string> start_resumable_upload(const Endpoints& endpoints,
-                                                                           const std::string& access_token,
-                                                                           const nlohmann::ordered_json& metadata,
-                                                                           std::uint64_t size,
-                                                                           const std::atomic<bool>& cancel);
+                                                                             const std::string& access_token,
+                                                                             const nlohmann::ordered_json& metadata,
+                                                                             std::uint64_t size,
+                                                                             const std::atomic<bool>& cancel);
 
 // Sends the `size` bytes of `file` to `upload_url`. A 308 answer moves on to
 // the byte after its Range (or back to 0 without a readable Range); a
@@ -50,9 +49,9 @@ nlohmann::ordered_json backup_file_metadata(const std::string& file_name, const 
 // wait_backoff. Errors: the file system's text, describe_network_error,
 // map_google_error, kRunAbandonedText.
 [[nodiscard]] std::expected<void, std::string> send_upload_chunks(Sleeper& sleeper, const std::string& access_token,
-                                                                const std::string& upload_url,
-                                                                const std::filesystem::path& file,
-                                                                std::uint64_t size, const std::atomic<bool>& cancel);
+                                                                  const std::string& upload_url,
+                                                                  const std::filesystem::path& file, std::uint64_t size,
+                                                                  const std::atomic<bool>& cancel);
 
 // Waits 2^n seconds through `sleeper` on the blocking pool.
 void wait_backoff(Sleeper& sleeper, int n);
@@ -64,8 +63,8 @@ void wait_backoff(Sleeper& sleeper, int n);
 // upload's, the record step's (the file is in Drive then), or
 // kRunAbandonedText. The caller deletes the staging file.
 [[nodiscard]] std::expected<std::string, std::string> upload_backup(CommandContext& context,
-                                                                  const std::filesystem::path& staging,
-                                                                  const std::string& file_name,
-                                                                  const std::atomic<bool>& cancel);
+                                                                    const std::filesystem::path& staging,
+                                                                    const std::string& file_name,
+                                                                    const std::atomic<bool>& cancel);
 
 }  // namespace corvane

@@ -2,9 +2,8 @@
 #pragma once
 
 #include <expected>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "net/http_client.h"
 

@@ -22,12 +22,13 @@ std::string_view trimmed(std::string_view text) {
 }  // namespace
 
 OAuthClient load_oauth_client(AppState& state) {
-  auto users = with_ledger(state, [](LedgerConnection& connection) -> std::expected<OAuthClient, std::string> {
+  using UsersClient = std::expected<std::optional<OAuthClient>, std::string>;
+  auto users = with_ledger(state, [](LedgerConnection& connection) -> UsersClient {
     std::optional<std::string> id = get_setting(connection, kSettingDriveClientId);
-    if (!id || trimmed(*id).empty()) return std::unexpected(std::string());
+    if (!id || trimmed(*id).empty()) return std::nullopt;
     return OAuthClient{std::string(trimmed(*id)), get_setting(connection, kSettingDriveClientSecret).value_or("")};
   });
-  if (users) return *users;
+  if (users && *users) return **users;
   return OAuthClient{build::kGoogleClientId, build::kGoogleClientSecret};
 }
 

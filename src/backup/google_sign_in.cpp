@@ -5,8 +5,8 @@
 
 #include "backup/drive_request.h"
 #include "backup/google_oauth_client.h"
-#include "backup/json_text.h"
 #include "backup/google_tokens.h"
+#include "backup/json_text.h"
 #include "backup/oauth_redirect.h"
 #include "backup/pkce.h"
 #include "lib/ledger_access.h"
@@ -55,9 +55,8 @@ void remember_account(CommandContext& context) {
 
 }  // namespace
 
-std::string authorization_url(const Endpoints& endpoints, const std::string& client_id,
-                              const std::string& redirect_uri, const std::string& challenge,
-                              const std::string& state) {
+std::string authorization_url(const Endpoints& endpoints, const std::string& client_id, const std::string& redirect_uri,
+                              const std::string& challenge, const std::string& state) {
   return endpoints.google_auth + "/o/oauth2/v2/auth?" +
          form_encode_fields({{"client_id", client_id},
                              {"redirect_uri", redirect_uri},

@@ -18,9 +18,8 @@ inline constexpr const char* kDriveAppDataScope = "https://www.googleapis.com/au
 inline constexpr const char* kNoRefreshTokenText = "Google didn't return a refresh token. Try connecting again.";
 
 // The consent page's address for one sign-in.
-std::string authorization_url(const Endpoints& endpoints, const std::string& client_id,
-                              const std::string& redirect_uri, const std::string& challenge,
-                              const std::string& state);
+std::string authorization_url(const Endpoints& endpoints, const std::string& client_id, const std::string& redirect_uri,
+                              const std::string& challenge, const std::string& state);
 
 // Opens the consent page through the platform's opener, waits up to 180 s
 // for the redirect (on the blocking pool), exchanges the code, stores the

@@ -13,13 +13,13 @@ namespace corvane {
 namespace {
 
 std::optional<std::string> stored_refresh_token(AppState& state) {
-  auto stored = with_ledger(state, [](LedgerConnection& connection) -> std::expected<std::string, std::string> {
-    auto token = get_setting(connection, kSettingDriveRefreshToken);
-    if (!token || token->empty()) return std::unexpected(std::string());
-    return *token;
-  });
-  if (!stored) return std::nullopt;
-  return *stored;
+  auto stored =
+      with_ledger(state, [](LedgerConnection& connection) -> std::expected<std::optional<std::string>, std::string> {
+        auto token = get_setting(connection, kSettingDriveRefreshToken);
+        if (!token || token->empty()) return std::nullopt;
+        return token;
+      });
+  return stored.value_or(std::nullopt);
 }
 
 std::optional<std::string> cached_access_token(AppState& state, std::int64_t now) {

@@ -9,10 +9,9 @@
 #pragma once
 
 #include <expected>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "lib/command.h"
 #include "net/http_client.h"
@@ -36,7 +35,7 @@ std::optional<std::string> load_refresh_token(AppState& state);
 // JSON reader's text for an answer that is not JSON, map_google_error for a
 // status of 400 or more.
 [[nodiscard]] std::expected<nlohmann::json, std::string> request_token(const Platform& platform,
-                                                                      const HttpFields& fields);
+                                                                       const HttpFields& fields);
 
 // Caches {access_token, now + expires_in - 60} when `answer` holds a text
 // access_token and an integer expires_in; otherwise does nothing (also when

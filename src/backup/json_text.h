@@ -1,10 +1,9 @@
 // Text members of Google's JSON answers, and optional texts in our own.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace corvane {
 

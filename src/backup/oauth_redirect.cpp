@@ -135,8 +135,8 @@ bool same_secret(const std::string& a, const std::string& b) {
 }
 
 std::string page_answer(std::string_view page) {
-  return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-         std::to_string(page.size()) + "\r\nConnection: close\r\n\r\n" + std::string(page);
+  return "HTTP/1.1 200 OK\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(page.size()) +
+         "\r\nConnection: close\r\n\r\n" + std::string(page);
 }
 
 }  // namespace
@@ -165,8 +165,8 @@ LoopbackListener::~LoopbackListener() {
 }
 
 std::expected<std::string, std::string> serve_oauth_redirect(LoopbackListener listener,
-                                                           const std::string& expected_state, const Clock& clock,
-                                                           Sleeper& sleeper) {
+                                                             const std::string& expected_state, const Clock& clock,
+                                                             Sleeper& sleeper) {
   if (auto nonblocking = set_blocking(listener.fd(), false); !nonblocking) return std::unexpected(nonblocking.error());
   const auto deadline = clock.now() + kSignInWait;
   for (;;) {

@@ -48,7 +48,7 @@ class LoopbackListener {
 // kSignInTimedOutText, or a socket or URL error's text. The listener is
 // closed when this returns. Blocking: call it on the blocking pool.
 [[nodiscard]] std::expected<std::string, std::string> serve_oauth_redirect(LoopbackListener listener,
-                                                                         const std::string& expected_state,
-                                                                         const Clock& clock, Sleeper& sleeper);
+                                                                           const std::string& expected_state,
+                                                                           const Clock& clock, Sleeper& sleeper);
 
 }  // namespace corvane

@@ -51,10 +51,10 @@ class FakeBrowser {
 
   FakeGoogle& google_;
   mutable std::mutex mutex_;
-  Choice choice_ = Choice::approve;                 // guarded by mutex_
-  bool favicon_first_ = false;                      // guarded by mutex_
-  std::optional<FakeGoogle::Consent> consent_;      // guarded by mutex_
-  std::vector<std::thread> readers_;                // guarded by mutex_
+  Choice choice_ = Choice::approve;                    // guarded by mutex_
+  bool favicon_first_ = false;                         // guarded by mutex_
+  std::optional<FakeGoogle::Consent> consent_;         // guarded by mutex_
+  std::vector<std::thread> readers_;                   // guarded by mutex_
   std::vector<std::shared_ptr<std::string>> answers_;  // guarded by mutex_
 };
 

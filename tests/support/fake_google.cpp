@@ -52,7 +52,9 @@ void refuse_grant(httplib::Response& response) {
 }
 
 nlohmann::json file_json(const FakeGoogle::File& file) {
-  nlohmann::json json{{"id", file.id}, {"name", file.name}, {"size", std::to_string(file.content.size())},
+  nlohmann::json json{{"id", file.id},
+                      {"name", file.name},
+                      {"size", std::to_string(file.content.size())},
                       {"appProperties", file.app_properties}};
   if (file.created_time) json["createdTime"] = *file.created_time;
   return json;
@@ -67,7 +69,8 @@ struct ContentRange {
 
 std::optional<ContentRange> read_content_range(const std::string& text) {
   ContentRange range;
-  if (std::sscanf(text.c_str(), "bytes %" SCNu64 "-%" SCNu64 "/%" SCNu64, &range.first, &range.last, &range.size) != 3) return std::nullopt;
+  if (std::sscanf(text.c_str(), "bytes %" SCNu64 "-%" SCNu64 "/%" SCNu64, &range.first, &range.last, &range.size) != 3)
+    return std::nullopt;
   return range;
 }
 
@@ -233,8 +236,14 @@ void FakeGoogle::set_upload_location(std::string location) {
 void FakeGoogle::serve(const httplib::Request& request, httplib::Response& response) {
   std::unique_lock lock(mutex_);
   const bool is_chunk = request.method == "PUT" && request.path.starts_with(kSessionPath);
-  Request seen{request.method, request.path, request.target, request.get_header_value("Authorization"),
-               request.get_header_value("Content-Range"), {}, request.body.size(), {}};
+  Request seen{request.method,
+               request.path,
+               request.target,
+               request.get_header_value("Authorization"),
+               request.get_header_value("Content-Range"),
+               {},
+               request.body.size(),
+               {}};
   for (const auto& [name, value] : request.headers) seen.headers.emplace_back(name, value);
   if (request.method == "POST" && (request.path == "/token" || request.path == "/revoke")) {
     seen.form = decode_form(request.body);
@@ -343,9 +352,8 @@ bool FakeGoogle::authorised(const httplib::Request& request, httplib::Response& 
 
 void FakeGoogle::list(const httplib::Request& request, httplib::Response& response) {
   std::vector<File> sorted = files_;
-  std::ranges::stable_sort(sorted, [](const File& a, const File& b) {
-    return a.created_time.value_or("") > b.created_time.value_or("");
-  });
+  std::ranges::stable_sort(
+      sorted, [](const File& a, const File& b) { return a.created_time.value_or("") > b.created_time.value_or(""); });
   const std::size_t start =
       request.has_param("pageToken") ? std::strtoul(request.get_param_value("pageToken").c_str(), nullptr, 10) : 0;
   nlohmann::json page{{"files", nlohmann::json::array()}};
@@ -360,8 +368,8 @@ void FakeGoogle::open_upload(const httplib::Request& request, httplib::Response&
   const nlohmann::json metadata = nlohmann::json::parse(request.body, nullptr, false);
   upload_metadata_.push_back(metadata);
   const std::string session = std::to_string(next_number_++);
-  sessions_[session] = Session{metadata.value("name", ""), metadata.value("appProperties", nlohmann::json::object()),
-                               {}};
+  sessions_[session] =
+      Session{metadata.value("name", ""), metadata.value("appProperties", nlohmann::json::object()), {}};
   response.status = 200;
   response.set_header("Location", upload_location_.value_or(base_url() + kSessionPath + session));
 }

@@ -19,13 +19,12 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "net/endpoints.h"
 #include "net/http_client.h"
@@ -54,12 +53,12 @@ class FakeGoogle {
   struct Request {
     std::string method;
     std::string path;
-    std::string target;                 // path and query, as sent
-    std::string authorization;          // the Authorization header, or empty
-    std::string content_range;          // of chunk requests
-    HttpFields form;                    // form fields of token and revoke requests, in order
+    std::string target;         // path and query, as sent
+    std::string authorization;  // the Authorization header, or empty
+    std::string content_range;  // of chunk requests
+    HttpFields form;            // form fields of token and revoke requests, in order
     std::size_t body_bytes = 0;
-    HttpFields headers;                 // every header, as received
+    HttpFields headers;  // every header, as received
 
     // The first header of that name (exact spelling), or empty.
     [[nodiscard]] std::string header(const std::string& name) const;
@@ -112,7 +111,7 @@ class FakeGoogle {
   void set_gives_refresh_token(bool gives);
   void set_account(std::optional<std::string> email);
   void set_page_size(std::size_t size);
-  void set_created_time(std::string rfc3339);       // of files uploaded from now on
+  void set_created_time(std::string rfc3339);      // of files uploaded from now on
   void set_upload_location(std::string location);  // instead of its own session address
 
  private:
@@ -132,26 +131,26 @@ class FakeGoogle {
 
   mutable std::mutex mutex_;
   std::condition_variable chunks_changed_;
-  std::map<std::string, Consent> codes_;                  // guarded by mutex_
-  std::set<std::string> refresh_tokens_;                  // guarded by mutex_
-  std::set<std::string> access_tokens_;                   // guarded by mutex_
-  std::map<std::string, std::deque<Canned>> scripted_;    // guarded by mutex_
-  std::vector<File> files_;                               // guarded by mutex_
-  std::map<std::string, Session> sessions_;               // guarded by mutex_
-  std::vector<Request> requests_;                         // guarded by mutex_
-  std::vector<std::string> revoked_;                      // guarded by mutex_
-  std::vector<nlohmann::json> upload_metadata_;           // guarded by mutex_
-  bool holding_chunks_ = false;                           // guarded by mutex_
-  bool stopping_ = false;                                 // guarded by mutex_
-  std::size_t chunks_seen_ = 0;                           // guarded by mutex_
-  std::uint64_t next_number_ = 1;                         // guarded by mutex_
-  std::int64_t expires_in_ = 3599;                        // guarded by mutex_
-  bool gives_refresh_token_ = true;                       // guarded by mutex_
+  std::map<std::string, Consent> codes_;                         // guarded by mutex_
+  std::set<std::string> refresh_tokens_;                         // guarded by mutex_
+  std::set<std::string> access_tokens_;                          // guarded by mutex_
+  std::map<std::string, std::deque<Canned>> scripted_;           // guarded by mutex_
+  std::vector<File> files_;                                      // guarded by mutex_
+  std::map<std::string, Session> sessions_;                      // guarded by mutex_
+  std::vector<Request> requests_;                                // guarded by mutex_
+  std::vector<std::string> revoked_;                             // guarded by mutex_
+  std::vector<nlohmann::json> upload_metadata_;                  // guarded by mutex_
+  bool holding_chunks_ = false;                                  // guarded by mutex_
+  bool stopping_ = false;                                        // guarded by mutex_
+  std::size_t chunks_seen_ = 0;                                  // guarded by mutex_
+  std::uint64_t next_number_ = 1;                                // guarded by mutex_
+  std::int64_t expires_in_ = 3599;                               // guarded by mutex_
+  bool gives_refresh_token_ = true;                              // guarded by mutex_
   std::optional<std::string> account_ = "asha.rao@example.com";  // guarded by mutex_
-  std::size_t page_size_ = 100;                           // guarded by mutex_
-  std::string created_time_ = "2025-12-06T05:46:40.000Z";  // guarded by mutex_
-  std::optional<std::string> upload_location_;           // guarded by mutex_
-  LoopbackServer server_;  // last: stops before the state above goes
+  std::size_t page_size_ = 100;                                  // guarded by mutex_
+  std::string created_time_ = "2025-12-06T05:46:40.000Z";        // guarded by mutex_
+  std::optional<std::string> upload_location_;                   // guarded by mutex_
+  LoopbackServer server_;                                        // last: stops before the state above goes
 };
 
 // name=value pairs of a form-encoded text, decoded, in order.
