@@ -1,5 +1,6 @@
 #include "backup/auto_backup_loop.h"
 
+#include "backup/blocking_sleep.h"
 #include "backup/drive_backup_run.h"
 #include "backup/drive_status.h"
 #include "backup/rfc3339_reading.h"
@@ -46,10 +47,7 @@ void run_auto_backup_pass(CommandContext& context) {
 void run_auto_backup_loop(AppState& state, Platform platform) {
   CommandContext context{state, platform};
   for (;;) {
-    (void)run_blocking([&platform]() -> std::expected<void, std::string> {
-      platform.sleeper.sleep_for(kAutoBackupPassInterval);
-      return {};
-    });
+    sleep_on_blocking_pool(platform.sleeper, kAutoBackupPassInterval);
     run_auto_backup_pass(context);
   }
 }

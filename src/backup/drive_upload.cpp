@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backup/backup_archive.h"
+#include "backup/blocking_sleep.h"
 #include "backup/drive_backup_record.h"
 #include "backup/drive_files.h"
 #include "backup/drive_request.h"
@@ -168,13 +169,7 @@ std::expected<void, std::string> send_upload_chunks(Sleeper& sleeper, const std:
   return {};
 }
 
-void wait_backoff(Sleeper& sleeper, int n) {
-  const std::chrono::seconds wait{1LL << n};
-  (void)run_blocking([&sleeper, wait]() -> std::expected<void, std::string> {
-    sleeper.sleep_for(wait);
-    return {};
-  });
-}
+void wait_backoff(Sleeper& sleeper, int n) { sleep_on_blocking_pool(sleeper, std::chrono::seconds(1LL << n)); }
 
 std::expected<std::string, std::string> upload_backup(CommandContext& context, const std::filesystem::path& staging,
                                                       const std::string& file_name, const std::atomic<bool>& cancel) {

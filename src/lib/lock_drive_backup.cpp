@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 
+#include "backup/blocking_sleep.h"
 #include "backup/drive_backup_run.h"
 #include "backup/drive_status.h"
 #include "backup/google_tokens.h"
@@ -55,10 +56,7 @@ std::shared_future<void> race_drive_backup(CommandContext& context) {
   }
   Sleeper& sleeper = context.platform.sleeper;
   const bool wait_started = spawn_task([race, &sleeper] {
-    (void)run_blocking([&sleeper]() -> std::expected<void, std::string> {
-      sleeper.sleep_for(kLockBackupWait);
-      return {};
-    });
+    sleep_on_blocking_pool(sleeper, kLockBackupWait);
     race->mark_ended(race->wait_ended);
   });
 
