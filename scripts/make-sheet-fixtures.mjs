@@ -13,7 +13,8 @@
 //
 // Needs soffice (Debian: libreoffice-calc-nogui; only to make fixtures, the
 // tests use the committed files), a C compiler and libxlsxwriter-dev.
-// Run from anywhere: node scripts/make-sheet-fixtures.mjs
+// Run from anywhere: node scripts/make-sheet-fixtures.mjs [workbook...]
+// (all workbooks when none is named).
 import { execFileSync } from 'node:child_process';
 import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -34,6 +35,7 @@ const date = (value) => ({ kind: 'date', value });
 const datetime = (value) => ({ kind: 'datetime', value });
 const bool = (value) => ({ kind: 'bool', value });
 const error = (value) => ({ kind: 'error', value }); // 'NA' or 'DIV0'
+const formula = (value) => ({ kind: 'formula', value }); // OpenFormula, for LibreOffice only
 const blank = { kind: 'blank' }; // formatted, but holding no value
 
 // A sheet: its name, where its rows start, and its rows (null for no cell).
@@ -85,14 +87,17 @@ const workbooks = {
     ],
   },
   // Enough rows for an xls Workbook stream beyond the mini stream (4096
-  // bytes), and identical rows and cells, which ods writes once with a count.
+  // bytes) and a shared string table that runs on in CONTINUE records;
+  // formulas with text, boolean and number results; and identical rows and
+  // cells, which ods writes once with a count.
   'many-rows': {
     writers: ['libreoffice'],
     sheets: [
       {
         name: 'Rows',
         rows: [
-          ...Array.from({ length: 300 }, (_, i) => [text(`Row ${i + 1}`), number((i + 1) * 1.5)]),
+          ...Array.from({ length: 300 }, (_, i) => [text(`Row ${i + 1} — ${'détail '.repeat(4)}`), number((i + 1) * 1.5)]),
+          [formula('of:=CONCATENATE("Row";" ";"formula")'), formula('of:=TRUE()'), formula('of:=2*3')],
           ...Array.from({ length: 5 }, () => [number(7), number(7), number(7)]),
         ],
       },
@@ -153,6 +158,8 @@ function odfCell({ kind, value }) {
       return `<table:table-cell table:formula="${value === 'NA' ? 'of:=NA()' : 'of:=1/0'}"/>`;
     case 'blank':
       return '<table:table-cell table:style-name="date"/>';
+    case 'formula':
+      return `<table:table-cell table:formula="${xml(value)}"/>`;
   }
   throw new Error(`unknown cell kind ${kind}`);
 }
@@ -278,7 +285,9 @@ const work = mkdtempSync(join(tmpdir(), 'sheet-fixtures-'));
 try {
   mkdirSync(out, { recursive: true });
   mkdirSync(fuzzSeeds, { recursive: true });
+  const wanted = process.argv.slice(2);
   for (const [name, book] of Object.entries(workbooks)) {
+    if (wanted.length > 0 && !wanted.includes(name)) continue;
     if (book.writers.includes('libreoffice')) writeWithLibreOffice(name, book, work);
     if (book.writers.includes('sheetjs')) writeWithSheetJs(name, book);
     if (book.writers.includes('xlsxwriter')) writeWithXlsxWriter(name, book, work);

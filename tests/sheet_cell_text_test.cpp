@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "sheets/cell_text.h"
@@ -16,6 +17,8 @@ struct TextCase {
   CellValue value;
   std::string text;
 };
+
+void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 
 class CellText : public ::testing::TestWithParam<TextCase> {};
 
@@ -64,6 +67,8 @@ struct SerialCase {
   std::string text;
 };
 
+void PrintTo(const SerialCase& c, std::ostream* out) { *out << c.name; }
+
 class DateSerialText : public ::testing::TestWithParam<SerialCase> {};
 
 TEST_P(DateSerialText, IsTheCalendarDate) {
@@ -97,6 +102,8 @@ struct FormatCase {
   std::string code;
   bool is_date;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.name; }
 
 class DateFormat : public ::testing::TestWithParam<FormatCase> {};
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -369,6 +370,8 @@ struct OutsideCase {
   Bytes bytes;
 };
 
+void PrintTo(const OutsideCase& c, std::ostream* out) { *out << c.name; }
+
 class OutsideTheGrid : public ::testing::TestWithParam<OutsideCase> {};
 
 TEST_P(OutsideTheGrid, TheSheetIsPassedOver) { EXPECT_EQ(rows_of(GetParam().bytes), SheetRows{}); }
@@ -398,6 +401,8 @@ struct BudgetCase {
   std::string name;
   Bytes bytes;  // one sheet of 30 cells
 };
+
+void PrintTo(const BudgetCase& c, std::ostream* out) { *out << c.name; }
 
 class Budget : public ::testing::TestWithParam<BudgetCase> {};
 

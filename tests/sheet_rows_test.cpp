@@ -7,6 +7,7 @@
 #include <cctype>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,8 @@ struct FixtureCase {
   std::vector<std::string> sheet_names;
 };
 
+void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
+
 std::string case_name(const std::string& file) {
   std::string name;
   for (char c : file) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -71,8 +74,9 @@ SheetRows many_rows() {
   for (int i = 1; i <= 300; ++i) {
     // i * 1.5
     std::string amount = i % 2 == 0 ? std::to_string(i / 2 * 3) : std::to_string(i * 3 / 2) + ".5";
-    rows.push_back({"Row " + std::to_string(i), amount});
+    rows.push_back({"Row " + std::to_string(i) + " — détail détail détail détail", amount});
   }
+  rows.push_back({"Row formula", "true", "6"});
   for (int i = 0; i < 5; ++i) rows.push_back({"7", "7", "7"});
   return rows;
 }
@@ -196,6 +200,8 @@ struct RefusedCase {
   std::string error;
 };
 
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
 class Refused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(Refused, WithItsErrorText) {
@@ -272,6 +278,8 @@ struct CommandErrorCase {
   nlohmann::json args;
   std::string error_start;
 };
+
+void PrintTo(const CommandErrorCase& c, std::ostream* out) { *out << c.name; }
 
 class SheetRowsCommandError : public ::testing::TestWithParam<CommandErrorCase> {};
 

@@ -132,9 +132,6 @@ class XlsWorkbook final : public Workbook {
     int depth = 1;
     // A formula whose result is text leaves it to the STRING record after it.
     std::optional<std::pair<std::uint16_t, std::uint16_t>> pending_text;
-    auto add = [&cells](std::uint16_t row, std::uint16_t column, CellValue value) {
-      return cells.add(row, column, std::move(value));
-    };
     while (auto record = records.next()) {
       walked_ += 4 + record->data.size();
       if (walked_ > kMaxRecordBytesWalked) return std::unexpected(std::string(kSheetTooLarge));
@@ -147,7 +144,7 @@ class XlsWorkbook final : public Workbook {
       if (record->type == kString) {
         auto segments = records.take_continues();
         segments.insert(segments.begin(), record->data);
-        if (pending_text) added = add(pending_text->first, pending_text->second, ContinuedReader(segments).unicode_string());
+        if (pending_text) added = cells.add(pending_text->first, pending_text->second, ContinuedReader(segments).unicode_string());
         pending_text.reset();
       } else if (record->type == kMulRk) {
         std::uint16_t row = reader.u16();
@@ -155,7 +152,7 @@ class XlsWorkbook final : public Workbook {
         // Pairs of style and RK number, then the last column.
         for (; reader.remaining() >= 8 && added; ++column) {
           std::uint16_t style = reader.u16();
-          added = add(row, column, rk_value(reader.u32(), date_styles_.is_date(style), is_1904_));
+          added = cells.add(row, column, rk_value(reader.u32(), date_styles_.is_date(style), is_1904_));
         }
       } else if (is_single_cell(record->type)) {
         std::uint16_t row = reader.u16();
@@ -165,7 +162,7 @@ class XlsWorkbook final : public Workbook {
         if (record->type == kFormula) pending_text.reset();
         auto value = single_cell_value(*record, reader, style);
         if (value) {
-          added = add(row, column, std::move(*value));
+          added = cells.add(row, column, std::move(*value));
         } else if (record->type == kFormula && formula_result_is_text(record->data)) {
           pending_text.emplace(row, column);
         }

@@ -34,7 +34,7 @@ std::optional<CellReference> parse_reference(std::string_view text) {
   std::uint64_t column = 0;
   std::size_t at = 0;
   for (; at < text.size() && std::isalpha(static_cast<unsigned char>(text[at])); ++at) {
-    column = std::min(kSaturated, column * 26 + static_cast<std::uint64_t>(std::toupper(text[at]) - 'A' + 1));
+    column = std::min(kSaturated, column * 26 + static_cast<std::uint64_t>(std::toupper(static_cast<unsigned char>(text[at])) - 'A' + 1));
   }
   auto row = parse_unsigned(text.substr(at));
   if (at == 0 || !row || *row == 0) return std::nullopt;
