@@ -18,6 +18,7 @@ import { isRecord } from "./storedFields";
 import { tdsYearsByAsset } from "./tdsYearsByAsset";
 import { positionTrack, type TrackTransaction } from "./positionTrack";
 import type { Track, TrackContext } from "./trackTypes";
+import { transactionGroups } from "./transactionGroups";
 
 function latestRates(fx: readonly FxRow[]): (currency: string) => number {
   const rates = new Map(fx.map((row) => [row.currency, row.rate_to_inr]));
@@ -53,29 +54,28 @@ export function buildTracks(
     if (!kept || row.date > kept.date) latestPrice.set(row.instrument_id, row);
   }
   const instruments = new Map(raw.instruments.map((instrument) => [instrument.id, instrument]));
-  const groups = new Map<string, { instrumentId: number; memberId: number; txns: TrackTransaction[] }>();
-  for (const txn of raw.txns) {
-    if (!inView(txn.member_id)) continue;
-    const key = positionKey(txn.instrument_id, txn.member_id);
-    let group = groups.get(key);
-    if (!group) groups.set(key, (group = { instrumentId: txn.instrument_id, memberId: txn.member_id, txns: [] }));
-    group.txns.push({ date: txn.date, units: txn.units, amount: txn.amount_minor / 100, price: txn.price, type: txn.type });
-  }
 
   const tracks: Track[] = [];
-  for (const [key, group] of groups) {
+  for (const group of transactionGroups(raw.txns, memberId)) {
     const instrument = instruments.get(group.instrumentId);
     if (!instrument) continue;
     const price = latestPrice.get(instrument.id);
+    const transactions: TrackTransaction[] = group.txns.map((txn) => ({
+      date: txn.date,
+      units: txn.units,
+      amount: txn.amount_minor / 100,
+      price: txn.price,
+      type: txn.type,
+    }));
     tracks.push(
       positionTrack(
         {
-          key,
+          key: positionKey(instrument.id, group.memberId),
           label: instrument.name,
           bucket: instrumentBucket(instrument),
           memberId: group.memberId,
           currency: instrument.currency,
-          transactions: group.txns,
+          transactions,
           history: history.get(`i:${instrument.id}`) ?? null,
           latest: price ? { date: price.date, close: price.close } : null,
         },

@@ -4,7 +4,7 @@
 import { addDays } from "../shell/format";
 import { bondCoupon } from "./bondCoupon";
 import { fdPayouts } from "./fdPayouts";
-import { fdTerms } from "./fdTerms";
+import { type FdTerm, fdTerms } from "./fdTerms";
 import { fdValueOn } from "./fdValue";
 import { fyEndDate, fyStartDate } from "./financialYear";
 import { withPostOfficeDefaults } from "./postOfficeDefaults";
@@ -16,25 +16,43 @@ import { toNumber } from "./toNumber";
 export type InterestAsset = { type: string; data: StoredData };
 
 export function interestIncomeInFy(asset: InterestAsset, fy: number): number {
+  return interestByFy(asset)(fy);
+}
+
+/**
+ * The asset's interest as a function of the financial year, for asking many
+ * years of one asset: a deposit's terms are worked out once, since what the
+ * yearly interest reads of them (dates, renewals, closing) does not depend on
+ * the year asked.
+ */
+export function interestByFy(asset: InterestAsset): (fy: number) => number {
   switch (asset.type) {
     case "fd":
-      return depositInterest(asset.data, fy);
+      return depositInterest(asset.data);
     case "small_saving":
-      return depositInterest(withPostOfficeDefaults(asset.data), fy);
+      return depositInterest(withPostOfficeDefaults(asset.data));
     case "rd":
-      return recurringInterest(asset.data, fy);
+      return (fy) => recurringInterest(asset.data, fy);
     case "bond":
-      return couponInterest(asset.data, fy);
+      return (fy) => couponInterest(asset.data, fy);
     default:
-      return 0;
+      return () => 0;
   }
 }
 
-function depositInterest(data: StoredData, fy: number): number {
+function depositInterest(data: StoredData): (fy: number) => number {
+  let terms: FdTerm[] | null = null;
+  return (fy) => {
+    terms ??= fdTerms(data, fyEndDate(fy));
+    return depositInterestIn(terms, fy);
+  };
+}
+
+function depositInterestIn(terms: readonly FdTerm[], fy: number): number {
   const yearStart = fyStartDate(fy);
   const nextStart = fyStartDate(fy + 1);
   let interest = 0;
-  for (const term of fdTerms(data, fyEndDate(fy))) {
+  for (const term of terms) {
     if (!term.start) continue;
     const ended = term.status === "renewed" || term.status === "closed";
     const end = (ended ? term.endDate : term.maturity) || nextStart;

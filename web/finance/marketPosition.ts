@@ -44,19 +44,19 @@ export function marketPosition(input: PositionInput): PositionResult {
   const key = positionKey(instrument.id, memberId);
   const noFx = !Number.isFinite(input.latestRate);
   const latestRate = noFx ? 0 : input.latestRate;
+  const inRupees = instrument.currency === "INR";
   const rateOf = (date: string) => {
-    if (instrument.currency === "INR") return 1;
     const rate = input.rateAt(date);
     return Number.isFinite(rate) ? rate : latestRate;
   };
 
-  const rates = txns.map((txn) => rateOf(txn.date));
-  const lotInputs: LotInput[] = txns.map((txn, i) => ({
+  // Rupees of each transaction at its date's rate: for FIFO and for the cash flows alike.
+  const lotInputs: LotInput[] = txns.map((txn) => ({
     id: txn.id,
     date: txn.date,
     type: txn.type,
     units: txn.units,
-    amount: (txn.amount_minor / 100) * rates[i],
+    amount: inRupees ? txn.amount_minor / 100 : (txn.amount_minor / 100) * rateOf(txn.date),
     folio: txn.folio,
     price: txn.price,
     acquired: txn.acquired,
@@ -93,7 +93,7 @@ export function marketPosition(input: PositionInput): PositionResult {
     if (!beyondLots) realized += sale.proceeds - sale.cost;
   }
 
-  const { flows, dividends, received } = cashFlows(txns, rates);
+  const { flows, dividends, received } = cashFlows(lotInputs);
   realized += received;
 
   const [latest, second] = input.prices;
@@ -111,6 +111,10 @@ export function marketPosition(input: PositionInput): PositionResult {
   const dayChange =
     price !== null && prevClose !== null && priceAge !== null && priceAge <= dayChangeDays ? units * (price - prevClose) * latestRate : 0;
   const staleAfter = instrument.kind === "mf" ? staleFundDays : staleOtherDays;
+  // The value held today closes the flows of the return, but is not a flow itself.
+  if (value > 0) flows.push({ date: asOf, amount: value });
+  const yearly = xirr(flows);
+  if (value > 0) flows.pop();
 
   const position: Position = {
     key,
@@ -128,7 +132,7 @@ export function marketPosition(input: PositionInput): PositionResult {
     noPrice: !latest,
     noFx,
     shortUnits: lots.shortUnits,
-    xirr: xirr(value > 0 ? [...flows, { date: asOf, amount: value }] : flows),
+    xirr: yearly,
     flows,
     bucket: instrumentBucket(instrument),
     closed: units <= 0,
@@ -146,17 +150,14 @@ export function marketPosition(input: PositionInput): PositionResult {
  * were never held bring no money into the return. Also the cash received
  * without units (dividends and other payouts).
  */
-function cashFlows(txns: readonly Transaction[], rates: readonly number[]) {
+function cashFlows(txns: readonly LotInput[]) {
   const folios = new Map<string, number>();
   const flows: CashFlow[] = [];
   let dividends = 0;
   let received = 0;
-  const addFlow = (date: string, amount: number) => {
-    if (amount !== 0) flows.push({ date, amount });
-  };
 
-  txns.forEach((txn, i) => {
-    const amount = (txn.amount_minor / 100) * rates[i];
+  for (const txn of txns) {
+    const amount = txn.amount;
     const folio = txn.folio ?? "";
     if (txn.units === 0 && amount < 0 && !isDemergerType(txn.type)) {
       received -= amount;
@@ -177,13 +178,11 @@ function cashFlows(txns: readonly Transaction[], rates: readonly number[]) {
         folios.set(source, held - take);
         taken += take;
       }
-      if (taken > 0) addFlow(txn.date, -amount * (taken / sold));
-    } else if (txn.units > 0) {
-      folios.set(folio, (folios.get(folio) ?? 0) + txn.units);
-      addFlow(txn.date, -amount);
+      if (taken > 0 && amount !== 0) flows.push({ date: txn.date, amount: -amount * (taken / sold) });
     } else {
-      addFlow(txn.date, -amount);
+      if (txn.units > 0) folios.set(folio, (folios.get(folio) ?? 0) + txn.units);
+      if (amount !== 0) flows.push({ date: txn.date, amount: -amount });
     }
-  });
+  }
   return { flows, dividends, received };
 }

@@ -8,8 +8,10 @@ import type { AllocationSlice, ManualHolding, MemberNet, PortfolioTotals, Positi
 import { flowsByDate } from "./flowsByDate";
 import { xirr } from "./xirr";
 
-/** `positions` are all of them, closed ones too (their flows count in the return); `manual` the open holdings. */
-export function portfolioTotals(positions: readonly Position[], manual: readonly ManualHolding[], asOf: string): PortfolioTotals {
+export type HoldingSums = Omit<PortfolioTotals, "xirr">;
+
+/** Every total but the return. `positions` are all of them, closed ones too; `manual` the open holdings. */
+export function holdingSums(positions: readonly Position[], manual: readonly ManualHolding[]): HoldingSums {
   let marketValue = 0;
   let marketInvested = 0;
   let dayChange = 0;
@@ -37,8 +39,6 @@ export function portfolioTotals(positions: readonly Position[], manual: readonly
     if (cover > 0) lifePolicies++;
     healthCover += type?.healthCover?.(holding.data) ?? 0;
   }
-  const flows = positions.flatMap((position) => position.flows);
-  if (marketValue > 0) flows.push({ date: asOf, amount: marketValue });
   const assets = marketValue + owned;
   return {
     assets,
@@ -48,11 +48,18 @@ export function portfolioTotals(positions: readonly Position[], manual: readonly
     marketValue,
     marketInvested,
     dayChange,
-    xirr: xirr(flowsByDate(flows)),
     lifeCover,
     lifePolicies,
     healthCover,
   };
+}
+
+/** With the return of every position's flows (closed ones too) and the market value held on the date. */
+export function portfolioTotals(positions: readonly Position[], manual: readonly ManualHolding[], asOf: string): PortfolioTotals {
+  const sums = holdingSums(positions, manual);
+  const flows = flowsByDate(positions.map((position) => position.flows));
+  if (sums.marketValue > 0) flows.push({ date: asOf, amount: sums.marketValue });
+  return { ...sums, xirr: xirr(flows) };
 }
 
 /** Asset classes with value, largest first; each as a share of all assets. */

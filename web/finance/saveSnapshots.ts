@@ -2,8 +2,9 @@
 // dashboard can say how it moved. The day's rows are replaced, so the last
 // load of a day wins.
 import { dbBatch, type Stmt } from "../shell/data";
-import { computePortfolio } from "./computePortfolio";
-import type { Portfolio, PortfolioData, PortfolioTotals } from "./portfolioTypes";
+import { holdingSums, type HoldingSums } from "./portfolioSummary";
+import type { Portfolio, PortfolioData } from "./portfolioTypes";
+import { valueHoldings } from "./valueHoldings";
 
 const insertSnapshot = "INSERT OR REPLACE INTO snapshots(date, member_id, assets, liabilities, invested) VALUES (?,?,?,?,?)";
 
@@ -11,11 +12,15 @@ const insertSnapshot = "INSERT OR REPLACE INTO snapshots(date, member_id, assets
 export async function saveSnapshots(data: PortfolioData, portfolio: Portfolio): Promise<void> {
   const { totals, asOf } = portfolio;
   if (!(totals.assets > 0) && !(totals.liabilities > 0)) return;
-  const row = (memberId: number, of: PortfolioTotals): Stmt => ({
+  const row = (memberId: number, of: HoldingSums): Stmt => ({
     sql: insertSnapshot,
     params: [asOf, memberId, of.assets, of.liabilities, of.invested],
   });
   const statements = [row(0, totals)];
-  for (const member of data.members) statements.push(row(member.id, computePortfolio(data, member.id, asOf).totals));
+  // A member's totals as that member's portfolio has them; only the sums are needed, not its return or checks.
+  for (const member of data.members) {
+    const { positions, manual } = valueHoldings(data, member.id, asOf);
+    statements.push(row(member.id, holdingSums(positions, manual)));
+  }
   await dbBatch(statements);
 }

@@ -5,7 +5,7 @@
 import { addMonths } from "../shell/format";
 import { fdTerms } from "./fdTerms";
 import { fyOf } from "./fyOf";
-import { interestIncomeInFy } from "./interestIncome";
+import { interestByFy } from "./interestIncome";
 import { type StoredData, isRecord, storedDate, storedText } from "./storedFields";
 import { isSeniorInFy, tdsThresholdFor } from "./taxLimits";
 import { toNumber } from "./toNumber";
@@ -52,10 +52,11 @@ export function tdsLikelyYears(
     const span = depositSpan(asset, date);
     if (!span) continue;
     const years: number[] = [];
+    const interestIn = interestByFy(asset);
     for (let fy = fyOf(span.start); fy <= fyOf(span.end); fy++) {
       years.push(fy);
       const key = poolKey(asset, fy);
-      pools.set(key, (pools.get(key) ?? 0) + interestIncomeInFy(asset, fy));
+      pools.set(key, (pools.get(key) ?? 0) + interestIn(fy));
     }
     if (asset.type === "fd") yearsOf.set(asset.id, years);
   }

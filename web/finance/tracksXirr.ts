@@ -11,5 +11,5 @@ export function tracksXirr(tracks: readonly Track[], date: string): number | nul
     value += track.value(date);
   }
   if (value > 0) flows.push({ date, amount: value });
-  return xirr(flowsByDate(flows));
+  return xirr(flowsByDate([flows]));
 }
