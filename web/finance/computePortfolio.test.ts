@@ -296,3 +296,33 @@ describe("refresh notes", () => {
     expect(p.pricesUpdatedAt).toBe("2025-06-15T04:00:00Z");
   });
 });
+
+describe("one read, many computations", () => {
+  const raw = () =>
+    portfolioData({
+      members: [member(1), member(2)],
+      instruments: [instrument(7)],
+      // Not in date order, as a list from elsewhere than the ledger may be.
+      txns: [txn(7, 1, "2024-06-10", -4, 120, { id: 3 }), txn(7, 2, "2024-02-10", 5, 100, { id: 2 }), txn(7, 1, "2024-01-10", 10, 100, { id: 1 })],
+      prices: [price(7, daysAgo(1), 130)],
+      assets: [asset("other_asset", { current_value: 10 }, { member_id: 1 })],
+    });
+
+  test("a member's portfolio after the family's matches one computed on its own", () => {
+    const shared = raw();
+    computePortfolio(shared, null, asOf);
+    const after = computePortfolio(shared, 1, asOf);
+    const alone = computePortfolio(raw(), 1, asOf);
+    expect(after.positions).toEqual(alone.positions);
+    expect(after.totals).toEqual(alone.totals);
+    expect(alone.positions[0]).toMatchObject({ units: 6, realized: 80 });
+  });
+
+  test("another date values the same read afresh", () => {
+    const shared = raw();
+    const today = computePortfolio(shared, null, asOf).positions[0];
+    const later = computePortfolio(shared, null, addDays(asOf, 30)).positions[0];
+    expect(today.stale).toBe(false);
+    expect(later.stale).toBe(true);
+  });
+});
