@@ -7,6 +7,7 @@
 //   npm run bench:portfolio        (needs the development host built; set
 //                                   CORVANE_DEVHOST to use another build)
 import { readFileSync, readdirSync } from "node:fs";
+import { loadavg } from "node:os";
 import { test } from "vitest";
 import { dbBatch } from "../web/shell/data";
 import { today } from "../web/shell/format";
@@ -24,13 +25,11 @@ const collect = () => (globalThis as { gc?: () => void }).gc?.();
 /** The process's peak resident memory so far. */
 const peakRss = () => process.resourceUsage().maxRSS * 1024;
 
-/** Peak resident memory of the development host serving the data folder, from /proc. */
-function hostPeakRss(dataDir: string): number | null {
+/** The development host serving the data folder, found in /proc. */
+function hostProcess(dataDir: string): string | null {
   for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
     try {
-      if (!readFileSync(`/proc/${pid}/cmdline`, "utf8").includes(dataDir)) continue;
-      const peak = /VmHWM:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, "utf8"));
-      return peak ? Number(peak[1]) * 1024 : null;
+      if (readFileSync(`/proc/${pid}/cmdline`, "utf8").includes(dataDir)) return pid;
     } catch {
       // The process ended while being read.
     }
@@ -38,7 +37,28 @@ function hostPeakRss(dataDir: string): number | null {
   return null;
 }
 
-type Timing = { median: number; min: number; max: number };
+/** Peak resident memory of a process. */
+function peakRssOf(pid: string | null): number {
+  const peak = pid ? /VmHWM:\s+(\d+) kB/.exec(readFileSync(`/proc/${pid}/status`, "utf8")) : null;
+  return peak ? Number(peak[1]) * 1024 : NaN;
+}
+
+/** Milliseconds of CPU a process has used, all its threads. */
+function cpuMsOf(pid: string | null): number {
+  if (!pid) return NaN;
+  const fields = readFileSync(`/proc/${pid}/stat`, "utf8").split(") ")[1].split(" ");
+  return ((Number(fields[11]) + Number(fields[12])) * 1000) / 100;
+}
+
+const pageCpuMs = () => {
+  const { user, system } = process.cpuUsage();
+  return (user + system) / 1000;
+};
+
+/** Wall milliseconds, and CPU milliseconds of the page process and of the host, each the median over the runs. */
+type Timing = { median: number; min: number; max: number; pageCpu: number; hostCpu: number };
+
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 /**
  * Median of `runs` runs after `warmUps`. Each run gets a fresh input made
@@ -46,26 +66,35 @@ type Timing = { median: number; min: number; max: number };
  * next, and starts after a full garbage collection, so it pays only for
  * its own garbage.
  */
-async function timed<T>(prepare: () => Promise<T>, run: (input: T) => unknown): Promise<Timing> {
+async function timed<T>(host: string | null, prepare: () => Promise<T>, run: (input: T) => unknown): Promise<Timing> {
   const times: number[] = [];
+  const pageCpu: number[] = [];
+  const hostCpu: number[] = [];
   for (let i = 0; i < warmUps + runs; i++) {
     const input = await prepare();
     collect();
-    const started = performance.now();
+    const [page, served, started] = [pageCpuMs(), cpuMsOf(host), performance.now()];
     await run(input);
-    if (i >= warmUps) times.push(performance.now() - started);
+    if (i < warmUps) continue;
+    times.push(performance.now() - started);
+    pageCpu.push(pageCpuMs() - page);
+    hostCpu.push(cpuMsOf(host) - served);
   }
-  times.sort((a, b) => a - b);
-  return { median: times[Math.floor(runs / 2)], min: times[0], max: times[runs - 1] };
+  return { median: median(times), min: Math.min(...times), max: Math.max(...times), pageCpu: median(pageCpu), hostCpu: median(hostCpu) };
 }
 
-const report = (label: string, { median, min, max }: Timing, target: number) =>
-  console.log(`${label}: median ${median.toFixed(1)} ms (min ${min.toFixed(1)}, max ${max.toFixed(1)}) · target ${target} ms · ${median < target ? "met" : "MISSED"}`);
+const report = (label: string, timing: Timing, target: number) =>
+  console.log(
+    `${label}: median ${timing.median.toFixed(1)} ms (min ${timing.min.toFixed(1)}, max ${timing.max.toFixed(1)}); ` +
+      `CPU ${timing.pageCpu.toFixed(0)} ms page + ${timing.hostCpu.toFixed(0)} ms host · target ${target} ms · ${timing.median < target ? "met" : "MISSED"}`,
+  );
 
 test("portfolio on a twenty-year family ledger", async () => {
   const date = today();
   const startRss = peakRss();
+  console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   const host = await startDevhost();
+  const hostPid = hostProcess(host.dataDir);
   try {
     const ledger = syntheticLedger(date);
     for (const batch of insertStatements(ledger)) await dbBatch(batch);
@@ -80,10 +109,10 @@ test("portfolio on a twenty-year family ledger", async () => {
         `net worth ₹${Math.round(family.totals.netWorth).toLocaleString("en-IN")}, ${family.checks.length} checks, ${family.events.length} events`,
     );
 
-    const load = await timed(async () => null, () => loadPortfolio(null));
+    const load = await timed(hostPid, async () => null, () => loadPortfolio(null));
     collect();
     const loadRss = peakRss();
-    const compute = await timed(loadPortfolioData, (fresh) => computePortfolio(fresh, null, date));
+    const compute = await timed(hostPid, loadPortfolioData, (fresh) => computePortfolio(fresh, null, date));
     const computeRss = peakRss();
 
     collect();
@@ -99,9 +128,10 @@ test("portfolio on a twenty-year family ledger", async () => {
       `memory: page process peak RSS ${megabytes(startRss)} at start, ${megabytes(seededRss)} after seeding, ` +
         `${megabytes(loadRss)} after (b), ${megabytes(computeRss)} after (a); ` +
         `one raw read and its portfolio keep ${megabytes(retained)} of heap; ` +
-        `development host peak RSS ${megabytes(hostPeakRss(host.dataDir) ?? NaN)}`,
+        `development host peak RSS ${megabytes(peakRssOf(hostPid))}`,
     );
     kept.length = 0;
+    console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   } finally {
     await host.stop();
   }

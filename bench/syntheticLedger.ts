@@ -6,9 +6,25 @@ import type { SqlValue, Stmt } from "../web/shell/data";
 import { addDays, addMonths, daysBetween } from "../web/shell/format";
 import { seededRandom } from "../web/finance/testing/seededRandom";
 
-export type LedgerSize = { members: number; instruments: number; transactions: number; assets: number; loans: number; properties: number; years: number };
+export type LedgerSize = {
+  members: number;
+  instruments: number;
+  transactions: number;
+  assets: number;
+  loans: number;
+  properties: number;
+  years: number;
+};
 
-export const familySize: LedgerSize = { members: 6, instruments: 300, transactions: 60_000, assets: 80, loans: 10, properties: 5, years: 20 };
+export const familySize: LedgerSize = {
+  members: 6,
+  instruments: 300,
+  transactions: 60_000,
+  assets: 80,
+  loans: 10,
+  properties: 5,
+  years: 20,
+};
 
 type Row = Record<string, SqlValue>;
 export type SyntheticLedger = { tables: Record<string, Row[]>; counts: Record<string, number> };
@@ -51,7 +67,13 @@ export function syntheticLedger(today: string, size: LedgerSize = familySize, se
   }
 
   // Instruments: mostly funds, then Indian shares and ETFs, and a few US shares.
-  const categories = ["Equity Scheme - Flexi Cap Fund", "Equity Scheme - ELSS", "Debt Scheme - Corporate Bond Fund", "Hybrid Scheme - Aggressive Hybrid Fund", "Other Scheme - Index Funds"];
+  const categories = [
+    "Equity Scheme - Flexi Cap Fund",
+    "Equity Scheme - ELSS",
+    "Debt Scheme - Corporate Bond Fund",
+    "Hybrid Scheme - Aggressive Hybrid Fund",
+    "Other Scheme - Index Funds",
+  ];
   const instruments: { id: number; kind: string; currency: string; prices: number[] }[] = [];
   for (let id = 1; id <= size.instruments; id++) {
     const share = id % 10;
@@ -74,13 +96,20 @@ export function syntheticLedger(today: string, size: LedgerSize = familySize, se
     for (let month = 0; month <= 12 * size.years; month++) prices.push((level *= 1 + random.between(-0.06, 0.08)));
     instruments.push({ id, kind, currency, prices });
   }
-  const monthIndex = (date: string) => (Number(date.slice(0, 4)) - Number(start.slice(0, 4))) * 12 + Number(date.slice(5, 7)) - Number(start.slice(5, 7));
+  const monthsOf = (date: string) => Number(date.slice(0, 4)) * 12 + Number(date.slice(5, 7));
+  const monthIndex = (date: string) => monthsOf(date) - monthsOf(start);
 
   for (const instrument of instruments) {
     instrument.prices.forEach((close, month) => {
       const date = month === 12 * size.years ? today : addDays(addMonths(start.slice(0, 8) + "01", month + 1), -1);
       const prev = month > 0 ? instrument.prices[month - 1] : null;
-      add("prices", { instrument_id: instrument.id, date, close, prev_close: month === 12 * size.years ? prev : null, source: instrument.kind === "mf" ? "AMFI" : "Yahoo" });
+      add("prices", {
+        instrument_id: instrument.id,
+        date,
+        close,
+        prev_close: month === 12 * size.years ? prev : null,
+        source: instrument.kind === "mf" ? "AMFI" : "Yahoo",
+      });
     });
   }
 
@@ -91,7 +120,12 @@ export function syntheticLedger(today: string, size: LedgerSize = familySize, se
     for (const memberId of holders) holdings.push({ instrument, memberId, folio: `${instrument.id}/${memberId}` });
   }
   for (const holding of holdings.filter((_, i) => i % 3 === 0)) {
-    add("folios", { folio: holding.folio, isin: `INE${String(holding.instrument.id).padStart(6, "0")}01`, member_id: holding.memberId, nominees: random.next() < 0.8 ? '["Spouse"]' : "[]" });
+    add("folios", {
+      folio: holding.folio,
+      isin: `INE${String(holding.instrument.id).padStart(6, "0")}01`,
+      member_id: holding.memberId,
+      nominees: random.next() < 0.8 ? '["Spouse"]' : "[]",
+    });
   }
 
   const txns: Row[] = [];
@@ -160,7 +194,8 @@ export function syntheticLedger(today: string, size: LedgerSize = familySize, se
 
   add("fx_rates", { currency: "USD", date: addDays(today, -1), rate_to_inr: 85.2 });
   for (let month = 0; month < 12 * size.years; month++) {
-    add("history", { key: "fx:USD", date: addDays(addMonths(start.slice(0, 8) + "01", month + 1), -1), value: 45 + (40 * month) / (12 * size.years) });
+    const date = addDays(addMonths(`${start.slice(0, 8)}01`, month + 1), -1);
+    add("history", { key: "fx:USD", date, value: 45 + (40 * month) / (12 * size.years) });
   }
   for (let day = 1; day <= 400; day++) {
     for (let memberId = 0; memberId <= size.members; memberId++) {
@@ -168,13 +203,26 @@ export function syntheticLedger(today: string, size: LedgerSize = familySize, se
     }
   }
   for (let k = 0; k < 20; k++) {
-    add("documents", { member_id: random.int(1, size.members), category: "identity", title: `Document ${k}`, file_name: `d${k}.pdf`, blob_id: `blob-${k}`, expiry_date: dayIn(addMonths(today, -12), addMonths(today, 12)) });
+    add("documents", {
+      member_id: random.int(1, size.members),
+      category: "identity",
+      title: `Document ${k}`,
+      file_name: `d${k}.pdf`,
+      blob_id: `blob-${k}`,
+      expiry_date: dayIn(addMonths(today, -12), addMonths(today, 12)),
+    });
   }
-  add("notes", { kind: "emergency", title: "If something happens", body: "Everything is listed in the ledger; the lawyer's number is in the vault." });
+  const letter = "Everything is in the ledger; the lawyer's number is in the vault.";
+  add("notes", { kind: "emergency", title: "If something happens", body: letter });
   add("imports", { format: "CAMS", imported_at: `${addDays(today, -20)} 10:00:00` });
-  for (const [key, value] of Object.entries({ gold_usd_oz: "2400", gold_usd_oz_prev: "2380", gold_date: addDays(today, -1), prices_updated_at: `${today}T04:00:00.000Z`, last_backup_at: `${addDays(today, -3)}T10:00:00Z` })) {
-    add("settings", { key, value });
-  }
+  const settings = {
+    gold_usd_oz: "2400",
+    gold_usd_oz_prev: "2380",
+    gold_date: addDays(today, -1),
+    prices_updated_at: `${today}T04:00:00.000Z`,
+    last_backup_at: `${addDays(today, -3)}T10:00:00Z`,
+  };
+  for (const [key, value] of Object.entries(settings)) add("settings", { key, value });
 
   const counts = Object.fromEntries(Object.entries(tables).map(([table, rows]) => [table, rows.length]));
   return { tables, counts };
@@ -184,7 +232,15 @@ function assetData(type: string, random: ReturnType<typeof seededRandom>, today:
   const amount = random.int(1, 20) * 50_000;
   switch (type) {
     case "fd":
-      return { principal: amount, rate: random.between(6, 8).toFixed(2), start: opened, maturity: addMonths(opened, random.pick([12, 24, 36, 60, 120])), compounding: "quarterly", payout: random.next() < 0.3 ? "payout" : "cumulative", payout_freq: "quarterly" };
+      return {
+        principal: amount,
+        rate: random.between(6, 8).toFixed(2),
+        start: opened,
+        maturity: addMonths(opened, random.pick([12, 24, 36, 60, 120])),
+        compounding: "quarterly",
+        payout: random.next() < 0.3 ? "payout" : "cumulative",
+        payout_freq: "quarterly",
+      };
     case "rd":
       return { installment: random.int(1, 10) * 1000, rate: "6.8", start: opened, months: 60 };
     case "small_saving":
@@ -197,7 +253,14 @@ function assetData(type: string, random: ReturnType<typeof seededRandom>, today:
     case "savings":
       return { balance: amount, as_of: addDays(today, -random.int(0, 60)) };
     case "bond":
-      return { face_value: 1000, units: random.int(10, 200), coupon: "7.5", coupon_freq: "half-yearly", issue_date: opened, maturity: addMonths(opened, 120) };
+      return {
+        face_value: 1000,
+        units: random.int(10, 200),
+        coupon: "7.5",
+        coupon_freq: "half-yearly",
+        issue_date: opened,
+        maturity: addMonths(opened, 120),
+      };
     case "gold":
       return { form: "Jewellery", grams: random.int(10, 200), karat: "22", invested: amount };
     case "sgb":
@@ -211,7 +274,15 @@ function assetData(type: string, random: ReturnType<typeof seededRandom>, today:
     case "health":
       return { sum_insured: 1_000_000, premium: 25_000, next_due: addDays(today, random.int(1, 360)), covered: "Self, spouse" };
     case "life":
-      return { sum_assured: 2_000_000, premium: 40_000, frequency: "yearly", next_due: addDays(today, random.int(1, 360)), current_value: amount, premiums_paid: amount / 2, maturity: addMonths(opened, 180) };
+      return {
+        sum_assured: 2_000_000,
+        premium: 40_000,
+        frequency: "yearly",
+        next_due: addDays(today, random.int(1, 360)),
+        current_value: amount,
+        premiums_paid: amount / 2,
+        maturity: addMonths(opened, 180),
+      };
     default:
       return { current_value: amount, invested: amount / 2, valued_on: addDays(today, -random.int(0, 100)) };
   }
@@ -219,7 +290,10 @@ function assetData(type: string, random: ReturnType<typeof seededRandom>, today:
 
 /** INSERT statements for every row, a table at a time, in batches the native side takes in one transaction. */
 export function insertStatements(ledger: SyntheticLedger, batchSize = 5000): Stmt[][] {
-  const order = ["members", "mf_schemes", "instruments", "prices", "transactions", "folios", "assets", "fx_rates", "history", "snapshots", "documents", "notes", "imports", "settings"];
+  const order = [
+    ...["members", "mf_schemes", "instruments", "prices", "transactions", "folios", "assets"],
+    ...["fx_rates", "history", "snapshots", "documents", "notes", "imports", "settings"],
+  ];
   const batches: Stmt[][] = [];
   for (const table of order) {
     const rows = ledger.tables[table] ?? [];
@@ -227,7 +301,8 @@ export function insertStatements(ledger: SyntheticLedger, batchSize = 5000): Stm
       batches.push(
         rows.slice(i, i + batchSize).map((row) => {
           const columns = Object.keys(row);
-          return { sql: `INSERT INTO ${table}(${columns.join(", ")}) VALUES (${columns.map(() => "?").join(",")})`, params: columns.map((column) => row[column]) };
+          const sql = `INSERT INTO ${table}(${columns.join(", ")}) VALUES (${columns.map(() => "?").join(",")})`;
+          return { sql, params: columns.map((column) => row[column]) };
         }),
       );
     }

@@ -106,7 +106,12 @@ export function assetTrack(input: AssetTrackInput, context: TrackContext): Track
     return before;
   };
   const value = track.value;
-  const closed: Track = { ...track, value: (date) => (date >= closedOn ? 0 : value(date)), money: cut(track.money), capital: cut(track.capital ?? track.money) };
+  const closed: Track = {
+    ...track,
+    value: (date) => (date >= closedOn ? 0 : value(date)),
+    money: cut(track.money),
+    capital: cut(track.capital ?? track.money),
+  };
   if (track.cash) closed.cash = cut(track.cash);
   return closed;
 }

@@ -115,11 +115,41 @@ test.each([
 describe("backups", () => {
   const drive = { gdrive_refresh_token: "token", gdrive_auto: "1" };
   test.each([
-    { name: "automatic, a day ago", settings: { ...drive, last_drive_backup_at: `${daysAgo(1)}T10:00:00Z` }, label: "Backed up automatically", detail: "To Google Drive after every change", done: true },
-    { name: "automatic, two days ago", settings: { ...drive, last_drive_backup_at: `${daysAgo(2)}T10:00:00Z` }, label: "Backed up this month", detail: "To Google Drive after every change", done: true },
-    { name: "automatic turned off", settings: { ...drive, gdrive_auto: "0", last_backup_at: `${daysAgo(1)}T10:00:00Z` }, label: "Backed up this month", detail: `Last backup ${daysAgo(1)}`, done: true },
-    { name: "the later of local and Drive", settings: { last_backup_at: `${daysAgo(40)}T10:00:00Z`, last_drive_backup_at: `${daysAgo(30)}T09:00:00Z` }, label: "Backed up this month", detail: `Last backup ${daysAgo(30)}`, done: true },
-    { name: "31 days ago", settings: { last_backup_at: `${daysAgo(31)}T10:00:00Z` }, label: "Back up your ledger", detail: `Last backup ${daysAgo(31)}`, done: false },
+    {
+      name: "automatic, a day ago",
+      settings: { ...drive, last_drive_backup_at: `${daysAgo(1)}T10:00:00Z` },
+      label: "Backed up automatically",
+      detail: "To Google Drive after every change",
+      done: true,
+    },
+    {
+      name: "automatic, two days ago",
+      settings: { ...drive, last_drive_backup_at: `${daysAgo(2)}T10:00:00Z` },
+      label: "Backed up this month",
+      detail: "To Google Drive after every change",
+      done: true,
+    },
+    {
+      name: "automatic turned off",
+      settings: { ...drive, gdrive_auto: "0", last_backup_at: `${daysAgo(1)}T10:00:00Z` },
+      label: "Backed up this month",
+      detail: `Last backup ${daysAgo(1)}`,
+      done: true,
+    },
+    {
+      name: "the later of local and Drive",
+      settings: { last_backup_at: `${daysAgo(40)}T10:00:00Z`, last_drive_backup_at: `${daysAgo(30)}T09:00:00Z` },
+      label: "Backed up this month",
+      detail: `Last backup ${daysAgo(30)}`,
+      done: true,
+    },
+    {
+      name: "31 days ago",
+      settings: { last_backup_at: `${daysAgo(31)}T10:00:00Z` },
+      label: "Back up your ledger",
+      detail: `Last backup ${daysAgo(31)}`,
+      done: false,
+    },
   ])("$name", ({ settings, label, detail, done }) => {
     expect(check({ settings: settings as Record<string, string> }, "backup")).toEqual({ id: "backup", label, detail, done, to: "/settings" });
   });
