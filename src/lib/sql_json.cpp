@@ -123,8 +123,14 @@ std::expected<nlohmann::ordered_json, std::string> read_rows(sqlite3_stmt* state
     if (stepped == SQLITE_DONE) return rows;
     if (stepped != SQLITE_ROW) return std::unexpected(std::string(sqlite3_errmsg(sqlite3_db_handle(statement))));
     if (rows.empty()) layout = row_layout(statement);
+    // The layout's names are already unique and in order, so the members are
+    // appended as they are: ordered_json's own insert searches every earlier
+    // key, which on a large read costs more than the reading.
     nlohmann::ordered_json row = nlohmann::ordered_json::object();
-    for (const auto& [name, column] : layout) row[name] = column_value(statement, column);
+    auto& members = static_cast<std::vector<std::pair<const std::string, nlohmann::ordered_json>>&>(
+        row.get_ref<nlohmann::ordered_json::object_t&>());
+    members.reserve(layout.size());
+    for (const auto& [name, column] : layout) members.emplace_back(name, column_value(statement, column));
     rows.push_back(std::move(row));
   }
 }

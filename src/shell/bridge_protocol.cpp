@@ -30,14 +30,15 @@ std::expected<BridgeRequest, std::string> read_bridge_request(std::string_view t
 }
 
 std::string bridge_reply(const Answer& answer) {
-  nlohmann::ordered_json reply;
-  if (answer) {
-    reply["ok"] = *answer;
-  } else {
-    reply["error"] = answer.error();
-  }
-  // Replacement instead of an exception: a lossy answer beats none at all.
-  return reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  // Written around the answer rather than by wrapping it in a new object: a
+  // portfolio read answers megabytes, and a deep copy of it costs as much as
+  // the writing. Replacement instead of an exception: a lossy answer beats
+  // none at all.
+  auto text = [](const nlohmann::ordered_json& value) {
+    return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  };
+  if (answer) return "{\"ok\":" + text(*answer) + "}";
+  return "{\"error\":" + text(nlohmann::ordered_json(answer.error())) + "}";
 }
 
 }  // namespace corvane
