@@ -35,6 +35,18 @@ describe("xirr", () => {
     expect(xirr(flows(["2024-01-01", -100], ["2024-07-01", 5], ["2025-01-01", -10]))).toBe(-0.9999);
   });
 
+  test("a family's many flows do not overflow the engine's argument limit", () => {
+    // 150,000 one-rupee instalments over a year, then what they grew to: more
+    // flows than any engine accepts as spread arguments.
+    const instalments = Array.from({ length: 150_000 }, (_, i) => ({
+      date: addDays("2024-01-01", i % 365),
+      amount: -1,
+    }));
+    const result = xirr([...instalments, { date: "2025-06-30", amount: 165_000 }]);
+    expect(result).not.toBeNull();
+    expect(result!).toBeGreaterThan(0);
+  });
+
   test("flows with an unreadable date are left out", () => {
     expect(xirr(flows(["2024-01-01", -100], ["someday", 500], ["2025-01-01", 110]))).toBeCloseTo(1.1 ** (365 / 366) - 1, 6);
   });

@@ -47,10 +47,17 @@ export function xirr(cashFlows: CashFlow[]): number | null {
     .map((flow) => ({ amount: flow.amount, time: parseIsoDate(flow.date).getTime() }))
     .filter((flow) => Number.isFinite(flow.time));
   if (kept.length < 2 || !kept.some((f) => f.amount < 0) || !kept.some((f) => f.amount > 0)) return null;
-  const earliest = Math.min(...kept.map((f) => f.time));
+  // A loop, not Math.min(...times): spreading a family's tens of thousands of
+  // flows as arguments overflows the engine's argument limit (WebKit's is 65,536).
+  let earliest = Infinity;
+  let latest = -Infinity;
+  for (const f of kept) {
+    earliest = Math.min(earliest, f.time);
+    latest = Math.max(latest, f.time);
+  }
   // Local midnights, not rounded: across a clock change a year is 365 days ± 1 hour.
   const flows = kept.map((f) => ({ t: (f.time - earliest) / DAY_MS / 365, a: f.amount }));
-  if (Math.max(...flows.map((f) => f.t)) < 1 / 365) return null;
+  if ((latest - earliest) / DAY_MS / 365 < 1 / 365) return null;
 
   const newton = newtonRoot(flows);
   if (newton !== null) return newton;
