@@ -24,11 +24,6 @@ constexpr zip_uint64_t kMaxRecordEntrySize = 1 << 20;
 constexpr std::array<char, 16> kPlainSqliteHeader = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                                       'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
-struct ZipFileCloser {
-  void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
-
 // Up to `limit` bytes of entry `index`; none when it cannot be opened or read.
 std::optional<std::string> read_entry(zip_t* archive, zip_uint64_t index, zip_uint64_t limit) {
   ZipFile file(zip_fopen_index(archive, index, 0));
@@ -59,12 +54,20 @@ std::string_view current_entry_name(std::string_view name) {
   return name;
 }
 
-std::expected<std::optional<Manifest>, std::string> validate_archive(const std::filesystem::path& path) {
+std::expected<ZipArchive, std::string> open_backup_archive(const std::filesystem::path& path) {
+  // libzip words a missing or unreadable file its own way; the system's text
+  // says what the user can act on.
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::unexpected(system_error_text(errno));
   ::close(fd);
   auto opened = ZipArchive::open_for_reading(path);
   if (!opened) return std::unexpected(std::string(kNotABackup));
+  return opened;
+}
+
+std::expected<std::optional<Manifest>, std::string> validate_archive(const std::filesystem::path& path) {
+  auto opened = open_backup_archive(path);
+  if (!opened) return std::unexpected(opened.error());
   zip_t* archive = opened->get();
 
   std::optional<Manifest> manifest;

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backup/manifest.h"
+#include "backup/zip_archive.h"
 
 namespace corvane {
 
@@ -16,6 +17,10 @@ inline constexpr const char* kNotABackup = "That file isn't a Corvane backup";
 // The current name for an archive entry: the former edition's nolt.db and
 // nolt.json read as corvane.db and corvane.json; every other name unchanged.
 std::string_view current_entry_name(std::string_view name);
+
+// Opens a backup archive for reading. Errors: the system's text when the file
+// cannot be opened, kNotABackup when it does not read as a zip.
+[[nodiscard]] std::expected<ZipArchive, std::string> open_backup_archive(const std::filesystem::path& path);
 
 // Answers the archive's manifest (none when it has no readable one) when the
 // archive holds an encrypted database and a vault file that parses, and its

@@ -77,16 +77,6 @@ std::vector<std::filesystem::path> blob_files(const std::filesystem::path& docs)
   return blobs;
 }
 
-std::expected<void, std::string> fsync_file(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(system_error_text(errno));
-  int result = ::fsync(fd);
-  int error = errno;
-  ::close(fd);
-  if (result != 0) return std::unexpected(system_error_text(error));
-  return {};
-}
-
 std::expected<void, std::string> write_archive(const std::filesystem::path& part, const std::filesystem::path& data_dir,
                                                const std::string& manifest_text) {
   auto archive = ZipArchive::create(part);
@@ -100,7 +90,7 @@ std::expected<void, std::string> write_archive(const std::filesystem::path& part
     added = add_file_entry(zip, std::string(kDocsFolderName) + "/" + blob.filename().string(), blob);
   }
   if (added) added = archive->commit();
-  if (added) added = fsync_file(part);
+  if (added) added = flush_to_disk(part);
   return added;
 }
 

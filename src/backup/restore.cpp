@@ -25,10 +25,6 @@ namespace {
 
 constexpr std::string_view kDocsPrefix = "docs/";
 
-struct ZipFileCloser {
-  void operator()(zip_file_t* file) const { zip_fclose(file); }
-};
-
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -43,7 +39,7 @@ std::filesystem::path staging_target(std::string_view raw_name) {
 }
 
 std::expected<void, std::string> unpack_entry(zip_t* archive, zip_uint64_t index, const std::filesystem::path& to) {
-  std::unique_ptr<zip_file_t, ZipFileCloser> entry(zip_fopen_index(archive, index, 0));
+  ZipFile entry(zip_fopen_index(archive, index, 0));
   if (!entry) return std::unexpected(zip_error_text(archive));
   int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return std::unexpected(system_error_text(errno));
@@ -67,13 +63,8 @@ std::expected<void, std::string> unpack_entry(zip_t* archive, zip_uint64_t index
 
 std::expected<void, std::string> unpack_archive(const std::filesystem::path& archive_path,
                                                 const std::filesystem::path& staging) {
-  if (int fd = ::open(archive_path.c_str(), O_RDONLY | O_CLOEXEC); fd < 0) {
-    return std::unexpected(system_error_text(errno));
-  } else {
-    ::close(fd);
-  }
-  auto opened = ZipArchive::open_for_reading(archive_path);
-  if (!opened) return std::unexpected(std::string(kNotABackup));
+  auto opened = open_backup_archive(archive_path);
+  if (!opened) return std::unexpected(opened.error());
   zip_t* archive = opened->get();
   zip_int64_t entries = zip_get_num_entries(archive, 0);
   for (zip_int64_t i = 0; i < entries; ++i) {

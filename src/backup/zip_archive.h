@@ -32,6 +32,12 @@ class ZipArchive {
   std::unique_ptr<zip_t, Discard> archive_;
 };
 
+// One open entry of an archive, closed on destruction.
+struct ZipFileCloser {
+  void operator()(zip_file_t* file) const { zip_fclose(file); }
+};
+using ZipFile = std::unique_ptr<zip_file_t, ZipFileCloser>;
+
 // The text of the archive's last libzip error.
 std::string zip_error_text(zip_t* archive);
 

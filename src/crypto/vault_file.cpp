@@ -33,20 +33,6 @@ std::expected<KdfParams, std::string> read_kdf(const nlohmann::json& value) {
   return KdfParams{*m_cost, *t_cost, *p_cost};
 }
 
-// Flushes the file's data to disk, so that the rename that follows can never
-// leave an empty or partial vault file behind after a power cut.
-std::expected<void, std::string> flush_to_disk(const std::filesystem::path& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(system_error_text(errno));
-  if (::fsync(fd) != 0) {
-    int error = errno;
-    ::close(fd);
-    return std::unexpected(system_error_text(error));
-  }
-  ::close(fd);
-  return {};
-}
-
 }  // namespace
 
 std::string serialize_meta(const Meta& meta) {

@@ -90,6 +90,14 @@ std::expected<void, std::string> write_private_file(const std::filesystem::path&
   return {};
 }
 
+std::expected<void, std::string> flush_to_disk(const std::filesystem::path& path) {
+  FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) return last_error();
+  if (::fsync(file.get()) != 0) return last_error();
+  if (file.close() != 0) return last_error();
+  return {};
+}
+
 std::expected<void, std::string> create_private_dirs(const std::filesystem::path& path) {
   std::filesystem::path partial;
   for (const auto& part : path) {

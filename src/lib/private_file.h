@@ -17,6 +17,10 @@ namespace corvane {
 [[nodiscard]] std::expected<void, std::string> write_private_file(const std::filesystem::path& path,
                                                                   std::span<const std::uint8_t> bytes);
 
+// Flushes the file's data to disk (fsync), so that a rename that follows can
+// never leave an empty or partial file behind after a power cut.
+[[nodiscard]] std::expected<void, std::string> flush_to_disk(const std::filesystem::path& path);
+
 // Creates `path` and its missing parents with mode 0700.
 [[nodiscard]] std::expected<void, std::string> create_private_dirs(const std::filesystem::path& path);
 
