@@ -7,6 +7,7 @@ import { App } from "./shell/App";
 import { queryClient } from "./shell/queryClient";
 import { installStreamIteration } from "./shell/streamIteration";
 import { applyTheme, storedTheme } from "./shell/theme";
+import { ToastProvider } from "./ui";
 
 installStreamIteration();
 applyTheme(storedTheme());
@@ -14,9 +15,11 @@ applyTheme(storedTheme());
 createRoot(document.getElementById("root")!).render(
   <StrictMode>
     <QueryClientProvider client={queryClient}>
-      <BrowserRouter>
-        <App />
-      </BrowserRouter>
+      <ToastProvider>
+        <BrowserRouter>
+          <App />
+        </BrowserRouter>
+      </ToastProvider>
     </QueryClientProvider>
   </StrictMode>,
 );
