@@ -3,8 +3,8 @@
 // without a rate, and resident accounts kept by a member living abroad.
 import { daysBetween, formatDate, formatNumber } from "../shell/format";
 import { counted, firstNames, holdingPagePath, shortInstrumentName } from "./checkText";
-import type { CheckInputs, PortfolioCheck } from "./portfolioChecks";
-import type { Position } from "./portfolioTypes";
+import type { CheckInputs } from "./checkInputs";
+import type { PortfolioCheck, Position } from "./portfolioTypes";
 import { storedText } from "./storedFields";
 
 /** A listed share unpriced this long has probably been delisted or renamed. */

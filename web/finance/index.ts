@@ -28,9 +28,9 @@ export { correctFdTerm, undoFdRenewal } from "./fdCorrection";
 export { maturityLadder, type MaturityLadder } from "./maturityLadder";
 export { finiteOrZero } from "./finiteOrZero";
 export { isLoanKind, type LoanKind, type LoanKindKey, loanKindOf, loanKinds, loanKindsByKey, type LoanPresets } from "./loanKinds";
-export { type LoanCharge, type LoanChargeKind, loanChargeKinds, loanChargeLabels, loanChargesUntil } from "./loanCharges";
+export { type LoanChargeKind, loanChargeKinds, loanChargeLabels, loanChargesUntil } from "./loanCharges";
 export { loanFields } from "./loanFields";
-export { type LoanPayout, type LoanTerms, loanTerms, type Prepayment, type RateChange, type Repayment } from "./loanTerms";
+export { type LoanCharge, type LoanPayout, type LoanTerms, loanTerms, type Prepayment, type RateChange, type Repayment } from "./loanTerms";
 export { monthsToClear, preEmiInterest, simpleInterestDays } from "./loanInterest";
 export { isPaymentRow, type ScheduleRow, type ScheduleRowKind } from "./scheduleRow";
 export { emiSchedule, type MonthlyExtra } from "./emiSchedule";
@@ -220,6 +220,9 @@ export type {
   NetWorthChange,
   Portfolio,
   PortfolioData,
+  PortfolioCheck,
+  PortfolioEvent,
+  PortfolioEventKind,
   PortfolioInstrument,
   PortfolioTotals,
   Position,
@@ -237,8 +240,6 @@ export { dayChangeByBucket } from "./dayChangeByBucket";
 export { tdsYearsByAsset } from "./tdsYearsByAsset";
 export { positionKey } from "./marketPosition";
 export { type AccountTitle, accountLabel, accountTitle, looksLikeAccountNumber, maskedAccount } from "./accountTitle";
-export { type PortfolioEvent, type PortfolioEventKind } from "./portfolioEvents";
-export { type PortfolioCheck } from "./portfolioChecks";
 export { interpolateSeries, seriesValueAt, type SeriesPoint } from "./seriesLookup";
 export type { Track, TrackContext } from "./trackTypes";
 export { fxLookupOrZero } from "./fxLookupOrZero";

@@ -1,6 +1,6 @@
 // Charges on a loan: fees paid to take it, insurance, conversions and the
 // prepayment charges its prepayments carried.
-import { loanTerms } from "./loanTerms";
+import { type LoanCharge, loanTerms } from "./loanTerms";
 import type { StoredData } from "./storedFields";
 
 export const loanChargeKinds = [
@@ -19,8 +19,6 @@ export type LoanChargeKind = (typeof loanChargeKinds)[number]["value"];
 export const loanChargeLabels = Object.fromEntries(loanChargeKinds.map((kind) => [kind.value, kind.label])) as Readonly<
   Record<LoanChargeKind, string>
 >;
-
-export type LoanCharge = { date: string; kind: string; amount: number; financed: boolean; note: string };
 
 /** The charges dated up to a date, the prepayments' charges among them, by date. */
 export function loanChargesUntil(data: StoredData, date: string): LoanCharge[] {

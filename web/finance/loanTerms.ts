@@ -1,9 +1,10 @@
 // A loan's stored data turned into normalised terms.
 import { addMonths } from "../shell/format";
 import { finiteOrZero } from "./finiteOrZero";
-import type { LoanCharge } from "./loanCharges";
 import { loanKindOf } from "./loanKinds";
 import { isFilled, isRecord, type StoredData, storedDate, storedList, storedText } from "./storedFields";
+
+export type LoanCharge = { date: string; kind: string; amount: number; financed: boolean; note: string };
 
 export type LoanPayout = { date: string; amount: number };
 /** `rate` in percent; `effect` tenure keeps the EMI, emi keeps the end date; `emi` a typed new EMI (0 when none). */

@@ -6,19 +6,7 @@ import { accountLabel } from "./accountTitle";
 import { assetTypeOf } from "./assetCatalog";
 import type { AssetType, DueItem, ValuationContext } from "./assetCatalogTypes";
 import { assetPagePath } from "./assetCategories";
-import type { ManualHolding } from "./portfolioTypes";
-
-export type PortfolioEventKind = "maturity" | "emi" | "premium" | "expiry";
-
-export type PortfolioEvent = {
-  date: string;
-  title: string;
-  detail: string;
-  amount: number | null;
-  kind: PortfolioEventKind;
-  /** The page that shows the item. */
-  to: string;
-};
+import type { ManualHolding, PortfolioEvent } from "./portfolioTypes";
 
 export const eventHorizonDays = 90;
 

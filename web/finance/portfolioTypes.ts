@@ -3,8 +3,6 @@
 import type { Asset, DocumentRow, Instrument, Member, Note, Transaction } from "../shell/data";
 import type { AssetClassKey } from "./assetCatalogTypes";
 import type { FxRow, HistoryMap } from "./fxRates";
-import type { PortfolioCheck } from "./portfolioChecks";
-import type { PortfolioEvent } from "./portfolioEvents";
 import type { StoredData } from "./storedFields";
 import type { CashFlow } from "./xirr";
 
@@ -130,4 +128,25 @@ export type Portfolio = {
   lastPriceDate: string | null;
   dayByBucket: Partial<Record<AssetClassKey, number>>;
   staleCount: number;
+};
+
+export type PortfolioEventKind = "maturity" | "emi" | "premium" | "expiry";
+
+export type PortfolioEvent = {
+  date: string;
+  title: string;
+  detail: string;
+  amount: number | null;
+  kind: PortfolioEventKind;
+  /** The page that shows the item. */
+  to: string;
+};
+
+export type PortfolioCheck = {
+  /** nominees, balances, cas, cover, emergency, docs, backup, demerger-<key>, dead-prices, prices, fx, nri */
+  id: string;
+  label: string;
+  detail: string;
+  done: boolean;
+  to: string;
 };

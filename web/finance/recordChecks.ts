@@ -4,7 +4,8 @@
 import { daysBetween, formatMoneyShort } from "../shell/format";
 import { assetTypeOf, hasNomineeFlag } from "./assetCatalog";
 import { counted, firstNames, shortInstrumentName } from "./checkText";
-import type { CheckInputs, PortfolioCheck } from "./portfolioChecks";
+import type { CheckInputs } from "./checkInputs";
+import type { PortfolioCheck } from "./portfolioTypes";
 import { storedDate } from "./storedFields";
 
 const staleBalanceDays = 180;
