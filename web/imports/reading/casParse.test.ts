@@ -1,0 +1,219 @@
+import { describe, expect, test } from "vitest";
+import { parseCamsKfinCas } from "./camsKfinCas";
+import { casFormatOf, NOT_A_CAS, parseCas } from "./casParse";
+import { NO_HOLDINGS_WARNING, parseDepositoryCas, SNAPSHOT_WARNING } from "./depositoryCas";
+
+describe("casFormatOf", () => {
+  test.each([
+    { label: "depository heading", lines: ["NSDL Consolidated Account Statement", "nothing else"], format: "NSDL_CDSL" },
+    { label: "depository by its long name", lines: ["Central Depository Services", "consolidated account statement"], format: "NSDL_CDSL" },
+    {
+      label: "registrars' statement naming the depositories",
+      lines: ["Consolidated Account Statement", "Holdings held with NSDL", "Folio No: 1", "X Fund ISIN: INF179K01608 Registrar : CAMS"],
+      format: "CAMS_KFIN",
+    },
+    {
+      label: "registrar label alone keeps the depository rule off",
+      lines: ["NSDL Consolidated Account Statement", "Registrar : CAMS"],
+      format: null,
+    },
+    { label: "folio and ISIN", lines: ["Folio No : 1", "ISIN: INF179K01608"], format: "CAMS_KFIN" },
+    { label: "a folio without an ISIN", lines: ["Folio No : 1"], format: null },
+    { label: "a bare ISIN row", lines: ["  INE002A01018 RELIANCE 10.000 2,950.40 29,504.00"], format: "NSDL_CDSL" },
+    { label: "an ISIN glued to text", lines: ["INE002A01018X"], format: null },
+    { label: "nothing", lines: [], format: null },
+  ])("$label", ({ lines, format }) => {
+    expect(casFormatOf(lines)).toBe(format);
+  });
+
+  test("the depository heading counts only in the first 80 lines", () => {
+    const lines = [...Array.from({ length: 80 }, () => "x"), "NSDL Consolidated Account Statement"];
+    expect(casFormatOf(lines)).toBeNull();
+  });
+});
+
+test.each([[[]], [["Bank statement", "Opening balance 1,000.00"]]])("parseCas refuses %j", (lines) => {
+  expect(() => parseCas(lines)).toThrow(NOT_A_CAS);
+});
+
+const scheme = ["Folio No: 1234567 / 89 PAN: ABCDE1234F KYC: OK", "B205RG-Axis Bluechip Fund - Direct Growth (Non-Demat) - ISIN: INF846K01DP8 Registrar : KFINTECH"];
+const transactions = (rows: string[], opening = "Opening Unit Balance: 0.000") => parseCamsKfinCas([...scheme, opening, ...rows]).schemes[0].txns;
+
+describe("registrars' rows", () => {
+  test("a scheme line gives the fund name, ISIN, registrar and folio", () => {
+    const [read] = parseCamsKfinCas([...scheme]).schemes;
+    expect(read).toMatchObject({
+      kind: "mf",
+      name: "Axis Bluechip Fund - Direct Growth",
+      isin: "INF846K01DP8",
+      registrar: "KFINTECH",
+      folio: "1234567/89",
+      nominees: [],
+    });
+  });
+
+  test.each([
+    {
+      label: "SIP purchase",
+      row: "05-Apr-2023 Purchase - Systematic Investment 5,000.00 312.456 16.0023 1,234.567",
+      txn: { date: "2023-04-05", description: "Purchase - Systematic Investment", type: "sip", amount: 5000, units: 312.456, price: 16.0023, balance: 1234.567 },
+    },
+    {
+      label: "redemption in parentheses",
+      row: "05-Apr-2023 Redemption (5,000.00) (312.456) 16.0023 922.111",
+      txn: { type: "sell", amount: -5000, units: -312.456, price: 16.0023, balance: 922.111 },
+    },
+    {
+      label: "redemption with the amount printed positive",
+      row: "05-Apr-2023 Redemption 5,000.00 (312.456) 16.0023 922.111",
+      txn: { type: "sell", amount: -5000 },
+    },
+    {
+      label: "spaces in the line collapse",
+      row: "  05-Apr-2023    Purchase   1,000.00   10.000   100.0000   10.000  ",
+      txn: { description: "Purchase", type: "buy", amount: 1000 },
+    },
+  ])("$label", ({ row, txn }) => {
+    expect(transactions([row])).toEqual([expect.objectContaining(txn)]);
+  });
+
+  test("a transaction whose date does not read is dropped", () => {
+    expect(transactions(["31-Feb-2023 Purchase 1,000.00 10.000 100.0000 10.000"])).toEqual([]);
+  });
+
+  test.each([
+    { label: "after the opening balance", opening: "Opening Unit Balance: 100.000", rows: [], balance: "150.000", taken: true },
+    { label: "off by more than rounding", opening: "Opening Unit Balance: 100.000", rows: [], balance: "151.000", taken: false },
+    {
+      label: "after a row with a balance",
+      opening: "Opening Unit Balance: 0.000",
+      rows: ["01-Apr-2023 Purchase 1,000.00 100.000 10.0000 100.000"],
+      balance: "150.001",
+      taken: true,
+    },
+  ])("bonus of three numbers $label", ({ opening, rows, balance, taken }) => {
+    const read = transactions([...rows, `10-May-2023 Bonus 50.000 0.00 ${balance}`], opening);
+    const bonus = read.filter((txn) => txn.type === "bonus");
+    expect(bonus).toEqual(taken ? [{ date: "2023-05-10", description: "Bonus", type: "bonus", amount: 0, units: 50, price: 0, balance: Number(balance) }] : []);
+    expect(read).toHaveLength(rows.length + (taken ? 1 : 0));
+  });
+
+  test("a three-number allotment described as a purchase is still a bonus", () => {
+    const [txn] = transactions(["10-May-2023 Allotment 50.000 0.00 150.000"], "Opening Unit Balance: 100.000");
+    expect(txn.type).toBe("bonus");
+  });
+
+  test.each([
+    ["12-Jun-2023 IDCW Paid 1,250.00", [{ date: "2023-06-12", description: "IDCW Paid", type: "dividend", amount: -1250, units: 0, price: null, balance: null }]],
+    ["12-Jun-2023 Dividend Payout @ 1.50 per unit 1,250.00", [expect.objectContaining({ description: "Dividend Payout @ 1.50 per unit", amount: -1250 })]],
+    ["12-Jun-2023 IDCW Reinvestment 1,250.00", []],
+    ["12-Jun-2023 Stamp duty 0.05", []],
+    ["32-Jun-2023 IDCW Paid 1,250.00", []],
+  ])("%s", (row, expected) => {
+    expect(transactions([row])).toEqual(expected);
+  });
+
+  test("nominees, closing figures and the folio carry to the scheme", () => {
+    const [read] = parseCamsKfinCas([
+      "Folio No: 91011 Nominee 1: Ravi Rao Nominee 2: Meera Rao Nominee 3:",
+      "X Fund ISIN: INF179K01608",
+      "Nominee 1: Ravi Rao Nominee 2: Meera Rao",
+      "Opening Unit Balance: 1,000.000",
+      "Closing Unit Balance: 1,000.000 NAV on 31-Mar-2024: INR 45.6789 Total Cost Value: 30,000.00 Market Value on 31-Mar-2024: INR 45,678.90",
+    ]).schemes;
+    expect(read).toMatchObject({
+      folio: "91011",
+      nominees: ["Ravi Rao", "Meera Rao"],
+      openingUnits: 1000,
+      closingUnits: 1000,
+      nav: 45.6789,
+      navDate: "2024-03-31",
+      cost: 30000,
+      value: 45678.9,
+    });
+  });
+
+  test("warnings: units that don't add up, a mid-way start", () => {
+    const read = parseCamsKfinCas([
+      ...scheme,
+      "Opening Unit Balance: 10.000",
+      "05-Apr-2023 Purchase 1,000.00 10.000 100.0000 20.000",
+      "Closing Unit Balance: 25.000",
+      "Folio No: 55",
+      "Y Fund ISIN: INF000000002",
+      "05-Apr-2023 Purchase 1,000.00 10.000 100.0000 10.000",
+      "Closing Unit Balance: 10.005",
+    ]);
+    expect(read.warnings).toEqual([
+      "Axis Bluechip Fund - Direct Growth (1234567/89): transactions add up to 20.000 units but the statement says 25.000.",
+      'Axis Bluechip Fund - Direct Growth: statement starts mid-way (opening 10.000 units). Download a "since inception" CAS for exact XIRR; cost is estimated.',
+    ]);
+  });
+
+  test("lines before the first scheme are ignored", () => {
+    expect(parseCamsKfinCas(["05-Apr-2023 Purchase 1,000.00 10.000 100.0000 10.000", "Opening Unit Balance: 5.000"]).schemes).toEqual([]);
+  });
+});
+
+describe("depository rows", () => {
+  const statement = (rows: string[]) =>
+    parseDepositoryCas(["NSDL Consolidated Account Statement", "Statement for the period 01-Mar-2024 to 31-Mar-2024", ...rows]);
+
+  test.each([
+    {
+      label: "a share with decimal quantity",
+      row: "INE002A01018 RELIANCE INDUSTRIES LTD 10.000 2,950.40 29,504.00",
+      holding: { kind: "stock", name: "RELIANCE INDUSTRIES LTD", closingUnits: 10, nav: 2950.4, value: 29504, cost: null, folio: null },
+    },
+    {
+      label: "a share with a whole quantity",
+      row: "INE002A01018 RELIANCE INDUSTRIES LTD 10 2,950.40 29,504.00",
+      holding: { name: "RELIANCE INDUSTRIES LTD", closingUnits: 10, nav: 2950.4, value: 29504 },
+    },
+    {
+      label: "a bond whose name holds a rate and a year",
+      row: "IN0020180454 7.17% GOI 2028 10 1,020.50 10,205.00",
+      holding: { kind: "bond", name: "7.17% GOI 2028", closingUnits: 10, nav: 1020.5 },
+    },
+    {
+      label: "an exchange-traded fund",
+      row: "INF204KB14I2 NIPPON INDIA ETF NIFTY BEES# 25.000 260.10 6,502.50",
+      holding: { kind: "etf", name: "NIPPON INDIA ETF NIFTY BEES" },
+    },
+    {
+      label: "extra figures between the units and the price",
+      row: "INE040A01034 HDFC BANK LTD* 5.000 0.000 1,450.00 7,250.00",
+      holding: { name: "HDFC BANK LTD", closingUnits: 5, nav: 1450, value: 7250 },
+    },
+  ])("$label", ({ row, holding }) => {
+    const read = statement([row]);
+    expect(read.schemes).toEqual([expect.objectContaining({ ...holding, navDate: "2024-03-31", txns: [], openingUnits: 0 })]);
+    expect(read.warnings).toEqual([SNAPSHOT_WARNING]);
+  });
+
+  test("fund section: four figures, the folio stays in force", () => {
+    const read = statement([
+      "Mutual Fund Folios (F)",
+      "INF179K01608 HDFC FLEXI CAP FUND - GROWTH 12345678/90 100.000 1,500.0000 1,20,000.00 1,50,000.00",
+      "INF846K01DP8 AXIS BLUECHIP FUND 50.500 50.0000 2,000.00 2,525.00",
+      "Equity Shares",
+      "INE002A01018 RELIANCE 12345678 1.000 2,950.40 2,950.40",
+    ]);
+    expect(read.schemes.map(({ kind, name, folio, closingUnits, nav, cost, value }) => ({ kind, name, folio, closingUnits, nav, cost, value }))).toEqual([
+      { kind: "mf", name: "HDFC FLEXI CAP FUND - GROWTH", folio: "12345678/90", closingUnits: 100, nav: 1500, cost: 120000, value: 150000 },
+      { kind: "mf", name: "AXIS BLUECHIP FUND", folio: "12345678/90", closingUnits: 50.5, nav: 50, cost: 2000, value: 2525 },
+      { kind: "stock", name: "RELIANCE", folio: null, closingUnits: 1, nav: 2950.4, cost: null, value: 2950.4 },
+    ]);
+  });
+
+  test.each([
+    ["no decimal figure", "INE002A01018 RELIANCE 10 2950 29504"],
+    ["one figure only", "INE002A01018 RELIANCE 29,504.00"],
+    ["no units left", "INE002A01018 RELIANCE 0.000 2,950.40 0.00"],
+    ["a lower-case ISIN", "ine002a01018 RELIANCE 10.000 2,950.40 29,504.00"],
+  ])("%s: no holding", (_label, row) => {
+    const read = statement([row]);
+    expect(read.schemes).toEqual([]);
+    expect(read.warnings).toEqual([NO_HOLDINGS_WARNING]);
+  });
+});

@@ -1,0 +1,81 @@
+// Reading the parts of a statement that both families print alike: the
+// investor, the period, scheme names and what a row's description means.
+import { parseDayFirstDate } from "../../shell/format";
+import { panPattern, STATEMENT_DATE } from "./casPatterns";
+import type { CasInvestor, CasPeriod, CasTransactionType } from "./casTypes";
+
+const emailPattern = /Email Id\s*:\s*([^\s@]*@\S*)/i;
+const capitalsName = /^[A-Z][A-Z .']{2,}$/;
+const folioLabel = /Folio No\s*:/i;
+const periodPattern = new RegExp(String.raw`(${STATEMENT_DATE})\s+(?:To|to|-)\s+(${STATEMENT_DATE})`);
+
+function nameAfterEmail(head: string[]): string | null {
+  for (let i = 0; i < head.length; i++) {
+    if (!head[i].includes("Email Id")) continue;
+    for (const next of head.slice(i + 1, i + 4)) {
+      if (capitalsName.test(next.trim())) return next.trim();
+    }
+  }
+  return null;
+}
+
+function nameAfterFolio(lines: string[]): string | null {
+  const at = lines.findIndex((line) => folioLabel.test(line));
+  const next = at >= 0 ? lines[at + 1]?.trim() : undefined;
+  return next && capitalsName.test(next) ? next : null;
+}
+
+/** Name, PAN and e-mail of the investor; each null when the statement does not show it. */
+export function casInvestor(lines: string[]): CasInvestor {
+  const head = lines.slice(0, 60);
+  let email: string | null = null;
+  for (const line of head) {
+    const match = emailPattern.exec(line);
+    if (match) {
+      email = match[1];
+      break;
+    }
+  }
+  const name = (email ? nameAfterEmail(head) : null) ?? nameAfterFolio(lines);
+  let pan: string | null = null;
+  for (const line of lines) {
+    const match = panPattern.exec(line);
+    if (match) {
+      pan = match[1];
+      break;
+    }
+  }
+  return { name, pan, email };
+}
+
+/** The statement's "from To to" dates, found near the top; both null when absent. */
+export function casPeriod(lines: string[]): CasPeriod {
+  for (const line of lines.slice(0, 40)) {
+    const match = periodPattern.exec(line);
+    if (match) return { from: parseDayFirstDate(match[1]), to: parseDayFirstDate(match[2]) };
+  }
+  return { from: null, to: null };
+}
+
+/** The fund's name from a scheme line, without the scheme code, demat marker, advisor and ISIN. */
+export function casSchemeName(line: string): string {
+  const isinAt = line.search(/\s*-?\s*ISIN\s*:/i);
+  return (isinAt >= 0 ? line.slice(0, isinAt) : line)
+    .replace(/\((Non-Demat|Demat)\)/gi, "")
+    .replace(/\(Advisor:.*?\)/gi, "")
+    .replace(/^[A-Z0-9]{2,10}-/, "")
+    .replace(/\s+/g, " ")
+    .replace(/[\s-]+$/, "")
+    .trim();
+}
+
+/** The ledger's type for a statement row, from its description and signed units. */
+export function casTxnType(description: string, units: number): CasTransactionType {
+  const text = description.toLowerCase();
+  if (text.includes("switch")) return units > 0 ? "switch_in" : "switch_out";
+  if (text.includes("reinvest")) return "dividend_reinvest";
+  if (text.includes("bonus")) return "bonus";
+  if (text.includes("redemption") || text.includes("redeem") || units < 0) return "sell";
+  if (text.includes("systematic") || text.includes("sip")) return "sip";
+  return "buy";
+}

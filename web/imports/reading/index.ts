@@ -1,0 +1,18 @@
+// Reading statements into plain values: PDF text lines, CSV rows,
+// consolidated account statements, pension statements and deposit lists.
+// Nothing here touches the ledger.
+export { parseCamsKfinCas } from "./camsKfinCas";
+export { casFormatOf, NOT_A_CAS, parseCas } from "./casParse";
+export { casInvestor, casPeriod, casSchemeName, casTxnType } from "./casText";
+export type {
+  CasFormat,
+  CasInvestor,
+  CasPeriod,
+  CasScheme,
+  CasSchemeKind,
+  CasStatement,
+  CasTransaction,
+  CasTransactionType,
+} from "./casTypes";
+export { parseDepositoryCas } from "./depositoryCas";
+export { parseSignedNumber } from "./signedNumber";
