@@ -21,6 +21,14 @@ TEST(DevhostOptions, ReadsEveryFlag) {
   EXPECT_EQ(options->endpoints.chart, "http://127.0.0.1:9001");
   EXPECT_EQ(options->endpoints.google_token, "http://127.0.0.1:9002");
   EXPECT_EQ(options->endpoints.drive_api, Endpoints{}.drive_api);
+  EXPECT_TRUE(options->page_dir.empty());
+}
+
+TEST(DevhostOptions, ReadsAPageFolderAsAbsolute) {
+  auto options = read({"--data-dir", "/tmp/data", "--page-dir", "page-build"});
+  ASSERT_TRUE(options) << options.error();
+  EXPECT_TRUE(options->page_dir.is_absolute());
+  EXPECT_EQ(options->page_dir.filename(), "page-build");
 }
 
 TEST(DevhostOptions, DefaultsToAnyFreePortAndAnAbsoluteFolder) {
@@ -50,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusedCase{"no_data_dir", {}, "--data-dir is required"},
                       RefusedCase{"value_missing", {"--data-dir"}, "--data-dir needs a value"},
                       RefusedCase{"empty_data_dir", {"--data-dir", ""}, "--data-dir needs a folder"},
+                      RefusedCase{"empty_page_dir", {"--data-dir", "d", "--page-dir", ""}, "--page-dir needs a folder"},
                       RefusedCase{"unknown_flag", {"--data-dir", "d", "--host", "0.0.0.0"}, "unknown argument: --host"},
                       RefusedCase{"port_not_number", {"--data-dir", "d", "--port", "80a"}, "invalid port: 80a"},
                       RefusedCase{"port_too_large", {"--data-dir", "d", "--port", "65536"}, "invalid port: 65536"},

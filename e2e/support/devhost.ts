@@ -17,7 +17,12 @@ const LISTENING = /^corvane-devhost listening on (http:\/\/127\.0\.0\.1:\d+\/\?t
 
 export async function startDevhost(): Promise<RunningDevhost> {
   const dataDir = await mkdtemp(join(tmpdir(), "corvane-e2e-"));
-  const host: Started = start(devhostBinary(), ["--data-dir", dataDir, "--port", "0"]);
+  // CORVANE_PAGE_DIR serves a page build from that folder instead of the
+  // embedded one, so a changed page is tested without relinking the host.
+  const pageDir = process.env.CORVANE_PAGE_DIR;
+  const host: Started = start(devhostBinary(), [
+    "--data-dir", dataDir, "--port", "0", ...(pageDir ? ["--page-dir", pageDir] : []),
+  ]);
   const close = async () => {
     await stop(host.child);
     await rm(dataDir, { recursive: true, force: true });

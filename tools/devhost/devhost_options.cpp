@@ -35,7 +35,7 @@ std::expected<DevhostOptions, std::string> read_devhost_options(std::span<const 
   DevhostOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view flag = arguments[i];
-    if (flag != "--data-dir" && flag != "--port" && flag != "--endpoint") {
+    if (flag != "--data-dir" && flag != "--port" && flag != "--endpoint" && flag != "--page-dir") {
       return std::unexpected("unknown argument: " + std::string(flag));
     }
     if (i + 1 == arguments.size()) return std::unexpected(std::string(flag) + " needs a value");
@@ -43,6 +43,9 @@ std::expected<DevhostOptions, std::string> read_devhost_options(std::span<const 
     if (flag == "--data-dir") {
       if (value.empty()) return std::unexpected(std::string("--data-dir needs a folder"));
       options.data_dir = std::filesystem::absolute(value);
+    } else if (flag == "--page-dir") {
+      if (value.empty()) return std::unexpected(std::string("--page-dir needs a folder"));
+      options.page_dir = std::filesystem::absolute(value);
     } else if (flag == "--port") {
       auto port = read_port(value);
       if (!port) return std::unexpected(port.error());

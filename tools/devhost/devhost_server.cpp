@@ -6,6 +6,7 @@
 #include <future>
 #include <variant>
 
+#include "folder_page.h"
 #include "lib/dispatcher.h"
 #include "shell/bridge_protocol.h"
 #include "shell/content_security_policy.h"
@@ -73,8 +74,14 @@ std::string random_token() {
   return hex;
 }
 
-DevhostServer::DevhostServer(App& app, std::string token, DialogQueue& dialogs, const RecordingOpener& opener)
-    : app_(app), token_(std::move(token)), dialogs_(dialogs), opener_(opener), server_(std::make_unique<httplib::Server>()) {
+DevhostServer::DevhostServer(App& app, std::string token, DialogQueue& dialogs, const RecordingOpener& opener,
+                             std::filesystem::path page_dir)
+    : app_(app),
+      token_(std::move(token)),
+      dialogs_(dialogs),
+      opener_(opener),
+      page_dir_(std::move(page_dir)),
+      server_(std::make_unique<httplib::Server>()) {
   server_->new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
   add_routes();
 }
@@ -161,12 +168,23 @@ void DevhostServer::add_routes() {
   });
 
   server_->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-    const EmbeddedFile& file = served_page_file(request.path);
-    const std::string type(mime_type_for(file.path));
-    if (file.path == "/index.html" && same_text(request.get_param_value("token"), token_)) {
-      return response.set_content(index_with_bridge(file.text(), token_), type);
+    std::string path;
+    std::string body;
+    if (page_dir_.empty()) {
+      const EmbeddedFile& file = served_page_file(request.path);
+      path = file.path;
+      body = file.text();
+    } else if (auto file = read_folder_page_file(page_dir_, request.path)) {
+      path = std::move(file->path);
+      body = std::move(file->body);
+    } else {
+      return answer_json(response, R"({"error":"the page folder has no index.html"})", 404);
     }
-    response.set_content(std::string(file.text()), type);
+    const std::string type(mime_type_for(path));
+    if (path == "/index.html" && same_text(request.get_param_value("token"), token_)) {
+      return response.set_content(index_with_bridge(body, token_), type);
+    }
+    response.set_content(std::move(body), type);
   });
 }
 

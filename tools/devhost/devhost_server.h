@@ -7,14 +7,16 @@
 //   POST /test/dialog-answers  {"answers": [path | null, ...]} queued in order -> {"ok": queued count}
 //   GET  /test/opened          {"ok": [every path or URL given to the opener, in order]}
 //   GET  /__corvane/bridge.js?token=TOKEN   the bridge script, with the token in it
-//   GET  any other path        the embedded page (index.html for a path that is not a file);
-//                              index.html asked for with ?token=TOKEN also loads the bridge script
+//   GET  any other path        the page (index.html for a path that is not a file): the embedded
+//                              one, or the files of `page_dir` when one is given; index.html
+//                              asked for with ?token=TOKEN also loads the bridge script
 //
 // Every answer carries the page's content security policy.
 #pragma once
 
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -30,8 +32,10 @@ namespace corvane::devhost {
 
 class DevhostServer {
  public:
-  // `app` must be set up already; all three must outlive the server.
-  DevhostServer(App& app, std::string token, DialogQueue& dialogs, const RecordingOpener& opener);
+  // `app` must be set up already; all three must outlive the server. An empty
+  // `page_dir` serves the embedded page.
+  DevhostServer(App& app, std::string token, DialogQueue& dialogs, const RecordingOpener& opener,
+                std::filesystem::path page_dir = {});
   DevhostServer(const DevhostServer&) = delete;
   DevhostServer& operator=(const DevhostServer&) = delete;
   ~DevhostServer();
@@ -49,6 +53,7 @@ class DevhostServer {
   const std::string token_;
   DialogQueue& dialogs_;
   const RecordingOpener& opener_;
+  const std::filesystem::path page_dir_;
   std::unique_ptr<httplib::Server> server_;
 };
 

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   }
 
   const std::string token = devhost::random_token();
-  devhost::DevhostServer server(app, token, dialogs, opener);
+  devhost::DevhostServer server(app, token, dialogs, opener, options->page_dir);
   auto port = server.bind(options->port);
   if (!port) {
     std::cerr << port.error() << '\n';
