@@ -3,6 +3,7 @@
 // Nothing here touches the ledger.
 export { parseCamsKfinCas } from "./camsKfinCas";
 export { casFormatOf, NOT_A_CAS, parseCas } from "./casParse";
+export { casDuplicateIndices, casRowsWithOpening, casSourceRef } from "./casRows";
 export { casInvestor, casPeriod, casSchemeName, casTxnType } from "./casText";
 export type {
   CasFormat,
@@ -14,5 +15,8 @@ export type {
   CasTransaction,
   CasTransactionType,
 } from "./casTypes";
+export { parseCsv } from "./csv";
+export { cyrb53 } from "./cyrb53";
 export { parseDepositoryCas } from "./depositoryCas";
+export { duplicateIndices } from "./duplicateIndex";
 export { parseSignedNumber } from "./signedNumber";

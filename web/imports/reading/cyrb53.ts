@@ -1,0 +1,16 @@
+// The cyrb53 string hash (seed 0): 53 bits, written in base 36. Imported rows
+// are keyed by it, so its output must never change.
+
+/** Base-36 text of the 53-bit hash of the text's UTF-16 code units. */
+export function cyrb53(text: string): string {
+  let h1 = 0xdeadbeef;
+  let h2 = 0x41c6ce57;
+  for (let i = 0; i < text.length; i++) {
+    const c = text.charCodeAt(i);
+    h1 = Math.imul(h1 ^ c, 2654435761);
+    h2 = Math.imul(h2 ^ c, 1597334677);
+  }
+  h1 = Math.imul(h1 ^ (h1 >>> 16), 2246822507) ^ Math.imul(h2 ^ (h2 >>> 13), 3266489909);
+  h2 = Math.imul(h2 ^ (h2 >>> 16), 2246822507) ^ Math.imul(h1 ^ (h1 >>> 13), 3266489909);
+  return (4294967296 * (h2 & 2097151) + (h1 >>> 0)).toString(36);
+}
