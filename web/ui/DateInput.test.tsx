@@ -1,0 +1,144 @@
+// @vitest-environment happy-dom
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { useState } from "react";
+import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
+import { setDateFormat } from "../shell/format";
+import { DateInput } from "./DateInput";
+
+function Owned({ initial, onChange, min, max }: { initial: string; onChange: (iso: string) => void; min?: string; max?: string }) {
+  const [value, setValue] = useState(initial);
+  return (
+    <DateInput
+      aria-label="Start"
+      value={value}
+      min={min}
+      max={max}
+      onChange={(iso) => {
+        onChange(iso);
+        setValue(iso);
+      }}
+    />
+  );
+}
+
+const field = () => screen.getByLabelText("Start") as HTMLInputElement;
+
+function type(text: string) {
+  fireEvent.focus(field());
+  fireEvent.change(field(), { target: { value: text } });
+}
+
+beforeEach(() => setDateFormat("dd/mm/yyyy"));
+afterEach(() => {
+  cleanup();
+  setDateFormat("dd/mm/yyyy");
+});
+
+describe("DateInput", () => {
+  it("shows the value in the current format and follows a change of format", () => {
+    render(<DateInput aria-label="Start" value="2024-01-05" onChange={() => {}} />);
+    expect(field().value).toBe("05/01/2024");
+    expect(field().placeholder).toBe("DD/MM/YYYY");
+    expect(field().inputMode).toBe("numeric");
+    act(() => setDateFormat("dd-mmm-yyyy"));
+    expect(field().value).toBe("05-Jan-2024");
+    expect(field().placeholder).toBe("DD-Mon-YYYY");
+  });
+
+  it("commits on blur, rewriting the text in the format", () => {
+    const onChange = vi.fn();
+    render(<Owned initial="2024-01-05" onChange={onChange} />);
+    type("7-3-24");
+    fireEvent.blur(field());
+    expect(onChange).toHaveBeenCalledExactlyOnceWith("2024-03-07");
+    expect(field().value).toBe("07/03/2024");
+  });
+
+  it("commits on Enter and reports a date only when it changed", () => {
+    const onChange = vi.fn();
+    render(<Owned initial="2024-01-05" onChange={onChange} />);
+    type("5/1/2024");
+    fireEvent.keyDown(field(), { key: "Enter" });
+    fireEvent.blur(field());
+    expect(onChange).not.toHaveBeenCalled();
+    type("06012024");
+    fireEvent.keyDown(field(), { key: "Enter" });
+    fireEvent.blur(field());
+    expect(onChange).toHaveBeenCalledExactlyOnceWith("2024-01-06");
+  });
+
+  it("shows the format for a date that does not exist and keeps the old value", () => {
+    const onChange = vi.fn();
+    render(<Owned initial="2024-01-05" onChange={onChange} />);
+    type("31/02/2024");
+    fireEvent.keyDown(field(), { key: "Enter" });
+    expect(screen.getByText("Use DD/MM/YYYY")).toBeTruthy();
+    expect(field().getAttribute("aria-invalid")).toBe("true");
+    expect(field().value).toBe("31/02/2024");
+    expect(onChange).not.toHaveBeenCalled();
+    type("01/02/2024");
+    fireEvent.blur(field());
+    expect(screen.queryByText("Use DD/MM/YYYY")).toBeNull();
+    expect(onChange).toHaveBeenCalledExactlyOnceWith("2024-02-01");
+  });
+
+  it("reports a cleared field once, even when the owner keeps its value", () => {
+    const onChange = vi.fn();
+    render(<DateInput aria-label="Start" value="2024-01-05" onChange={onChange} />);
+    type("");
+    fireEvent.keyDown(field(), { key: "Enter" });
+    fireEvent.blur(field());
+    expect(onChange).toHaveBeenCalledExactlyOnceWith("");
+  });
+
+  it("says nothing when an empty field is left empty", () => {
+    const onChange = vi.fn();
+    render(<DateInput aria-label="Start" value="" onChange={onChange} />);
+    type(" ");
+    fireEvent.blur(field());
+    expect(onChange).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ["01/01/2024", "On or after 01/02/2024"],
+    ["01/04/2024", "On or before 31/03/2024"],
+  ])("refuses %s outside the bounds", (text, message) => {
+    const onChange = vi.fn();
+    render(<Owned initial="" min="2024-02-01" max="2024-03-31" onChange={onChange} />);
+    type(text);
+    fireEvent.blur(field());
+    expect(screen.getByText(message)).toBeTruthy();
+    expect(onChange).not.toHaveBeenCalled();
+  });
+
+  it("keeps the text being typed when the value changes from outside", () => {
+    const { rerender } = render(<DateInput aria-label="Start" value="2024-01-05" onChange={() => {}} />);
+    type("12/0");
+    rerender(<DateInput aria-label="Start" value="2024-09-09" onChange={() => {}} />);
+    expect(field().value).toBe("12/0");
+  });
+
+  it("picks a day from the calendar and closes it", () => {
+    const onChange = vi.fn();
+    render(<Owned initial="2024-01-05" onChange={onChange} />);
+    fireEvent.click(screen.getByRole("button", { name: "Open calendar" }));
+    expect(screen.getByRole("dialog", { name: "Choose a date" })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "2024-01-20" }));
+    expect(onChange).toHaveBeenCalledExactlyOnceWith("2024-01-20");
+    expect(field().value).toBe("20/01/2024");
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  it("opens the calendar with Alt+Down and closes it on a press outside", () => {
+    render(
+      <div>
+        <DateInput aria-label="Start" value="2024-01-05" onChange={() => {}} />
+        <p>elsewhere</p>
+      </div>,
+    );
+    fireEvent.keyDown(field(), { key: "ArrowDown", altKey: true });
+    expect(screen.getByRole("dialog", { name: "Choose a date" })).toBeTruthy();
+    fireEvent.mouseDown(screen.getByText("elsewhere"));
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+});

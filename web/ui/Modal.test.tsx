@@ -1,0 +1,100 @@
+// @vitest-environment happy-dom
+import { cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { useState } from "react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { Input } from "./Input";
+import { Modal } from "./Modal";
+
+afterEach(cleanup);
+
+function EditWithQuestion({ onEditClose }: { onEditClose: () => void }) {
+  const [asking, setAsking] = useState(true);
+  return (
+    <>
+      <Modal open onClose={onEditClose} title="Edit member">
+        <Input aria-label="Name" defaultValue="Asha" />
+      </Modal>
+      <Modal open={asking} onClose={() => setAsking(false)} title="Discard changes?" width={440}>
+        Sure?
+      </Modal>
+    </>
+  );
+}
+
+describe("Modal", () => {
+  it("renders nothing while closed", () => {
+    render(
+      <Modal open={false} onClose={() => {}} title="Hidden">
+        body
+      </Modal>,
+    );
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  it("is a modal dialog named by its title, with a footer and a close button", () => {
+    const onClose = vi.fn();
+    render(
+      <Modal open onClose={onClose} title="Add income" footer={<button type="button">Save</button>}>
+        body
+      </Modal>,
+    );
+    const dialog = screen.getByRole("dialog", { name: "Add income" });
+    expect(dialog.getAttribute("aria-modal")).toBe("true");
+    expect(screen.getByRole("button", { name: "Save" })).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Close" }));
+    expect(onClose).toHaveBeenCalledOnce();
+  });
+
+  it("closes on Escape anywhere and on a press that starts on the backdrop, not inside", () => {
+    const onClose = vi.fn();
+    render(
+      <Modal open onClose={onClose} title="Add income">
+        <p>body</p>
+      </Modal>,
+    );
+    fireEvent.mouseDown(screen.getByText("body"));
+    fireEvent.mouseUp(screen.getByRole("dialog").parentElement!);
+    fireEvent.click(screen.getByRole("dialog").parentElement!);
+    expect(onClose).not.toHaveBeenCalled();
+    fireEvent.mouseDown(screen.getByRole("dialog").parentElement!);
+    expect(onClose).toHaveBeenCalledOnce();
+    fireEvent.keyDown(document.body, { key: "Escape" });
+    expect(onClose).toHaveBeenCalledTimes(2);
+  });
+
+  it("lets only the topmost of two open dialogs answer Escape", () => {
+    const onEditClose = vi.fn();
+    render(<EditWithQuestion onEditClose={onEditClose} />);
+    fireEvent.change(screen.getByLabelText("Name"), { target: { value: "Asha Rao" } });
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(screen.queryByRole("dialog", { name: "Discard changes?" })).toBeNull();
+    expect(screen.getByRole("dialog", { name: "Edit member" })).toBeTruthy();
+    expect(onEditClose).not.toHaveBeenCalled();
+    expect((screen.getByLabelText("Name") as HTMLInputElement).value).toBe("Asha Rao");
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(onEditClose).toHaveBeenCalledOnce();
+  });
+
+  it("gives focus back to where it was when it closes", () => {
+    function Opener() {
+      const [open, setOpen] = useState(false);
+      return (
+        <>
+          <button type="button" onClick={() => setOpen(true)}>
+            Open
+          </button>
+          <Modal open={open} onClose={() => setOpen(false)} title="Note">
+            text
+          </Modal>
+        </>
+      );
+    }
+    render(<Opener />);
+    const opener = screen.getByRole("button", { name: "Open" });
+    opener.focus();
+    fireEvent.click(opener);
+    expect(screen.getByRole("dialog").contains(document.activeElement)).toBe(true);
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(document.activeElement).toBe(opener);
+  });
+});

@@ -1,0 +1,17 @@
+import { describe, expect, it } from "vitest";
+import { commitDateText } from "./dateInputCommit";
+
+describe("commitDateText", () => {
+  it.each([
+    ["empty", "  ", "dd/mm/yyyy", undefined, undefined, { kind: "date", iso: "", text: "" }],
+    ["a real date", "5/1/24", "dd/mm/yyyy", undefined, undefined, { kind: "date", iso: "2024-01-05", text: "05/01/2024" }],
+    ["month first", "5/1/24", "mm/dd/yyyy", undefined, undefined, { kind: "date", iso: "2024-05-01", text: "05/01/2024" }],
+    ["no such day", "31/02/2024", "dd/mm/yyyy", undefined, undefined, { kind: "error", error: "Use DD/MM/YYYY" }],
+    ["words", "soon", "dd-mmm-yyyy", undefined, undefined, { kind: "error", error: "Use DD-Mon-YYYY" }],
+    ["before min", "01/01/2024", "dd/mm/yyyy", "2024-02-01", undefined, { kind: "error", error: "On or after 01/02/2024" }],
+    ["after max", "2024-03-01", "yyyy-mm-dd", undefined, "2024-02-29", { kind: "error", error: "On or before 2024-02-29" }],
+    ["on the bounds", "29 Feb 2024", "dd-mmm-yyyy", "2024-02-29", "2024-02-29", { kind: "date", iso: "2024-02-29", text: "29-Feb-2024" }],
+  ] as const)("%s", (_, text, format, min, max, expected) => {
+    expect(commitDateText(text, format, min, max)).toEqual(expected);
+  });
+});
