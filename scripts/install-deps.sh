@@ -14,7 +14,7 @@ packages=(
   googletest libgtest-dev libgmock-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
   xvfb xauth dbus-x11 at-spi2-core imagemagick
-  chromium fonts-dejavu-core
+  chromium fonts-dejavu-core poppler-utils
   clang libclang-rt-14-dev
   libxlsxwriter-dev
   sqlite3 python3
