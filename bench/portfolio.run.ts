@@ -11,9 +11,7 @@ import { loadavg } from "node:os";
 import { test } from "vitest";
 import { dbBatch } from "../web/shell/data";
 import { today } from "../web/shell/format";
-import { computePortfolio } from "../web/finance/computePortfolio";
-import { loadPortfolio } from "../web/finance/loadPortfolio";
-import { loadPortfolioData } from "../web/finance/loadPortfolioData";
+import { computePortfolio, loadPortfolio, loadPortfolioData } from "../web/finance/portfolio";
 import { startDevhost } from "../web/testing/devhost";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
 

@@ -1,5 +1,5 @@
 import { dbQuery } from "../shell/data";
-import { matchAmfiScheme, schemeBaseWords } from "../finance/schemeName";
+import { matchAmfiScheme, schemeBaseWords } from "../finance/maths";
 
 /**
  * The AMFI code of the one scheme the fund's name matches, or null. Only

@@ -13,7 +13,7 @@ import {
   type Transaction,
 } from "../shell/data";
 import { today } from "../shell/format";
-import { reconcileDividends } from "../finance/dividendReconcile";
+import { reconcileDividends } from "../finance/dividends";
 import { isoNow, isRecent } from "./stamps";
 
 export const DIVIDEND_SYNC_INTERVAL_MS = 86_400_000;

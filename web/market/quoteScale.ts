@@ -2,7 +2,7 @@
 // by the price refresh once the instrument's stored prices were rescaled, so
 // that they are never rescaled twice.
 import { getSetting } from "../shell/data";
-import { toNumber } from "../finance/toNumber";
+import { toNumber } from "../finance/maths";
 
 export function quoteScaleKey(instrumentId: number): string {
   return `quote_scale_${instrumentId}`;

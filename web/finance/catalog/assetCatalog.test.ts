@@ -1,10 +1,9 @@
 import { describe, expect, test } from "vitest";
+import { loanOutstanding, loanSchedule } from "../loans";
 import { assetCatalog, assetCatalogList, assetTypeOf, hasNomineeFlag, institutionField } from "./assetCatalog";
-import { assetPagePath, categoryPages, categoryTitles } from "./assetCategories";
 import type { ValuationContext } from "./assetCatalogTypes";
+import { assetPagePath, categoryPages, categoryTitles } from "./assetCategories";
 import { assetClasses } from "./assetClasses";
-import { loanOutstanding } from "./loanQueries";
-import { loanSchedule } from "./loanSchedule";
 
 const context: ValuationContext = { asOf: "2025-06-15", goldPerGram: 9000, fx: () => 1, rates: {} };
 

@@ -1,5 +1,6 @@
 // The catalog of the 19 asset types, in the order of the pickers. It is
 // fixed at build time; nothing in it is stored.
+import type { StoredData } from "../maths";
 import type { AssetType, InstitutionField } from "./assetCatalogTypes";
 import { epfType, npsType, ppfType, ssyType } from "./balanceAssetTypes";
 import { bondType, fdType, rdType, savingsType, smallSavingType } from "./depositAssetTypes";
@@ -7,7 +8,6 @@ import { healthType, lifeType, termType } from "./insuranceAssetTypes";
 import { loanType } from "./loanAssetType";
 import { annuityType, apyType } from "./pensionAssetTypes";
 import { goldType, otherAssetType, realEstateType, sgbType } from "./propertyAssetTypes";
-import type { StoredData } from "./storedFields";
 
 export const assetCatalogList: readonly AssetType[] = [
   fdType,

@@ -1,6 +1,6 @@
 // The shape of the asset catalog: what each of the 19 asset types says about
 // its names, its page, its form and its valuation.
-import type { StoredData } from "./storedFields";
+import type { StoredData } from "../maths";
 
 export type AssetCategory = "fixed" | "property" | "insurance" | "loan";
 

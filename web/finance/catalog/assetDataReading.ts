@@ -1,6 +1,5 @@
 // Readings of stored asset data that several asset types share.
-import { isFilled, type StoredData } from "./storedFields";
-import { toNumber } from "./toNumber";
+import { isFilled, type StoredData, toNumber } from "../maths";
 
 /** A stored percent as a fraction, or the fallback when the field is blank. */
 export function pctOr(text: unknown, fallback: number): number {

@@ -1,15 +1,14 @@
 import { describe, expect, test } from "vitest";
+import { fdSummary, withPostOfficeDefaults } from "../deposits";
+import type { StoredData } from "../maths";
 import type { AssetType, ValuationContext } from "./assetCatalogTypes";
 import { pctOr } from "./assetDataReading";
 import { epfType, npsType, ppfType, ssyType } from "./balanceAssetTypes";
 import { bondType, fdType, rdType, savingsType, smallSavingType } from "./depositAssetTypes";
-import { fdSummary } from "./fdSummary";
 import { healthType, lifeType, termType } from "./insuranceAssetTypes";
 import { nextDueDate } from "./nextDueDate";
 import { annuityType, apyType } from "./pensionAssetTypes";
-import { withPostOfficeDefaults } from "./postOfficeDefaults";
 import { goldType, otherAssetType, realEstateType, sgbType } from "./propertyAssetTypes";
-import type { StoredData } from "./storedFields";
 
 const context = (over: Partial<ValuationContext> = {}): ValuationContext => ({
   asOf: "2025-06-15",

@@ -1,14 +1,11 @@
 // Retirement and savings schemes known by a balance on a date: PPF, EPF,
 // NPS and Sukanya. The balance is carried forward to the valuation date at
 // the scheme's rate.
-import { today } from "../shell/format";
+import { today } from "../../shell/format";
+import { defaultSchemeRates, isFilled, rollForward, storedDate, toNumber } from "../maths";
 import type { AssetClassKey, AssetField, AssetType, InstitutionField, SchemeRateKey } from "./assetCatalogTypes";
-import { closeTexts } from "./assetFieldOptions";
 import { pctOr } from "./assetDataReading";
-import { rollForward } from "./rollForward";
-import { defaultSchemeRates } from "./schemeRates";
-import { isFilled, storedDate } from "./storedFields";
-import { toNumber } from "./toNumber";
+import { closeTexts } from "./assetFieldOptions";
 
 type BalanceScheme = {
   type: SchemeRateKey;

@@ -1,6 +1,9 @@
 // Deposits, bonds and bank balances.
-import { addMonths, today } from "../shell/format";
+import { addMonths, today } from "../../shell/format";
+import { fdSummary, withPostOfficeDefaults } from "../deposits";
+import { bondValue, rdValue, type StoredData, storedDate, storedText, toNumber } from "../maths";
 import type { AssetType } from "./assetCatalogTypes";
+import { isTaxedAccount, pctOr } from "./assetDataReading";
 import {
   accountKindOptions,
   closeTexts,
@@ -14,13 +17,6 @@ import {
   wordOptions,
   yesNoOptions,
 } from "./assetFieldOptions";
-import { isTaxedAccount, pctOr } from "./assetDataReading";
-import { bondValue } from "./bond";
-import { fdSummary } from "./fdSummary";
-import { withPostOfficeDefaults } from "./postOfficeDefaults";
-import { rdValue } from "./recurringDeposit";
-import { storedDate, storedText, type StoredData } from "./storedFields";
-import { toNumber } from "./toNumber";
 
 const paidOut = (data: StoredData) => data.payout === "payout";
 const maturityOf = (data: StoredData) => storedDate(data.maturity) || null;

@@ -1,10 +1,9 @@
 // Insurance policies. Cover counts separately from net worth; only a savings
 // policy has a value of its own (its surrender or fund value).
+import { type StoredData, storedDate, toNumber } from "../maths";
 import type { AssetField, AssetType, DueItem } from "./assetCatalogTypes";
 import { closeTexts, frequencyOptions } from "./assetFieldOptions";
 import { nextDueDate } from "./nextDueDate";
-import { storedDate, type StoredData } from "./storedFields";
-import { toNumber } from "./toNumber";
 
 const pastPremiumsHint = "Used to show past premiums in Cash flow";
 const policyNumber: AssetField = { key: "policy_no", label: "Policy number", kind: "text" };

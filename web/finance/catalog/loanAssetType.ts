@@ -1,14 +1,11 @@
 // Loans in the catalog: owed, not owned. Their schedule and balances come
 // from the loan engine.
-import { addMonths } from "../shell/format";
+import { addMonths } from "../../shell/format";
+import { loanOutstanding, loanSchedule, loanTerms } from "../loans";
+import { isFilled, storedDate, toNumber } from "../maths";
 import type { AssetType } from "./assetCatalogTypes";
 import { closeTexts } from "./assetFieldOptions";
 import { loanFields } from "./loanFields";
-import { loanOutstanding } from "./loanQueries";
-import { loanSchedule } from "./loanSchedule";
-import { loanTerms } from "./loanTerms";
-import { isFilled, storedDate } from "./storedFields";
-import { toNumber } from "./toNumber";
 
 export const loanType: AssetType = {
   type: "loan",

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
+import type { StoredData } from "../maths";
 import { loanFields } from "./loanFields";
-import type { StoredData } from "./storedFields";
 
 const shown = (data: StoredData) => loanFields.filter((field) => !field.showIf || field.showIf(data)).map((field) => field.key);
 const field = (key: string) => loanFields.find((f) => f.key === key)!;

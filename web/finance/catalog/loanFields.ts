@@ -1,8 +1,8 @@
 // The loan form: its fields in form order. What the form asks depends on
 // the loan's kind, and for some fields on the answers above them.
+import { isLoanKind, loanKindOf, loanKinds } from "../loans";
+import type { StoredData } from "../maths";
 import type { AssetField, FieldOption } from "./assetCatalogTypes";
-import { isLoanKind, loanKindOf, loanKinds } from "./loanKinds";
-import type { StoredData } from "./storedFields";
 
 const options = (...labels: string[]): FieldOption[] => labels.map((label) => ({ value: label, label }));
 

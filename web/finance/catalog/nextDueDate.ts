@@ -1,7 +1,6 @@
 // The next date of a premium cycle.
-import { addMonths } from "../shell/format";
-import { stepMonths } from "./frequency";
-import { storedDate, storedText } from "./storedFields";
+import { addMonths } from "../../shell/format";
+import { stepMonths, storedDate, storedText } from "../maths";
 
 const maxSteps = 600;
 

@@ -1,10 +1,7 @@
 // Pensions bought with a lump sum, and pension schemes paid into monthly.
+import { annuityStatus, apyStatus, storedDate, toNumber } from "../maths";
 import type { AssetType } from "./assetCatalogTypes";
 import { closeTexts, frequencyOptions, recurringFrequencyOptions, wordOptions, yesNoOptions } from "./assetFieldOptions";
-import { annuityStatus } from "./annuity";
-import { apyStatus } from "./apy";
-import { storedDate } from "./storedFields";
-import { toNumber } from "./toNumber";
 
 export const annuityType: AssetType = {
   type: "annuity",

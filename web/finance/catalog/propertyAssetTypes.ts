@@ -1,11 +1,9 @@
 // Property, gold and other things the family owns.
-import { addMonths, today } from "../shell/format";
+import { addMonths, today } from "../../shell/format";
+import { goldValue, isFilled, type StoredData, storedDate, storedText, toNumber } from "../maths";
 import type { AssetType } from "./assetCatalogTypes";
-import { closeTexts, karatOptions, wordOptions } from "./assetFieldOptions";
 import { pctOr } from "./assetDataReading";
-import { goldValue } from "./gold";
-import { isFilled, storedDate, storedText, type StoredData } from "./storedFields";
-import { toNumber } from "./toNumber";
+import { closeTexts, karatOptions, wordOptions } from "./assetFieldOptions";
 
 // While a property keeps a ledger of entries, its cost and value come from there.
 const withoutLedger = (data: StoredData) => !data.ledger;

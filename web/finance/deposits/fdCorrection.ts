@@ -1,6 +1,5 @@
 // Correcting a past term of a deposit, and taking back its last renewal.
-import { isRecord, type StoredData, storedDate } from "./storedFields";
-import { toNumber } from "./toNumber";
+import { isRecord, type StoredData, storedDate, toNumber } from "../maths";
 
 /**
  * The deposit data with history term `index` replaced by the edit, or the

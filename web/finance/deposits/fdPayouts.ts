@@ -1,11 +1,7 @@
 // The interest a payout deposit pays out.
-import { addMonths } from "../shell/format";
-import { yearFraction } from "./dayCount";
+import { addMonths } from "../../shell/format";
+import { type CashFlow, stepMonths, type StoredData, storedDate, toNumber, yearFraction } from "../maths";
 import { fdDayCount } from "./fdValue";
-import { stepMonths } from "./frequency";
-import { type StoredData, storedDate } from "./storedFields";
-import { toNumber } from "./toNumber";
-import type { CashFlow } from "./xirr";
 
 /**
  * Interest paid out up to a date (or the maturity), every step of

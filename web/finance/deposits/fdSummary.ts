@@ -1,9 +1,8 @@
 // A deposit's money and return over all its terms.
-import { yearsBetween } from "../shell/format";
+import { yearsBetween } from "../../shell/format";
+import { type CashFlow, isRecord, type StoredData, storedDate, xirr } from "../maths";
 import { type FdTerm, fdTerms } from "./fdTerms";
-import { isRecord, type StoredData, storedDate } from "./storedFields";
 import { netOfTds, tdsPolicy } from "./tds";
-import { type CashFlow, xirr } from "./xirr";
 
 export type FdSummary = {
   invested: number;

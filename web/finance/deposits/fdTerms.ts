@@ -1,10 +1,8 @@
 // The chain of a deposit's terms: the renewed ones kept in its history,
 // oldest first, then the current one.
-import type { DayCount } from "./dayCount";
+import { type DayCount, isFilled, isRecord, type StoredData, storedDate, storedList, toNumber } from "../maths";
 import { fdDayCount } from "./fdValue";
-import { isFilled, isRecord, type StoredData, storedDate, storedList } from "./storedFields";
 import { fdTdsTo, fdValueAfterTds, tdsPolicy } from "./tds";
-import { toNumber } from "./toNumber";
 
 export type FdTerm = {
   principal: number;

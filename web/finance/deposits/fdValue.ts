@@ -1,9 +1,6 @@
 // The value of one deposit term (a fixed deposit or a post-office deposit
 // that behaves like one) before TDS.
-import { compoundValue } from "./compounding";
-import { type DayCount, isDayCount } from "./dayCount";
-import { type StoredData, storedDate, storedText } from "./storedFields";
-import { toNumber } from "./toNumber";
+import { compoundValue, type DayCount, isDayCount, type StoredData, storedDate, storedText, toNumber } from "../maths";
 
 /** A term in numbers: `rate` as a fraction, dates as ISO text ("" when unset). */
 export type DepositTerm = {

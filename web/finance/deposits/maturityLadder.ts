@@ -1,6 +1,6 @@
 // The coming maturities, month by month.
-import { addMonths } from "../shell/format";
-import { toNumber } from "./toNumber";
+import { addMonths } from "../../shell/format";
+import { toNumber } from "../maths";
 
 export type MaturityLadder = {
   months: { key: string; amount: number; count: number }[];

@@ -1,7 +1,7 @@
 // Post-office schemes valued as deposits: their payouts are plain interest,
 // and a KVP without a maturity doubles its money in 115 months.
-import { addMonths } from "../shell/format";
-import { isFilled, storedDate, type StoredData } from "./storedFields";
+import { addMonths } from "../../shell/format";
+import { isFilled, type StoredData, storedDate } from "../maths";
 
 const kvpMonths = 115;
 

@@ -1,12 +1,8 @@
 // Tax deducted at source (TDS) on deposit interest, and how taking it from
 // the deposit lowers the value: what is deducted stops compounding.
+import { type CashFlow, fyOf, growthFactor, type StoredData, storedDate, storedText, toNumber } from "../maths";
 import { fdPayouts } from "./fdPayouts";
 import { fdDayCount, fdValueOn } from "./fdValue";
-import { fyOf } from "./fyOf";
-import { growthFactor } from "./compounding";
-import { type StoredData, storedDate, storedText } from "./storedFields";
-import { toNumber } from "./toNumber";
-import type { CashFlow } from "./xirr";
 
 export type TdsPolicy = {
   /** Where the tax is taken from; only `deposit` changes the deposit's value. */

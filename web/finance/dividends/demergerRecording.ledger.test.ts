@@ -1,13 +1,12 @@
 // Recording a demerger and the user's rate cards against a real ledger
 // through the development host.
 import { beforeEach, describe, expect, test } from "vitest";
-import { dbBatch, dbExecute, dbFirst, dbQuery, findOrCreateInstrument, getSetting, saveMember, setSetting } from "../shell/data";
-import { useDevhost } from "../testing/devhost";
-import { demergerEntitlement, knownDemergers } from "./demergers";
+import { dbBatch, dbExecute, dbFirst, dbQuery, findOrCreateInstrument, getSetting, saveMember, setSetting } from "../../shell/data";
+import { useDevhost } from "../../testing/devhost";
+import { fifoLots, lotInputFromRow, type TransactionRow } from "../gains";
+import { loadUserRateCards, saveUserRateCards } from "../rateCards";
 import { childInstrumentFor, dismissDemerger, dismissedDemergers, recordDemerger } from "./demergerRecording";
-import { fifoLots } from "./fifoLots";
-import { lotInputFromRow, type TransactionRow } from "./lotInput";
-import { loadUserRateCards, saveUserRateCards } from "./userRateCards";
+import { demergerEntitlement, knownDemergers } from "./demergers";
 
 useDevhost();
 

@@ -1,7 +1,6 @@
 import { describe, expect, test } from "vitest";
+import { fifoLots, type LotInput } from "../gains";
 import { demergerEntitlement, demergerKey, demergerRows, demergersFor, knownDemergers } from "./demergers";
-import type { LotInput } from "./fifoLots";
-import { fifoLots } from "./fifoLots";
 
 const tata = knownDemergers[0];
 let nextId = 1;

@@ -1,8 +1,7 @@
 // Demergers the ledger knows: when a listed company splits off a business,
 // its shareholders on the record date receive the new company's shares and
 // part of the old shares' cost moves with them.
-import { fifoLots, type LotInput } from "./fifoLots";
-import { demergerInType, demergerOutType } from "./transactionTypes";
+import { demergerInType, demergerOutType, fifoLots, type LotInput } from "../gains";
 
 export type Demerger = {
   id: string;

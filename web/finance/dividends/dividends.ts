@@ -1,6 +1,6 @@
 // Cash dividends: `dividend` rows with no units and money received.
-import { fyOf } from "./fyOf";
-import type { TransactionRow } from "./lotInput";
+import type { TransactionRow } from "../gains";
+import { fyOf } from "../maths";
 
 export function isCashDividend(row: Pick<TransactionRow, "type" | "units" | "amount_minor">): boolean {
   return row.type === "dividend" && row.units === 0 && row.amount_minor < 0;

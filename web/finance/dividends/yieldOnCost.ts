@@ -1,10 +1,9 @@
 // Dividends against what the shares cost: FIFO cost of the units held at
 // the time, in the holding's own currency.
-import { addDays } from "../shell/format";
-import { dividendReceived, isCashDividend } from "./dividends";
+import { addDays } from "../../shell/format";
+import { fifoLots, lotInputFromRow, type OpenLot, type TransactionRow } from "../gains";
 import { unitsBefore } from "./dividendReconcile";
-import { fifoLots, type OpenLot } from "./fifoLots";
-import { lotInputFromRow, type TransactionRow } from "./lotInput";
+import { dividendReceived, isCashDividend } from "./dividends";
 
 export type CostPerUnit = { perUnit: number | null; buys: OpenLot[] };
 

@@ -1,6 +1,6 @@
 // The Cost Inflation Index notified for indexing the cost of long-term
 // capital assets, by financial-year start year (base year 2001-02 = 100).
-import { fyOf } from "./fyOf";
+import { fyOf } from "../maths";
 
 export const costInflationIndex: Record<number, number> = {
   2001: 100, 2002: 105, 2003: 109, 2004: 113, 2005: 117, 2006: 122, 2007: 129, 2008: 137, 2009: 148,

@@ -1,7 +1,7 @@
 // Matching sales to purchases, first in first out within each folio. The
 // portfolio takes holdings and cost from the open lots; capital gains come
 // from the matched sales.
-import { toNumber } from "./toNumber";
+import { toNumber } from "../maths";
 import { demergerOutType } from "./transactionTypes";
 
 /** A transaction as the engine sees it. Amounts in rupees: + put in, − received. */

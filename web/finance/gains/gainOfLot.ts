@@ -1,8 +1,8 @@
 // The taxable gain of each matched lot: grandfathering of old equity at its
 // 31 January 2018 price, and indexation of cost where the rules allow it.
+import { fyOf } from "../maths";
 import { costInflationIndexOn } from "./costInflationIndex";
 import type { OpenLot, Sale } from "./fifoLots";
-import { fyOf } from "./fyOf";
 import { gainTerm, longTermFrom, type GainHead } from "./gainTerm";
 import type { TaxClass } from "./taxClass";
 

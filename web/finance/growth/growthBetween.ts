@@ -1,8 +1,8 @@
 // How much money grew over a period, told apart from the money put in: the
 // modified Dietz return, which weighs each deposit or withdrawal by the part
 // of the period it was there for.
-import { daysBetween } from "../shell/format";
-import type { Track } from "./trackTypes";
+import { daysBetween } from "../../shell/format";
+import type { Track } from "../tracks";
 
 export type GrowthStats = {
   start: number;

@@ -1,14 +1,14 @@
 import { describe, expect, test } from "vitest";
-import { daysBetween } from "../shell/format";
+import { daysBetween } from "../../shell/format";
+import type { CashFlow } from "../maths";
+import type { Track } from "../tracks";
 import { growthBetween } from "./growthBetween";
 import { monthEnd } from "./monthEnd";
 import { monthEndPoints } from "./monthEndPoints";
 import { monthEndSeries } from "./monthEndSeries";
 import { monthlyChanges } from "./monthlyChanges";
-import type { Track } from "./trackTypes";
 import { tracksXirr } from "./tracksXirr";
 import { addLoanFlows, yearlyGrowth } from "./yearlyGrowth";
-import type { CashFlow } from "./xirr";
 
 /** A track worth its money put in so far, plus a steady gain per day since `from`. */
 function track(money: CashFlow[], parts: Partial<Track> = {}, gainPerDay = 0, from = "2000-01-01"): Track {

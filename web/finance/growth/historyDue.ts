@@ -1,9 +1,9 @@
 // When the month-end history is brought up to date: once a month, and again
 // within the month, at most hourly, while some series keep failing.
-import { getSetting, parseJsonObject } from "../shell/data";
-import { parseTimeText, toIsoDate, today as todayDate } from "../shell/format";
-import { singleFlight } from "../market/singleFlight";
-import { isRecent } from "../market/stamps";
+import { singleFlight } from "../../market/singleFlight";
+import { isRecent } from "../../market/stamps";
+import { getSetting, parseJsonObject } from "../../shell/data";
+import { parseTimeText, toIsoDate, today as todayDate } from "../../shell/format";
 import { type HistoryUpdate, updateMonthEndHistory } from "./monthEndHistory";
 
 const retryAfterMs = 3_600_000;

@@ -2,10 +2,10 @@
 // development host, whose market providers fetch from a fake market on
 // loopback.
 import { describe, expect, test } from "vitest";
-import { dbExecute, dbQuery, getSetting, setSetting } from "../shell/data";
-import { addDays, addMonths, today } from "../shell/format";
-import { addInstrument, addMember, addTransactionRow } from "../testing/ledgerRows";
-import { useMarketLedger } from "../testing/marketLedger";
+import { dbExecute, dbQuery, getSetting, setSetting } from "../../shell/data";
+import { addDays, addMonths, today } from "../../shell/format";
+import { addInstrument, addMember, addTransactionRow } from "../../testing/ledgerRows";
+import { useMarketLedger } from "../../testing/marketLedger";
 import { updateHistoryIfDue } from "./historyDue";
 import { monthEnd } from "./monthEnd";
 import { updateMonthEndHistory } from "./monthEndHistory";

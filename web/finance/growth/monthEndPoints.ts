@@ -1,8 +1,8 @@
 // A fetched price or rate series reduced to one point a month, as the
 // history table keeps it.
-import type { PricePoint } from "../shell/data";
+import type { PricePoint } from "../../shell/data";
+import type { SeriesPoint } from "../maths";
 import { monthEnd } from "./monthEnd";
-import type { SeriesPoint } from "./seriesLookup";
 
 /**
  * The latest point of each month, dated at the month's end once that month

@@ -1,7 +1,7 @@
 // Net worth and money put in at every month end, for the value-over-time charts.
-import { addDays } from "../shell/format";
+import { addDays } from "../../shell/format";
+import type { Track } from "../tracks";
 import { monthEnd } from "./monthEnd";
-import type { Track } from "./trackTypes";
 
 export type MonthEndPoint = { date: string; assets: number; liabilities: number; invested: number };
 

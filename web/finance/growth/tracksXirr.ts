@@ -1,7 +1,6 @@
 // One yearly return over many tracks: all their money, and what they are worth on the date.
-import { flowsByDate } from "./flowsByDate";
-import type { Track } from "./trackTypes";
-import { type CashFlow, xirr } from "./xirr";
+import { type CashFlow, flowsByDate, xirr } from "../maths";
+import type { Track } from "../tracks";
 
 export function tracksXirr(tracks: readonly Track[], date: string): number | null {
   const flows: CashFlow[] = [];

@@ -1,15 +1,13 @@
 // The value tracks of the holdings in view, for the growth and cash-flow
 // reports and the dashboard's charts, cached with the portfolio's reads.
 import { useQuery } from "@tanstack/react-query";
-import type { Member } from "../shell/data";
-import { today } from "../shell/format";
-import type { AssetClassKey } from "./assetCatalogTypes";
-import { buildTracks } from "./buildTracks";
+import type { Member } from "../../shell/data";
+import { today } from "../../shell/format";
+import type { AssetClassKey } from "../catalog";
+import { loadHistory, loadPortfolioData } from "../portfolio";
+import { loadPropertyParts } from "../property";
+import { buildTracks, type Track } from "../tracks";
 import { historyFailures } from "./historyDue";
-import { loadHistory } from "./loadHistory";
-import { loadPortfolioData } from "./loadPortfolioData";
-import { loadPropertyParts } from "./propertyParts";
-import type { Track } from "./trackTypes";
 
 export type PortfolioTracks = {
   tracks: Track[];

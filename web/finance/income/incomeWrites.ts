@@ -1,8 +1,8 @@
 // Links between a property and its loans and rents, and the changes the
 // property page makes to an income row.
-import { dbExecute, dbFirst, isJsonObject, parseJsonObject, type JsonObject } from "../shell/data";
+import { dbExecute, dbFirst, isJsonObject, parseJsonObject, type JsonObject } from "../../shell/data";
+import { storedList } from "../maths";
 import type { IncomeRow } from "./incomeRecord";
-import { storedList } from "./storedFields";
 
 // Table names never come from input: each linkable table has its own fixed statements.
 const linkStatements = {

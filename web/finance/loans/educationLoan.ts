@@ -1,8 +1,7 @@
+import { type StoredData, sumOf } from "../maths";
 import { preEmiInterest } from "./loanInterest";
 import { loanSchedule } from "./loanSchedule";
 import { type LoanPayout, loanTerms } from "./loanTerms";
-import type { StoredData } from "./storedFields";
-import { sumOf } from "./sumOf";
 
 export type EducationLoanStatus = {
   /** Before the first EMI. */

@@ -1,6 +1,6 @@
 // The month-by-month schedule of a loan repaid in EMIs.
-import { addDays, addMonths, daysBetween } from "../shell/format";
-import { emiFor } from "./emi";
+import { addDays, addMonths, daysBetween } from "../../shell/format";
+import { emiFor } from "../maths";
 import { monthsToClear, rateInEffect, simpleInterestDays } from "./loanInterest";
 import type { LoanPayout, LoanTerms, Prepayment, RateChange } from "./loanTerms";
 import type { ScheduleRow } from "./scheduleRow";

@@ -1,12 +1,11 @@
 // What closing a loan early would cost on a date.
-import { addMonths } from "../shell/format";
-import { finiteOrZero } from "./finiteOrZero";
+import { addMonths } from "../../shell/format";
+import { finiteOrZero, type StoredData } from "../maths";
 import { preEmiInterest, simpleInterestDays } from "./loanInterest";
 import { loanRateOn } from "./loanQueries";
 import { loanSchedule } from "./loanSchedule";
 import { loanTerms } from "./loanTerms";
 import { balanceOn, isPaymentRow, openingBalance } from "./scheduleRow";
-import type { StoredData } from "./storedFields";
 
 /** GST on a foreclosure charge. */
 const gstOnCharge = 0.18;

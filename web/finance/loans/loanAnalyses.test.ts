@@ -1,9 +1,10 @@
 import { describe, expect, test } from "vitest";
-import { addMonths, daysBetween } from "../shell/format";
+import { addMonths, daysBetween } from "../../shell/format";
+import { roughMonths } from "../maths";
 import { educationLoanStatus } from "./educationLoan";
 import { foreclosureQuote } from "./foreclosure";
-import { preEmiInterest } from "./loanInterest";
 import { loanBalanceTrack } from "./loanBalanceTrack";
+import { preEmiInterest } from "./loanInterest";
 import { loanSchedule } from "./loanSchedule";
 import { loanScheduleByFy, loanScheduleByPeriod, scheduleGrain } from "./loanScheduleGroups";
 import { loanSummary } from "./loanSummary";
@@ -11,7 +12,6 @@ import { educationInterestWindow, loanTaxForFy } from "./loanTax";
 import { loanTerms } from "./loanTerms";
 import { compareWithSchedule, simulatePrepayment, simulateRateSwitch } from "./loanWhatIf";
 import { rateOnDate, repoChangeSinceReset, repoRateHistory } from "./repoRate";
-import { roughMonths } from "./roughMonths";
 import { vehicleValueNow } from "./vehicleValue";
 
 const home = { kind: "Home loan", principal: 20_00_000, rate: 8.5, months: 240, start: "2025-01-05" };

@@ -1,8 +1,8 @@
-import { addMonths } from "../shell/format";
+import { addMonths } from "../../shell/format";
+import type { StoredData } from "../maths";
 import { loanSchedule } from "./loanSchedule";
 import { loanTerms } from "./loanTerms";
 import { balanceOn, openingBalance } from "./scheduleRow";
-import type { StoredData } from "./storedFields";
 
 export type LoanBalancePoint = { date: string; actual: number; plan: number };
 

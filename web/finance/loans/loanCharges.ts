@@ -1,7 +1,7 @@
 // Charges on a loan: fees paid to take it, insurance, conversions and the
 // prepayment charges its prepayments carried.
+import type { StoredData } from "../maths";
 import { type LoanCharge, loanTerms } from "./loanTerms";
-import type { StoredData } from "./storedFields";
 
 export const loanChargeKinds = [
   { value: "processing_fee", label: "Processing / login fee", hint: "Usually 0.25–2% of the loan, plus GST" },

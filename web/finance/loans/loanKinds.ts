@@ -1,6 +1,6 @@
 // The nine kinds of loan, which decide what the loan form asks and what the
 // loan's page shows.
-import type { StoredData } from "./storedFields";
+import type { StoredData } from "../maths";
 
 export type LoanKindKey = "home" | "lap" | "car" | "two_wheeler" | "personal" | "education" | "gold" | "consumer" | "other";
 

@@ -1,12 +1,11 @@
 // Questions about a loan answered from its schedule: what is owed on a
 // date, the rate on a date, the payments in a span and the next instalment.
-import { daysBetween } from "../shell/format";
+import { daysBetween } from "../../shell/format";
+import { finiteOrZero, type StoredData } from "../maths";
 import { preEmiInterest } from "./loanInterest";
 import { loanSchedule } from "./loanSchedule";
 import { type LoanTerms, loanTerms } from "./loanTerms";
 import { balanceOn, isPaymentRow, openingBalance, type ScheduleRow } from "./scheduleRow";
-import type { StoredData } from "./storedFields";
-import { finiteOrZero } from "./finiteOrZero";
 
 /** The payment rows dated from `from` to `to`, both included. */
 export function loanPaymentsBetween(data: StoredData, from: string, to: string): ScheduleRow[] {

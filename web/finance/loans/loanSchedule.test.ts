@@ -1,12 +1,12 @@
 import { describe, expect, test } from "vitest";
-import { addMonths, daysBetween } from "../shell/format";
-import { emiFor } from "./emi";
+import { addMonths, daysBetween } from "../../shell/format";
+import { emiFor } from "../maths";
+import { seededRandom } from "../testing/seededRandom";
 import { preEmiInterest } from "./loanInterest";
 import { loanEmiDue, loanOutstanding, loanPaymentsBetween, loanRateHistory, loanRateOn } from "./loanQueries";
 import { loanSchedule } from "./loanSchedule";
 import { loanTerms } from "./loanTerms";
 import { isPaymentRow, type ScheduleRow } from "./scheduleRow";
-import { seededRandom } from "./testing/seededRandom";
 
 const home = { kind: "Home loan", principal: 20_00_000, rate: 8.5, months: 240, start: "2025-01-05" };
 const emiRows = (rows: readonly ScheduleRow[]) => rows.filter((row) => row.kind === "emi");

@@ -1,9 +1,9 @@
 // A loan's repayment schedule from its stored data.
+import type { StoredData } from "../maths";
 import { emiSchedule, type MonthlyExtra } from "./emiSchedule";
 import { interestOnlySchedule } from "./interestOnlySchedule";
 import { type LoanTerms, loanTerms, prepaymentsOf, rateChangesOf } from "./loanTerms";
 import { isPaymentRow, type ScheduleRow } from "./scheduleRow";
-import type { StoredData } from "./storedFields";
 
 export const gstOnInterestRate = 0.18;
 

@@ -1,11 +1,8 @@
 // A loan's schedule grouped by financial year or by period, for its tables.
-import { addDays, addMonths } from "../shell/format";
-import { fyOf } from "./fyOf";
+import { addDays, addMonths } from "../../shell/format";
+import { fyOf, roughMonths, type StoredData, sumOf } from "../maths";
 import { loanSchedule } from "./loanSchedule";
-import { roughMonths } from "./roughMonths";
 import { isPaymentRow, type ScheduleRow } from "./scheduleRow";
-import type { StoredData } from "./storedFields";
-import { sumOf } from "./sumOf";
 
 export type ScheduleGrain = "month" | "quarter" | "year";
 

@@ -1,14 +1,11 @@
 // What the loan page shows at the top: balance, instalments, interest,
 // charges, the true cost and the effective rate.
+import { type CashFlow, roughMonths, type StoredData, sumOf, xirr } from "../maths";
 import { loanChargesUntil } from "./loanCharges";
 import { loanOutstanding, loanRateOn } from "./loanQueries";
 import { loanSchedule } from "./loanSchedule";
 import { loanTerms } from "./loanTerms";
-import { roughMonths } from "./roughMonths";
 import { isPaymentRow, type ScheduleRow } from "./scheduleRow";
-import type { StoredData } from "./storedFields";
-import { sumOf } from "./sumOf";
-import { type CashFlow, xirr } from "./xirr";
 
 export type LoanSummary = {
   /** Owed today; 0 once closed. */

@@ -1,11 +1,9 @@
 // A loan's tax treatment for one financial year.
-import { fyOf } from "./fyOf";
+import { fyOf, type StoredData, sumOf } from "../maths";
 import { loanKindOf } from "./loanKinds";
 import { loanPaymentsBetween } from "./loanQueries";
 import { loanSchedule } from "./loanSchedule";
 import { isPaymentRow } from "./scheduleRow";
-import type { StoredData } from "./storedFields";
-import { sumOf } from "./sumOf";
 
 export type EducationInterestWindow = { firstFy: number; lastFy: number; expected: boolean };
 

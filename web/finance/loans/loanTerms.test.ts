@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { finiteOrZero } from "./finiteOrZero";
+import { finiteOrZero } from "../maths";
 import { loanChargesUntil } from "./loanCharges";
 import { monthsToClear, preEmiInterest, simpleInterestDays } from "./loanInterest";
 import { isLoanKind, type LoanKindKey, loanKindOf } from "./loanKinds";

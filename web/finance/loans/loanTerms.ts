@@ -1,8 +1,7 @@
 // A loan's stored data turned into normalised terms.
-import { addMonths } from "../shell/format";
-import { finiteOrZero } from "./finiteOrZero";
+import { addMonths } from "../../shell/format";
+import { finiteOrZero, isFilled, isRecord, type StoredData, storedDate, storedList, storedText } from "../maths";
 import { loanKindOf } from "./loanKinds";
-import { isFilled, isRecord, type StoredData, storedDate, storedList, storedText } from "./storedFields";
 
 export type LoanCharge = { date: string; kind: string; amount: number; financed: boolean; note: string };
 

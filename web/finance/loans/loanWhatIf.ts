@@ -1,10 +1,7 @@
 // What a prepayment or a switch of rate would change.
+import { finiteOrZero, roughMonths, type StoredData, sumOf } from "../maths";
 import { loanSchedule } from "./loanSchedule";
-import { roughMonths } from "./roughMonths";
 import type { ScheduleRow } from "./scheduleRow";
-import type { StoredData } from "./storedFields";
-import { sumOf } from "./sumOf";
-import { finiteOrZero } from "./finiteOrZero";
 
 export type ScheduleComparison = {
   /** Interest after the date: the loan as it is less the other schedule. */

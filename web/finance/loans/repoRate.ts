@@ -1,7 +1,7 @@
 // The Reserve Bank's repo rate, and how far it moved since a floating-rate
 // loan's rate was last reset.
+import type { StoredData } from "../maths";
 import { loanTerms } from "./loanTerms";
-import type { StoredData } from "./storedFields";
 
 export type RepoRate = { date: string; rate: number; source: string };
 

@@ -1,7 +1,6 @@
-import { daysBetween } from "../shell/format";
-import { finiteOrZero } from "./finiteOrZero";
+import { daysBetween } from "../../shell/format";
+import { finiteOrZero, isFilled, type StoredData, storedDate } from "../maths";
 import { loanTerms } from "./loanTerms";
-import { isFilled, type StoredData, storedDate } from "./storedFields";
 
 export type VehicleValue = { value: number; typed: boolean; price: number; down: number; rate: number; bought: string };
 

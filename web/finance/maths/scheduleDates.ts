@@ -1,4 +1,4 @@
-import { addMonths } from "../shell/format";
+import { addMonths } from "../../shell/format";
 import { stepMonths } from "./frequency";
 
 /**

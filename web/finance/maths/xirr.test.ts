@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { addDays, DAY_MS, parseIsoDate } from "../shell/format";
-import { seededRandom } from "./testing/seededRandom";
+import { addDays, DAY_MS, parseIsoDate } from "../../shell/format";
+import { seededRandom } from "../testing/seededRandom";
 import { type CashFlow, xirr, xnpv, xnpvDerivative } from "./xirr";
 
 const flows = (...pairs: [string, number][]): CashFlow[] => pairs.map(([date, amount]) => ({ date, amount }));

@@ -1,8 +1,8 @@
 import { describe, expect, test } from "vitest";
-import { addDays } from "../shell/format";
+import { addDays } from "../../shell/format";
+import { asset, instrument, member, portfolioData, price, txn } from "../testing/portfolioData";
 import { computePortfolio } from "./computePortfolio";
 import type { PortfolioData } from "./portfolioTypes";
-import { asset, instrument, member, portfolioData, price, txn } from "./testing/portfolioData";
 
 const asOf = "2025-06-15";
 const daysAgo = (n: number) => addDays(asOf, -n);

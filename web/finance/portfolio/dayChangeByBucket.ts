@@ -1,7 +1,7 @@
 // Today's move of the family's money by asset class: market holdings by
 // their prices' day change, and gold by the move of the ounce price.
-import { daysBetween } from "../shell/format";
-import type { AssetClassKey } from "./assetCatalogTypes";
+import { daysBetween } from "../../shell/format";
+import type { AssetClassKey } from "../catalog";
 import type { ManualHolding, Position } from "./portfolioTypes";
 
 const positive = (text: string | undefined) => {

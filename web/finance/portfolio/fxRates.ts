@@ -1,6 +1,6 @@
 // Rupee rates of foreign currencies: the latest stored rate, and the rate on
 // a past date from the month-end history.
-import { seriesValueAt, type SeriesPoint } from "./seriesLookup";
+import { type SeriesPoint, seriesValueAt } from "../maths";
 
 /** A row of the `fx_rates` read: a currency's rate to the rupee on a date. */
 export type FxRow = { currency: string; rate_to_inr: number; date: string };

@@ -1,11 +1,11 @@
 // Checks that appear only when the holdings give them a reason: demergers
 // to record, shares whose prices stopped, out-of-date prices, currencies
 // without a rate, and resident accounts kept by a member living abroad.
-import { daysBetween, formatDate, formatNumber } from "../shell/format";
-import { counted, firstNames, holdingPagePath, shortInstrumentName } from "./checkText";
+import { daysBetween, formatDate, formatNumber } from "../../shell/format";
+import { storedText } from "../maths";
 import type { CheckInputs } from "./checkInputs";
+import { counted, firstNames, holdingPagePath, shortInstrumentName } from "./checkText";
 import type { PortfolioCheck, Position } from "./portfolioTypes";
-import { storedText } from "./storedFields";
 
 /** A listed share unpriced this long has probably been delisted or renamed. */
 const deadPriceDays = 7;

@@ -1,9 +1,9 @@
 // An asset row's `data` as the valuations read it: parsed, with its bank's
 // day count where the deposit names none, and the years its TDS is likely.
-import type { Asset } from "../shell/data";
-import { parseJsonObject } from "../shell/data";
-import { withBankDayCount } from "./bankDayCount";
-import type { StoredData } from "./storedFields";
+import type { Asset } from "../../shell/data";
+import { parseJsonObject } from "../../shell/data";
+import type { StoredData } from "../maths";
+import { withBankDayCount } from "../rateCards";
 
 export function holdingData(asset: Pick<Asset, "id" | "type" | "institution" | "data">, tdsYears: ReadonlyMap<number, number[]>): StoredData {
   const data: StoredData = withBankDayCount(asset.type, asset.institution, parseJsonObject(asset.data));

@@ -1,6 +1,6 @@
 // The month-end history table as series by key.
-import { dbQuery } from "../shell/data";
-import type { SeriesPoint } from "./seriesLookup";
+import { dbQuery } from "../../shell/data";
+import type { SeriesPoint } from "../maths";
 
 export type HistoryRow = { key: string; date: string; value: number };
 

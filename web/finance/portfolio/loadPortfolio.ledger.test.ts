@@ -1,14 +1,14 @@
 // The central read against a real ledger: the development host with a new
 // vault, reached over loopback as the page reaches the shell.
 import { beforeEach, describe, expect, test } from "vitest";
-import { dbBatch, dbExecute, dbQuery, setSetting } from "../shell/data";
-import { addDays, today } from "../shell/format";
-import { useDevhost } from "../testing/devhost";
-import { addInstrument, addMember, addPrice, addTransactionRow } from "../testing/ledgerRows";
+import { dbBatch, dbExecute, dbQuery, setSetting } from "../../shell/data";
+import { addDays, today } from "../../shell/format";
+import { useDevhost } from "../../testing/devhost";
+import { addInstrument, addMember, addPrice, addTransactionRow } from "../../testing/ledgerRows";
+import { loadPortfolioTracks } from "../growth";
+import { savePropertyEntry, savePropertyValue } from "../property";
 import { loadPortfolio } from "./loadPortfolio";
 import { loadPortfolioData } from "./loadPortfolioData";
-import { savePropertyEntry, savePropertyValue } from "./propertyWrites";
-import { loadPortfolioTracks } from "./usePortfolioTracks";
 
 useDevhost();
 

@@ -1,11 +1,11 @@
 // The central read of the app: due SIP instalments written, the ledger read,
 // the portfolio computed, and for the whole family today's snapshots kept.
-import { today } from "../shell/format";
+import { today } from "../../shell/format";
+import { generateSipInstalments } from "../sips";
 import { computePortfolio } from "./computePortfolio";
 import { loadPortfolioData } from "./loadPortfolioData";
 import type { Portfolio, PortfolioData } from "./portfolioTypes";
 import { saveSnapshots } from "./saveSnapshots";
-import { generateSipInstalments } from "./sipInstalments";
 
 export type LoadedPortfolio = { raw: PortfolioData; p: Portfolio };
 

@@ -9,10 +9,10 @@ import {
   type Member,
   type Note,
   type Transaction,
-} from "../shell/data";
+} from "../../shell/data";
 import type { FxRow } from "./fxRates";
-import type { FolioRow, PortfolioData, PortfolioInstrument, PriceRow, SnapshotRow } from "./portfolioTypes";
 import { type HistoryRow, historyMapOf } from "./loadHistory";
+import type { FolioRow, PortfolioData, PortfolioInstrument, PriceRow, SnapshotRow } from "./portfolioTypes";
 
 const latestTwoPrices =
   "SELECT instrument_id, date, close, prev_close, source, fetched_at FROM ( SELECT *, ROW_NUMBER() OVER " +

@@ -1,8 +1,8 @@
 // One asset row valued by its asset type, in rupees.
-import type { Asset } from "../shell/data";
-import type { AssetType, AssetValue, ValuationContext } from "./assetCatalogTypes";
+import type { Asset } from "../../shell/data";
+import type { AssetType, AssetValue, ValuationContext } from "../catalog";
+import type { StoredData } from "../maths";
 import type { ManualHolding } from "./portfolioTypes";
-import type { StoredData } from "./storedFields";
 
 /** The type's valuation; one that throws is worth nothing rather than failing the whole portfolio. */
 export function safeValuation(type: AssetType, data: StoredData, context: ValuationContext): AssetValue {

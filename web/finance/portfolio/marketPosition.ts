@@ -1,14 +1,13 @@
 // One market holding (an instrument held by one member) valued from its
 // transactions and latest prices: open lots and their cost, realised gains,
 // cash flows for its return, and how fresh its price is.
-import type { Transaction } from "../shell/data";
-import { daysBetween } from "../shell/format";
-import { demergerEntitlement, demergerKey, demergersFor } from "./demergers";
-import { fifoLots, type LotInput } from "./fifoLots";
-import { instrumentBucket } from "./instrumentBucket";
+import type { Transaction } from "../../shell/data";
+import { daysBetween } from "../../shell/format";
+import { instrumentBucket } from "../catalog";
+import { demergerEntitlement, demergerKey, demergersFor } from "../dividends";
+import { fifoLots, isDemergerType, type LotInput } from "../gains";
+import { type CashFlow, xirr } from "../maths";
 import type { DemergerSuggestion, PortfolioInstrument, Position, PriceRow } from "./portfolioTypes";
-import { isDemergerType } from "./transactionTypes";
-import { type CashFlow, xirr } from "./xirr";
 
 export type PositionInput = {
   instrument: PortfolioInstrument;

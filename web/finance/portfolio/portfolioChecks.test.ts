@@ -1,9 +1,9 @@
 import { describe, expect, test } from "vitest";
-import type { Note } from "../shell/data";
-import { addDays } from "../shell/format";
+import type { Note } from "../../shell/data";
+import { addDays } from "../../shell/format";
+import { asset, document, instrument, member, portfolioData, price, txn } from "../testing/portfolioData";
 import { computePortfolio } from "./computePortfolio";
 import type { PortfolioData } from "./portfolioTypes";
-import { asset, document, instrument, member, portfolioData, price, txn } from "./testing/portfolioData";
 
 const asOf = "2025-06-15";
 const daysAgo = (n: number) => addDays(asOf, -n);

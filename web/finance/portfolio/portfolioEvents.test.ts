@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
-import { addDays } from "../shell/format";
+import { addDays } from "../../shell/format";
+import { document, asset, member, portfolioData } from "../testing/portfolioData";
 import { computePortfolio } from "./computePortfolio";
-import { document, asset, member, portfolioData } from "./testing/portfolioData";
 
 const asOf = "2025-06-15";
 const inDays = (n: number) => addDays(asOf, n);

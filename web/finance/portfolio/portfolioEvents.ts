@@ -1,11 +1,9 @@
 // What falls due in the next 90 days: maturities, instalments and premiums,
 // and documents that expire.
-import type { DocumentRow } from "../shell/data";
-import { addDays } from "../shell/format";
+import type { DocumentRow } from "../../shell/data";
+import { addDays } from "../../shell/format";
+import { assetPagePath, type AssetType, assetTypeOf, type DueItem, type ValuationContext } from "../catalog";
 import { accountLabel } from "./accountTitle";
-import { assetTypeOf } from "./assetCatalog";
-import type { AssetType, DueItem, ValuationContext } from "./assetCatalogTypes";
-import { assetPagePath } from "./assetCategories";
 import type { ManualHolding, PortfolioEvent } from "./portfolioTypes";
 
 export const eventHorizonDays = 90;

@@ -1,12 +1,9 @@
 // The sums drawn from the valued holdings: totals, the split by asset class
 // and the net worth of each member.
-import type { Member } from "../shell/data";
-import { assetTypeOf } from "./assetCatalog";
-import type { AssetClassKey } from "./assetCatalogTypes";
-import { assetClasses } from "./assetClasses";
+import type { Member } from "../../shell/data";
+import { assetClasses, type AssetClassKey, assetTypeOf } from "../catalog";
+import { flowsByDate, xirr } from "../maths";
 import type { AllocationSlice, ManualHolding, MemberNet, PortfolioTotals, Position } from "./portfolioTypes";
-import { flowsByDate } from "./flowsByDate";
-import { xirr } from "./xirr";
 
 export type HoldingSums = Omit<PortfolioTotals, "xirr">;
 

@@ -1,10 +1,9 @@
 // The raw read of the ledger that every valuation starts from, and the
 // portfolio computed from it.
-import type { Asset, DocumentRow, Instrument, Member, Note, Transaction } from "../shell/data";
-import type { AssetClassKey } from "./assetCatalogTypes";
+import type { Asset, DocumentRow, Instrument, Member, Note, Transaction } from "../../shell/data";
+import type { AssetClassKey } from "../catalog";
+import type { CashFlow, StoredData } from "../maths";
 import type { FxRow, HistoryMap } from "./fxRates";
-import type { StoredData } from "./storedFields";
-import type { CashFlow } from "./xirr";
 
 export type PortfolioInstrument = Instrument & { mf_category: string | null };
 

@@ -1,12 +1,12 @@
 // The seven checks every ledger gets: what the family has recorded about
 // nominees, balances, statements, cover, the emergency sheet, documents and
 // backups.
-import { daysBetween, formatMoneyShort } from "../shell/format";
-import { assetTypeOf, hasNomineeFlag } from "./assetCatalog";
-import { counted, firstNames, shortInstrumentName } from "./checkText";
+import { daysBetween, formatMoneyShort } from "../../shell/format";
+import { assetTypeOf, hasNomineeFlag } from "../catalog";
+import { storedDate } from "../maths";
 import type { CheckInputs } from "./checkInputs";
+import { counted, firstNames, shortInstrumentName } from "./checkText";
 import type { PortfolioCheck } from "./portfolioTypes";
-import { storedDate } from "./storedFields";
 
 const staleBalanceDays = 180;
 const freshStatementDays = 45;

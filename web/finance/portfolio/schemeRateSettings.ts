@@ -1,5 +1,5 @@
 // The user's own expected rates of the savings schemes, kept as percent settings.
-import type { SchemeRateKey } from "./assetCatalogTypes";
+import type { SchemeRateKey } from "../catalog";
 
 const schemeRateKeys: SchemeRateKey[] = ["ppf", "epf", "nps", "ssy"];
 

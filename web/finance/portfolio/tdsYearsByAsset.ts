@@ -2,11 +2,11 @@
 // every deposit year by year, and a family load computes the portfolio once
 // for the family and again for each member from the same read, so the
 // answer is kept per assets list while the date and the members stay the same.
-import type { Member } from "../shell/data";
-import { parseJsonObject } from "../shell/data";
-import { withBankDayCount } from "./bankDayCount";
+import type { Member } from "../../shell/data";
+import { parseJsonObject } from "../../shell/data";
+import { withBankDayCount } from "../rateCards";
+import { tdsLikelyYears } from "../tax";
 import type { PortfolioData } from "./portfolioTypes";
-import { tdsLikelyYears } from "./tdsLikelyYears";
 
 type Remembered = { date: string; members: readonly Member[]; years: Map<number, number[]> };
 

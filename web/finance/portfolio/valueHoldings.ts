@@ -1,10 +1,9 @@
 // Every holding in view valued on one date: the market positions and the
 // manual assets, with what the valuation found missing on the way.
-import { parseJsonList } from "../shell/data";
-import { assetTypeOf } from "./assetCatalog";
-import type { ValuationContext } from "./assetCatalogTypes";
+import { parseJsonList } from "../../shell/data";
+import { assetTypeOf, type ValuationContext } from "../catalog";
+import { goldPricePerGram } from "../maths";
 import { fxRateAt, latestFxRates } from "./fxRates";
-import { goldPricePerGram } from "./goldPricePerGram";
 import { holdingData } from "./holdingData";
 import { manualHolding } from "./manualHolding";
 import { marketPosition, positionKey, type PositionResult } from "./marketPosition";

@@ -2,16 +2,13 @@
 // new regime: let-out rent after municipal tax and the standard deduction,
 // home-loan interest (with the pre-construction share), and how much of a
 // loss is set off now and carried forward.
-import { addDays } from "../shell/format";
-import { fyOf } from "./fyOf";
-import { fyEndDate, fyStartDate } from "./financialYear";
-import { loanKindOf } from "./loanKinds";
-import { loanPaymentsWithin, loanStartDate } from "./propertyLoans";
+import { addDays } from "../../shell/format";
+import { loanKindOf } from "../loans";
+import { fyEndDate, fyOf, fyStartDate, type StoredData, sumOf } from "../maths";
 import { amountOf, expandPropertyEntries } from "./propertyEntries";
-import { sumOf } from "./sumOf";
+import { loanPaymentsWithin, loanStartDate } from "./propertyLoans";
 import type { PropertyInput } from "./propertyTypes";
 import { rentReceipts } from "./rentReceipts";
-import type { StoredData } from "./storedFields";
 
 export type TaxRegime = "old" | "new";
 

@@ -1,14 +1,12 @@
 // What holding a property costs or earns month by month and year by year:
 // rent against the EMIs of its loans and its upkeep.
-import { addDays, addMonths } from "../shell/format";
-import { isFrequency, periodsPerYear } from "./frequency";
-import { fyOf } from "./fyOf";
-import { loanPaymentsWithin, loanStartDate } from "./propertyLoans";
-import { expandPropertyEntries, isRecurringEntry, propertyEntryAmountOn } from "./propertyEntries";
+import { addDays, addMonths } from "../../shell/format";
+import { fyOf, isFrequency, periodsPerYear, toNumber } from "../maths";
 import { isRunningCostKind } from "./propertyCostKinds";
+import { expandPropertyEntries, isRecurringEntry, propertyEntryAmountOn } from "./propertyEntries";
+import { loanPaymentsWithin, loanStartDate } from "./propertyLoans";
 import type { PropertyInput } from "./propertyTypes";
 import { rentReceipts } from "./rentReceipts";
-import { toNumber } from "./toNumber";
 
 export type PropertyCarry = {
   rent: number;

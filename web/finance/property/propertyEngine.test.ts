@@ -1,8 +1,9 @@
 import { describe, expect, test } from "vitest";
-import { daysBetween } from "../shell/format";
+import { daysBetween } from "../../shell/format";
+import { incomeFromRow, type IncomeRecord } from "../income";
+import { loanPaymentsBetween } from "../loans";
+import type { StoredData } from "../maths";
 import { housePropertyTax, plotNotApplicable, underConstructionNotApplicable } from "./housePropertyTax";
-import { incomeFromRow, type IncomeRecord } from "./incomeRecord";
-import { loanPaymentsBetween } from "./loanQueries";
 import { propertyCapitalGain } from "./propertyCapitalGain";
 import { propertyCarryByFy, propertyMonthCarry } from "./propertyCarry";
 import { expandPropertyEntries, propertyEntryAmountOn, skippedEntryMonths } from "./propertyEntries";
@@ -13,10 +14,9 @@ import { propertyPosition } from "./propertyPosition";
 import type { PropertyEntry, PropertyInput } from "./propertyTypes";
 import { propertyValueOn } from "./propertyValue";
 import { propertyYields } from "./propertyYields";
-import { rentReceipts } from "./rentReceipts";
 import { nextRentRaise, rentRaisesFromEscalation, rentSteps } from "./rentEscalation";
 import { monthlyRentNow, rentOccupancy } from "./rentOccupancy";
-import type { StoredData } from "./storedFields";
+import { rentReceipts } from "./rentReceipts";
 
 let nextId = 1;
 const entry = (date: string, kind: string, amount: number, over: Partial<PropertyEntry> = {}): PropertyEntry => ({

@@ -1,9 +1,7 @@
 // A property's entries as dated amounts: one-off costs on their date, and
 // recurring costs once per period with their changes and corrected months.
-import { finiteOrZero } from "./finiteOrZero";
+import { finiteOrZero, scheduleDates, sumOf } from "../maths";
 import type { ExpandedItem, PropertyEntry, PropertySale } from "./propertyTypes";
-import { scheduleDates } from "./scheduleDates";
-import { sumOf } from "./sumOf";
 
 export function isRecurringEntry(entry: Pick<PropertyEntry, "frequency">): boolean {
   return Boolean(entry.frequency) && entry.frequency !== "once";

@@ -1,9 +1,8 @@
 // The property engine's input, built from a property asset's data and its
 // loaded parts (entries, valuations, linked loans and rents).
+import { isFilled, type StoredData, storedDate, storedText, toNumber } from "../maths";
 import type { PropertyParts } from "./propertyParts";
 import type { PropertyInput } from "./propertyTypes";
-import { isFilled, storedDate, storedText, type StoredData } from "./storedFields";
-import { toNumber } from "./toNumber";
 
 /** The family's share as a fraction: all of it unless a readable percent is stored. */
 function shareOf(ownershipPct: unknown): number {

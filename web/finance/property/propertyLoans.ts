@@ -1,9 +1,7 @@
 // The loans linked to a property, as the property engine reads them.
-import { addMonths } from "../shell/format";
-import { finiteOrZero } from "./finiteOrZero";
-import { loanOutstanding, loanPaymentsBetween } from "./loanQueries";
-import { loanTerms } from "./loanTerms";
-import { storedDate, type StoredData } from "./storedFields";
+import { addMonths } from "../../shell/format";
+import { loanOutstanding, loanPaymentsBetween, loanTerms } from "../loans";
+import { finiteOrZero, type StoredData, storedDate } from "../maths";
 
 /** The first payout, else a month before the first EMI, else never. */
 export function loanStartDate(loan: StoredData): string {

@@ -1,15 +1,13 @@
 // Where a property stands on a date: what it cost, what it earned, what is
 // still owed on it, and its returns with and without its loans.
-import { loanChargesUntil } from "./loanCharges";
-import { loanTerms } from "./loanTerms";
-import { loanBalanceOn, loanPaymentsWithin } from "./propertyLoans";
-import { amountOf, expandPropertyEntries, saleOf } from "./propertyEntries";
-import { sumOf } from "./sumOf";
+import { loanChargesUntil, loanTerms } from "../loans";
+import { type CashFlow, sumOf, xirr } from "../maths";
 import { isCapitalCostKind, isRunningCostKind } from "./propertyCostKinds";
+import { amountOf, expandPropertyEntries, saleOf } from "./propertyEntries";
+import { loanBalanceOn, loanPaymentsWithin } from "./propertyLoans";
 import type { PropertyInput, PropertySale } from "./propertyTypes";
 import { propertyValueOn } from "./propertyValue";
 import { rentReceipts } from "./rentReceipts";
-import { type CashFlow, xirr } from "./xirr";
 
 export type PropertyPosition = {
   value: number;

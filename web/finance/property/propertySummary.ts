@@ -1,12 +1,12 @@
 // Keeps a property asset's own summary fields (cost, value, closed) in step
 // with its entries and valuations, so the catalog and every list that reads
 // the asset row see the same figures as the property page.
-import { dbExecute, dbFirst, dbQuery, parseJsonObject } from "../shell/data";
-import { today } from "../shell/format";
-import { propertyEntryFromRow } from "./propertyParts";
-import { amountOf, expandPropertyEntries, saleOf } from "./propertyEntries";
-import { sumOf } from "./sumOf";
+import { dbExecute, dbFirst, dbQuery, parseJsonObject } from "../../shell/data";
+import { today } from "../../shell/format";
+import { sumOf } from "../maths";
 import { isCapitalCostKind, isExitKind } from "./propertyCostKinds";
+import { amountOf, expandPropertyEntries, saleOf } from "./propertyEntries";
+import { propertyEntryFromRow } from "./propertyParts";
 import type { PropertyEntry, PropertyValuation } from "./propertyTypes";
 
 export async function syncPropertySummary(assetId: number): Promise<void> {

@@ -1,6 +1,6 @@
 // The records of a property's money history and the engine's input.
-import type { IncomeRecord } from "./incomeRecord";
-import type { StoredData } from "./storedFields";
+import type { IncomeRecord } from "../income";
+import type { StoredData } from "../maths";
 
 export type PropertyEntryData = {
   /** The amount of a recurring cost from a date on. */

@@ -1,7 +1,7 @@
 // The commands the property writes send, as the native side receives them.
 import { afterEach, expect, test } from "vitest";
-import { installRecordingBridge, rowsBySql, type RecordingBridge } from "../testing/recordingBridge";
-import { linkToProperty } from "./incomeWrites";
+import { installRecordingBridge, rowsBySql, type RecordingBridge } from "../../testing/recordingBridge";
+import { linkToProperty } from "../income";
 import { recordPropertySale, savePropertyValue } from "./propertyWrites";
 
 let bridge: RecordingBridge;

@@ -1,15 +1,14 @@
 // A property's yields: rent against its value and cost, how fast its value
 // and its rent have grown, how much of the time it was let.
-import { addDays, addMonths, daysBetween } from "../shell/format";
-import { incomeMeta } from "./incomeRecord";
-import { amountOf, expandPropertyEntries } from "./propertyEntries";
-import { sumOf } from "./sumOf";
+import { addDays, addMonths, daysBetween } from "../../shell/format";
+import { incomeMeta } from "../income";
+import { sumOf, toNumber } from "../maths";
 import { isCapitalCostKind, isRunningCostKind } from "./propertyCostKinds";
+import { amountOf, expandPropertyEntries } from "./propertyEntries";
 import { propertyPosition } from "./propertyPosition";
 import type { PropertyInput } from "./propertyTypes";
-import { rentReceipts } from "./rentReceipts";
 import { monthlyRentNow, rentOccupancy, rentPeriodsPerYear } from "./rentOccupancy";
-import { toNumber } from "./toNumber";
+import { rentReceipts } from "./rentReceipts";
 
 export type PropertyYields = {
   value: number;

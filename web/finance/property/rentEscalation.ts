@@ -1,8 +1,8 @@
 // Rent that rises by an agreed percentage every so many months, rounded to
 // ₹100 as agreements usually are.
-import { addMonths } from "../shell/format";
-import type { IncomeRaise, IncomeRecord } from "./incomeRecord";
-import { toNumber } from "./toNumber";
+import { addMonths } from "../../shell/format";
+import type { IncomeRaise, IncomeRecord } from "../income";
+import { toNumber } from "../maths";
 
 const maxRaises = 199;
 

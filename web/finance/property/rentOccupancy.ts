@@ -1,8 +1,8 @@
 // How much of the time since the first tenancy a property was let, and the
 // rent it earns now.
-import { addDays, daysBetween } from "../shell/format";
-import { isFrequency, periodsPerYear } from "./frequency";
-import { incomeAmountOn, type IncomeRecord } from "./incomeRecord";
+import { addDays, daysBetween } from "../../shell/format";
+import { incomeAmountOn, type IncomeRecord } from "../income";
+import { isFrequency, periodsPerYear } from "../maths";
 
 export type TenancySpan = {
   source: IncomeRecord;

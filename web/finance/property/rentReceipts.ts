@@ -1,8 +1,8 @@
 // The rent a property received: each tenancy's dates, with a corrected month
 // paid once on its first date.
-import { incomeAmountOn, incomeDates, type IncomeRecord } from "./incomeRecord";
+import { incomeAmountOn, incomeDates, type IncomeRecord } from "../income";
+import { toNumber } from "../maths";
 import type { DatedAmount } from "./propertyTypes";
-import { toNumber } from "./toNumber";
 
 export function rentReceipts(rents: IncomeRecord[], until: string): DatedAmount[] {
   const receipts: DatedAmount[] = [];

@@ -1,8 +1,8 @@
 // The day count a bank publishes for its deposit interest, used for a
 // deposit that does not name its own.
-import { builtInBanks } from "./builtInBanks";
+import { isDayCount } from "../maths";
 import { matchBank } from "./bankMatch";
-import { isDayCount } from "./dayCount";
+import { builtInBanks } from "./builtInBanks";
 import type { Bank, InterestMethod } from "./rateCardTypes";
 
 export type BankInterestMethod = InterestMethod & { bankName: string };

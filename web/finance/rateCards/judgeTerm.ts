@@ -1,9 +1,9 @@
 // Was a deposit term's rate what the bank's card paid that day, and could it
 // have done better: a longer tenor on the same card, or another bank?
-import { toNumber } from "./toNumber";
-import { bestSlabFor, slabReachesOneYear } from "./rateSlab";
+import { toNumber } from "../maths";
 import { cardOn, cardUnconfirmed } from "./rateCards";
 import type { Bank, RateCard, RateScheme, RateSlab } from "./rateCardTypes";
+import { bestSlabFor, slabReachesOneYear } from "./rateSlab";
 
 /** Rates closer than this (percentage points) count as the same: banks round to 0.05. */
 export const rateTolerance = 0.049;

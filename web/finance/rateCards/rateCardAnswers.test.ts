@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
+import { growthFactor } from "../maths";
 import { bankInterestMethod, withBankDayCount } from "./bankDayCount";
 import { builtInBanks } from "./builtInBanks";
-import { growthFactor } from "./compounding";
 import { judgeTerm } from "./judgeTerm";
 import type { Bank, RateCard, RateSlab } from "./rateCardTypes";
 import { renewalAdvice, renewalOptions } from "./renewalAdvice";

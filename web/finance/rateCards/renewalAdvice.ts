@@ -1,10 +1,9 @@
 // The choices when a deposit is renewed today, and which one pays best.
-import { daysBetween, yearsBetween } from "../shell/format";
-import { growthFactor } from "./compounding";
-import { isDayCount } from "./dayCount";
-import { bestSlabFor, slabCovers, slabReachesOneYear } from "./rateSlab";
+import { daysBetween, yearsBetween } from "../../shell/format";
+import { growthFactor, isDayCount } from "../maths";
 import { cardOn, latestCard } from "./rateCards";
 import type { Bank, RateCard, RateScheme, RateSlab } from "./rateCardTypes";
+import { bestSlabFor, slabCovers, slabReachesOneYear } from "./rateSlab";
 import { addTenor } from "./tenor";
 
 export type RenewalOption = {

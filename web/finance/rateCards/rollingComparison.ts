@@ -1,12 +1,10 @@
 // What a deposit's money would have made in plain rolling FDs of one tenor
 // at the same bank, against what its actual chain of terms made.
-import { daysBetween } from "../shell/format";
-import { growthFactor } from "./compounding";
-import { isDayCount } from "./dayCount";
-import { toNumber } from "./toNumber";
-import { bestSlabFor } from "./rateSlab";
+import { daysBetween } from "../../shell/format";
+import { growthFactor, isDayCount, toNumber } from "../maths";
 import { cardOn, latestCard } from "./rateCards";
 import type { Bank, RateScheme } from "./rateCardTypes";
+import { bestSlabFor } from "./rateSlab";
 import { addTenor, tenorLabel } from "./tenor";
 
 /** The fields of a deposit term the comparison reads. */

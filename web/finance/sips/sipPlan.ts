@@ -1,7 +1,7 @@
 // A SIP plan: a standing order to buy a holding for a fixed amount on a
 // fixed day, kept as a `sips` row.
-import { parseJsonObject } from "../shell/data";
-import { toNumber } from "./toNumber";
+import { parseJsonObject } from "../../shell/data";
+import { toNumber } from "../maths";
 
 export type SipFrequency = "monthly" | "quarterly" | "weekly";
 export type SipStatus = "active" | "paused" | "stopped";

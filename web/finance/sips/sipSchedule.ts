@@ -1,6 +1,6 @@
 // The dates and amounts a SIP plan produces.
-import { addDays, addMonths } from "../shell/format";
-import { monthsPerStep } from "./frequency";
+import { addDays, addMonths } from "../../shell/format";
+import { monthsPerStep } from "../maths";
 import type { SipPlan } from "./sipPlan";
 
 type Schedule = Pick<SipPlan, "frequency" | "day" | "start" | "end">;

@@ -1,17 +1,9 @@
 // The interest a deposit or bond earns within one financial year, before
 // tax: what the tax planner lists and what decides whether a bank will
 // deduct TDS.
-import { addDays } from "../shell/format";
-import { bondCoupon } from "./bondCoupon";
-import { fdPayouts } from "./fdPayouts";
-import { type FdTerm, fdTerms } from "./fdTerms";
-import { fdValueOn } from "./fdValue";
-import { fyEndDate, fyStartDate } from "./financialYear";
-import { withPostOfficeDefaults } from "./postOfficeDefaults";
-import { rdValue } from "./recurringDeposit";
-import { scheduleDates } from "./scheduleDates";
-import { type StoredData, storedDate } from "./storedFields";
-import { toNumber } from "./toNumber";
+import { addDays } from "../../shell/format";
+import { fdPayouts, type FdTerm, fdTerms, fdValueOn, withPostOfficeDefaults } from "../deposits";
+import { bondCoupon, fyEndDate, fyStartDate, rdValue, scheduleDates, type StoredData, storedDate, toNumber } from "../maths";
 
 export type InterestAsset = { type: string; data: StoredData };
 

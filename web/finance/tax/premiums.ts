@@ -1,7 +1,5 @@
 // Insurance premiums that fall in one financial year.
-import { fyEndDate, fyStartDate } from "./financialYear";
-import { type StoredData, storedDate, storedText } from "./storedFields";
-import { toNumber } from "./toNumber";
+import { fyEndDate, fyStartDate, type StoredData, storedDate, storedText, toNumber } from "../maths";
 
 const paymentsPerYear: Record<string, number> = { yearly: 1, "half-yearly": 2, quarterly: 4, monthly: 12 };
 

@@ -1,7 +1,7 @@
 // The rupee limits of the deductions the tax planner fills, and the yearly
 // interest above which a bank deducts tax at source.
-import { daysBetween } from "../shell/format";
-import { fyEndDate } from "./financialYear";
+import { daysBetween } from "../../shell/format";
+import { fyEndDate } from "../maths";
 
 export const taxLimits = {
   c80: 150_000,

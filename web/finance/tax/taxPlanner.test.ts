@@ -1,9 +1,9 @@
 import { describe, expect, test } from "vitest";
-import { fdValueOn } from "./fdValue";
+import { fdValueOn } from "../deposits";
 import { interestIncomeInFy } from "./interestIncome";
 import { premiumsInFy } from "./premiums";
-import { type TaxHolding, taxPlanner } from "./taxPlanner";
 import { isSeniorInFy, tdsThresholdFor } from "./taxLimits";
+import { type TaxHolding, taxPlanner } from "./taxPlanner";
 import { taxSectionLabels } from "./taxSectionLabels";
 import { type TdsAsset, tdsLikelyYears } from "./tdsLikelyYears";
 

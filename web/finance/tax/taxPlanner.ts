@@ -3,20 +3,15 @@
 // post office pays and whether it will deduct tax, and each home's
 // house-property figures. What the user types on the tax page overrides the
 // ledger's amounts.
-import { formatMoney, fyLabel } from "../shell/format";
-import { fdTerms } from "./fdTerms";
-import { fyEndDate, fyStartDate } from "./financialYear";
-import { housePropertyTax, type HousePropertyTax } from "./housePropertyTax";
+import { formatMoney, fyLabel } from "../../shell/format";
+import { fdTerms } from "../deposits";
+import { loanKindOf, loanSchedule } from "../loans";
+import { fyEndDate, fyStartDate, npsFyContributions, type StoredData, storedDate, storedText, toNumber } from "../maths";
+import { type HousePropertyTax, housePropertyTax, type PropertyInput } from "../property";
 import { interestIncomeInFy } from "./interestIncome";
-import { loanKindOf } from "./loanKinds";
-import { loanSchedule } from "./loanSchedule";
-import { npsFyContributions } from "./npsContributions";
 import { premiumsInFy } from "./premiums";
-import type { PropertyInput } from "./propertyTypes";
-import { type StoredData, storedDate, storedText } from "./storedFields";
 import { isSeniorInFy, taxLimits, tdsThresholdFor } from "./taxLimits";
 import { newActFromFy, type TaxSectionLabels, taxSectionLabels } from "./taxSectionLabels";
-import { toNumber } from "./toNumber";
 
 export type TaxHolding = { id: number; type: string; name: string; institution: string | null; data: StoredData };
 export type ElssPurchase = { date: string; amount: number; name: string };

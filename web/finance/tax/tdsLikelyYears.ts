@@ -2,13 +2,11 @@
 // deposit's interest: when one member's interest from that bank in the year,
 // pooled over every FD and RD there, crosses the TDS threshold. A deposit's
 // value is then net of that tax.
-import { addMonths } from "../shell/format";
-import { fdTerms } from "./fdTerms";
-import { fyOf } from "./fyOf";
+import { addMonths } from "../../shell/format";
+import { fdTerms } from "../deposits";
+import { fyOf, isRecord, type StoredData, storedDate, storedText, toNumber } from "../maths";
 import { interestByFy } from "./interestIncome";
-import { type StoredData, isRecord, storedDate, storedText } from "./storedFields";
 import { isSeniorInFy, tdsThresholdFor } from "./taxLimits";
-import { toNumber } from "./toNumber";
 
 export type TdsAsset = {
   id: number;

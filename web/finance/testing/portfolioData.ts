@@ -1,7 +1,7 @@
 // Small raw reads for tests of the portfolio and the tracks: each builder
 // fills the columns a test does not care about.
 import type { Asset, DocumentRow, Member, Transaction } from "../../shell/data";
-import type { PortfolioData, PortfolioInstrument, PriceRow } from "../portfolioTypes";
+import type { PortfolioData, PortfolioInstrument, PriceRow } from "../portfolio";
 
 export function portfolioData(parts: Partial<PortfolioData> = {}): PortfolioData {
   return {

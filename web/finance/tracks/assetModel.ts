@@ -1,8 +1,7 @@
 // A manual asset's past as its type models it, in the asset's own currency:
 // what the track of the asset is built from.
-import type { StoredData } from "./storedFields";
+import type { CashFlow, StoredData } from "../maths";
 import type { TrackContext } from "./trackTypes";
-import type { CashFlow } from "./xirr";
 
 export type AssetModel = {
   value: (date: string) => number;

@@ -1,24 +1,25 @@
 // Every holding in view as a value track, from the raw read and the
 // month-end history.
-import { today } from "../shell/format";
-import type { FxRow, HistoryMap } from "./fxRates";
-import { fxLookupOrZero } from "./fxLookupOrZero";
-import { goldPremium, goldPricePerGram } from "./goldPricePerGram";
+import { today } from "../../shell/format";
+import { instrumentBucket } from "../catalog";
+import { defaultSchemeRates, goldPremium, goldPricePerGram, isRecord } from "../maths";
+import {
+  fxLookupOrZero,
+  type FxRow,
+  type HistoryMap,
+  holdingData,
+  type PortfolioData,
+  positionKey,
+  type PriceRow,
+  schemeRatesFromSettings,
+  tdsYearsByAsset,
+  transactionGroups,
+} from "../portfolio";
+import { emptyPropertyParts, propertyInput, type PropertyParts } from "../property";
 import { goldPriceModel } from "./goldPriceModel";
-import { holdingData } from "./holdingData";
-import { instrumentBucket } from "./instrumentBucket";
 import { assetTrack } from "./manualAssetTrack";
-import { positionKey } from "./marketPosition";
-import type { PortfolioData, PriceRow } from "./portfolioTypes";
-import { propertyInput } from "./propertyInput";
-import { emptyPropertyParts, type PropertyParts } from "./propertyParts";
-import { defaultSchemeRates } from "./schemeRates";
-import { schemeRatesFromSettings } from "./schemeRateSettings";
-import { isRecord } from "./storedFields";
-import { tdsYearsByAsset } from "./tdsYearsByAsset";
 import { positionTrack, type TrackTransaction } from "./positionTrack";
 import type { Track, TrackContext } from "./trackTypes";
-import { transactionGroups } from "./transactionGroups";
 
 function latestRates(fx: readonly FxRow[]): (currency: string) => number {
   const rates = new Map(fx.map((row) => [row.currency, row.rate_to_inr]));

@@ -1,16 +1,9 @@
 // The past of deposits and bonds: their own interest arithmetic on every date.
-import { addMonths } from "../shell/format";
+import { addMonths } from "../../shell/format";
+import { fdCashFlows, fdTerms, fdTermValueOn, withPostOfficeDefaults } from "../deposits";
+import { bondCoupon, bondValue, type CashFlow, isFilled, isRecord, rdValue, type StoredData, storedDate, toNumber } from "../maths";
 import type { AssetModel, AssetModeller } from "./assetModel";
 import { constantModel } from "./assetModel";
-import { bondCoupon } from "./bondCoupon";
-import { bondValue } from "./bond";
-import { fdCashFlows } from "./fdSummary";
-import { fdTerms, fdTermValueOn } from "./fdTerms";
-import { withPostOfficeDefaults } from "./postOfficeDefaults";
-import { rdValue } from "./recurringDeposit";
-import { isFilled, isRecord, type StoredData, storedDate } from "./storedFields";
-import { toNumber } from "./toNumber";
-import type { CashFlow } from "./xirr";
 
 /** FDs and post-office deposits: the term running on the date, net of the TDS taken from it. */
 export const depositModel: AssetModeller = (stored, context, type) => {

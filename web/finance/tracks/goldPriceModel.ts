@@ -1,8 +1,7 @@
 // The price of a gram of gold on past dates, from the month-end history of
 // the dollar price per ounce. The model is scaled so that it meets today's
 // price, which may include the user's own figure or a different premium.
-import { gramsPerTroyOunce } from "./goldPricePerGram";
-import { seriesValueAt, type SeriesPoint } from "./seriesLookup";
+import { gramsPerTroyOunce, type SeriesPoint, seriesValueAt } from "../maths";
 
 export function goldPriceModel(
   history: readonly SeriesPoint[],

@@ -1,10 +1,8 @@
 // The past of gold and Sovereign Gold Bonds, priced by the gold price model.
-import { addMonths } from "../shell/format";
+import { addMonths } from "../../shell/format";
+import { type CashFlow, storedDate, toNumber } from "../maths";
 import type { AssetModeller } from "./assetModel";
-import { storedDate } from "./storedFields";
 import type { TrackContext } from "./trackTypes";
-import { toNumber } from "./toNumber";
-import type { CashFlow } from "./xirr";
 
 /** Sovereign Gold Bonds run eight years and pay 2.5 % a year in two parts. */
 const sgbMonths = 96;

@@ -1,18 +1,15 @@
 // The track of a manual asset: its type's model of the past, in rupees at
 // each date's rate, and cut at its closing date once it is closed.
-import { assetTypeOf } from "./assetCatalog";
+import { assetTypeOf } from "../catalog";
+import { loanOutstanding, loanTerms } from "../loans";
+import { type CashFlow, isRecord, type StoredData, storedDate, toNumber } from "../maths";
 import { type AssetModeller, constantModel } from "./assetModel";
 import { bondModel, depositModel, recurringModel } from "./depositTracks";
 import { goldModel, sgbModel } from "./goldTracks";
-import { loanOutstanding } from "./loanQueries";
-import { loanTerms } from "./loanTerms";
 import { annuityModel, apyModel } from "./pensionTracks";
 import { realEstateModel } from "./realEstateTrack";
 import { balanceSchemeModel, npsModel } from "./schemeTracks";
-import { isRecord, type StoredData, storedDate } from "./storedFields";
-import { toNumber } from "./toNumber";
 import type { Track, TrackContext } from "./trackTypes";
-import type { CashFlow } from "./xirr";
 
 export type AssetTrackInput = {
   id: number;

@@ -1,11 +1,7 @@
 // The past of annuities (a lump sum that pays a pension) and of pension
 // schemes paid into on a schedule.
+import { apyStatus, type CashFlow, scheduleDates, storedDate, storedText, toNumber } from "../maths";
 import type { AssetModeller } from "./assetModel";
-import { apyStatus } from "./apy";
-import { scheduleDates } from "./scheduleDates";
-import { storedDate, storedText } from "./storedFields";
-import { toNumber } from "./toNumber";
-import type { CashFlow } from "./xirr";
 
 export const annuityModel: AssetModeller = (data, context) => {
   const bought = storedDate(data.purchase_date);

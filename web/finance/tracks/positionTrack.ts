@@ -1,11 +1,10 @@
 // A market holding's value on any date: units held then, times the price
 // then (month-end history, the prices its transactions carry, the latest
 // stored price), in rupees at that date's rate.
-import type { AssetClassKey } from "./assetCatalogTypes";
-import { interpolateSeries, linearBetween, seriesDateAt, seriesValueAt, type SeriesPoint } from "./seriesLookup";
+import type { AssetClassKey } from "../catalog";
+import { demergerInType, demergerOutType, isDemergerType } from "../gains";
+import { type CashFlow, interpolateSeries, linearBetween, seriesDateAt, type SeriesPoint, seriesValueAt } from "../maths";
 import type { Track } from "./trackTypes";
-import { demergerInType, demergerOutType, isDemergerType } from "./transactionTypes";
-import type { CashFlow } from "./xirr";
 
 export type TrackTransaction = { date: string; units: number; amount: number; price: number | null; type: string };
 

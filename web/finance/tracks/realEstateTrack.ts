@@ -1,13 +1,10 @@
 // The past of a property: from its records of money and valuations when it
 // has them, else a steady growth from the purchase price to today's value.
-import { yearsBetween } from "../shell/format";
-import { pctOr } from "./assetDataReading";
+import { yearsBetween } from "../../shell/format";
+import { pctOr } from "../catalog";
+import { isRecord, type StoredData, storedDate, toNumber } from "../maths";
+import { propertyCapitalFlows, propertyFlows, type PropertyInput, propertyValueOn } from "../property";
 import type { AssetModeller } from "./assetModel";
-import { propertyCapitalFlows, propertyFlows } from "./propertyFlows";
-import type { PropertyInput } from "./propertyTypes";
-import { propertyValueOn } from "./propertyValue";
-import { isRecord, type StoredData, storedDate } from "./storedFields";
-import { toNumber } from "./toNumber";
 
 function propertyRecords(data: StoredData): PropertyInput | null {
   const input = data._property;

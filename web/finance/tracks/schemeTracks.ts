@@ -1,12 +1,9 @@
 // The past of savings schemes known by a balance: PPF, EPF and SSY by their
 // yearly credits; NPS by its statements, with yearly credits before the first.
+import type { SchemeRateKey } from "../catalog";
+import { isFilled, npsValueModel, type StoredData, toNumber, yearlyCreditModel } from "../maths";
 import type { AssetModeller } from "./assetModel";
-import type { SchemeRateKey } from "./assetCatalogTypes";
-import { npsValueModel } from "./npsValueModel";
-import { isFilled, type StoredData } from "./storedFields";
 import type { TrackContext } from "./trackTypes";
-import { toNumber } from "./toNumber";
-import { yearlyCreditModel } from "./yearlyCreditModel";
 
 const fallbackRate = 0.07;
 

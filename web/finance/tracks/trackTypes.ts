@@ -1,8 +1,7 @@
 // A value track: one holding's value on any date, with the dated money that
 // went in and came out. Growth figures and charts are sums over tracks.
-import type { AssetClassKey, SchemeRateKey } from "./assetCatalogTypes";
-import type { defaultSchemeRates } from "./schemeRates";
-import type { CashFlow } from "./xirr";
+import type { AssetClassKey, SchemeRateKey } from "../catalog";
+import type { CashFlow, defaultSchemeRates } from "../maths";
 
 export type Track = {
   /** "<instrument id>:<member id>" for a market holding; "a<asset id>" for a manual asset. */

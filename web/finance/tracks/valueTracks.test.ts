@@ -1,14 +1,12 @@
 import { describe, expect, test } from "vitest";
-import { addMonths } from "../shell/format";
+import { addMonths } from "../../shell/format";
+import { defaultSchemeRates, interpolateSeries, seriesValueAt, yearlyCreditModel } from "../maths";
+import { asset, instrument, member, portfolioData, price, txn } from "../testing/portfolioData";
 import { buildTracks } from "./buildTracks";
 import { goldPriceModel } from "./goldPriceModel";
 import { assetTrack, type AssetTrackInput } from "./manualAssetTrack";
 import { positionTrack, type PositionTrackInput } from "./positionTrack";
-import { defaultSchemeRates } from "./schemeRates";
-import { interpolateSeries, seriesValueAt } from "./seriesLookup";
-import { asset, instrument, member, portfolioData, price, txn } from "./testing/portfolioData";
 import type { TrackContext } from "./trackTypes";
-import { yearlyCreditModel } from "./yearlyCreditModel";
 
 const asOf = "2025-06-15";
 const points = [
