@@ -1,0 +1,24 @@
+// The frame's cached reads of the ledger; pages read through these hooks.
+import { useQuery, useQueryClient } from "@tanstack/react-query";
+import { useCallback } from "react";
+import { listMembers } from "../data";
+import { loadPortfolio } from "../../finance";
+import { useAppContext } from "./AppContext";
+import { queryKeys } from "./queryKeys";
+
+/** The portfolio of `memberId` when given (null: the whole family), else of the selected member. */
+export function usePortfolio(memberId?: number | null) {
+  const { memberId: selected } = useAppContext();
+  const id = memberId === undefined ? selected : memberId;
+  return useQuery({ queryKey: queryKeys.portfolio(id), queryFn: () => loadPortfolio(id) });
+}
+
+export function useMembers() {
+  return useQuery({ queryKey: queryKeys.members, queryFn: listMembers });
+}
+
+/** Marks every cached read stale so that what is on screen loads again; call after every write. */
+export function useInvalidateAll(): () => Promise<void> {
+  const client = useQueryClient();
+  return useCallback(() => client.invalidateQueries(), [client]);
+}

@@ -1,0 +1,11 @@
+// Every cached read's key, in one place. Keys are arrays so that a prefix
+// marks a whole family of reads stale: everything under "portfolio" is
+// refreshed after a price run.
+export const queryKeys = {
+  /** Every read derived from the portfolio's ledger read (tracks included). */
+  portfolioAll: ["portfolio"] as const,
+  /** null is the whole family. */
+  portfolio: (memberId: number | null) => ["portfolio", memberId] as const,
+  members: ["members"] as const,
+  driveStatus: ["drive-status"] as const,
+};
