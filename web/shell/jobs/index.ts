@@ -1,0 +1,1 @@
+export { BackgroundJobs } from "./BackgroundJobs";
