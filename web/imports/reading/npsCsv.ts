@@ -1,0 +1,177 @@
+// The pension statement as Protean's CSV, or that CSV saved as a
+// spreadsheet: label cells in the first column, figures beside them.
+import { parseDayFirstDate } from "../../shell/format";
+import { STATEMENT_DATE } from "./casPatterns";
+import {
+  finishNpsStatement,
+  isNpsStatement,
+  looksLikeNpsDate,
+  NO_PRAN,
+  NO_VALUATION_DATE,
+  NOT_AN_NPS_STATEMENT,
+  npsContributionDate,
+  npsSchemeInfo,
+} from "./npsStatement";
+import type { NpsStatement, NpsStatementContribution, NpsStatementScheme, NpsTier } from "./npsTypes";
+import { longDate, parseRupees } from "./statementText";
+
+export const NO_SUMMARY_CSV = "Couldn't find the investment summary in this statement.";
+export const NO_SUMMARY_FIGURES = "Couldn't read the investment summary figures.";
+
+type Row = readonly string[];
+
+const cell = (row: Row | undefined, index: number) => (row?.[index] ?? "").trim();
+const rowText = (row: Row) => row.map((_, i) => cell(row, i)).join(" ");
+const balanceRow = /^(Opening|Closing) balance$/i;
+const percentCell = /^-?\d+(\.\d+)?\s*%$/;
+
+function statementTier(rows: Row[]): NpsTier {
+  const line = rows.map(rowText).find((text) => /Statement for Tier/i.test(text));
+  const tier = line ? /Tier\s+(II|I)\b/i.exec(line)?.[1].toUpperCase() : undefined;
+  return tier === "II" ? "II" : "I";
+}
+
+function statementPran(rows: Row[]): string {
+  const labelled = rows.find((row) => /^PRAN$/i.test(cell(row, 0)));
+  const text = labelled ? cell(labelled, 1) : (rows.map(rowText).find((line) => line.includes("PRAN")) ?? "");
+  const digits = text.replace(/\D/g, "");
+  if (digits.length < 12) throw new Error(NO_PRAN);
+  return digits.slice(0, 12);
+}
+
+function labelledCell(rows: Row[], label: RegExp): string | null {
+  const row = rows.find((r) => label.test(cell(r, 0)));
+  return row ? cell(row, 1) || null : null;
+}
+
+function schemeChoice(rows: Row[]): string | null {
+  const line = rows.map((row) => rowText(row).trim()).find((text) => /^Scheme Choice/i.test(text));
+  return line ? line.replace(/^Scheme Choice\s*-?\s*/i, "").trim() || null : null;
+}
+
+function xirrOf(row: Row): number | null {
+  const found = row.map((_, i) => cell(row, i)).find((text) => percentCell.test(text));
+  return found ? Number.parseFloat(found) / 100 : null;
+}
+
+function summary(rows: Row[]) {
+  const at = rows.findIndex((row) => /^Value of your Holdings/i.test(cell(row, 0)));
+  if (at < 0) throw new Error(NO_SUMMARY_CSV);
+  const headings = rows[at];
+  const valuedOn = longDate(cell(headings, 0));
+  if (!valuedOn) throw new Error(NO_VALUATION_DATE);
+  const figures = rows.slice(at + 1, at + 5).find((row) => /^(rs|₹)/i.test(cell(row, 0)));
+  if (!figures) throw new Error(NO_SUMMARY_FIGURES);
+  const column = (heading: RegExp) => headings.findIndex((_, i) => heading.test(cell(headings, i)));
+  const figure = (heading: RegExp) => {
+    const index = column(heading);
+    return index < 0 ? null : parseRupees(cell(figures, index));
+  };
+  const countColumn = column(/No of Contributions/i);
+  return {
+    valuedOn,
+    value: parseRupees(cell(figures, 0)),
+    totalContribution: figure(/Total Contribution/i) ?? 0,
+    totalWithdrawal: figure(/Total Withdrawal/i) ?? 0,
+    charges: figure(/intermediary charges/i),
+    contributionsCount: countColumn >= 0 && cell(figures, countColumn) ? parseRupees(cell(figures, countColumn)) : null,
+    // Statements put the percentage under its heading; some put it in the heading row itself.
+    xirr: xirrOf(headings) ?? xirrOf(figures),
+  };
+}
+
+function schemes(rows: Row[]): { navDate: string | null; schemes: NpsStatementScheme[] } {
+  const at = rows.findIndex((row) => /^Particulars$/i.test(cell(row, 0)) && /Scheme wise Value/i.test(cell(row, 1)));
+  if (at < 0) return { navDate: null, schemes: [] };
+  const navCell = rows[at].map((_, i) => cell(rows[at], i)).find((text) => /NAV as on/i.test(text));
+  const navDate = parseDayFirstDate(navCell ? (new RegExp(STATEMENT_DATE).exec(navCell)?.[0] ?? null) : null);
+  const list: NpsStatementScheme[] = [];
+  for (const row of rows.slice(at + 1)) {
+    const name = cell(row, 0);
+    if (!/SCHEME/i.test(name)) break;
+    list.push({ name, ...npsSchemeInfo(name), value: parseRupees(cell(row, 1)), units: parseRupees(cell(row, 2)), nav: parseRupees(cell(row, 3)) });
+  }
+  return { navDate, schemes: list };
+}
+
+function contributions(rows: Row[]): Omit<NpsStatementContribution, "ref">[] {
+  const at = rows.findIndex(
+    (row) => /^Date$/i.test(cell(row, 0)) && /Particulars/i.test(cell(row, 1)) && row.some((_, i) => /Employee/i.test(cell(row, i))),
+  );
+  if (at < 0) return [];
+  const headings = rows[at].map((_, i) => cell(rows[at], i));
+  const columnOf = (test: RegExp, fallback: number) => {
+    const index = headings.findIndex((text) => test.test(text));
+    return index >= 0 ? index : fallback;
+  };
+  const uploaded = columnOf(/Uploaded/i, 2);
+  const employeeColumn = columnOf(/Employee/i, 3);
+  const employerColumn = columnOf(/Employer/i, 4);
+  const totalColumn = columnOf(/^Total/i, 5);
+  const list: Omit<NpsStatementContribution, "ref">[] = [];
+  for (const row of rows.slice(at + 1)) {
+    const first = cell(row, 0);
+    if (!looksLikeNpsDate(first)) {
+      if (/^Transaction Details/i.test(first)) break;
+      continue;
+    }
+    const date = npsContributionDate(first);
+    // The balance rows carry the account's balance, not money paid in.
+    if (!date || balanceRow.test(cell(row, 1))) continue;
+    const employee = parseRupees(cell(row, employeeColumn));
+    const employer = parseRupees(cell(row, employerColumn));
+    const total = parseRupees(cell(row, totalColumn));
+    list.push({
+      date,
+      particulars: cell(row, 1),
+      uploadedBy: cell(row, uploaded) || null,
+      employee,
+      employer,
+      total: total || employee + employer,
+    });
+  }
+  return list;
+}
+
+function openingDate(rows: Row[]): string | null {
+  const dates = rows
+    .filter((row) => /^Opening balance$/i.test(cell(row, 1)) && looksLikeNpsDate(cell(row, 0)))
+    .map((row) => npsContributionDate(cell(row, 0)))
+    .filter((date): date is string => date != null)
+    .sort();
+  return dates[0] ?? null;
+}
+
+/**
+ * The statement read from CSV or spreadsheet rows. Throws the texts
+ * `NOT_AN_NPS_STATEMENT`, `NO_PRAN`, `NO_SUMMARY_CSV`, `NO_VALUATION_DATE`
+ * and `NO_SUMMARY_FIGURES`.
+ */
+export function parseNpsCsv(rows: Row[], source: "csv" | "sheet" = "csv"): NpsStatement {
+  if (!isNpsStatement(rows.slice(0, 20).map(rowText).join("\n"))) throw new Error(NOT_AN_NPS_STATEMENT);
+  const tier = statementTier(rows);
+  const pran = statementPran(rows);
+  const read = summary(rows);
+  const { navDate, schemes: schemeList } = schemes(rows);
+  return finishNpsStatement(
+    {
+      cra: "Protean",
+      source,
+      pran,
+      name: labelledCell(rows, /^Subscriber Name$/i),
+      tier,
+      period: { from: openingDate(rows), to: read.valuedOn },
+      value: read.value,
+      totalContribution: read.totalContribution,
+      totalWithdrawal: read.totalWithdrawal,
+      charges: read.charges,
+      contributionsCount: read.contributionsCount,
+      xirr: read.xirr,
+      schemeChoice: schemeChoice(rows),
+      navDate,
+      schemes: schemeList,
+      contributions: contributions(rows),
+    },
+    [],
+  );
+}

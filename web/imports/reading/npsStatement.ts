@@ -1,0 +1,60 @@
+// What both forms of the pension statement share: recognising one, the
+// scheme names, and finishing a read statement.
+import { formatNumber, parseDayFirstDate, validIsoOrNull } from "../../shell/format";
+import { cyrb53 } from "./cyrb53";
+import { duplicateIndices } from "./duplicateIndex";
+import type { NpsAssetClass, NpsStatement, NpsStatementDraft } from "./npsTypes";
+
+export const NOT_AN_NPS_STATEMENT = "This isn't an NPS transaction statement from Protean (NSDL) CRA.";
+export const NO_PRAN = "Couldn't find the PRAN in this statement.";
+export const NO_VALUATION_DATE = "Couldn't read the date the holdings are valued on.";
+
+/** True for the text of a Protean transaction statement. */
+export function isNpsStatement(text: string): boolean {
+  return /NPS Transaction Statement/i.test(text) && /\bPRAN\b/.test(text);
+}
+
+/** The fund manager and asset class named in a scheme's name; either may be null. */
+export function npsSchemeInfo(name: string): { pfm: string | null; assetClass: NpsAssetClass | null } {
+  const assetClass = /SCHEME\s+([ECGA])\s*-\s*TIER/i.exec(name)?.[1].toUpperCase() as NpsAssetClass | undefined;
+  const pfm = /A\/C\s+(.+?)\s+SCHEME\b/i.exec(name)?.[1].trim();
+  return { pfm: pfm ?? null, assetClass: assetClass ?? null };
+}
+
+/**
+ * A contribution's date: "05-Apr-2023" as printed, or ISO as a spreadsheet's
+ * date cells arrive; null otherwise.
+ */
+export function npsContributionDate(text: string): string | null {
+  if (/^\d{2}-[A-Za-z]{3}-\d{4}$/.test(text)) return parseDayFirstDate(text);
+  if (/^\d{4}-\d{2}-\d{2}$/.test(text)) return validIsoOrNull(text);
+  return null;
+}
+
+/** Whether a cell is written as a contribution date at all, readable or not. */
+export function looksLikeNpsDate(text: string): boolean {
+  return /^\d{2}-[A-Za-z]{3}-\d{4}$/.test(text) || /^\d{4}-\d{2}-\d{2}$/.test(text);
+}
+
+function schemeSumWarning(statement: NpsStatementDraft): string | null {
+  if (!statement.schemes.length) return null;
+  const sum = statement.schemes.reduce((total, scheme) => total + scheme.value, 0);
+  const limit = Math.max(1, 0.0005 * statement.value);
+  if (!(Math.abs(sum - statement.value) > limit)) return null;
+  return `The schemes add up to ₹${formatNumber(sum)}, not the ₹${formatNumber(statement.value)} in the summary. The summary is used.`;
+}
+
+/** The statement with each contribution's reference and the warnings. */
+export function finishNpsStatement(statement: NpsStatementDraft, warnings: string[]): NpsStatement {
+  const sumWarning = schemeSumWarning(statement);
+  const { pran, tier, contributions } = statement;
+  const indices = duplicateIndices(contributions, (c) => [c.date, c.particulars, c.total].join("|"));
+  return {
+    ...statement,
+    contributions: contributions.map((c, i) => ({
+      ...c,
+      ref: `nps:${cyrb53([pran, tier, c.date, c.particulars, c.total.toFixed(2), indices[i]].join("|"))}`,
+    })),
+    warnings: sumWarning ? [...warnings, sumWarning] : [...warnings],
+  };
+}

@@ -1,0 +1,52 @@
+// A pension (NPS) transaction statement as the readers give it.
+
+export type NpsTier = "I" | "II";
+export type NpsAssetClass = "E" | "C" | "G" | "A";
+
+export type NpsStatementScheme = {
+  name: string;
+  pfm: string | null;
+  assetClass: NpsAssetClass | null;
+  value: number;
+  units: number;
+  nav: number;
+};
+
+export type NpsStatementContribution = {
+  date: string;
+  particulars: string;
+  uploadedBy: string | null;
+  employee: number;
+  employer: number;
+  total: number;
+  /** "nps:" and a hash; the same contribution gets the same one in every statement. */
+  ref: string;
+};
+
+export type NpsStatement = {
+  cra: "Protean";
+  source: "pdf" | "csv" | "sheet";
+  /** Twelve digits. */
+  pran: string;
+  name: string | null;
+  tier: NpsTier;
+  /** `to` is the day the holdings are valued on. */
+  period: { from: string | null; to: string };
+  value: number;
+  totalContribution: number;
+  totalWithdrawal: number;
+  charges: number | null;
+  contributionsCount: number | null;
+  /** The statement's own yearly return as a fraction. */
+  xirr: number | null;
+  schemeChoice: string | null;
+  navDate: string | null;
+  schemes: NpsStatementScheme[];
+  contributions: NpsStatementContribution[];
+  warnings: string[];
+};
+
+/** A statement before `finishNpsStatement` gives it references and warnings. */
+export type NpsStatementDraft = Omit<NpsStatement, "contributions" | "warnings"> & {
+  contributions: Omit<NpsStatementContribution, "ref">[];
+};
