@@ -1,0 +1,34 @@
+// The dates a policy's premiums fall on, counted both ways from the next due date.
+import { addMonths, validIsoOrNull } from "../../shell/format";
+import type { JsonObject } from "../../shell/data";
+
+const monthsByFrequency: Record<string, number> = { yearly: 12, "half-yearly": 6, quarterly: 3, monthly: 1 };
+
+// Fifty years of monthly premiums either side of the next due date.
+const maxSteps = 600;
+
+/** Months between premiums; null for a single premium. Health cover renews yearly whatever its data says. */
+function premiumStep(type: string, frequency: unknown): number | null {
+  if (type === "health") return 12;
+  if (frequency === "single") return null;
+  return typeof frequency === "string" && Object.hasOwn(monthsByFrequency, frequency) ? monthsByFrequency[frequency] : 12;
+}
+
+/** The premium dates from `from` to `to` (both included) within the policy's start and end; none without a next due date. */
+export function premiumDates(type: string, data: JsonObject, from: string, to: string): string[] {
+  const nextDue = validIsoOrNull(String(data.next_due ?? ""));
+  if (!nextDue) return [];
+  const start = validIsoOrNull(String(data.start ?? ""));
+  const end = validIsoOrNull(String(data.end_date ?? ""));
+  const first = start && start > from ? start : from;
+  const last = end && end < to ? end : to;
+  const inWindow = (date: string) => date >= first && date <= last;
+  const step = premiumStep(type, data.frequency);
+  if (step === null) return inWindow(nextDue) ? [nextDue] : [];
+  const dates: string[] = [];
+  for (let k = -maxSteps; k <= maxSteps; k++) {
+    const date = addMonths(nextDue, k * step);
+    if (inWindow(date)) dates.push(date);
+  }
+  return dates;
+}
