@@ -1,0 +1,57 @@
+// What the member dialog edits, checks and saves.
+import type { Member, MemberInput, Residency } from "../shell/data";
+import { memberColourAt } from "./memberChoices";
+import { isValidPan, PAN_ERROR } from "./pan";
+import { slabChoice, slabFraction } from "./taxSlab";
+
+/** The dialog's fields as the controls hold them; `taxSlab` is the percent choice ("" for none). */
+export type MemberForm = {
+  id: number | null;
+  name: string;
+  relation: string;
+  dob: string;
+  pan: string;
+  residency: Residency;
+  taxSlab: string;
+  color: string;
+};
+
+export type MemberFormErrors = { name?: string; pan?: string };
+
+export function newMemberForm(memberCount: number): MemberForm {
+  return { id: null, name: "", relation: "Spouse", dob: "", pan: "", residency: "resident", taxSlab: "", color: memberColourAt(memberCount) };
+}
+
+export function memberFormOf(member: Member): MemberForm {
+  return {
+    id: member.id,
+    name: member.name,
+    relation: member.relation || "Other",
+    dob: member.dob ?? "",
+    pan: member.pan ?? "",
+    residency: member.residency || "resident",
+    taxSlab: slabChoice(member.tax_slab),
+    color: member.color ?? memberColourAt(0),
+  };
+}
+
+export function memberFormErrors(form: MemberForm): MemberFormErrors {
+  const errors: MemberFormErrors = {};
+  if (!form.name.trim()) errors.name = "Enter their name";
+  if (form.pan && !isValidPan(form.pan)) errors.pan = PAN_ERROR;
+  return errors;
+}
+
+/** The record `saveMember` writes: blanks become NULL, the slab a fraction. */
+export function memberInputOf(form: MemberForm): MemberInput {
+  return {
+    id: form.id,
+    name: form.name.trim(),
+    relation: form.relation,
+    dob: form.dob || null,
+    pan: form.pan || null,
+    color: form.color,
+    residency: form.residency,
+    tax_slab: slabFraction(form.taxSlab),
+  };
+}
