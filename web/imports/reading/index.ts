@@ -29,3 +29,18 @@ export { PdfPasswordError } from "./pdfPasswordError";
 export { pdfTextLines } from "./pdfTextLines";
 export { startPdfWorker } from "./pdfWorker";
 export { longDate, parseRupees } from "./statementText";
+export { bankFromText } from "./fdBank";
+export { cleanHolder, parseDateCell, parseMoneyCell, parseRateCell } from "./fdCells";
+export {
+  type FdFieldKey,
+  type FdHeader,
+  fdHeaderPatterns,
+  fdImportFields,
+  type FdMapping,
+  findFdHeader,
+  headerSignature,
+  mapFdHeader,
+  normaliseFdHeading,
+} from "./fdHeader";
+export { type FdDeposit, type FdReadResult, type FdSkippedRow, readFdRows } from "./fdRows";
+export { bankFdSummaryRows, FD_SUMMARY_HEADINGS, isBankFdSummary } from "./fdSummaryPdf";
