@@ -8,7 +8,7 @@ export { isJsonObject, parseJsonList, parseJsonObject } from "./json";
 export type { JsonObject } from "./json";
 export { dbBatch, dbExecute, dbFirst, dbQuery } from "./sql";
 export type { ExecResult, Row, SqlValue, Stmt } from "./sql";
-export { allSettings, getSetting, setSetting } from "./settings";
+export { allSettings, getSetting, setSetting, settingStatement } from "./settings";
 
 export { deleteMember, listMembers, saveMember } from "./members";
 export type { Member, MemberInput, Residency } from "./members";

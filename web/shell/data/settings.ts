@@ -1,17 +1,23 @@
 // The ledger's `settings` table: text keys, text values. A NULL value reads
 // back as unset everywhere, so writing null is how a setting is cleared.
-import { dbFirst, dbExecute, dbQuery } from "./sql";
+import { dbFirst, dbExecute, dbQuery, type SqlValue, type Stmt } from "./sql";
 
 export async function getSetting(key: string): Promise<string | null> {
   const row = await dbFirst<{ value: string | null }>("SELECT value FROM settings WHERE key = ?", [key]);
   return row?.value ?? null;
 }
 
+/** The setting's upsert as a statement, for writes that must share a batch with others. */
+export function settingStatement(key: string, value: SqlValue): Stmt {
+  return {
+    sql: "INSERT INTO settings(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+    params: [key, value],
+  };
+}
+
 export async function setSetting(key: string, value: string | null): Promise<void> {
-  await dbExecute(
-    "INSERT INTO settings(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-    [key, value],
-  );
+  const { sql, params } = settingStatement(key, value);
+  await dbExecute(sql, params);
 }
 
 export async function allSettings(): Promise<Record<string, string>> {

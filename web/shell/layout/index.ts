@@ -1,0 +1,3 @@
+export { AppLayout } from "./AppLayout";
+export { MemberSwitcher } from "./MemberSwitcher";
+export { NavItem } from "./NavItem";

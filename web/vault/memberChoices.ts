@@ -1,0 +1,24 @@
+// Shared with the family members page: the colours handed to new members and
+// the relations a member can have.
+
+export const MEMBER_COLOURS = ["#102A23", "#087F5B", "#3B6FC4", "#8064B5", "#B78122", "#64748B"] as const;
+
+/** The colour of the member at `position` (from 0). */
+export function memberColour(position: number): string {
+  return MEMBER_COLOURS[((position % MEMBER_COLOURS.length) + MEMBER_COLOURS.length) % MEMBER_COLOURS.length];
+}
+
+export const RELATIONS = [
+  "Self",
+  "Spouse",
+  "Father",
+  "Mother",
+  "Son",
+  "Daughter",
+  "Brother",
+  "Sister",
+  "Grandparent",
+  "Other",
+] as const;
+
+export type Relation = (typeof RELATIONS)[number];
