@@ -513,6 +513,7 @@ export {
   type PriceRow,
   type RefreshIssues,
   saveSnapshots,
+  schemeRatesFromSettings,
   type SnapshotRow,
   tdsYearsByAsset,
 } from "./portfolio";
