@@ -1,0 +1,13 @@
+import type { ReactNode } from "react";
+
+export type Kpi = { label: ReactNode; value: ReactNode; sub?: ReactNode };
+
+export function KpiTile({ label, value, sub }: Kpi) {
+  return (
+    <div className="min-w-0">
+      <div className="label-caps truncate">{label}</div>
+      <div className="num mt-1 truncate text-[20px] leading-tight font-semibold text-ink">{value}</div>
+      {sub != null && <div className="mt-0.5 truncate text-[12px] text-muted">{sub}</div>}
+    </div>
+  );
+}

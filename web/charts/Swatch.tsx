@@ -1,0 +1,4 @@
+/** The small colour square beside a legend entry. */
+export function Swatch({ color }: { color: string }) {
+  return <span aria-hidden="true" className="inline-block size-2.5 shrink-0 rounded-[3px]" style={{ background: color }} />;
+}

@@ -1,0 +1,102 @@
+import { Area, CartesianGrid, ComposedChart, Line, ReferenceDot, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
+import type { Track } from "../finance";
+import { formatDate, formatMoney, formatMoneyShort } from "../shell/format";
+import { areaGradient, useGradientId } from "./AreaGradient";
+import { xAxisProps, yAxisProps } from "./axisProps";
+import { ChartEmpty } from "./ChartEmpty";
+import { chartSeries } from "./chartSeries";
+import { chartMargin, gridStroke } from "./chartStyle";
+import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
+import { monthTick } from "./monthTick";
+import { signedTone } from "./signedTone";
+
+export type ValueChartProps = {
+  tracks: readonly Track[];
+  asOf: string;
+  years?: number | null;
+  height?: number;
+  stacked?: boolean;
+};
+
+type ValueRow = { date: string; assets: number; invested: number; growth: number; base: number; gain: number };
+
+/** Wealth over time against the money put in. */
+export function ValueChart({ tracks, asOf, years = null, height = 230, stacked = false }: ValueChartProps) {
+  const gradientId = useGradientId();
+  const rows: ValueRow[] = chartSeries(tracks, asOf, years).map((point) => ({
+    date: point.date,
+    assets: point.assets,
+    invested: point.invested,
+    growth: point.assets - point.invested,
+    base: Math.min(point.assets, point.invested),
+    gain: Math.max(point.assets - point.invested, 0),
+  }));
+  if (rows.length < 2) return <ChartEmpty height={height} text="Your wealth chart appears once there is some history." />;
+  const last = rows[rows.length - 1];
+
+  return (
+    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+      <ComposedChart data={rows} margin={stacked ? { ...chartMargin, top: 24 } : chartMargin}>
+        {areaGradient(gradientId, "var(--primary)")}
+        <CartesianGrid vertical={false} stroke={gridStroke} />
+        <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={28} {...xAxisProps} />
+        <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} domain={stacked ? [0, "auto"] : ["auto", "auto"]} {...yAxisProps} />
+        <Tooltip content={(props) => <ValueTooltip row={hoveredRow<ValueRow>(props)} />} />
+        {stacked ? (
+          <>
+            <Area
+              dataKey="base"
+              stackId="wealth"
+              type="stepAfter"
+              stroke="var(--contrib)"
+              strokeDasharray="4 3"
+              fill="var(--contrib)"
+              fillOpacity={0.12}
+              isAnimationActive={false}
+            />
+            <Area
+              dataKey="gain"
+              stackId="wealth"
+              type="monotone"
+              stroke="var(--primary)"
+              strokeWidth={2}
+              fill={`url(#${gradientId})`}
+              isAnimationActive={false}
+            />
+            <ReferenceDot
+              x={last.date}
+              y={last.assets}
+              r={3.5}
+              fill="var(--primary)"
+              stroke="var(--surface)"
+              label={{ value: formatMoneyShort(last.assets), position: "top", fontSize: 11.5, fill: "var(--ink-2)" }}
+            />
+          </>
+        ) : (
+          <>
+            <Area
+              dataKey="assets"
+              type="monotone"
+              stroke="var(--primary)"
+              strokeWidth={2}
+              fill={`url(#${gradientId})`}
+              isAnimationActive={false}
+            />
+            <Line dataKey="invested" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
+          </>
+        )}
+      </ComposedChart>
+    </ResponsiveContainer>
+  );
+}
+
+function ValueTooltip({ row }: { row: ValueRow | null }) {
+  if (!row) return null;
+  return (
+    <TooltipBox title={formatDate(row.date)}>
+      <TooltipRow label="Wealth" value={formatMoney(row.assets)} bold />
+      <TooltipRow label="Money put in" value={formatMoney(row.invested)} />
+      <TooltipRow label="Growth" value={formatMoney(Math.abs(row.growth))} valueClassName={signedTone(row.growth)} />
+    </TooltipBox>
+  );
+}
