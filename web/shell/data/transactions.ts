@@ -1,6 +1,6 @@
 import { rupeesToPaise } from "../format/paise";
 import { DIVIDEND_SOURCE, dismissDividend } from "./dividends";
-import { dbExecute, dbFirst, dbQuery, type ExecResult } from "./sql";
+import { dbExecute, dbFirst, dbQuery, type ExecResult, type Stmt } from "./sql";
 
 export type Transaction = {
   id: number;
@@ -45,10 +45,17 @@ export function listTransactions(instrumentId: number, memberId: number): Promis
 }
 
 export function addTransaction(transaction: TransactionInput): Promise<ExecResult> {
-  return dbExecute(
-    "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source) " +
+  const { sql, params } = addTransactionStatement(transaction);
+  return dbExecute(sql, params);
+}
+
+/** The statement `addTransaction` runs, for writing many in one `dbBatch`. */
+export function addTransactionStatement(transaction: TransactionInput): Stmt {
+  return {
+    sql:
+      "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source) " +
       "VALUES (?,?,?,?,?,?,?,?,?, 'manual')",
-    [
+    params: [
       transaction.instrument_id,
       transaction.member_id,
       transaction.folio ?? null,
@@ -59,7 +66,7 @@ export function addTransaction(transaction: TransactionInput): Promise<ExecResul
       rupeesToPaise(transaction.amount),
       transaction.note ?? null,
     ],
-  );
+  };
 }
 
 /**
