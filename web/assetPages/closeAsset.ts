@@ -1,0 +1,39 @@
+// Closing a manual asset and opening it again. An asset is never deleted
+// when it ends: it keeps its history and moves to the closed list.
+import type { AssetType, ManualHolding } from "../finance";
+import type { Asset, AssetInput, JsonObject } from "../shell/data";
+import { parseAmount } from "../shell/format";
+import { assetRowFields } from "./assetRecord";
+
+export type ClosingRecord = { date: string; amount: number; how: string };
+
+/** The dialog's opening values: a past maturity or today, and the value when an amount is asked. */
+export function closeDefaults(type: AssetType, holding: ManualHolding, today: string): { date: string; amount: string } {
+  const maturity = type.maturity?.(holding.data) ?? null;
+  const date = maturity && maturity < today ? maturity : today;
+  const asksAmount = Boolean(type.close?.amount) && !type.liability;
+  return { date, amount: asksAmount ? String(Math.round(holding.value)) : "" };
+}
+
+/** The closing to store, or the error that stops it. */
+export function readClosing(done: string, date: string, amountText: string): { closed: ClosingRecord } | { error: string } {
+  if (!date) return { error: "Enter the date" };
+  const typed = amountText.trim();
+  const amount = typed === "" ? 0 : parseAmount(typed);
+  if (amount === null) return { error: "Enter the amount as a number" };
+  return { closed: { date, amount, how: done } };
+}
+
+export function closedAssetInput(row: Asset, data: JsonObject, closed: ClosingRecord): AssetInput {
+  return { ...assetRowFields(row), data: { ...data, closed }, is_closed: 1 };
+}
+
+export function reopenedAssetInput(row: Asset, data: JsonObject): AssetInput {
+  const { closed: _, ...rest } = data;
+  return { ...assetRowFields(row), data: rest, is_closed: 0 };
+}
+
+/** "Sold", "Repaid"…: the word of the closed list, "Closed" for a type without close texts. */
+export function closedWord(type: AssetType): string {
+  return type.close?.done ?? "Closed";
+}
