@@ -1,0 +1,744 @@
+#!/usr/bin/env node
+// Makes the statement fixtures in web/imports/fixtures/: consolidated
+// account statements, pension statements and deposit lists as PDF, CSV,
+// xlsx and xls, each beside the JSON of what reading it must give.
+//
+// PDFs are drawn text item by text item at explicit positions with DejaVu
+// Sans (a TrueType font with "₹"), as statement printers do, some items a
+// point off their row's baseline. Locked ones use the standard security
+// handler (AES). Spreadsheets are written by SheetJS (npm "xlsx") with real
+// date cells.
+//
+// Needs pdfkit, which the project does not install (only to make fixtures;
+// the tests use the committed files):
+//   npm install --prefix /tmp/pdfkit pdfkit@0.21
+//   PDFKIT_PREFIX=/tmp/pdfkit node scripts/make-statement-fixtures.mjs
+import { createWriteStream, mkdirSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const root = join(dirname(fileURLToPath(import.meta.url)), '..');
+const out = join(root, 'web', 'imports', 'fixtures');
+const requireHere = createRequire(import.meta.url);
+const XLSX = requireHere(join(root, 'node_modules', 'xlsx'));
+const pdfkitPrefix = process.env.PDFKIT_PREFIX;
+if (!pdfkitPrefix) throw new Error('Set PDFKIT_PREFIX to the folder pdfkit was installed into (see the top of this file).');
+const PDFDocument = createRequire(join(pdfkitPrefix, 'node_modules', 'x.js'))('pdfkit');
+const FONT = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
+
+mkdirSync(out, { recursive: true });
+
+// ---------------------------------------------------------------- drawing
+
+const LINE_GAP = 12;
+const TOP = 50;
+
+/**
+ * pages: lists of lines; a line is a list of cells [x, text] or
+ * [x, text, dy] (dy moves the item down by that many points), or a plain
+ * text drawn at the left margin.
+ */
+function drawPdf(name, pages, { userPassword, fontSize = 7 } = {}) {
+  return new Promise((resolve, reject) => {
+    const doc = new PDFDocument({
+      size: 'A4',
+      margin: 0,
+      autoFirstPage: false,
+      pdfVersion: '1.7ext3',
+      info: { Title: name, Producer: 'Corvane fixtures', Creator: 'Corvane fixtures', CreationDate: new Date(Date.UTC(2024, 3, 1)) },
+      ...(userPassword ? { userPassword, ownerPassword: `${userPassword}-owner` } : {}),
+    });
+    const stream = createWriteStream(join(out, name));
+    stream.on('finish', resolve);
+    stream.on('error', reject);
+    doc.pipe(stream);
+    doc.registerFont('body', FONT);
+    for (const lines of pages) {
+      doc.addPage();
+      doc.font('body').fontSize(fontSize);
+      lines.forEach((line, i) => {
+        const cells = typeof line === 'string' ? [[40, line]] : line;
+        for (const [x, text, dy = 0] of cells) doc.text(text, x, TOP + i * LINE_GAP + dy, { lineBreak: false });
+      });
+    }
+    doc.end();
+  });
+}
+
+function writeJson(name, value) {
+  writeFileSync(join(out, name), `${JSON.stringify(value, null, 2)}\n`);
+}
+
+const csvCell = (text) => (/[",\n]/.test(text) ? `"${text.replace(/"/g, '""')}"` : text);
+function writeCsv(name, rows) {
+  writeFileSync(join(out, name), rows.map((row) => row.map(csvCell).join(',')).join('\r\n') + '\r\n');
+}
+
+/** Days since 1899-12-30 of an ISO date: a spreadsheet date serial. */
+const serial = (iso) => Date.parse(`${iso}T00:00:00Z`) / 86400000 + 25569;
+const dateCell = (iso) => ({ t: 'n', v: serial(iso), z: 'dd-mmm-yyyy' });
+const percentCell = (fraction) => ({ t: 'n', v: fraction, z: '0.00%' });
+
+function writeSheet(name, rows, bookType) {
+  const sheet = XLSX.utils.aoa_to_sheet(rows.map((row) => row.map((cell) => (typeof cell === 'object' && cell ? null : cell))));
+  rows.forEach((row, r) =>
+    row.forEach((cell, c) => {
+      if (cell && typeof cell === 'object') sheet[XLSX.utils.encode_cell({ r, c })] = cell;
+    }),
+  );
+  const book = XLSX.utils.book_new();
+  XLSX.utils.book_append_sheet(book, sheet, 'Sheet1');
+  writeFileSync(join(out, name), XLSX.write(book, { type: 'buffer', bookType }));
+}
+
+// ------------------------------------------ registrars' statement (locked)
+
+const CAS_PASSWORD = 'asha@2024';
+// Columns of a transaction row: date, description, amount, units, price, balance.
+const T = [40, 95, 300, 370, 430, 500];
+const txnRow = (...cells) => cells.map((text, i) => [T[i], text, i === 3 ? 1 : 0]);
+
+const casPages = [
+  [
+    [[200, 'Consolidated Account Statement']],
+    [[200, '01-Apr-2023 To 31-Mar-2024']],
+    'This statement also lists units held in demat form with NSDL and CDSL.',
+    [[40, 'Email Id :'], [85, 'asha.rao@example.in']],
+    '',
+    'ASHA RAO',
+    '12 MG Road, Bengaluru 560001',
+    [[40, 'Folio No: 1234567 / 89'], [200, 'PAN: ABCDE1234F'], [300, 'KYC: OK']],
+    [[40, 'Nominee 1: RAVI RAO'], [200, 'Nominee 2: MEERA RAO']],
+    [[40, 'B205RG-Axis Bluechip Fund - Direct Growth (Non-Demat) - ISIN: INF846K01DP8'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    txnRow('Date', 'Transaction', 'Amount (INR)', 'Units', 'Price (INR)', 'Unit Balance'),
+    txnRow('05-Apr-2023', 'Purchase - Systematic Investment', '5,000.00', '100.000', '50.0000', '100.000'),
+    txnRow('05-May-2023', 'Purchase - Systematic Investment', '5,000.00', '100.000', '50.0000', '200.000'),
+    txnRow('05-May-2023', 'Purchase - Systematic Investment', '5,000.00', '100.000', '50.0000', '300.000'),
+    [[T[0], '05-May-2023'], [T[1], '*** Stamp Duty ***'], [T[2], '0.75']],
+    [[T[0], '10-Jun-2023'], [T[1], 'Bonus Units Allotted'], [T[3], '30.000'], [T[4], '0.00'], [T[5], '330.000']],
+    txnRow('12-Jul-2023', 'IDCW Reinvestment @ Rs.1.00 per unit', '500.00', '9.091', '55.0000', '339.091'),
+    txnRow('14-Aug-2023', 'Switch Out - To Axis Liquid Fund', '(2,750.00)', '(50.000)', '55.0000', '289.091'),
+    [
+      [40, 'Closing Unit Balance: 289.091'],
+      [170, 'NAV on 29-Mar-2024: INR 60.0000'],
+      [300, 'Total Cost Value: 12,750.00'],
+      [410, 'Market Value on 29-Mar-2024: INR 17,345.46'],
+    ],
+    '',
+    [[40, 'B206DG-Axis Liquid Fund - Direct Growth - ISIN: INF846K01CH7'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 10.000',
+    txnRow('14-Aug-2023', 'Switch In - From Axis Bluechip Fund', '2,750.00', '1.000', '2,750.0000', '11.000'),
+    [[T[0], '12-Sep-2023'], [T[1], 'IDCW Paid'], [T[2], '150.00']],
+    [
+      [40, 'Closing Unit Balance: 11.500'],
+      [170, 'NAV on 29-Mar-2024: INR 2,800.0000'],
+      [300, 'Cost Value: 29,750.00'],
+      [410, 'Market Value on 29-Mar-2024: INR 32,200.00'],
+    ],
+  ],
+  [
+    [[40, 'Folio No: 9876543210'], [200, 'KYC: OK']],
+    [[40, 'Nominee 1: RAVI RAO']],
+    [[40, 'HDFC Flexi Cap Fund - Regular Plan - Growth (Advisor: ARN-0155) - ISIN: INF179K01608'], [400, 'Registrar : CAMS']],
+    'Opening Unit Balance: 0.000',
+    txnRow('15-Jan-2024', 'Purchase', '10,000.00', '6.250', '1,600.0000', '6.250'),
+    txnRow('20-Feb-2024', 'Redemption', '(3,300.00)', '(2.000)', '1,650.0000', '4.250'),
+    [
+      [40, 'Closing Unit Balance: 4.250'],
+      [170, 'NAV on 29-Mar-2024: INR 1,700.0000'],
+      [300, 'Total Cost Value: 6,800.00'],
+      [410, 'Market Value on 29-Mar-2024: INR 7,225.00'],
+    ],
+    'Page 2 of 2',
+  ],
+];
+
+const sip = (date, balance) => ({
+  date,
+  description: 'Purchase - Systematic Investment',
+  type: 'sip',
+  amount: 5000,
+  units: 100,
+  price: 50,
+  balance,
+});
+const casExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'ASHA RAO', pan: 'ABCDE1234F', email: 'asha.rao@example.in' },
+    period: { from: '2023-04-01', to: '2024-03-31' },
+    schemes: [
+      {
+        kind: 'mf',
+        name: 'Axis Bluechip Fund - Direct Growth',
+        isin: 'INF846K01DP8',
+        folio: '1234567/89',
+        registrar: 'KFINTECH',
+        nominees: ['RAVI RAO', 'MEERA RAO'],
+        txns: [
+          sip('2023-04-05', 100),
+          sip('2023-05-05', 200),
+          sip('2023-05-05', 300),
+          { date: '2023-06-10', description: 'Bonus Units Allotted', type: 'bonus', amount: 0, units: 30, price: 0, balance: 330 },
+          {
+            date: '2023-07-12',
+            description: 'IDCW Reinvestment @ Rs.1.00 per unit',
+            type: 'dividend_reinvest',
+            amount: 500,
+            units: 9.091,
+            price: 55,
+            balance: 339.091,
+          },
+          {
+            date: '2023-08-14',
+            description: 'Switch Out - To Axis Liquid Fund',
+            type: 'switch_out',
+            amount: -2750,
+            units: -50,
+            price: 55,
+            balance: 289.091,
+          },
+        ],
+        openingUnits: 0,
+        closingUnits: 289.091,
+        nav: 60,
+        navDate: '2024-03-29',
+        cost: 12750,
+        value: 17345.46,
+      },
+      {
+        kind: 'mf',
+        name: 'Axis Liquid Fund - Direct Growth',
+        isin: 'INF846K01CH7',
+        folio: '1234567/89',
+        registrar: 'KFINTECH',
+        nominees: ['RAVI RAO', 'MEERA RAO'],
+        txns: [
+          {
+            date: '2023-08-14',
+            description: 'Switch In - From Axis Bluechip Fund',
+            type: 'switch_in',
+            amount: 2750,
+            units: 1,
+            price: 2750,
+            balance: 11,
+          },
+          { date: '2023-09-12', description: 'IDCW Paid', type: 'dividend', amount: -150, units: 0, price: null, balance: null },
+        ],
+        openingUnits: 10,
+        closingUnits: 11.5,
+        nav: 2800,
+        navDate: '2024-03-29',
+        cost: 29750,
+        value: 32200,
+      },
+      {
+        kind: 'mf',
+        name: 'HDFC Flexi Cap Fund - Regular Plan - Growth',
+        isin: 'INF179K01608',
+        folio: '9876543210',
+        registrar: 'CAMS',
+        nominees: ['RAVI RAO'],
+        txns: [
+          { date: '2024-01-15', description: 'Purchase', type: 'buy', amount: 10000, units: 6.25, price: 1600, balance: 6.25 },
+          { date: '2024-02-20', description: 'Redemption', type: 'sell', amount: -3300, units: -2, price: 1650, balance: 4.25 },
+        ],
+        openingUnits: 0,
+        closingUnits: 4.25,
+        nav: 1700,
+        navDate: '2024-03-29',
+        cost: 6800,
+        value: 7225,
+      },
+    ],
+    warnings: [
+      'Axis Liquid Fund - Direct Growth (1234567/89): transactions add up to 11.000 units but the statement says 11.500.',
+      'Axis Liquid Fund - Direct Growth: statement starts mid-way (opening 10.000 units). Download a "since inception" CAS for exact XIRR; cost is estimated.',
+    ],
+  },
+};
+
+// ---------------------------------- depositories' statements (locked by PAN)
+
+const PAN = 'ABCDE1234F';
+const D = [40, 110, 330, 400, 470, 530];
+const holding = (...cells) => cells.map((text, i) => [D[i], text, i === 2 ? -1 : 0]);
+
+function depositoryPages({ heading, from, to, reliance, hdfcBank, bees, gsec, flexi, bluechip, total }) {
+  return [
+    [
+      [[180, heading]],
+      [[180, `Statement for the period from ${from} to ${to}`]],
+      [[40, 'Email Id :'], [85, 'asha.rao@example.in']],
+      'ASHA RAO',
+      [[40, 'PAN : ABCDE1234F']],
+      'Equity Shares',
+      holding('ISIN', 'Security', 'Current Bal.', 'Market Price (₹)', 'Value (₹)'),
+      holding('INE002A01018', 'RELIANCE INDUSTRIES LTD', reliance[0], reliance[1], reliance[2]),
+      holding('INE040A01034', 'HDFC BANK LTD#', hdfcBank[0], hdfcBank[1], hdfcBank[2]),
+      'Exchange Traded Funds',
+      holding('INF204KB14I2', 'NIPPON INDIA ETF NIFTY BEES', bees[0], bees[1], bees[2]),
+      'Government Securities',
+      holding('IN0020180454', '7.17% GOI 2028', gsec[0], gsec[1], gsec[2]),
+    ],
+    [
+      'Mutual Fund Units held as on statement date (F)',
+      [[40, 'ISIN'], [110, 'Scheme'], [290, 'Folio'], [350, 'Units'], [400, 'NAV (₹)'], [460, 'Invested (₹)'], [530, 'Value (₹)']],
+      [[40, 'INF179K01608'], [110, 'HDFC FLEXI CAP FUND - REGULAR GROWTH'], [290, '9876543210'], [350, flexi[0]], [400, flexi[1]], [460, flexi[2]], [530, flexi[3]]],
+      [[40, 'INF846K01DP8'], [110, 'AXIS BLUECHIP FUND - DIRECT GROWTH*'], [290, '1234567/89'], [350, bluechip[0]], [400, bluechip[1]], [460, bluechip[2]], [530, bluechip[3]]],
+      [[40, 'Total Portfolio Value'], [530, total]],
+    ],
+  ];
+}
+const n = (text) => Number(text.replace(/,/g, ''));
+function depositoryExpected({ from, to, reliance, hdfcBank, bees, gsec, flexi, bluechip }, fromIso, toIso) {
+  const demat = (kind, name, isin, [units, nav, value]) => ({
+    kind,
+    name,
+    isin,
+    folio: null,
+    registrar: null,
+    nominees: [],
+    txns: [],
+    openingUnits: 0,
+    closingUnits: n(units),
+    nav: n(nav),
+    navDate: toIso,
+    cost: null,
+    value: n(value),
+  });
+  const fund = (name, isin, folio, [units, nav, cost, value]) => ({
+    ...demat('mf', name, isin, [units, nav, value]),
+    folio,
+    cost: n(cost),
+  });
+  void from;
+  void to;
+  return {
+    kind: 'cas',
+    statement: {
+      format: 'NSDL_CDSL',
+      investor: { name: 'ASHA RAO', pan: 'ABCDE1234F', email: 'asha.rao@example.in' },
+      period: { from: fromIso, to: toIso },
+      schemes: [
+        demat('stock', 'RELIANCE INDUSTRIES LTD', 'INE002A01018', reliance),
+        demat('stock', 'HDFC BANK LTD', 'INE040A01034', hdfcBank),
+        demat('etf', 'NIPPON INDIA ETF NIFTY BEES', 'INF204KB14I2', bees),
+        demat('bond', '7.17% GOI 2028', 'IN0020180454', gsec),
+        fund('HDFC FLEXI CAP FUND - REGULAR GROWTH', 'INF179K01608', '9876543210', flexi),
+        fund('AXIS BLUECHIP FUND - DIRECT GROWTH', 'INF846K01DP8', '1234567/89', bluechip),
+      ],
+      warnings: [
+        'Depository statements are snapshots: holdings are imported at their statement value as cost, so XIRR starts from the statement date.',
+      ],
+    },
+  };
+}
+const february = {
+  heading: 'NSDL Consolidated Account Statement',
+  from: '01-Feb-2024',
+  to: '29-Feb-2024',
+  reliance: ['10', '2,950.40', '29,504.00'],
+  hdfcBank: ['25.000', '1,420.10', '35,502.50'],
+  bees: ['100.000', '245.60', '24,560.00'],
+  gsec: ['5', '1,012.30', '5,061.50'],
+  flexi: ['4.250', '1,680.0000', '6,800.00', '7,140.00'],
+  bluechip: ['289.091', '58.0000', '12,750.00', '16,767.28'],
+  total: '1,18,535.28',
+};
+const march = {
+  heading: 'Central Depository Services (India) Limited - Consolidated Account Statement',
+  from: '01-Mar-2024',
+  to: '31-Mar-2024',
+  reliance: ['12', '2,990.00', '35,880.00'],
+  hdfcBank: ['25.000', '1,450.00', '36,250.00'],
+  bees: ['110.000', '250.10', '27,511.00'],
+  gsec: ['5', '1,015.00', '5,075.00'],
+  flexi: ['4.250', '1,700.0000', '6,800.00', '7,225.00'],
+  bluechip: ['289.091', '60.0000', '12,750.00', '17,345.46'],
+  total: '1,29,286.46',
+};
+
+// ------------------------------------------------------ pension statements
+
+function npsPdfPages({ tier, pran, value, contributed, withdrawn, gain, charges, count, xirr, schemes, contributions }) {
+  return [
+    [
+      [[200, 'NPS Transaction Statement']],
+      [[200, `Statement for Tier ${tier} Account`]],
+      [[40, 'PRAN'], [100, pran]],
+      [[40, 'Subscriber Name'], [120, 'ASHA RAO'], [300, `Tier ${tier} Status`], [360, 'Active']],
+      [[40, 'Scheme Choice - Active Choice']],
+      [[40, 'Statement period'], [120, 'April 1, 2023 to March 31, 2024']],
+      [[40, 'Investment Summary']],
+      [[40, 'Value of your Holdings as on March 31, 2024'], [210, 'No of Contributions'], [290, 'Total Contribution'], [370, 'Total Withdrawal'], [450, 'Notional Gain'], [520, 'Charges']],
+      [[40, `₹ ${value}`], [210, count], [290, `₹ ${contributed}`], [370, `₹ ${withdrawn}`], [450, `₹ ${gain}`], [520, `₹ ${charges}`]],
+      [[40, `Return on investment (XIRR) ${xirr} %`]],
+      [[40, 'Investment Details - Scheme Wise Summary']],
+      [[40, 'Scheme Name'], [330, 'Value (₹)'], [400, 'Units'], [460, 'NAV (₹)'], [510, 'NAV as on 28-Mar-2024']],
+      ...schemes.flatMap(([pfm, cls, schemeValue, units, nav]) => [
+        [[40, `NPS TRUST- A/C ${pfm}`], [330, schemeValue], [400, units], [460, nav]],
+        [[40, `SCHEME ${cls} - TIER ${tier}`]],
+      ]),
+      [[40, 'In case of any discrepancy please contact your nodal office.']],
+    ],
+    [
+      [[40, 'Contribution/Redemption Details']],
+      [[40, 'Date'], [100, 'Particulars'], [300, 'Uploaded By'], [380, 'Employee'], [440, 'Employer'], [500, 'Total']],
+      [[380, '(₹)'], [440, '(₹)'], [500, '(₹)']],
+      ...contributions.flatMap(({ lines }) => lines),
+      [[40, 'Notes: the NAV shown is as on the last working day.']],
+    ],
+  ];
+}
+const contributionRow = (date, particulars, uploadedBy, employee, employer, total) => [
+  [40, date],
+  [100, particulars],
+  ...(uploadedBy ? [[300, uploadedBy]] : []),
+  [380, employee],
+  [440, employer],
+  [500, total],
+];
+const tierOne = {
+  tier: 'I',
+  pran: '110012345678',
+  value: '10,00,000.00',
+  contributed: '7,50,000.00',
+  withdrawn: '0.00',
+  gain: '2,50,000.00',
+  charges: '1,234.56',
+  count: '3',
+  xirr: '11.25',
+  schemes: [
+    ['HDFC PENSION MANAGEMENT COMPANY LIMITED', 'E', '6,00,000.00', '12000.0000', '50.0000'],
+    ['HDFC PENSION MANAGEMENT COMPANY LIMITED', 'C', '2,50,000.00', '10000.0000', '25.0000'],
+    ['HDFC PENSION MANAGEMENT COMPANY LIMITED', 'G', '1,50,000.00', '7500.0000', '20.0000'],
+  ],
+  contributions: [
+    { lines: [contributionRow('05-Apr-2023', 'By Contribution for March 2023', 'Nodal Office', '5,000.00', '5,000.00', '10,000.00')] },
+    { lines: [contributionRow('05-May-2023', 'By Contribution for April 2023', 'Nodal Office', '5,000.00', '5,000.00', '10,000.00')] },
+    { lines: [contributionRow('05-May-2023', 'By Contribution for April 2023', 'Nodal Office', '5,000.00', '5,000.00', '10,000.00')] },
+  ],
+};
+const tierTwo = {
+  ...tierOne,
+  tier: 'II',
+  value: '1,01,000.00',
+  contributed: '90,000.00',
+  withdrawn: '10,000.00',
+  gain: '21,000.00',
+  charges: '(120.00)',
+  count: '2',
+  xirr: '9.5',
+  schemes: [
+    ['SBI PENSION FUNDS PRIVATE LIMITED', 'E', '61,000.00', '1220.0000', '50.0000'],
+    // The schemes add up to ₹1,000 more than the summary.
+    ['SBI PENSION FUNDS PRIVATE LIMITED', 'G', '41,000.00', '2050.0000', '20.0000'],
+  ],
+  contributions: [
+    { lines: [[[40, 'By Voluntary Contribution']], contributionRow('10-Jun-2023', 'eNPS online', null, '40,000.00', '0.00', '40,000.00')] },
+    { lines: [contributionRow('15-Nov-2023', 'By Voluntary Contribution POP SP-12', null, '50,000.00', '0.00', '0.00')] },
+  ],
+};
+
+const npsScheme = (pfm, cls, tier, value, units, nav) => ({
+  name: `NPS TRUST- A/C ${pfm} SCHEME ${cls} - TIER ${tier}`,
+  pfm,
+  assetClass: cls,
+  value,
+  units,
+  nav,
+});
+const npsBase = {
+  cra: 'Protean',
+  pran: '110012345678',
+  name: 'ASHA RAO',
+  period: { from: '2023-04-01', to: '2024-03-31' },
+  schemeChoice: 'Active Choice',
+  navDate: '2024-03-28',
+};
+const tierOneExpected = {
+  ...npsBase,
+  source: 'pdf',
+  tier: 'I',
+  value: 1000000,
+  totalContribution: 750000,
+  totalWithdrawal: 0,
+  charges: 1234.56,
+  contributionsCount: 3,
+  xirr: 0.1125,
+  schemes: [
+    npsScheme('HDFC PENSION MANAGEMENT COMPANY LIMITED', 'E', 'I', 600000, 12000, 50),
+    npsScheme('HDFC PENSION MANAGEMENT COMPANY LIMITED', 'C', 'I', 250000, 10000, 25),
+    npsScheme('HDFC PENSION MANAGEMENT COMPANY LIMITED', 'G', 'I', 150000, 7500, 20),
+  ],
+  contributions: [
+    { date: '2023-04-05', particulars: 'By Contribution for March 2023', uploadedBy: 'Nodal Office', employee: 5000, employer: 5000, total: 10000 },
+    { date: '2023-05-05', particulars: 'By Contribution for April 2023', uploadedBy: 'Nodal Office', employee: 5000, employer: 5000, total: 10000 },
+    { date: '2023-05-05', particulars: 'By Contribution for April 2023', uploadedBy: 'Nodal Office', employee: 5000, employer: 5000, total: 10000 },
+  ],
+  warnings: [],
+};
+const tierTwoExpected = {
+  ...npsBase,
+  source: 'pdf',
+  tier: 'II',
+  value: 101000,
+  totalContribution: 90000,
+  totalWithdrawal: 10000,
+  charges: -120,
+  contributionsCount: 2,
+  xirr: 0.095,
+  schemes: [
+    npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'E', 'II', 61000, 1220, 50),
+    npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'G', 'II', 41000, 2050, 20),
+  ],
+  contributions: [
+    { date: '2023-06-10', particulars: 'By Voluntary Contribution', uploadedBy: 'eNPS online', employee: 40000, employer: 0, total: 40000 },
+    { date: '2023-11-15', particulars: 'By Voluntary Contribution', uploadedBy: 'POP SP-12', employee: 50000, employer: 0, total: 50000 },
+  ],
+  warnings: ['The schemes add up to ₹1,02,000, not the ₹1,01,000 in the summary. The summary is used.'],
+};
+
+// The CSV form: labels in the first column, as Protean writes it.
+function npsRows(date) {
+  return [
+    ['NPS Transaction Statement for Tier I Account'],
+    ['Statement for Tier I Account'],
+    ['PRAN', '1100 1234 5678'],
+    ['Subscriber Name', 'ASHA RAO'],
+    ['Scheme Choice - Active Choice'],
+    [],
+    [
+      'Value of your Holdings (Investments) as on March 31, 2024 (in ₹)',
+      'Total Contribution in your account as on March 31, 2024 (in ₹)',
+      'Total Withdrawal as on March 31, 2024 (in ₹)',
+      'Notional Gain/Loss as on March 31, 2024 (in ₹)',
+      'Intermediary Charges (in ₹)',
+      'No of Contributions',
+      'Return on Investment (XIRR)',
+    ],
+    ['₹ 10,00,000.00', '₹ 7,50,000.00', '₹ 0.00', '₹ 2,50,000.00', '₹ 1,234.56', '3', '11.25%'],
+    [],
+    ['Particulars', 'Scheme wise Value of your Holdings (in ₹)', 'Total Units', 'NAV as on 28-Mar-2024 (in ₹)'],
+    ['NPS TRUST- A/C HDFC PENSION MANAGEMENT COMPANY LIMITED SCHEME E - TIER I', '6,00,000.00', '12000.0000', '50.0000'],
+    ['NPS TRUST- A/C HDFC PENSION MANAGEMENT COMPANY LIMITED SCHEME C - TIER I', '2,50,000.00', '10000.0000', '25.0000'],
+    ['NPS TRUST- A/C HDFC PENSION MANAGEMENT COMPANY LIMITED SCHEME G - TIER I', '1,50,000.00', '7500.0000', '20.0000'],
+    [],
+    ['Contribution/Redemption Details'],
+    ['Date', 'Particulars', 'Uploaded By', 'Employee Contribution (₹)', 'Employer Contribution (₹)', 'Total (₹)'],
+    [date('2023-04-01'), 'Opening balance', '', '', '', '7,30,000.00'],
+    [date('2023-04-05'), 'By Contribution for March 2023', 'Nodal Office', '5,000.00', '5,000.00', '10,000.00'],
+    [date('2023-05-05'), 'By Contribution for April 2023', 'Nodal Office', '5,000.00', '5,000.00', '10,000.00'],
+    [date('2023-05-05'), 'By Contribution for April 2023', 'Nodal Office', '5,000.00', '5,000.00', '10,000.00'],
+    ['', 'Billing for Q1', '', '', '', '(30.00)'],
+    [date('2024-03-31'), 'Closing balance', '', '', '', '7,50,000.00'],
+    ['Transaction Details are as per records of the CRA'],
+  ];
+}
+const printedDate = (iso) => {
+  const [y, m, d] = iso.split('-');
+  return `${d}-${['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'][Number(m) - 1]}-${y}`;
+};
+const npsCsvExpected = (source) => ({ ...tierOneExpected, source });
+
+// ---------------------------------------------------------- deposit lists
+
+// A bank's CSV: title rows, headings with a maturity amount and holder, a
+// chain of renewals of one account, bad rows and a total.
+const sbiRows = [
+  ['State Bank of India'],
+  ['Term deposit summary as on 31/03/2024'],
+  [],
+  ['Sl No', 'Account Number', 'Deposit Holder', 'Principal (₹)', 'Rate of Interest (% p.a.)', 'Date of Deposit', 'Maturity Date', 'Maturity Value'],
+  ['1', '40123456789', 'ASHA RAO (Primary)', '1,00,000.00', '6.80', '01/04/2021', '01/04/2022', '1,06,975.00'],
+  ['2', '40123456789', 'ASHA RAO (Primary)', '1,06,975.00', '5.10', '01/04/2022', '01/04/2023', '1,12,430.00'],
+  ['3', '40123456789', 'ASHA RAO (Primary)', '1,12,430.00', '7.10', '01/04/2023', '01/04/2024', '1,20,619.00'],
+  ['4', '40198765432', 'RAVI RAO', '50,000.00 Cr', '7.50', '15-Jun-23', '15-Jun-25', ''],
+  ['5', '40111111111', 'RAVI RAO', '25,000.00', '25', '01/01/2024', '01/01/2025', ''],
+  ['6', '40122222222', 'RAVI RAO', '25,000.00', '7.00', '01/01/2024', '01/01/2023', ''],
+  ['7', '40133333333', 'RAVI RAO', '', '7.00', '01/01/2024', '01/01/2025', ''],
+  ['8', '40144444444', 'RAVI RAO', '10,000.00', '7.00', '31/02/2024', '01/01/2025', ''],
+  ['', '', '', '', '', '', '', ''],
+  ['Total', '', '', '4,19,405.00', '', '', '', ''],
+];
+const sbiExpected = {
+  kind: 'fd',
+  bank: 'State Bank of India',
+  header: {
+    headerRow: 3,
+    header: sbiRows[3],
+    mapping: { maturity_value: 7, maturity: 6, start: 5, rate: 4, principal: 3, account_no: 1, holder: 2 },
+  },
+  read: {
+    rows: [
+      { line: 4, account_no: '40123456789', principal: 100000, rate: 6.8, start: '2021-04-01', maturity: '2022-04-01', maturity_value: 106975, holder: 'ASHA RAO' },
+      { line: 5, account_no: '40123456789', principal: 106975, rate: 5.1, start: '2022-04-01', maturity: '2023-04-01', maturity_value: 112430, holder: 'ASHA RAO' },
+      { line: 6, account_no: '40123456789', principal: 112430, rate: 7.1, start: '2023-04-01', maturity: '2024-04-01', maturity_value: 120619, holder: 'ASHA RAO' },
+      { line: 7, account_no: '40198765432', principal: 50000, rate: 7.5, start: '2023-06-15', maturity: '2025-06-15', holder: 'RAVI RAO' },
+    ],
+    skipped: [
+      { line: 8, text: '5 · 40111111111 · RAVI RAO · 25,000.00 · 25 · 01/01/2024 · 01/01/2025', why: "a rate of 25% doesn't look right" },
+      { line: 9, text: '6 · 40122222222 · RAVI RAO · 25,000.00 · 7.00 · 01/01/2024 · 01/01/2023', why: 'matures before it opens' },
+      { line: 10, text: '7 · 40133333333 · RAVI RAO · 7.00 · 01/01/2024 · 01/01/2025', why: 'no amount' },
+      { line: 11, text: '8 · 40144444444 · RAVI RAO · 10,000.00 · 7.00 · 31/02/2024 · 01/01/2025', why: 'no opening date' },
+    ],
+    missing: [],
+    notes: [],
+  },
+};
+
+// An xlsx with date cells and rates formatted as percentages; no bank text
+// above the headings, so the bank comes from the file name.
+const iciciRows = [
+  ['FD No.', 'Deposit Amount', 'ROI (%)', 'Value Date', 'Maturity Date', 'Maturity Amount'],
+  ['030105001234', 200000, percentCell(0.071), dateCell('2023-07-01'), dateCell('2024-07-01'), 214200],
+  ['030105005678', 150000, percentCell(0.0725), dateCell('2023-09-15'), dateCell('2025-09-15'), ''],
+  ['Grand Total', 350000, '', '', '', ''],
+];
+const iciciExpected = {
+  kind: 'fd',
+  bank: 'ICICI Bank',
+  header: {
+    headerRow: 0,
+    header: ['FD No.', 'Deposit Amount', 'ROI (%)', 'Value Date', 'Maturity Date', 'Maturity Amount'],
+    mapping: { maturity_value: 5, maturity: 4, start: 3, rate: 2, principal: 1, account_no: 0 },
+  },
+  read: {
+    rows: [
+      { line: 1, account_no: '030105001234', principal: 200000, rate: 7.1, start: '2023-07-01', maturity: '2024-07-01', maturity_value: 214200 },
+      { line: 2, account_no: '030105005678', principal: 150000, rate: 7.25, start: '2023-09-15', maturity: '2025-09-15' },
+    ],
+    skipped: [],
+    missing: [],
+    notes: ['Every rate in the file is below 1, so the rates were read as fractions (0.071 as 7.1%).'],
+  },
+};
+
+// An xls with the exclusions: a "Rate Amount" column the rate must not take
+// and a "Maturity Principal" column the principal must not take.
+const kotakRows = [
+  ['Kotak Mahindra Bank - Fixed Deposits'],
+  ['Receipt Number', 'Customer Name', 'Rate Amount', 'Maturity Principal', 'Amount (INR)', 'Interest %', 'Opened On', 'Due On'],
+  ['FD-7788', 'ASHA RAO', '1,200.00', '55,000.00', '50,000.00', '7.40', '05 Mar 2024', '05 Mar 2025'],
+  ['FD-7799', 'ASHA RAO', '', '', '20,000.00', '', '10 Mar 2024', '10 Mar 2025'],
+];
+const kotakExpected = {
+  kind: 'fd',
+  bank: 'Kotak Mahindra Bank',
+  header: {
+    headerRow: 1,
+    header: kotakRows[1],
+    mapping: { maturity: 7, start: 6, rate: 5, principal: 4, account_no: 0, holder: 1 },
+  },
+  read: {
+    rows: [{ line: 2, account_no: 'FD-7788', principal: 50000, rate: 7.4, start: '2024-03-05', maturity: '2025-03-05', holder: 'ASHA RAO' }],
+    skipped: [{ line: 3, text: 'FD-7799 · ASHA RAO · 20,000.00 · 10 Mar 2024 · 10 Mar 2025', why: 'no interest rate' }],
+    missing: [],
+    notes: [],
+  },
+};
+
+// The bank's deposit summary PDF: the years of both dates wrap onto the
+// line below; the second deposit's year line is missing.
+const summaryHead = [
+  [[40, 'HDFC BANK']],
+  [[40, 'Name : ASHA RAO']],
+  [[40, 'Customer ID : 12345678']],
+  [[200, 'Fixed Deposit Summary']],
+  [
+    [40, 'Sr.'],
+    [60, 'Account No.'],
+    [140, 'Branch Name'],
+    [250, 'CCY'],
+    [280, 'Principal'],
+    [340, 'Maturity'],
+    [400, 'Maturity'],
+    [450, 'Rate of'],
+    [500, 'Deposit'],
+  ],
+  [[280, 'Amount'], [340, 'Amount'], [400, 'Date'], [450, 'Interest'], [500, 'Start Date']],
+];
+const summaryDeposit = (sr, account, branch, principal, maturityAmount, maturityDay, rate, startDay) => [
+  [40, sr],
+  [60, account],
+  [140, branch],
+  [250, 'INR'],
+  [280, principal],
+  [340, maturityAmount],
+  [400, maturityDay],
+  [450, rate],
+  [500, startDay],
+];
+const summaryPages = [
+  [
+    ...summaryHead,
+    summaryDeposit('1', '50300123456789', 'MG ROAD BANGALORE', '1,00,000.00', '1,07,250.00', '15 Apr', '7.25', '15 Apr'),
+    [[400, '2025'], [500, '2024']],
+    summaryDeposit('2', '50300987654321', 'KORAMANGALA', '50,000.00', '53,500.00', '1 Jun', '7.00', '1 Jun'),
+    [[40, 'This is a computer generated statement.']],
+  ],
+];
+const summaryHeader = ['Account No.', 'Name', 'CCY', 'Principal Amount', 'Maturity Amount', 'Maturity Date', 'Rate of Interest', 'Deposit Start Date'];
+const summaryMapping = { maturity_value: 4, maturity: 5, start: 7, rate: 6, principal: 3, account_no: 0, holder: 1 };
+const summaryExpected = {
+  kind: 'fd',
+  bank: 'HDFC Bank',
+  header: { headerRow: 1, header: summaryHeader, mapping: summaryMapping },
+  read: {
+    rows: [
+      { line: 2, account_no: '50300123456789', principal: 100000, rate: 7.25, start: '2024-04-15', maturity: '2025-04-15', maturity_value: 107250, holder: 'ASHA RAO' },
+    ],
+    skipped: [{ line: 3, text: '50300987654321 · ASHA RAO · INR · 50,000.00 · 53,500.00 · 1 Jun · 7.00 · 1 Jun', why: 'no opening date' }],
+    missing: [],
+    notes: [],
+  },
+};
+
+// -------------------------------------------------------------- the files
+
+await drawPdf('cas-cams-kfin.pdf', casPages, { userPassword: CAS_PASSWORD });
+writeJson('cas-cams-kfin.pdf.json', { password: CAS_PASSWORD, ...casExpected });
+
+await drawPdf('cas-nsdl-2024-02.pdf', depositoryPages(february), { userPassword: PAN });
+writeJson('cas-nsdl-2024-02.pdf.json', { password: PAN, ...depositoryExpected(february, '2024-02-01', '2024-02-29') });
+await drawPdf('cas-cdsl-2024-03.pdf', depositoryPages(march), { userPassword: PAN });
+writeJson('cas-cdsl-2024-03.pdf.json', { password: PAN, ...depositoryExpected(march, '2024-03-01', '2024-03-31') });
+
+await drawPdf('nps-tier1.pdf', npsPdfPages(tierOne));
+writeJson('nps-tier1.pdf.json', { kind: 'nps', statement: tierOneExpected });
+await drawPdf('nps-tier2.pdf', npsPdfPages(tierTwo));
+writeJson('nps-tier2.pdf.json', { kind: 'nps', statement: tierTwoExpected });
+
+writeCsv('nps-tier1.csv', npsRows(printedDate));
+writeJson('nps-tier1.csv.json', { kind: 'nps', statement: npsCsvExpected('csv') });
+writeSheet('nps-tier1.xlsx', npsRows(dateCell), 'xlsx');
+writeJson('nps-tier1.xlsx.json', { kind: 'nps', statement: npsCsvExpected('sheet') });
+
+writeCsv('fd-list.csv', sbiRows);
+writeJson('fd-list.csv.json', sbiExpected);
+writeSheet('icici-deposits.xlsx', iciciRows, 'xlsx');
+writeJson('icici-deposits.xlsx.json', iciciExpected);
+writeSheet('fd-list.xls', kotakRows, 'biff8');
+writeJson('fd-list.xls.json', kotakExpected);
+
+await drawPdf('fd-summary.pdf', summaryPages);
+writeJson('fd-summary.pdf.json', summaryExpected);
+await drawPdf('fd-summary-empty.pdf', [[...summaryHead, [[40, 'No deposits found.']]]]);
+writeJson('fd-summary-empty.pdf.json', {
+  kind: 'fd',
+  bank: 'HDFC Bank',
+  header: { headerRow: 1, header: summaryHeader, mapping: summaryMapping },
+  read: { rows: [], skipped: [], missing: [], notes: [] },
+});
+
+await drawPdf('electricity-bill.pdf', [
+  ['BESCOM Electricity Bill', 'Account ID 1234567890', 'Bill date 05-Apr-2024', 'Amount payable ₹ 1,234.00', 'Due date 20-Apr-2024'],
+]);
+writeJson('electricity-bill.pdf.json', {
+  kind: 'error',
+  message: "This doesn't look like a CAMS, KFintech, NSDL or CDSL consolidated account statement.",
+});
