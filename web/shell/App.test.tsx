@@ -1,42 +1,107 @@
 // @vitest-environment happy-dom
-import { cleanup, render, screen } from "@testing-library/react";
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
+import { MemoryRouter, useLocation } from "react-router";
 import { afterEach, describe, expect, it } from "vitest";
+import { type RecordedCall, type RecordingBridge, emptyLedger, installRecordingBridge } from "../testing/recordingBridge";
+import { ToastProvider } from "../ui";
 import { App } from "./App";
-import type { Bridge } from "./data/ipc";
 
-function installBridge(invoke: Bridge["invoke"]) {
-  window.__CORVANE__ = { invoke, openDialog: async () => null, saveDialog: async () => null };
-}
+let bridge: RecordingBridge | null = null;
 
 afterEach(() => {
   cleanup();
-  delete window.__CORVANE__;
+  bridge?.uninstall();
+  bridge = null;
+  localStorage.clear();
 });
+
+function ShownPath() {
+  return <output aria-label="path">{useLocation().pathname}</output>;
+}
+
+function renderApp(path = "/") {
+  render(
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <ToastProvider>
+        <MemoryRouter initialEntries={[path]}>
+          <App />
+          <ShownPath />
+        </MemoryRouter>
+      </ToastProvider>
+    </QueryClientProvider>,
+  );
+}
+
+/** A ledger that is unlocked until vault_lock is called. */
+function unlockedLedger(respond: (call: RecordedCall) => unknown = emptyLedger) {
+  let unlocked = true;
+  bridge = installRecordingBridge((call) => {
+    if (call.command === "vault_status") return { exists: true, unlocked, data_dir: "/data" };
+    if (call.command === "vault_lock") unlocked = false;
+    if (call.command === "drive_status") return { connected: false, built_in: true, account: null, auto: false, busy: false, last_ok_at: null, last_error: null, pending: false };
+    return respond(call);
+  });
+}
+
+const commands = () => bridge!.calls.map((call) => call.command);
 
 describe("App", () => {
   it("shows the outside-the-shell notice without a bridge", () => {
-    render(<App />);
+    renderApp();
     expect(screen.getByText("Corvane runs as a desktop app")).toBeTruthy();
     expect(screen.getByRole("img", { name: "Corvane" })).toBeTruthy();
   });
 
-  it("asks vault_status once and shows its answer", async () => {
-    const calls: string[] = [];
-    installBridge(async (command) => {
-      calls.push(command);
-      return { exists: true, unlocked: false, data_dir: "/home/a/.local/share/app.corvane.desktop" };
-    });
-    render(<App />);
-    expect(screen.getByText("Loading")).toBeTruthy();
-    expect(await screen.findByText("Ledger locked")).toBeTruthy();
-    expect(screen.getByText("/home/a/.local/share/app.corvane.desktop")).toBeTruthy();
-    expect(calls).toEqual(["vault_status"]);
+  it("asks vault_status once and shows the unlock step for a locked ledger", async () => {
+    bridge = installRecordingBridge((call) =>
+      call.command === "vault_status" ? { exists: true, unlocked: false, data_dir: "/data" } : null,
+    );
+    renderApp();
+    expect(screen.getByText("Loading…")).toBeTruthy();
+    expect(await screen.findByRole("heading", { name: "Welcome back" })).toBeTruthy();
+    expect(commands()).toEqual(["vault_status"]);
   });
 
   it("treats a failed vault_status as no ledger", async () => {
-    installBridge(() => Promise.reject("state poisoned"));
-    render(<App />);
-    expect(await screen.findByText("No ledger yet")).toBeTruthy();
-    expect(screen.getByText("unknown")).toBeTruthy();
+    bridge = installRecordingBridge(() => {
+      throw "state poisoned";
+    });
+    renderApp();
+    expect(await screen.findByRole("heading", { name: "Set up your family ledger" })).toBeTruthy();
+  });
+
+  it("shows the frame when unlocked, and Lock now empties the cache and returns to the unlock step", async () => {
+    unlockedLedger();
+    renderApp();
+    expect(await screen.findByRole("heading", { name: "Dashboard" })).toBeTruthy();
+    expect(screen.getByText("Encrypted on this device")).toBeTruthy();
+    expect(await screen.findByText("Backup · never")).toBeTruthy();
+    expect(screen.getByText("Prices · not fetched")).toBeTruthy();
+    fireEvent.click(screen.getByRole("button", { name: "Lock now" }));
+    expect(await screen.findByRole("heading", { name: "Welcome back" })).toBeTruthy();
+    expect(commands().filter((command) => command.startsWith("vault_"))).toEqual(["vault_status", "vault_lock", "vault_status"]);
+  });
+
+  it("stays unlocked when vault_lock fails", async () => {
+    unlockedLedger((call) => {
+      if (call.command === "vault_lock") throw "state poisoned";
+      return emptyLedger(call);
+    });
+    renderApp();
+    fireEvent.click(await screen.findByRole("button", { name: "Lock now" }));
+    expect(await screen.findByText("state poisoned")).toBeTruthy();
+    expect(screen.getByRole("heading", { name: "Dashboard" })).toBeTruthy();
+  });
+
+  it.each([
+    ["/fixed/nps/5", "/fixed/5"],
+    ["/no/such/page", "/"],
+    ["/loans/3", "/loans/3"],
+  ])("%s lands on %s", async (path, landed) => {
+    unlockedLedger();
+    renderApp(path);
+    await waitFor(() => expect(screen.getByLabelText("path").textContent).toBe(landed));
+    expect(await screen.findByText("This page is not built yet.")).toBeTruthy();
   });
 });

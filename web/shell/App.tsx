@@ -1,44 +1,50 @@
-import { useEffect, useState } from "react";
+import { useQueryClient } from "@tanstack/react-query";
+import { useCallback, useEffect, useMemo, useState } from "react";
+import { Loading } from "../ui";
+import { VaultScreen } from "../vault";
+import { AppProvider } from "./app";
 import { api } from "./data/api";
 import { inShell } from "./data/ipc";
 import type { VaultStatus } from "./data/nativeTypes";
-import { BrandMark } from "./BrandMark";
+import { BackgroundJobs } from "./jobs";
+import { AppLayout } from "./layout";
+import { lockFunction } from "./lockFunction";
 import { OutsideShellNotice } from "./OutsideShellNotice";
+import { AppRoutes } from "./routes";
 
 // A failed status call reads as "no ledger", which leads to the first-run screens.
 const NO_LEDGER: VaultStatus = { exists: false, unlocked: false, data_dir: "" };
 
-function ledgerState(status: VaultStatus): string {
-  if (status.unlocked) return "Ledger open";
-  return status.exists ? "Ledger locked" : "No ledger yet";
-}
-
-function VaultStatusPanel({ status }: { status: VaultStatus }) {
-  return (
-    <main className="flex h-full flex-col items-center justify-center gap-3 p-8 text-center">
-      <BrandMark height={30} />
-      <p className="text-lg font-semibold">{ledgerState(status)}</p>
-      <p className="text-sm text-neutral-500 dark:text-neutral-400">
-        Data folder <span className="font-mono">{status.data_dir || "unknown"}</span>
-      </p>
-    </main>
-  );
-}
-
+/** Shows the vault screens until the ledger is unlocked, then the app. */
 function VaultGate() {
   const [status, setStatus] = useState<VaultStatus | null>(null);
+  const client = useQueryClient();
+  const readStatus = useCallback(
+    () =>
+      api.status().then(
+        (answer) => setStatus(answer),
+        () => setStatus(NO_LEDGER),
+      ),
+    [],
+  );
   useEffect(() => {
-    let current = true;
-    api.status().then(
-      (answer) => current && setStatus(answer),
-      () => current && setStatus(NO_LEDGER),
-    );
-    return () => {
-      current = false;
-    };
-  }, []);
-  if (!status) return <p className="p-8 text-sm text-neutral-500">Loading</p>;
-  return <VaultStatusPanel status={status} />;
+    void readStatus();
+  }, [readStatus]);
+  const lock = useMemo(
+    () => lockFunction({ lockVault: api.lock, clearCache: () => client.clear(), readStatus }),
+    [client, readStatus],
+  );
+
+  if (!status) return <Loading />;
+  if (!status.unlocked) return <VaultScreen exists={status.exists} onUnlocked={() => void readStatus()} />;
+  return (
+    <AppProvider onLock={lock}>
+      <BackgroundJobs />
+      <AppLayout>
+        <AppRoutes />
+      </AppLayout>
+    </AppProvider>
+  );
 }
 
 export function App() {

@@ -1,0 +1,63 @@
+import { CloudDownload } from "lucide-react";
+import { Button, Field, Input } from "../ui";
+import type { PasswordFields } from "./passwordFields";
+import { FolderNote, StepFrame } from "./StepFrame";
+
+type CreateStepProps = {
+  fields: PasswordFields;
+  setAside: string | null;
+  busy: boolean;
+  error: string | null;
+  onCreate: () => void;
+  onDrive: () => void;
+  onFile: () => void;
+};
+
+export function CreateStep({ fields, setAside, busy, error, onCreate, onDrive, onFile }: CreateStepProps) {
+  return (
+    <StepFrame
+      setupNumber={1}
+      title="Set up your family ledger"
+      text="Everything is encrypted on this computer with your master password. Nobody, including us, can read it without the password."
+    >
+      {setAside && <FolderNote lead="Your old ledger is kept, still locked, in " folder={setAside} />}
+      <form
+        className="flex flex-col gap-4"
+        onSubmit={(event) => {
+          event.preventDefault();
+          onCreate();
+        }}
+      >
+        <Field label="Master password" hint="At least 8 characters. A short sentence works well.">
+          <Input
+            type="password"
+            autoComplete="new-password"
+            autoFocus
+            value={fields.password}
+            onChange={(event) => fields.setPassword(event.target.value)}
+          />
+        </Field>
+        <Field label="Repeat password" error={error}>
+          <Input
+            type="password"
+            autoComplete="new-password"
+            value={fields.repeat}
+            onChange={(event) => fields.setRepeat(event.target.value)}
+          />
+        </Field>
+        <Button type="submit" variant="primary" loading={busy} className="w-full">
+          Create encrypted ledger
+        </Button>
+      </form>
+      <div className="mt-5 flex flex-wrap items-center gap-x-3 gap-y-1 border-t border-line pt-4 text-[13px] text-muted">
+        <span>Already have a ledger?</span>
+        <Button variant="link" size="sm" onClick={onDrive}>
+          <CloudDownload size={14} aria-hidden="true" /> Restore from Google Drive
+        </Button>
+        <Button variant="link" size="sm" onClick={onFile} disabled={busy}>
+          Restore from a backup file
+        </Button>
+      </div>
+    </StepFrame>
+  );
+}

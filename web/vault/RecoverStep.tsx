@@ -1,0 +1,71 @@
+import { Button, Field, Input } from "../ui";
+import type { PasswordFields } from "./passwordFields";
+import { StepFrame } from "./StepFrame";
+
+type RecoverStepProps = {
+  fields: PasswordFields;
+  recoveryKey: string;
+  setRecoveryKey: (text: string) => void;
+  busy: boolean;
+  error: string | null;
+  onRecover: () => void;
+  onBack: () => void;
+  onStartOver: () => void;
+};
+
+export function RecoverStep({ fields, recoveryKey, setRecoveryKey, busy, error, onRecover, onBack, onStartOver }: RecoverStepProps) {
+  return (
+    <StepFrame
+      title="Reset with recovery key"
+      text="Enter the 32-character key from your printout, then choose a new password."
+    >
+      <form
+        className="flex flex-col gap-4"
+        onSubmit={(event) => {
+          event.preventDefault();
+          onRecover();
+        }}
+      >
+        <Field label="Recovery key">
+          {/* Shown in capitals but sent as typed: the native side normalises it. */}
+          <Input
+            className="font-mono uppercase"
+            placeholder="XXXX-XXXX-XXXX-…"
+            autoComplete="off"
+            spellCheck={false}
+            autoFocus
+            value={recoveryKey}
+            onChange={(event) => setRecoveryKey(event.target.value)}
+          />
+        </Field>
+        <Field label="New password">
+          <Input
+            type="password"
+            autoComplete="new-password"
+            value={fields.password}
+            onChange={(event) => fields.setPassword(event.target.value)}
+          />
+        </Field>
+        <Field label="Repeat new password" error={error}>
+          <Input
+            type="password"
+            autoComplete="new-password"
+            value={fields.repeat}
+            onChange={(event) => fields.setRepeat(event.target.value)}
+          />
+        </Field>
+        <Button type="submit" variant="primary" loading={busy} className="w-full">
+          Reset and unlock
+        </Button>
+      </form>
+      <div className="mt-5 flex flex-wrap items-center justify-between gap-2">
+        <Button variant="link" size="sm" onClick={onBack}>
+          Back
+        </Button>
+        <Button variant="link" size="sm" onClick={onStartOver}>
+          No recovery key? Start a new ledger
+        </Button>
+      </div>
+    </StepFrame>
+  );
+}

@@ -1,0 +1,41 @@
+import { Printer } from "lucide-react";
+import { useState } from "react";
+import { Button } from "../ui";
+import { StepFrame } from "./StepFrame";
+
+type RecoveryKeyStepProps = { recoveryKey: string; onContinue: () => void };
+
+export function RecoveryKeyStep({ recoveryKey, onContinue }: RecoveryKeyStepProps) {
+  const [saved, setSaved] = useState(false);
+  return (
+    <StepFrame
+      setupNumber={2}
+      title="Save your recovery key"
+      text="If you forget your password, this key is the only way back in. Print it or write it down and keep it with your important papers."
+    >
+      <p
+        aria-label="Recovery key"
+        className="rounded-lg border border-border bg-sunken px-4 py-4 text-center font-mono text-[17px] tracking-wide break-all text-ink select-all"
+      >
+        {recoveryKey}
+      </p>
+      <div className="mt-3 flex justify-end">
+        <Button size="sm" className="no-print" onClick={() => window.print()}>
+          <Printer size={14} aria-hidden="true" /> Print
+        </Button>
+      </div>
+      <label className="mt-5 flex cursor-pointer items-center gap-2.5 text-[13.5px] text-ink">
+        <input
+          type="checkbox"
+          className="size-4 accent-[var(--primary)]"
+          checked={saved}
+          onChange={(event) => setSaved(event.target.checked)}
+        />
+        I've saved my recovery key somewhere safe
+      </label>
+      <Button variant="primary" className="mt-5 w-full" disabled={!saved} onClick={onContinue}>
+        Continue
+      </Button>
+    </StepFrame>
+  );
+}

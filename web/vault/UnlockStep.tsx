@@ -1,0 +1,65 @@
+import { CloudDownload, FileArchive } from "lucide-react";
+import { Button, Field, Input } from "../ui";
+import type { PasswordFields } from "./passwordFields";
+import { FolderNote, StepFrame } from "./StepFrame";
+
+type UnlockStepProps = {
+  fields: PasswordFields;
+  setAside: string | null;
+  busy: boolean;
+  error: string | null;
+  onUnlock: () => void;
+  onRecover: () => void;
+  onStartOver: () => void;
+  onDrive: () => void;
+  onFile: () => void;
+};
+
+export function UnlockStep({ fields, setAside, busy, error, onUnlock, onRecover, onStartOver, onDrive, onFile }: UnlockStepProps) {
+  return (
+    <StepFrame title="Welcome back" text="Enter your master password to unlock the family ledger.">
+      {setAside && (
+        <FolderNote
+          lead="Backup restored. Use the password it was made with. The ledger it replaced is kept, still locked, in "
+          folder={setAside}
+        />
+      )}
+      <form
+        className="flex flex-col gap-4"
+        onSubmit={(event) => {
+          event.preventDefault();
+          onUnlock();
+        }}
+      >
+        <Field label="Master password" error={error}>
+          <Input
+            type="password"
+            autoComplete="current-password"
+            autoFocus
+            value={fields.password}
+            onChange={(event) => fields.setPassword(event.target.value)}
+          />
+        </Field>
+        <Button type="submit" variant="primary" loading={busy} className="w-full">
+          Unlock
+        </Button>
+      </form>
+      <div className="mt-5 flex flex-col items-start gap-1.5 text-[13px]">
+        <Button variant="link" size="sm" onClick={onRecover}>
+          Forgot it? Use your recovery key
+        </Button>
+        <Button variant="link" size="sm" onClick={onStartOver}>
+          No password or key? Start a new ledger
+        </Button>
+      </div>
+      <div className="mt-5 flex flex-wrap gap-2 border-t border-line pt-4">
+        <Button size="sm" variant="ghost" onClick={onDrive}>
+          <CloudDownload size={14} aria-hidden="true" /> Restore from Google Drive
+        </Button>
+        <Button size="sm" variant="ghost" onClick={onFile}>
+          <FileArchive size={14} aria-hidden="true" /> From a backup file
+        </Button>
+      </div>
+    </StepFrame>
+  );
+}

@@ -1,0 +1,252 @@
+import { useState } from "react";
+import { api, dbBatch, type DriveBackupFile, openDialog } from "../shell/data";
+import { BrandMark } from "../shell/BrandMark";
+import { joinClasses, useToast } from "../ui";
+import { CreateStep } from "./CreateStep";
+import { DriveStep } from "./DriveStep";
+import { familySetup, type PersonRow } from "./familySetup";
+import { FamilyStep } from "./FamilyStep";
+import { RecoverStep } from "./RecoverStep";
+import { RecoveryKeyStep } from "./RecoveryKeyStep";
+import { RestoreStep } from "./RestoreStep";
+import type { VaultStep } from "./setupSteps";
+import { StartOverStep } from "./StartOverStep";
+import { UnlockStep } from "./UnlockStep";
+import { useVaultAction } from "./useVaultAction";
+import { EncryptionNote, VaultAside } from "./VaultAside";
+import { newPasswordError, passwordsMatchError, startOverConfirmed } from "./vaultChecks";
+
+type VaultScreenProps = {
+  /** A ledger is on this device. */
+  exists: boolean;
+  /** Asks the gate to read the vault's status again. */
+  onUnlocked: () => void;
+};
+
+const RESTORED = "Backup restored. Unlock it with the password it was made with.";
+
+/**
+ * The whole page while the ledger is absent or locked. Secrets live only in
+ * this component's state and are emptied as soon as a command has used them;
+ * the rest goes with the component when the gate unmounts it.
+ */
+export function VaultScreen({ exists, onUnlocked }: VaultScreenProps) {
+  const [step, setStep] = useState<VaultStep>(exists ? "unlock" : "create");
+  // Whether a ledger is on this device now: starting over removes it, a
+  // create or restore brings one, without the gate reading the status again.
+  const [ledgerHere, setLedgerHere] = useState(exists);
+  const [password, setPassword] = useState("");
+  const [repeat, setRepeat] = useState("");
+  const [typedKey, setTypedKey] = useState("");
+  const [shownKey, setShownKey] = useState<string | null>(null);
+  const [confirmation, setConfirmation] = useState("");
+  const [setAside, setSetAside] = useState<string | null>(null);
+  const [driveFiles, setDriveFiles] = useState<DriveBackupFile[] | null>(null);
+  const [restoring, setRestoring] = useState<string | null>(null);
+  const { busy, error, setError, run } = useVaultAction();
+  const toast = useToast();
+
+  const fields = { password, setPassword, repeat, setRepeat };
+  const clearPasswords = () => {
+    setPassword("");
+    setRepeat("");
+  };
+  const go = (next: VaultStep) => {
+    setError(null);
+    setStep(next);
+  };
+
+  const unlock = () =>
+    run(async () => {
+      await api.unlock(password);
+      clearPasswords();
+      onUnlocked();
+    });
+
+  const recover = () =>
+    run(async () => {
+      const mismatch = passwordsMatchError(password, repeat);
+      if (mismatch) throw new Error(mismatch);
+      await api.recover(typedKey, password);
+      setTypedKey("");
+      clearPasswords();
+      toast("Password reset. Your ledger is unlocked.");
+      onUnlocked();
+    });
+
+  const startOver = () =>
+    run(async () => {
+      if (!startOverConfirmed(confirmation)) throw new Error("Type START OVER to confirm");
+      setSetAside(await api.startOver());
+      setLedgerHere(false);
+      setConfirmation("");
+      clearPasswords();
+      setStep("create");
+    });
+
+  const create = () =>
+    run(async () => {
+      const problem = newPasswordError(password, repeat);
+      if (problem) throw new Error(problem);
+      const key = await api.create(password);
+      clearPasswords();
+      setLedgerHere(true);
+      setShownKey(key);
+      setStep("recovery-key");
+    });
+
+  const saveFamily = (familyName: string, people: PersonRow[]) =>
+    run(async () => {
+      const setup = familySetup(familyName, people);
+      if ("error" in setup) throw new Error(setup.error);
+      await dbBatch(setup.statements);
+      onUnlocked();
+    });
+
+  const afterRestore = (folder: string) => {
+    if (setAside === null && ledgerHere) setSetAside(folder);
+    setLedgerHere(true);
+    clearPasswords();
+    toast(RESTORED);
+    setStep("unlock");
+  };
+
+  const restoreFile = () =>
+    run(async () => {
+      const path = await openDialog({ filters: [{ name: "Corvane backup", extensions: ["zip"] }] });
+      if (!path) return;
+      afterRestore(await api.restoreLocal(path));
+    });
+
+  const signIn = () =>
+    run(async () => {
+      await api.driveConnect();
+      setDriveFiles(await api.driveList());
+    });
+
+  const restoreDrive = (file: DriveBackupFile) =>
+    run(async () => {
+      setRestoring(file.id);
+      try {
+        afterRestore(await api.driveRestore(file.id));
+      } finally {
+        setRestoring(null);
+      }
+    });
+
+  const content = (() => {
+    switch (step) {
+      case "unlock":
+        return (
+          <UnlockStep
+            fields={fields}
+            setAside={setAside}
+            busy={busy}
+            error={error}
+            onUnlock={unlock}
+            onRecover={() => {
+              setPassword("");
+              go("recover");
+            }}
+            onStartOver={() => {
+              setConfirmation("");
+              go("start-over");
+            }}
+            onDrive={() => go("drive")}
+            onFile={() => go("restore")}
+          />
+        );
+      case "recover":
+        return (
+          <RecoverStep
+            fields={fields}
+            recoveryKey={typedKey}
+            setRecoveryKey={setTypedKey}
+            busy={busy}
+            error={error}
+            onRecover={recover}
+            onBack={() => go("unlock")}
+            onStartOver={() => {
+              setConfirmation("");
+              go("start-over");
+            }}
+          />
+        );
+      case "start-over":
+        return (
+          <StartOverStep
+            confirmation={confirmation}
+            setConfirmation={setConfirmation}
+            busy={busy}
+            error={error}
+            onStartOver={startOver}
+            onBack={() => go("unlock")}
+          />
+        );
+      case "create":
+        return (
+          <CreateStep
+            fields={fields}
+            setAside={setAside}
+            busy={busy}
+            error={error}
+            onCreate={create}
+            onDrive={() => go("drive")}
+            onFile={restoreFile}
+          />
+        );
+      case "recovery-key":
+        return (
+          <RecoveryKeyStep
+            recoveryKey={shownKey ?? ""}
+            onContinue={() => {
+              // Shown once: nothing leads back to this step, so the key can go.
+              setShownKey(null);
+              go("family");
+            }}
+          />
+        );
+      case "family":
+        return <FamilyStep busy={busy} error={error} onSave={saveFamily} />;
+      case "restore":
+        return (
+          <RestoreStep
+            busy={busy}
+            error={error}
+            onChoose={restoreFile}
+            onDrive={() => go("drive")}
+            onBack={() => go("unlock")}
+          />
+        );
+      case "drive":
+        return (
+          <DriveStep
+            ledgerHere={ledgerHere}
+            files={driveFiles}
+            restoring={restoring}
+            busy={busy}
+            error={error}
+            onSignIn={signIn}
+            onRestore={restoreDrive}
+            onBack={() => go(ledgerHere ? "unlock" : "create")}
+          />
+        );
+    }
+  })();
+
+  const wide = step === "family" || (step === "drive" && driveFiles !== null);
+  return (
+    <div className="flex h-full">
+      <VaultAside step={step} />
+      <main className="flex min-w-0 flex-1 overflow-y-auto">
+        <div className={joinClasses("m-auto w-full px-6 py-10", wide ? "max-w-[608px]" : "max-w-[468px]")}>
+          <div className="mb-6 md:hidden">
+            <BrandMark height={24} />
+          </div>
+          <div className="rounded-xl border border-border bg-surface p-7 shadow-sm">{content}</div>
+          <EncryptionNote className="mt-4 text-muted md:hidden" />
+        </div>
+      </main>
+    </div>
+  );
+}
