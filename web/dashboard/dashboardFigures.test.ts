@@ -1,0 +1,127 @@
+import { describe, expect, test } from "vitest";
+import type { Portfolio, Track } from "../finance";
+import { cashFlowLines } from "./cashFlowLines";
+import { dashboardHeader } from "./dashboardHeader";
+import type { MonthRecord } from "./money/moneyTypes";
+import { netWorthFigures } from "./netWorthFigures";
+import { next12Summary } from "./next12Months";
+import { refreshToast } from "./refreshToast";
+import { returnsByClass } from "./returnsByClass";
+
+describe("refresh toast", () => {
+  test.each([
+    { result: { updated: 3, failed: [], errors: [] }, toast: { tone: "success", text: "Prices updated" } },
+    { result: { updated: 3, failed: ["A", "B"], errors: [], dividends: 1 }, toast: { tone: "success", text: "Prices updated · 1 dividend added · 2 couldn't be priced" } },
+    { result: { updated: 3, failed: [], errors: [], dividends: 4 }, toast: { tone: "success", text: "Prices updated · 4 dividends added" } },
+    { result: { updated: 0, failed: ["A"], errors: ["AMFI: timed out", "Gold: 503"] }, toast: { tone: "error", text: "AMFI: timed out" } },
+  ])("$toast.text", ({ result, toast }) => {
+    expect(refreshToast(result)).toEqual(toast);
+  });
+});
+
+const totals = {
+  assets: 2_50_00_000, liabilities: 40_00_000, netWorth: 2_10_00_000, invested: 1_50_00_000, marketValue: 0, marketInvested: 0,
+  dayChange: 0, xirr: null, lifeCover: 0, lifePolicies: 0, healthCover: 0,
+};
+const hero = (parts: Partial<typeof totals>, change: Portfolio["change"] = null) =>
+  netWorthFigures({
+    totals: { ...totals, ...parts },
+    change,
+    positions: [{ closed: false }, { closed: true }] as Portfolio["positions"],
+    manual: [{ liability: false }, { liability: true }] as Portfolio["manual"],
+  });
+
+describe("net worth", () => {
+  test("crores split into number and unit; a rise over the last days", () => {
+    expect(hero({}, { delta: 3_40_000, since: "2026-11-16", days: 30 })).toMatchObject({
+      number: "₹2.10",
+      unit: "Cr",
+      full: "₹2,10,00,000",
+      badge: { text: "▲ ₹3.40 L in the last 30 days", tooltip: "Compared with 16 Nov 2026", negative: false },
+      assetsSub: "2 holdings",
+      liabilitiesSub: "16% of assets",
+      coverSub: "None recorded",
+    });
+  });
+
+  test.each([
+    { parts: { netWorth: 45_000 }, expected: { number: "₹45,000", unit: null } },
+    { parts: { liabilities: 0 }, expected: { liabilitiesSub: "No loans recorded" } },
+    { parts: { lifePolicies: 1, healthCover: 10_00_000 }, expected: { coverSub: "1 policy · health ₹10.0 L" } },
+    { parts: { lifePolicies: 2 }, expected: { coverSub: "2 policies" } },
+    { parts: { healthCover: 5_00_000 }, expected: { coverSub: "health ₹5.00 L" } },
+  ])("$expected", ({ parts, expected }) => {
+    expect(hero(parts)).toMatchObject(expected);
+  });
+
+  test("a fall shows the down mark", () => {
+    expect(hero({}, { delta: -50_000, since: "2026-11-16", days: 30 }).badge).toMatchObject({ text: "▼ ₹50,000 in the last 30 days", negative: true });
+  });
+});
+
+describe("header", () => {
+  const members = [{ id: 2, name: "Ravi Rao" }] as Parameters<typeof dashboardHeader>[1];
+  const now = new Date(2026, 11, 16);
+  test.each([
+    { memberId: null, family: "The Raos", expected: { eyebrow: "Wednesday, 16 December 2026 · whole family", title: "The Raos" } },
+    { memberId: null, family: " ", expected: { title: "Our family" } },
+    { memberId: 2, family: "The Raos", expected: { eyebrow: "Wednesday, 16 December 2026 · one member's view", title: "Ravi Rao" } },
+  ])("$expected.title", ({ memberId, family, expected }) => {
+    expect(dashboardHeader(memberId, members, family, now)).toMatchObject(expected);
+  });
+});
+
+describe("next 12 months", () => {
+  const month = (sips: number, inflow = 0, outflow = sips) => ({ key: "", inflow, outflow, income: inflow, otherIn: 0, dues: outflow - sips, sips, items: [] });
+  test("in, out and the SIPs of a usual month", () => {
+    const { subtitle, note } = next12Summary([month(5_000, 80_000, 20_000), month(10_000, 80_000, 25_000)], true);
+    expect(subtitle).toBe("₹1.60 L coming in · ₹45,000 going out · ₹15,000 to SIPs (₹10,000 a month)");
+    expect(note.startsWith("Income from your income sources;")).toBe(true);
+  });
+  test("without SIPs or income", () => {
+    const { subtitle, note } = next12Summary([month(0)], false);
+    expect(subtitle).toBe("₹0 coming in · ₹0 going out");
+    expect(note.startsWith("No income added yet: add salary and other income on the Cash flow page to see it here. Income from")).toBe(true);
+  });
+});
+
+describe("this month's lines", () => {
+  const record = (parts: Partial<MonthRecord>) =>
+    ({ income: 0, sip: 0, lump: 0, takenOut: 0, emiInterest: 0, emiPrincipal: 0, premiums: 0, spent: 0, ...parts }) as MonthRecord;
+  test("with income: spent, invested and EMIs shown, small amounts left out", () => {
+    const { lines, left } = cashFlowLines(record({ income: 100_000, spent: 40_000, sip: 20_000, emiInterest: 9_000, emiPrincipal: 6_000, premiums: 0.3 }), true);
+    expect(lines).toEqual([
+      { label: "Income", amount: 100_000 },
+      { label: "Spent", amount: 40_000 },
+      { label: "Invested", amount: 20_000 },
+      { label: "EMIs", amount: 15_000 },
+    ]);
+    expect(left).toBeCloseTo(24_999.7);
+  });
+  test("without income: no figure for income and no spending; money taken out shows as negative investing", () => {
+    const { lines } = cashFlowLines(record({ takenOut: 5_000 }), false);
+    expect(lines).toEqual([{ label: "Income", amount: null }, { label: "Invested", amount: -5_000 }]);
+  });
+});
+
+describe("returns by class", () => {
+  const grown = (key: string, bucket: Track["bucket"], put: number, worth: number, parts: Partial<Track> = {}): Track => ({
+    key, label: key, bucket, memberId: 1, estimated: false, liability: false,
+    money: [{ date: "2025-12-16", amount: put }], value: () => worth, ...parts,
+  });
+  test("highest first; left-out classes, liabilities and returns of 200 % or more are not shown", () => {
+    const tracks = [
+      grown("a", "mf_equity", 100, 112),
+      grown("b", "fixed", 100, 107),
+      grown("c", "stocks", 100, 400),
+      grown("d", "gold", 100, 130),
+      grown("e", "real_estate", 100, 120, { liability: true }),
+    ];
+    const rows = returnsByClass(tracks, ["gold"], "2026-12-16");
+    expect(rows.map((row) => [row.key, row.label, row.value])).toEqual([
+      ["mf_equity", "Equity funds", 112],
+      ["fixed", "FDs & bonds", 107],
+    ]);
+    expect(rows[0].rate).toBeCloseTo(0.12, 2);
+  });
+});
