@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { Portfolio, Track } from "../finance";
+import type { Member } from "../shell/data";
 import { cashFlowLines } from "./cashFlowLines";
 import { dashboardHeader } from "./dashboardHeader";
 import type { MonthRecord } from "./money/moneyTypes";
@@ -60,7 +61,7 @@ describe("net worth", () => {
 });
 
 describe("header", () => {
-  const members = [{ id: 2, name: "Ravi Rao" }] as Parameters<typeof dashboardHeader>[1];
+  const members = [{ id: 2, name: "Ravi Rao" }] as unknown as Member[];
   const now = new Date(2026, 11, 16);
   test.each([
     { memberId: null, family: "The Raos", expected: { eyebrow: "Wednesday, 16 December 2026 · whole family", title: "The Raos" } },
