@@ -6,6 +6,10 @@ export const queryKeys = {
   portfolioAll: ["portfolio"] as const,
   /** null is the whole family. */
   portfolio: (memberId: number | null) => ["portfolio", memberId] as const,
+  /** Income, loans, policies, payroll accounts and SIP plans the money model reads; under "portfolio" so writes refresh it. */
+  cashSources: (memberId: number | null) => ["portfolio", "cash-sources", memberId] as const,
   members: ["members"] as const,
   driveStatus: ["drive-status"] as const,
+  documents: ["documents"] as const,
+  notes: (kind: string) => ["notes", kind] as const,
 };

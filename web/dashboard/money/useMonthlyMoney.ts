@@ -1,0 +1,55 @@
+// The money model of one year, and of any span, for the member in view.
+import { useCallback, useMemo } from "react";
+import { type Track, usePortfolioTracks, type YearBasis } from "../../finance";
+import { useAppContext } from "../../shell/app";
+import { today } from "../../shell/format";
+import { type CashSources, useCashSources } from "./cashSources";
+import { monthlyMoney } from "./monthlyMoney";
+import { moneyTotals } from "./moneyTotals";
+import type { MonthRecord } from "./moneyTypes";
+import { monthShift } from "./trackCash";
+
+/** Twelve months from April of the year (financial year) or from January. */
+export function monthsOfYear(year: number, basis: YearBasis): string[] {
+  return Array.from({ length: 12 }, (_, i) => monthShift(`${year}-${basis === "fy" ? "04" : "01"}`, i));
+}
+
+/** The months from the first date's month to the second's, both included. */
+export function monthsBetween(from: string, to: string): string[] {
+  const months: string[] = [];
+  for (let month = from.slice(0, 7); month <= to.slice(0, 7); month = monthShift(month, 1)) months.push(month);
+  return months;
+}
+
+function modelOf(tracks: readonly Track[], sources: CashSources, months: string[]): MonthRecord[] {
+  return monthlyMoney({ tracks, incomes: sources.incomes, holdings: sources.holdings, months, asOf: today(), payroll: sources.payroll, sips: sources.sips });
+}
+
+function useMoneyInputs() {
+  const { memberId } = useAppContext();
+  const tracks = usePortfolioTracks(memberId);
+  const sources = useCashSources();
+  return { tracks: tracks.data?.tracks, sources: sources.data, isLoading: tracks.isLoading || sources.isLoading };
+}
+
+export function useMonthlyMoney(year: number, basis: YearBasis) {
+  const { tracks, sources, isLoading } = useMoneyInputs();
+  const data = useMemo(() => {
+    if (!tracks || !sources) return undefined;
+    const months = modelOf(tracks, sources, monthsOfYear(year, basis));
+    return { months, year: moneyTotals(months), hasIncome: sources.incomes.length > 0, rows: sources.rows, incomes: sources.incomes };
+  }, [tracks, sources, year, basis]);
+  return { data, isLoading };
+}
+
+/** A function giving the totals of the months from one date to another; null while loading or when no income is recorded. */
+export function useMoneyForPeriod() {
+  const { tracks, sources } = useMoneyInputs();
+  return useCallback(
+    (from: string, to: string) => {
+      if (!tracks || !sources || sources.incomes.length === 0) return null;
+      return moneyTotals(modelOf(tracks, sources, monthsBetween(from, to)));
+    },
+    [tracks, sources],
+  );
+}
