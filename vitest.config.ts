@@ -4,8 +4,8 @@ import { configDefaults, defineConfig } from "vitest/config";
 // have their own configuration.
 //
 // Every page test runs in the household's own zone (India, no daylight
-// saving). The date-heavy code (formatters and the finance engine) runs a
-// second time in a zone with daylight saving, where a day is not always 24
+// saving). The date-heavy code (formatters, the finance engine and the
+// statement readers) runs a second time in a zone with daylight saving, where a day is not always 24
 // hours long, so that local-midnight arithmetic cannot drift unseen. Tests
 // against a real ledger (*.ledger.test.ts) run once: they check SQL, not dates.
 export default defineConfig({
@@ -24,7 +24,7 @@ export default defineConfig({
         extends: true,
         test: {
           name: "page-dst",
-          include: ["web/shell/format/**/*.test.ts", "web/finance/**/*.test.ts"],
+          include: ["web/shell/format/**/*.test.ts", "web/finance/**/*.test.ts", "web/imports/**/*.test.ts"],
           exclude: [...configDefaults.exclude, "**/*.ledger.test.ts"],
           env: { TZ: "America/New_York" },
         },
