@@ -2,10 +2,10 @@
 // content security policy without a single console error, and the bridge
 // the host serves reaches the native commands.
 import { afterAll, describe, expect, it } from "vitest";
-import type { Page } from "playwright-core";
 import { launchChromium, type Browser } from "./support/chromium";
 import { startDevhost, type RunningDevhost } from "./support/devhost";
 import { reportPath } from "./support/paths";
+import { watchPage, type WatchedPage } from "./support/problems";
 import { startOnce } from "./support/startOnce";
 
 let host: RunningDevhost;
@@ -21,38 +21,26 @@ afterAll(async () => {
   await host?.stop();
 });
 
-// A page that records every console error, failed script and policy violation.
-async function openPage(url: string): Promise<{ page: Page; problems: string[] }> {
-  const page = await browser.context.newPage();
-  const problems: string[] = [];
-  page.on("console", (message) => {
-    if (message.type() === "error") problems.push(`console: ${message.text()}`);
-  });
-  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
-  page.on("requestfailed", (request) => problems.push(`request failed: ${request.url()}`));
-  await page.addInitScript(() => {
-    document.addEventListener("securitypolicyviolation", (event) =>
-      console.error(`CSP violation: ${event.violatedDirective} ${event.blockedURI}`),
-    );
-  });
-  await page.goto(url);
-  return { page, problems };
+async function openPage(url: string): Promise<WatchedPage> {
+  const watched = await watchPage(await browser.context.newPage());
+  await watched.page.goto(url);
+  return watched;
 }
 
 describe("the page on the development host", () => {
   it("loads under the policy without console errors and shows vault_status", async () => {
-    const { page, problems } = await openPage(host.url);
+    const { page, expectNoProblems } = await openPage(host.url);
     await page.getByText("No ledger yet").waitFor();
     expect(await page.getByText(host.dataDir).count()).toBe(1);
     expect(await page.title()).toBe("Corvane");
     await page.evaluate(() => document.fonts.ready);
     await page.screenshot({ path: reportPath("devhost-page.png") });
-    expect(problems).toEqual([]);
+    expectNoProblems();
     await page.close();
   });
 
   it("reaches the native side through the served bridge", async () => {
-    const { page, problems } = await openPage(host.url);
+    const { page, expectNoProblems } = await openPage(host.url);
     await page.getByText("No ledger yet").waitFor();
     const answers = await page.evaluate(async () => {
       const bridge = window.__CORVANE__!;
@@ -67,15 +55,15 @@ describe("the page on the development host", () => {
       rejected: "Command nope not found",
       dialog: null,
     });
-    expect(problems).toEqual([]);
+    expectNoProblems();
     await page.close();
   });
 
   it("shows the outside-the-shell notice without the token", async () => {
-    const { page, problems } = await openPage(host.url.replace(/\?token=.*$/, ""));
+    const { page, expectNoProblems } = await openPage(host.url.replace(/\?token=.*$/, ""));
     await page.getByText("Corvane runs as a desktop app").waitFor();
     expect(await page.evaluate(() => "__CORVANE__" in window)).toBe(false);
-    expect(problems).toEqual([]);
+    expectNoProblems();
     await page.close();
   });
 });

@@ -2,6 +2,7 @@
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import { hostRequest, type HostAddress } from "../../web/testing/devhost";
 import { devhostBinary } from "./paths";
 import { start, stop, waitFor, type Started } from "./processes";
 
@@ -10,18 +11,28 @@ export type RunningDevhost = {
   /** The page's address with the token, as the host printed it. */
   url: string;
   token: string;
+  /** Where it listens, for a node-side bridge (web/testing/devhost.ts's `hostBridge`). */
+  address: HostAddress;
+  /** Sends one command through /ipc; rejects with the command's error text. */
+  invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
   stop(): Promise<void>;
+};
+
+export type DevhostOptions = {
+  /** Service base URLs by endpoint name (`--endpoint NAME=URL`), e.g. a fake market's `endpoints`. */
+  endpoints?: Record<string, string>;
 };
 
 const LISTENING = /^corvane-devhost listening on (http:\/\/127\.0\.0\.1:\d+\/\?token=([0-9a-f]+))$/m;
 
-export async function startDevhost(): Promise<RunningDevhost> {
+export async function startDevhost(options: DevhostOptions = {}): Promise<RunningDevhost> {
   const dataDir = await mkdtemp(join(tmpdir(), "corvane-e2e-"));
   // CORVANE_PAGE_DIR serves a page build from that folder instead of the
   // embedded one, so a changed page is tested without relinking the host.
   const pageDir = process.env.CORVANE_PAGE_DIR;
   const host: Started = start(devhostBinary(), [
     "--data-dir", dataDir, "--port", "0", ...(pageDir ? ["--page-dir", pageDir] : []),
+    ...Object.entries(options.endpoints ?? {}).flatMap(([name, url]) => ["--endpoint", `${name}=${url}`]),
   ]);
   const close = async () => {
     await stop(host.child);
@@ -32,7 +43,10 @@ export async function startDevhost(): Promise<RunningDevhost> {
       if (host.child.exitCode !== null) throw new Error(`it exited: ${host.output()}`);
       return LISTENING.exec(host.output()) ?? undefined;
     });
-    return { dataDir, url: match[1], token: match[2], stop: close };
+    const address = { base: new URL(match[1]), token: match[2] };
+    const invoke = (command: string, args: Record<string, unknown> = {}) =>
+      hostRequest(address, "POST", "/ipc", { cmd: command, args });
+    return { dataDir, url: match[1], token: match[2], address, invoke, stop: close };
   } catch (error) {
     await close();
     throw error;

@@ -15,6 +15,7 @@ import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { afterAll, beforeAll, beforeEach } from "vitest";
+import type { Bridge } from "../shell/data/ipc";
 import { installBridge } from "./installBridge";
 
 const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
@@ -63,7 +64,7 @@ export async function startDevhost(options: DevhostOptions = {}): Promise<Devhos
   const stderr: string[] = [];
   child.stderr?.setEncoding("utf8").on("data", (text: string) => stderr.push(text));
 
-  let address: Address;
+  let address: HostAddress;
   try {
     address = await listeningAddress(child, stderr);
   } catch (error) {
@@ -73,12 +74,9 @@ export async function startDevhost(options: DevhostOptions = {}): Promise<Devhos
   }
 
   const host = (method: "GET" | "POST", path: string, body?: unknown) => hostRequest(address, method, path, body);
-  const call = (cmd: string, args: Record<string, unknown> = {}) => host("POST", "/ipc", { cmd, args });
-  const uninstall = installBridge({
-    invoke: call,
-    openDialog: (dialog) => host("POST", "/dialog", { kind: "openDialog", options: dialog }) as Promise<string | null>,
-    saveDialog: (dialog) => host("POST", "/dialog", { kind: "saveDialog", options: dialog }) as Promise<string | null>,
-  });
+  const bridge = hostBridge(address);
+  const call = (cmd: string, args: Record<string, unknown> = {}) => bridge.invoke(cmd, args);
+  const uninstall = installBridge(bridge);
   const stop = async () => {
     uninstall();
     await stopChild(child);
@@ -126,10 +124,21 @@ export function useDevhost(options: DevhostOptions = {}): () => Devhost {
   return () => host!;
 }
 
-type Address = { base: URL; token: string };
+/** Where a running host listens: its base URL and the run's token. */
+export type HostAddress = { base: URL; token: string };
+
+/** A bridge that carries every command and dialog to the host, as the page's bridge script does. */
+export function hostBridge(address: HostAddress): Bridge {
+  const post = (path: string, body: unknown) => hostRequest(address, "POST", path, body);
+  return {
+    invoke: (cmd, args = {}) => post("/ipc", { cmd, args }),
+    openDialog: (dialog) => post("/dialog", { kind: "openDialog", options: dialog }) as Promise<string | null>,
+    saveDialog: (dialog) => post("/dialog", { kind: "saveDialog", options: dialog }) as Promise<string | null>,
+  };
+}
 
 // The first line of standard output names the address and its token.
-function listeningAddress(child: ChildProcess, stderr: string[]): Promise<Address> {
+function listeningAddress(child: ChildProcess, stderr: string[]): Promise<HostAddress> {
   return new Promise((resolveAddress, reject) => {
     const lines = createInterface({ input: child.stdout! });
     const fail = (why: string) => {
@@ -149,9 +158,13 @@ function listeningAddress(child: ChildProcess, stderr: string[]): Promise<Addres
   });
 }
 
+/**
+ * One authorised request to the host; resolves with the answer's `ok` value
+ * and rejects with its bare error text, as the shell's bridge does.
+ */
 // node:http rather than fetch: a DOM test environment replaces fetch with one
 // that applies browser rules to loopback calls.
-function hostRequest(address: Address, method: "GET" | "POST", path: string, body?: unknown): Promise<unknown> {
+export function hostRequest(address: HostAddress, method: "GET" | "POST", path: string, body?: unknown): Promise<unknown> {
   const text = body === undefined ? "" : JSON.stringify(body);
   return new Promise((resolveAnswer, reject) => {
     const outgoing = request(
