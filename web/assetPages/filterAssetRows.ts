@@ -22,7 +22,7 @@ export type AssetView<Row> = {
   /** "YYYY-MM" or "". */
   month: string;
   q: string;
-  columns: { key: string; sort?: (row: Row) => number | string }[];
+  columns: readonly { key: string; sort?: (row: Row) => number | string }[];
   sort: SortState;
   asOf: string;
 };
