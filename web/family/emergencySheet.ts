@@ -119,6 +119,8 @@ export type AccountGroup = {
   columns: string[];
   rows: SheetCell[][];
   totalLabel: string;
+  /** The column the total stands under. */
+  totalColumn: string;
   total: number;
 };
 
@@ -162,6 +164,7 @@ export function accountGroups(portfolio: SheetPortfolio, members: Member[]): Acc
       money(position.value),
     ]),
     totalLabel: "Total",
+    totalColumn: "Value",
     total: positions.reduce((sum, position) => sum + position.value, 0),
   };
   const sumOfValues = (items: ManualHolding[]) => items.reduce((sum, holding) => sum + holding.value, 0);
@@ -183,6 +186,7 @@ export function accountGroups(portfolio: SheetPortfolio, members: Member[]): Acc
         money(holding.value),
       ]),
       totalLabel: "Total",
+      totalColumn: "Value",
       total: sumOfValues(fixed),
     },
     {
@@ -196,6 +200,7 @@ export function accountGroups(portfolio: SheetPortfolio, members: Member[]): Acc
         money(holding.value),
       ]),
       totalLabel: "Total",
+      totalColumn: "Value",
       total: sumOfValues(property),
     },
     {
@@ -211,6 +216,7 @@ export function accountGroups(portfolio: SheetPortfolio, members: Member[]): Acc
         cell(premiumText(holding)),
       ]),
       totalLabel: "Cover",
+      totalColumn: "Cover",
       total: insurance.reduce((sum, holding) => sum + coverOf(holding), 0),
     },
     {
@@ -229,6 +235,7 @@ export function accountGroups(portfolio: SheetPortfolio, members: Member[]): Acc
         ];
       }),
       totalLabel: "Outstanding",
+      totalColumn: "Outstanding",
       total: sumOfValues(loans),
     },
   ];

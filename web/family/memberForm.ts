@@ -1,6 +1,6 @@
 // What the member dialog edits, checks and saves.
 import type { Member, MemberInput, Residency } from "../shell/data";
-import { memberColourAt } from "./memberChoices";
+import { memberColour } from "../vault/memberChoices";
 import { isValidPan, PAN_ERROR } from "./pan";
 import { slabChoice, slabFraction } from "./taxSlab";
 
@@ -19,7 +19,7 @@ export type MemberForm = {
 export type MemberFormErrors = { name?: string; pan?: string };
 
 export function newMemberForm(memberCount: number): MemberForm {
-  return { id: null, name: "", relation: "Spouse", dob: "", pan: "", residency: "resident", taxSlab: "", color: memberColourAt(memberCount) };
+  return { id: null, name: "", relation: "Spouse", dob: "", pan: "", residency: "resident", taxSlab: "", color: memberColour(memberCount) };
 }
 
 export function memberFormOf(member: Member): MemberForm {
@@ -31,7 +31,7 @@ export function memberFormOf(member: Member): MemberForm {
     pan: member.pan ?? "",
     residency: member.residency || "resident",
     taxSlab: slabChoice(member.tax_slab),
-    color: member.color ?? memberColourAt(0),
+    color: member.color ?? memberColour(0),
   };
 }
 

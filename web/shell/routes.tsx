@@ -1,6 +1,7 @@
 // The route table of the unlocked app. Each page area exports its pages from
 // its folder's index.ts; a page not built yet stands as a NotBuiltPage line.
 import { Navigate, Route, Routes } from "react-router";
+import { DocumentsPage, MembersPage } from "../family";
 import { NotBuiltPage } from "./NotBuiltPage";
 import { NpsRedirect } from "./NpsRedirect";
 
@@ -22,8 +23,8 @@ export function AppRoutes() {
       <Route path="/insurance/:id" element={<NotBuiltPage title="Insurance policy" />} />
       <Route path="/loans" element={<NotBuiltPage title="Loans" />} />
       <Route path="/loans/:id" element={<NotBuiltPage title="Loan" />} />
-      <Route path="/members" element={<NotBuiltPage title="Family members" />} />
-      <Route path="/vault" element={<NotBuiltPage title="Documents vault" />} />
+      <Route path="/members" element={<MembersPage />} />
+      <Route path="/vault" element={<DocumentsPage />} />
       <Route path="/import" element={<NotBuiltPage title="Import statements" />} />
       <Route path="/settings" element={<NotBuiltPage title="Settings" />} />
       <Route path="*" element={<Navigate to="/" replace />} />
