@@ -14,7 +14,9 @@ const openingBalance = /Opening Unit Balance\s*:\s*([\d,]+\.\d+)/i;
 const closingBalance = /Closing Unit Balance\s*:\s*([\d,]+\.\d+)/i;
 const closingNav = new RegExp(String.raw`NAV on (${STATEMENT_DATE})\s*:\s*INR\s*([\d,]+\.\d+)`, "i");
 const closingCost = /(?:Total )?Cost Value\s*:\s*(?:INR\s*)?([\d,]+\.\d+)/i;
-const closingValue = /Market Value on .*?:\s*INR\s*([\d,]+\.\d+)/i;
+// Bounded like a date and a label, so a long line cannot make each
+// "Market Value on" scan to its end.
+const closingValue = /Market Value on .{0,100}?:\s*INR\s*([\d,]+\.\d+)/i;
 const payoutWords = /idcw|dividend/i;
 
 // A bonus row's units must bring the running balance to the printed one

@@ -11,8 +11,10 @@ const periodLine = new RegExp(String.raw`(${LONG_DATE})\s+to\s+(${LONG_DATE})`, 
 const summaryFigures = /^₹\s*[\d,]+\.\d{2}\s+\d+\s+₹/;
 const rupeeAmount = /₹\s*(\(?[\d,]+\.\d{2}\)?)/g;
 const schemeBlockEnd = /^(In case of|Changes made|Contribution\/Redemption|Click here)/i;
+// The name's span is bounded: an unbounded lazy span makes every "NPS TRUST"
+// of a long block scan to its end, and a crafted statement would stall the page.
 const schemeRow =
-  /(NPS TRUST.*?)\s+([\d,]+\.\d{2})\s+([\d,]+\.\d{4})\s+([\d,]+\.\d{4})(\s+SCHEME\s+[ECGA]\s*-\s*TIER\s+(?:II|I)\b(?:\s+(?:DIRECT|POP)\b)?)?/gi;
+  /(NPS TRUST.{0,300}?)\s+([\d,]+\.\d{2})\s+([\d,]+\.\d{4})\s+([\d,]+\.\d{4})(\s+SCHEME\s+[ECGA]\s*-\s*TIER\s+(?:II|I)\b(?:\s+(?:DIRECT|POP)\b)?)?/gi;
 const navAsOn = new RegExp(String.raw`NAV as on\s*(${STATEMENT_DATE}|${LONG_DATE})`, "i");
 const contributionBlockEnd = /^(Transaction Details|Notes)\b/;
 const droppedLine = /^(Contribution|Date\s+Particulars|\(₹\)|No change|-+ page)/i;
