@@ -68,6 +68,10 @@ describe("the seed", () => {
     for (const document of documents) expect(document).toMatchObject({ size: expect.any(Number), blob_id: expect.any(String) });
     expect(documents.every((document) => document.size > 100)).toBe(true);
 
+    // A year of month ends for the family and each member.
+    expect(await count("SELECT count(DISTINCT date) AS n FROM snapshots WHERE member_id = 0")).toBe(12);
+    expect(await count("SELECT count(*) AS n FROM snapshots")).toBe(12 * 5);
+
     expect(await getSetting("family_name")).toBe("Rao Family");
     expect(await getSetting("autolock_minutes")).toBe("10");
   });
@@ -93,6 +97,7 @@ describe("the finance engine", () => {
     // Less than was lent (years of EMIs and a prepayment), far from paid off.
     expect(loan.value).toBeGreaterThan(30_00_000);
     expect(loan.value).toBeLessThan(65_00_000);
+    expect(p.change).toMatchObject({ since: "2026-10-31", delta: expect.any(Number) });
     expect(p.totals.lifeCover).toBe(3_50_00_000);
     expect(p.totals.healthCover).toBe(15_00_000);
   });

@@ -42,7 +42,7 @@ import {
   type Stmt,
 } from "../shell/data";
 import { addMonths } from "../shell/format";
-import { fdValueOn, monthEnd, savePropertyEntry, savePropertyValue, saveSipPlan } from "../finance";
+import { computePortfolio, fdValueOn, loadPortfolioData, monthEnd, savePropertyEntry, savePropertyValue, saveSipPlan, saveSnapshots } from "../finance";
 import {
   DAILY_TAIL,
   DEMO_TODAY,
@@ -323,6 +323,7 @@ export async function seedDemoFamily(): Promise<DemoFamily> {
 
     await setSetting("family_name", DEMO_FAMILY_NAME);
     await setSetting("autolock_minutes", "10");
+    await writeSnapshots();
 
     return { today: DEMO_TODAY, familyName: DEMO_FAMILY_NAME, members: memberRecords, instruments, assets, income, documents, sipPlanIds, transactionCount };
   } finally {
@@ -408,6 +409,17 @@ async function writePrices(instruments: Record<DemoInstrumentKey, DemoHolding>):
     ].map(([key, value]) => ({ sql: "INSERT INTO settings(key, value) VALUES (?, ?)", params: [key, value] })),
   );
   await dbBatch(statements);
+}
+
+// A year of month-end net worth, as daily loads would have kept it, so the
+// dashboard has a change to show. Each month's holdings are valued at the
+// seeded latest prices: close enough for a picture of the year.
+async function writeSnapshots(): Promise<void> {
+  const data = await loadPortfolioData();
+  for (let months = 12; months >= 1; months--) {
+    const date = monthEnd(addMonths(DEMO_TODAY, -months));
+    await saveSnapshots(data, computePortfolio(data, null, date));
+  }
 }
 
 async function writeAssets(memberId: (key: DemoMemberKey) => number): Promise<Record<DemoAssetKey, DemoAsset>> {
