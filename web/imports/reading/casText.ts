@@ -9,10 +9,10 @@ const capitalsName = /^[A-Z][A-Z .']{2,}$/;
 const folioLabel = /Folio No\s*:/i;
 const periodPattern = new RegExp(String.raw`(${STATEMENT_DATE})\s+(?:To|to|-)\s+(${STATEMENT_DATE})`);
 
-function nameAfterEmail(head: string[]): string | null {
-  for (let i = 0; i < head.length; i++) {
-    if (!head[i].includes("Email Id")) continue;
-    for (const next of head.slice(i + 1, i + 4)) {
+function nameAfterEmail(lines: string[]): string | null {
+  for (let i = 0; i < Math.min(lines.length, 60); i++) {
+    if (!lines[i].includes("Email Id")) continue;
+    for (const next of lines.slice(i + 1, i + 4)) {
       if (capitalsName.test(next.trim())) return next.trim();
     }
   }
@@ -36,7 +36,7 @@ export function casInvestor(lines: string[]): CasInvestor {
       break;
     }
   }
-  const name = (email ? nameAfterEmail(head) : null) ?? nameAfterFolio(lines);
+  const name = (email ? nameAfterEmail(lines) : null) ?? nameAfterFolio(lines);
   let pan: string | null = null;
   for (const line of lines) {
     const match = panPattern.exec(line);
