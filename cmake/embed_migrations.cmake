@@ -1,4 +1,4 @@
-# Embeds the schema scripts of migrations/ into corvane_lib as a generated
+# Embeds the schema scripts of migrations/ into corvane_ledger as a generated
 # header, in file-name order: script n (counting from 1) brings the ledger to
 # schema version n. Editing a script re-embeds it on the next build.
 file(GLOB CORVANE_MIGRATION_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/migrations/*.sql)
@@ -12,4 +12,4 @@ add_custom_command(
   DEPENDS ${CORVANE_MIGRATION_SCRIPTS} ${CMAKE_SOURCE_DIR}/cmake/write_migrations_header.cmake
   COMMENT "Embedding the ledger's migration scripts"
   VERBATIM)
-target_sources(corvane_lib PRIVATE ${CORVANE_MIGRATIONS_HEADER})
+target_sources(corvane_ledger PRIVATE ${CORVANE_MIGRATIONS_HEADER})

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "devhost_server.h"
-#include "lib/setup_app.h"
+#include "runtime/setup_app.h"
 #include "support/fake_browser.h"
 #include "support/fake_google.h"
 #include "support/fake_platform.h"

@@ -1,4 +1,4 @@
-#include "lib/dispatcher.h"
+#include "runtime/dispatcher.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,7 +8,7 @@
 #include <mutex>
 #include <stdexcept>
 
-#include "lib/runtime.h"
+#include "runtime/runtime.h"
 #include "support/dispatch.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"

@@ -1,4 +1,4 @@
-#include "lib/document_names.h"
+#include "documents/document_names.h"
 
 #include <gtest/gtest.h>
 

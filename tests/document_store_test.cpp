@@ -1,4 +1,4 @@
-#include "lib/document_store.h"
+#include "documents/document_store.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,11 +8,11 @@
 #include <fstream>
 #include <string>
 
-#include "lib/private_file.h"
-#include "support/file_text.h"
 #include "support/dispatch.h"
+#include "support/file_text.h"
 #include "support/ledger_fixture.h"
 #include "support/temp_dir.h"
+#include "util/private_file.h"
 
 namespace corvane {
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "backup/auto_backup_loop.h"
-#include "lib/lock_ledger.h"
-#include "lib/rfc3339_time.h"
-#include "lib/setup_app.h"
-#include "lib/vault_commands.h"
+#include "runtime/setup_app.h"
 #include "support/dispatch.h"
 #include "support/drive_fixture.h"
 #include "support/stepped_sleeper.h"
 #include "support/temp_dir.h"
+#include "util/rfc3339_time.h"
+#include "vault/lock_ledger.h"
+#include "vault/vault_commands.h"
 
 namespace corvane {
 namespace {

@@ -12,13 +12,13 @@
 #include "backup/archive_validation.h"
 #include "backup/drive_status.h"
 #include "backup/google_errors.h"
-#include "lib/data_folder.h"
-#include "lib/lock_ledger.h"
-#include "lib/rfc3339_time.h"
+#include "runtime/data_folder.h"
 #include "support/dispatch.h"
 #include "support/drive_fixture.h"
 #include "support/error_text.h"
 #include "support/temp_dir.h"
+#include "util/rfc3339_time.h"
+#include "vault/lock_ledger.h"
 
 namespace corvane {
 namespace {

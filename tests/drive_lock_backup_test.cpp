@@ -5,12 +5,12 @@
 #include <string>
 
 #include "backup/drive_backup_run.h"
-#include "lib/lock_drive_backup.h"
-#include "lib/lock_ledger.h"
-#include "lib/vault_commands.h"
 #include "support/dispatch.h"
 #include "support/drive_fixture.h"
 #include "support/stepped_sleeper.h"
+#include "vault/lock_drive_backup.h"
+#include "vault/lock_ledger.h"
+#include "vault/vault_commands.h"
 
 namespace corvane {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lib/data_folder.h"
+#include "runtime/data_folder.h"
 #include "support/dispatch.h"
 #include "support/drive_fixture.h"
 #include "support/error_text.h"

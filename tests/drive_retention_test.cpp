@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/rfc3339_time.h"
+#include "util/rfc3339_time.h"
 
 namespace corvane {
 namespace {

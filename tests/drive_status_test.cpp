@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/dispatcher.h"
+#include "runtime/dispatcher.h"
 #include "support/dispatch.h"
 #include "support/drive_fixture.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "lib/ledger_access.h"
-#include "lib/ledger_connection.h"
+#include "ledger/ledger_access.h"
+#include "ledger/ledger_connection.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 

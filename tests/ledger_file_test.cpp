@@ -12,7 +12,7 @@
 #include "crypto/ledger_key.h"
 #include "crypto/random_bytes.h"
 #include "crypto/vault_file.h"
-#include "lib/open_ledger.h"
+#include "ledger/open_ledger.h"
 #include "support/dispatch.h"
 #include "support/fake_platform.h"
 #include "support/ledger_fixture.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "lib/rfc3339_time.h"
+#include "util/rfc3339_time.h"
 
 namespace corvane {
 namespace {

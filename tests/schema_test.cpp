@@ -7,14 +7,14 @@
 
 #include "crypto/ledger_key.h"
 #include "crypto/random_bytes.h"
-#include "lib/data_folder.h"
-#include "lib/ledger_access.h"
-#include "lib/lock_ledger.h"
-#include "lib/open_ledger.h"
-#include "lib/schema_migration.h"
-#include "lib/settings_keys.h"
+#include "ledger/ledger_access.h"
+#include "ledger/open_ledger.h"
+#include "ledger/schema_migration.h"
+#include "ledger/settings_keys.h"
+#include "runtime/data_folder.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
+#include "vault/lock_ledger.h"
 
 namespace corvane {
 namespace {

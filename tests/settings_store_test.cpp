@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "lib/ledger_access.h"
-#include "lib/settings_keys.h"
-#include "lib/settings_store.h"
+#include "ledger/ledger_access.h"
+#include "ledger/settings_keys.h"
+#include "ledger/settings_store.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "lib/setup_app.h"
+#include "runtime/setup_app.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "build_config.h"
-#include "lib/data_folder.h"
+#include "runtime/data_folder.h"
 #include "support/fake_platform.h"
 #include "support/stepped_sleeper.h"
 #include "support/temp_dir.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/dispatcher.h"
+#include "runtime/dispatcher.h"
 #include "sheets/sheet_rows.h"
 #include "sheets/workbook.h"
 #include "sheets/xls_workbook.h"

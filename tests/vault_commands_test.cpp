@@ -10,12 +10,12 @@
 #include <string>
 
 #include "crypto/vault_file.h"
-#include "lib/data_folder.h"
-#include "lib/vault_commands.h"
+#include "runtime/data_folder.h"
 #include "support/dispatch.h"
 #include "support/fake_platform.h"
 #include "support/ledger_fixture.h"
 #include "support/temp_dir.h"
+#include "vault/vault_commands.h"
 
 namespace corvane {
 namespace {

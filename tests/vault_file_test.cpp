@@ -10,7 +10,7 @@
 
 #include "crypto/new_vault.h"
 #include "crypto/vault_file.h"
-#include "lib/data_folder.h"
+#include "runtime/data_folder.h"
 #include "support/file_text.h"
 #include "support/temp_dir.h"
 

@@ -1,4 +1,4 @@
-#include "lib/vault_set_aside.h"
+#include "vault/vault_set_aside.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "backup/archive_validation.h"
-#include "support/file_text.h"
 #include "support/dispatch.h"
+#include "support/file_text.h"
 #include "support/ledger_fixture.h"
 
 namespace corvane {

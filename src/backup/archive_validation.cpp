@@ -10,9 +10,9 @@
 
 #include "backup/zip_archive.h"
 #include "crypto/vault_file.h"
-#include "lib/data_folder.h"
-#include "lib/schema_migration.h"
-#include "lib/private_file.h"
+#include "ledger/schema_migration.h"
+#include "runtime/data_folder.h"
+#include "util/private_file.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include "backup/drive_backup_run.h"
 #include "backup/drive_status.h"
 #include "backup/rfc3339_reading.h"
-#include "lib/runtime.h"
+#include "runtime/runtime.h"
 
 namespace corvane {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "lib/command.h"
-#include "lib/settings_store.h"
+#include "ledger/settings_store.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

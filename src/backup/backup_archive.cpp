@@ -11,14 +11,14 @@
 #include "backup/computer_name.h"
 #include "backup/zip_archive.h"
 #include "build_config.h"
-#include "lib/data_folder.h"
-#include "lib/ledger_access.h"
-#include "lib/ledger_connection.h"
-#include "lib/private_file.h"
-#include "lib/rfc3339_time.h"
-#include "lib/runtime.h"
-#include "lib/settings_keys.h"
-#include "lib/settings_store.h"
+#include "ledger/ledger_access.h"
+#include "ledger/ledger_connection.h"
+#include "ledger/settings_keys.h"
+#include "ledger/settings_store.h"
+#include "runtime/data_folder.h"
+#include "runtime/runtime.h"
+#include "util/private_file.h"
+#include "util/rfc3339_time.h"
 
 namespace corvane {
 

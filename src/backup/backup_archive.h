@@ -12,8 +12,8 @@
 #include <string>
 
 #include "backup/manifest.h"
-#include "lib/command.h"
-#include "lib/platform.h"
+#include "runtime/command.h"
+#include "runtime/platform.h"
 #include "state/app_state.h"
 
 namespace corvane {

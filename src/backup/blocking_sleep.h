@@ -7,8 +7,8 @@
 #include <expected>
 #include <string>
 
-#include "lib/platform.h"
-#include "lib/runtime.h"
+#include "runtime/platform.h"
+#include "runtime/runtime.h"
 
 namespace corvane {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "lib/text.h"
+#include "util/text.h"
 
 namespace corvane {
 

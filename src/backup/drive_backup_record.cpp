@@ -1,9 +1,9 @@
 #include "backup/drive_backup_record.h"
 
-#include "lib/ledger_access.h"
-#include "lib/rfc3339_time.h"
-#include "lib/settings_keys.h"
-#include "lib/settings_store.h"
+#include "ledger/ledger_access.h"
+#include "ledger/settings_keys.h"
+#include "ledger/settings_store.h"
+#include "util/rfc3339_time.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include <expected>
 #include <string>
 
-#include "lib/platform.h"
+#include "runtime/platform.h"
 #include "state/app_state.h"
 
 namespace corvane {

@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "backup/drive_upload.h"
-#include "lib/data_folder.h"
+#include "runtime/data_folder.h"
 
 namespace corvane {
 

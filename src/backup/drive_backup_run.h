@@ -12,7 +12,7 @@
 #include <expected>
 #include <string>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include "backup/drive_restore.h"
 #include "backup/drive_status.h"
 #include "backup/google_sign_in.h"
-#include "lib/text.h"
+#include "util/text.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

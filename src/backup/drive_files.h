@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

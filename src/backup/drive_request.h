@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "lib/command.h"
 #include "net/http_client.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

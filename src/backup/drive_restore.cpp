@@ -8,10 +8,10 @@
 #include "backup/google_errors.h"
 #include "backup/google_tokens.h"
 #include "backup/restore.h"
-#include "lib/data_folder.h"
-#include "lib/private_file.h"
-#include "lib/runtime.h"
-#include "lib/uuid.h"
+#include "runtime/data_folder.h"
+#include "runtime/runtime.h"
+#include "util/private_file.h"
+#include "util/uuid.h"
 
 namespace corvane {
 

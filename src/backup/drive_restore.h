@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

@@ -2,9 +2,9 @@
 
 #include "backup/google_tokens.h"
 #include "backup/json_text.h"
-#include "lib/ledger_access.h"
-#include "lib/settings_keys.h"
-#include "lib/settings_store.h"
+#include "ledger/ledger_access.h"
+#include "ledger/settings_keys.h"
+#include "ledger/settings_store.h"
 
 namespace corvane {
 

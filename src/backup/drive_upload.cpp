@@ -18,8 +18,8 @@
 #include "backup/google_errors.h"
 #include "backup/google_tokens.h"
 #include "backup/url_parts.h"
-#include "lib/private_file.h"
-#include "lib/runtime.h"
+#include "runtime/runtime.h"
+#include "util/private_file.h"
 
 namespace corvane {
 

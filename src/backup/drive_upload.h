@@ -17,7 +17,7 @@
 #include <string>
 
 #include "backup/manifest.h"
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #include "backup/google_answer.h"
 
 #include "backup/google_errors.h"
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

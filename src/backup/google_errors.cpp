@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "backup/json_text.h"
-#include "lib/text.h"
+#include "util/text.h"
 
 namespace corvane {
 

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "google_builtin_client.h"
-#include "lib/ledger_access.h"
-#include "lib/settings_keys.h"
-#include "lib/settings_store.h"
+#include "ledger/ledger_access.h"
+#include "ledger/settings_keys.h"
+#include "ledger/settings_store.h"
 
 namespace corvane {
 

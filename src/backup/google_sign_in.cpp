@@ -9,10 +9,10 @@
 #include "backup/json_text.h"
 #include "backup/oauth_redirect.h"
 #include "backup/pkce.h"
-#include "lib/ledger_access.h"
-#include "lib/runtime.h"
-#include "lib/settings_keys.h"
-#include "lib/settings_store.h"
+#include "ledger/ledger_access.h"
+#include "ledger/settings_keys.h"
+#include "ledger/settings_store.h"
+#include "runtime/runtime.h"
 
 namespace corvane {
 

@@ -4,9 +4,9 @@
 #include "backup/google_errors.h"
 #include "backup/google_oauth_client.h"
 #include "backup/json_text.h"
-#include "lib/ledger_access.h"
-#include "lib/settings_keys.h"
-#include "lib/settings_store.h"
+#include "ledger/ledger_access.h"
+#include "ledger/settings_keys.h"
+#include "ledger/settings_store.h"
 
 namespace corvane {
 

@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "lib/command.h"
 #include "net/http_client.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/json_record.h"
+#include "util/json_record.h"
 
 namespace corvane {
 

@@ -14,8 +14,8 @@
 
 #include "backup/google_errors.h"
 #include "backup/url_parts.h"
-#include "lib/private_file.h"
-#include "lib/text.h"
+#include "util/private_file.h"
+#include "util/text.h"
 
 namespace corvane {
 

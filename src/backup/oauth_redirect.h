@@ -7,7 +7,7 @@
 #include <expected>
 #include <string>
 
-#include "lib/platform.h"
+#include "runtime/platform.h"
 
 namespace corvane {
 

@@ -13,11 +13,11 @@
 #include "backup/backup_archive.h"
 #include "backup/set_aside.h"
 #include "backup/zip_archive.h"
-#include "lib/data_folder.h"
-#include "lib/private_file.h"
-#include "lib/runtime.h"
-#include "lib/text.h"
-#include "lib/uuid.h"
+#include "runtime/data_folder.h"
+#include "runtime/runtime.h"
+#include "util/private_file.h"
+#include "util/text.h"
+#include "util/uuid.h"
 
 namespace corvane {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "lib/command.h"
-#include "lib/platform.h"
+#include "runtime/command.h"
+#include "runtime/platform.h"
 #include "state/app_state.h"
 
 namespace corvane {

@@ -9,9 +9,9 @@
 #include <cerrno>
 #include <ctime>
 
-#include "lib/data_folder.h"
-#include "lib/lock_ledger.h"
-#include "lib/private_file.h"
+#include "runtime/data_folder.h"
+#include "util/private_file.h"
+#include "vault/lock_ledger.h"
 
 namespace corvane {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/platform.h"
+#include "runtime/platform.h"
 #include "state/app_state.h"
 
 namespace corvane {

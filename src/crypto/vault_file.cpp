@@ -8,10 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/data_folder.h"
-#include "lib/json_record.h"
-#include "lib/private_file.h"
-#include "lib/text.h"
+#include "runtime/data_folder.h"
+#include "util/json_record.h"
+#include "util/private_file.h"
+#include "util/text.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
-#include "lib/document_names.h"
+#include "documents/document_names.h"
 
 #include <algorithm>
 #include <cctype>
 #include <utility>
 
-#include "lib/text.h"
+#include "util/text.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "lib/document_store.h"
+#include "documents/document_store.h"
 
 #include <sodium.h>
 #include <sys/stat.h>
@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "crypto/sealed_box.h"
-#include "lib/data_folder.h"
-#include "lib/document_names.h"
-#include "lib/private_file.h"
-#include "lib/runtime.h"
-#include "lib/text.h"
-#include "lib/uuid.h"
+#include "documents/document_names.h"
+#include "runtime/data_folder.h"
+#include "runtime/runtime.h"
+#include "util/private_file.h"
+#include "util/text.h"
+#include "util/uuid.h"
 
 namespace corvane {
 

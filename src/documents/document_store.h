@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "crypto/secret_bytes.h"
-#include "lib/command.h"
+#include "runtime/command.h"
 #include "state/app_state.h"
 
 namespace corvane {

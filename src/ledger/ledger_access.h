@@ -5,7 +5,7 @@
 #include <string>
 #include <type_traits>
 
-#include "lib/ledger_connection.h"
+#include "ledger/ledger_connection.h"
 #include "state/app_state.h"
 
 namespace corvane {

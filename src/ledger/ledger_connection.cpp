@@ -1,4 +1,4 @@
-#include "lib/ledger_connection.h"
+#include "ledger/ledger_connection.h"
 
 #include "state/app_state.h"
 

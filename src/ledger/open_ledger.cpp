@@ -1,4 +1,4 @@
-#include "lib/open_ledger.h"
+#include "ledger/open_ledger.h"
 
 #include <sodium.h>
 
@@ -6,11 +6,11 @@
 
 #include "crypto/hex.h"
 #include "crypto/ledger_key.h"
-#include "lib/data_folder.h"
-#include "lib/ledger_connection.h"
-#include "lib/schema_migration.h"
-#include "lib/settings_keys.h"
-#include "lib/settings_store.h"
+#include "ledger/ledger_connection.h"
+#include "ledger/schema_migration.h"
+#include "ledger/settings_keys.h"
+#include "ledger/settings_store.h"
+#include "runtime/data_folder.h"
 
 namespace corvane {
 

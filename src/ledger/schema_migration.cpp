@@ -1,4 +1,4 @@
-#include "lib/schema_migration.h"
+#include "ledger/schema_migration.h"
 
 #include "migration_scripts.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/ledger_connection.h"
+#include "ledger/ledger_connection.h"
 
 namespace corvane {
 

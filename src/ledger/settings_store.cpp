@@ -1,6 +1,6 @@
-#include "lib/settings_store.h"
+#include "ledger/settings_store.h"
 
-#include "lib/ledger_access.h"
+#include "ledger/ledger_access.h"
 
 namespace corvane {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "lib/ledger_connection.h"
+#include "ledger/ledger_connection.h"
 #include "state/app_state.h"
 
 namespace corvane {

@@ -1,7 +1,7 @@
-#include "lib/sql_commands.h"
+#include "ledger/sql_commands.h"
 
-#include "lib/ledger_access.h"
-#include "lib/sql_json.h"
+#include "ledger/ledger_access.h"
+#include "ledger/sql_json.h"
 
 namespace corvane {
 

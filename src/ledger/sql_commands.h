@@ -15,8 +15,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/command.h"
-#include "lib/ledger_connection.h"
+#include "ledger/ledger_connection.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

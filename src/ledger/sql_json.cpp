@@ -1,4 +1,4 @@
-#include "lib/sql_json.h"
+#include "ledger/sql_json.h"
 
 #include <sodium.h>
 
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "lib/text.h"
+#include "util/text.h"
 
 namespace corvane {
 

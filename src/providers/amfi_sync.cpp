@@ -2,11 +2,11 @@
 
 #include <sqlite3.h>
 
-#include "lib/ledger_access.h"
-#include "lib/ledger_connection.h"
-#include "lib/text.h"
+#include "ledger/ledger_access.h"
+#include "ledger/ledger_connection.h"
 #include "net/http_client.h"
 #include "providers/http_status_text.h"
+#include "util/text.h"
 
 namespace corvane {
 

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "lib/command.h"
 #include "net/endpoints.h"
 #include "providers/amfi_nav_file.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

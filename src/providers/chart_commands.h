@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "lib/command.h"
 #include "providers/price_point.h"
 #include "providers/service_json.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "lib/text.h"
 #include "providers/http_status_text.h"
 #include "providers/nse_csv.h"
+#include "util/text.h"
 
 namespace corvane {
 

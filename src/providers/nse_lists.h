@@ -6,8 +6,8 @@
 #include <expected>
 #include <string>
 
-#include "lib/command.h"
 #include "net/http_client.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

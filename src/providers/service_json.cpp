@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

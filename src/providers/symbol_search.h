@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/command.h"
 #include "providers/service_json.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

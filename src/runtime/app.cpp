@@ -1,4 +1,4 @@
-#include "lib/app.h"
+#include "runtime/app.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

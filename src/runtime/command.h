@@ -23,7 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/platform.h"
+#include "runtime/platform.h"
 #include "state/app_state.h"
 
 namespace corvane {

@@ -4,14 +4,14 @@
 
 #include "backup/drive_commands.h"
 #include "backup/restore.h"
-#include "lib/dispatcher.h"
-#include "lib/document_store.h"
-#include "lib/sql_commands.h"
-#include "lib/vault_commands.h"
-#include "lib/vault_set_aside.h"
-#include "lib/vault_status.h"
+#include "documents/document_store.h"
+#include "ledger/sql_commands.h"
 #include "providers/market_commands.h"
+#include "runtime/dispatcher.h"
 #include "sheets/sheet_commands.h"
+#include "vault/vault_commands.h"
+#include "vault/vault_set_aside.h"
+#include "vault/vault_status.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "lib/data_folder.h"
+#include "runtime/data_folder.h"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "lib/dispatcher.h"
+#include "runtime/dispatcher.h"
 
 #include <atomic>
 #include <exception>
@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "lib/runtime.h"
+#include "runtime/runtime.h"
 
 namespace corvane {
 

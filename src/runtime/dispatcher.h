@@ -14,8 +14,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/app.h"
-#include "lib/command.h"
+#include "runtime/app.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

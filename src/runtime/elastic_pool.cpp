@@ -1,4 +1,4 @@
-#include "lib/elastic_pool.h"
+#include "runtime/elastic_pool.h"
 
 #include <chrono>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "lib/platform.h"
+#include "runtime/platform.h"
 
 #include <thread>
 

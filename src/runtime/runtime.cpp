@@ -1,4 +1,4 @@
-#include "lib/runtime.h"
+#include "runtime/runtime.h"
 
 #include <atomic>
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <type_traits>
 
-#include "lib/elastic_pool.h"
+#include "runtime/elastic_pool.h"
 
 namespace corvane {
 

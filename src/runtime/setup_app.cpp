@@ -1,4 +1,4 @@
-#include "lib/setup_app.h"
+#include "runtime/setup_app.h"
 
 #include <fstream>
 #include <iostream>
@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "backup/auto_backup_loop.h"
-#include "lib/data_folder.h"
 #include "net/http_client.h"
+#include "runtime/data_folder.h"
 
 namespace corvane {
 

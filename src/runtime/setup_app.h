@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "lib/app.h"
+#include "runtime/app.h"
 
 namespace corvane {
 

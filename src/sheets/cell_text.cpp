@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "lib/text.h"
+#include "util/text.h"
 
 namespace corvane::sheets {
 

@@ -1,6 +1,6 @@
 #include "sheets/sheet_commands.h"
 
-#include "lib/runtime.h"
+#include "runtime/runtime.h"
 #include "sheets/sheet_rows.h"
 
 namespace corvane {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

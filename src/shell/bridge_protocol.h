@@ -18,7 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 #include "shell/dialog_request.h"
 
 namespace corvane {

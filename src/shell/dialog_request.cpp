@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

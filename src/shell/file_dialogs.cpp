@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "lib/text.h"
 #include "shell/gobject_ptr.h"
+#include "util/text.h"
 
 namespace corvane {
 

@@ -3,7 +3,7 @@
 // default application. Nothing is ever run through a shell.
 #pragma once
 
-#include "lib/platform.h"
+#include "runtime/platform.h"
 
 namespace corvane {
 

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/dispatcher.h"
+#include "runtime/dispatcher.h"
 
 namespace corvane {
 

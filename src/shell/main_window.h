@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "lib/platform.h"
+#include "runtime/platform.h"
 #include "shell/gobject_ptr.h"
 #include "shell/ipc_bridge.h"
 #include "shell/shell_config.h"

@@ -3,9 +3,9 @@
 #include <iostream>
 #include <optional>
 
-#include "lib/app.h"
-#include "lib/dispatcher.h"
-#include "lib/setup_app.h"
+#include "runtime/app.h"
+#include "runtime/dispatcher.h"
+#include "runtime/setup_app.h"
 #include "shell/gio_opener.h"
 #include "shell/large_stack_thread.h"
 #include "shell/shell.h"

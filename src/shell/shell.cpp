@@ -5,7 +5,7 @@
 #include <memory>
 #include <optional>
 
-#include "lib/data_folder.h"
+#include "runtime/data_folder.h"
 #include "shell/gobject_ptr.h"
 #include "shell/main_window.h"
 

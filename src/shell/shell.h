@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "lib/platform.h"
+#include "runtime/platform.h"
 #include "shell/ipc_bridge.h"
 #include "shell/launch_options.h"
 #include "shell/shell_config.h"

@@ -1,10 +1,10 @@
-#include "lib/json_record.h"
+#include "util/json_record.h"
 
 #include <limits>
 #include <set>
 #include <stdexcept>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "lib/private_file.h"
+#include "util/private_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "lib/rfc3339_time.h"
+#include "util/rfc3339_time.h"
 
 #include <ctime>
 

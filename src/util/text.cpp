@@ -1,4 +1,4 @@
-#include "lib/text.h"
+#include "util/text.h"
 
 #include <cstdint>
 

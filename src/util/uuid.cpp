@@ -1,4 +1,4 @@
-#include "lib/uuid.h"
+#include "util/uuid.h"
 
 #include <uuid/uuid.h>
 

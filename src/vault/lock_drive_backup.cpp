@@ -1,4 +1,4 @@
-#include "lib/lock_drive_backup.h"
+#include "vault/lock_drive_backup.h"
 
 #include <condition_variable>
 #include <memory>
@@ -8,8 +8,8 @@
 #include "backup/drive_backup_run.h"
 #include "backup/drive_status.h"
 #include "backup/google_tokens.h"
-#include "lib/runtime.h"
-#include "lib/settings_store.h"
+#include "ledger/settings_store.h"
+#include "runtime/runtime.h"
 
 namespace corvane {
 

@@ -4,7 +4,7 @@
 #include <chrono>
 #include <future>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

@@ -1,10 +1,10 @@
-#include "lib/lock_ledger.h"
+#include "vault/lock_ledger.h"
 
 #include <system_error>
 
 #include "crypto/ledger_key.h"
-#include "lib/data_folder.h"
-#include "lib/ledger_connection.h"
+#include "ledger/ledger_connection.h"
+#include "runtime/data_folder.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "lib/password_rule.h"
+#include "vault/password_rule.h"
 
 #include <cstddef>
 #include <cstdint>

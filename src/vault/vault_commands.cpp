@@ -1,4 +1,4 @@
-#include "lib/vault_commands.h"
+#include "vault/vault_commands.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -9,14 +9,14 @@
 #include "crypto/new_vault.h"
 #include "crypto/recovery_key.h"
 #include "crypto/vault_file.h"
-#include "lib/data_folder.h"
-#include "lib/lock_drive_backup.h"
-#include "lib/lock_ledger.h"
-#include "lib/open_ledger.h"
-#include "lib/password_rule.h"
-#include "lib/private_file.h"
-#include "lib/rfc3339_time.h"
-#include "lib/runtime.h"
+#include "ledger/open_ledger.h"
+#include "runtime/data_folder.h"
+#include "runtime/runtime.h"
+#include "util/private_file.h"
+#include "util/rfc3339_time.h"
+#include "vault/lock_drive_backup.h"
+#include "vault/lock_ledger.h"
+#include "vault/password_rule.h"
 
 namespace corvane {
 

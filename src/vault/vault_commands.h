@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "crypto/kdf.h"
-#include "lib/command.h"
+#include "runtime/command.h"
 
 namespace corvane {
 

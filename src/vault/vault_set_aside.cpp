@@ -1,4 +1,4 @@
-#include "lib/vault_set_aside.h"
+#include "vault/vault_set_aside.h"
 
 #include <cstdint>
 #include <span>
@@ -9,9 +9,9 @@
 #include "backup/set_aside.h"
 #include "crypto/ledger_key.h"
 #include "crypto/vault_file.h"
-#include "lib/data_folder.h"
-#include "lib/runtime.h"
-#include "lib/text.h"
+#include "runtime/data_folder.h"
+#include "runtime/runtime.h"
+#include "util/text.h"
 
 namespace corvane {
 

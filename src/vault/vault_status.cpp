@@ -1,7 +1,7 @@
-#include "lib/vault_status.h"
+#include "vault/vault_status.h"
 
-#include "lib/data_folder.h"
-#include "lib/text.h"
+#include "runtime/data_folder.h"
+#include "util/text.h"
 
 namespace corvane {
 

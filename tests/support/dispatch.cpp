@@ -6,7 +6,7 @@
 #include <future>
 #include <memory>
 
-#include "lib/dispatcher.h"
+#include "runtime/dispatcher.h"
 
 namespace corvane::testing {
 

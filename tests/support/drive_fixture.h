@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "lib/command.h"
+#include "runtime/command.h"
 #include "support/fake_browser.h"
 #include "support/fake_google.h"
 #include "support/ledger_fixture.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/app.h"
-#include "lib/platform.h"
+#include "runtime/app.h"
+#include "runtime/platform.h"
 
 namespace corvane::testing {
 

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "lib/vault_commands.h"
 #include "support/dispatch.h"
+#include "vault/vault_commands.h"
 
 namespace corvane::testing {
 

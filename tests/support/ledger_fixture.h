@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "lib/app.h"
+#include "runtime/app.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
 

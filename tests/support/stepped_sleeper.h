@@ -17,7 +17,7 @@
 #include <mutex>
 #include <vector>
 
-#include "lib/platform.h"
+#include "runtime/platform.h"
 
 namespace corvane::testing {
 

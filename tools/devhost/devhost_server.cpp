@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "folder_page.h"
-#include "lib/dispatcher.h"
+#include "runtime/dispatcher.h"
 #include "shell/bridge_protocol.h"
 #include "shell/content_security_policy.h"
 #include "shell/page_files.h"

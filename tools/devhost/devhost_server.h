@@ -21,8 +21,8 @@
 #include <string>
 
 #include "dialog_queue.h"
-#include "lib/app.h"
 #include "recording_opener.h"
+#include "runtime/app.h"
 
 namespace httplib {
 class Server;

@@ -8,7 +8,7 @@
 
 #include "devhost_options.h"
 #include "devhost_server.h"
-#include "lib/setup_app.h"
+#include "runtime/setup_app.h"
 
 using namespace corvane;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/platform.h"
+#include "runtime/platform.h"
 
 namespace corvane::devhost {
 
