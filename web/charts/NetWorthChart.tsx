@@ -7,6 +7,7 @@ import { ChartEmpty } from "./ChartEmpty";
 import { chartSeries, seriesFrom } from "./chartSeries";
 import { chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
+import { lastPointLabel } from "./LastPointLabel";
 import { compactMoneyTick } from "./compactMoneyTick";
 import { loanMarks } from "./loanMarks";
 import { monthTick } from "./monthTick";
@@ -73,7 +74,7 @@ export function NetWorthChart({ assets, loans, asOf, years = null, height = 260 
           r={3.5}
           fill="var(--primary)"
           stroke="var(--surface)"
-          label={{ value: formatMoneyShort(last.net), position: "insideBottomLeft", fontSize: 11.5, fill: "var(--ink-2)", offset: 8 }}
+          label={lastPointLabel(formatMoneyShort(last.net), "below")}
         />
       </ComposedChart>
     </ResponsiveContainer>

@@ -7,6 +7,7 @@ import { ChartEmpty } from "./ChartEmpty";
 import { chartSeries } from "./chartSeries";
 import { chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
+import { lastPointLabel } from "./LastPointLabel";
 import { monthTick } from "./monthTick";
 import { signedTone } from "./signedTone";
 
@@ -69,7 +70,7 @@ export function ValueChart({ tracks, asOf, years = null, height = 230, stacked =
               r={3.5}
               fill="var(--primary)"
               stroke="var(--surface)"
-              label={{ value: formatMoneyShort(last.assets), position: "top", fontSize: 11.5, fill: "var(--ink-2)" }}
+              label={lastPointLabel(formatMoneyShort(last.assets), "above")}
             />
           </>
         ) : (

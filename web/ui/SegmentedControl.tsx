@@ -15,8 +15,8 @@ export function SegmentedControl<T extends string>({ value, onChange, options, s
     <div
       role="group"
       className={joinClasses(
-        "inline-flex gap-0.5 rounded-lg border border-border bg-elevated p-0.5",
-        size === "md" && "flex w-full",
+        "gap-0.5 rounded-lg border border-border bg-elevated p-0.5",
+        size === "md" ? "flex w-full" : "inline-flex w-max max-w-full",
       )}
     >
       {options.map((option) => {
