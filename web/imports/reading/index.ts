@@ -17,18 +17,8 @@ export type {
 } from "./casTypes";
 export { parseCsv } from "./csv";
 export { cyrb53 } from "./cyrb53";
-export { parseDepositoryCas } from "./depositoryCas";
+export { NO_HOLDINGS_WARNING, parseDepositoryCas, SNAPSHOT_WARNING } from "./depositoryCas";
 export { duplicateIndices } from "./duplicateIndex";
-export { parseSignedNumber } from "./signedNumber";
-export { NO_SUMMARY_CSV, NO_SUMMARY_FIGURES, parseNpsCsv } from "./npsCsv";
-export { NO_SUMMARY_PDF, parseNpsPdf } from "./npsPdf";
-export { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo } from "./npsStatement";
-export type { NpsAssetClass, NpsStatement, NpsStatementContribution, NpsStatementDraft, NpsStatementScheme, NpsTier } from "./npsTypes";
-export { linesFromTextItems, type PositionedText } from "./pdfLines";
-export { PdfPasswordError } from "./pdfPasswordError";
-export { pdfTextLines } from "./pdfTextLines";
-export { startPdfWorker } from "./pdfWorker";
-export { longDate, parseRupees } from "./statementText";
 export { bankFromText } from "./fdBank";
 export { cleanHolder, parseDateCell, parseMoneyCell, parseRateCell } from "./fdCells";
 export {
@@ -44,3 +34,13 @@ export {
 } from "./fdHeader";
 export { type FdDeposit, type FdReadResult, type FdSkippedRow, readFdRows } from "./fdRows";
 export { bankFdSummaryRows, FD_SUMMARY_HEADINGS, isBankFdSummary } from "./fdSummaryPdf";
+export { NO_SUMMARY_CSV, NO_SUMMARY_FIGURES, parseNpsCsv } from "./npsCsv";
+export { NO_SUMMARY_PDF, parseNpsPdf } from "./npsPdf";
+export { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo } from "./npsStatement";
+export type { NpsAssetClass, NpsStatement, NpsStatementContribution, NpsStatementDraft, NpsStatementScheme, NpsTier } from "./npsTypes";
+export { linesFromTextItems, type PositionedText } from "./pdfLines";
+export { PdfPasswordError } from "./pdfPasswordError";
+export { pdfTextLines } from "./pdfTextLines";
+export { startPdfWorker } from "./pdfWorker";
+export { parseSignedNumber } from "./signedNumber";
+export { LONG_DATE, longDate, parseRupees } from "./statementText";
