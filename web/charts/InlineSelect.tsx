@@ -16,7 +16,7 @@ export function InlineSelect({ label, value, onChange, children }: InlineSelectP
           id={id}
           value={value}
           onChange={(event) => onChange(event.target.value)}
-          className="h-7 cursor-pointer appearance-none rounded-md border border-border bg-elevated py-0 pr-6 pl-2 text-[12px] text-ink outline-none focus:border-primary"
+          className="h-7 cursor-pointer appearance-none rounded-md border border-border bg-elevated py-0 pr-6 pl-2 text-[12px] text-ink focus:border-primary"
         >
           {children}
         </select>

@@ -1,4 +1,4 @@
-import type { ButtonHTMLAttributes } from "react";
+import type { ButtonHTMLAttributes, Ref } from "react";
 import { joinClasses } from "./joinClasses";
 import { Spinner } from "./Spinner";
 
@@ -8,6 +8,7 @@ export type ButtonProps = ButtonHTMLAttributes<HTMLButtonElement> & {
   variant?: ButtonVariant;
   size?: "sm" | "md";
   loading?: boolean;
+  ref?: Ref<HTMLButtonElement>;
 };
 
 const variantClasses: Record<ButtonVariant, string> = {

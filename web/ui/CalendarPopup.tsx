@@ -15,7 +15,7 @@ export type CalendarPopupProps = {
 const navButton =
   "flex size-7 shrink-0 cursor-pointer items-center justify-center rounded-md text-ink-2 hover:bg-soft hover:text-ink";
 const headSelect =
-  "h-7 cursor-pointer rounded-md border border-border bg-elevated px-1 text-[12.5px] text-ink outline-none focus:border-primary";
+  "h-7 cursor-pointer rounded-md border border-border bg-elevated px-1 text-[12.5px] text-ink focus:border-primary";
 
 /** A month of days to pick from, driven by mouse or keys. */
 export function CalendarPopup({ value, min, max, onPick, onClose }: CalendarPopupProps) {

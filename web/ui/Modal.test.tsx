@@ -2,6 +2,7 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, describe, expect, it, vi } from "vitest";
+import { DateInput } from "./DateInput";
 import { Input } from "./Input";
 import { Modal } from "./Modal";
 
@@ -73,6 +74,21 @@ describe("Modal", () => {
     expect((screen.getByLabelText("Name") as HTMLInputElement).value).toBe("Asha Rao");
     fireEvent.keyDown(window, { key: "Escape" });
     expect(onEditClose).toHaveBeenCalledOnce();
+  });
+
+  it("lets an open calendar inside it take Escape first", () => {
+    const onClose = vi.fn();
+    render(
+      <Modal open onClose={onClose} title="Add deposit">
+        <DateInput aria-label="Start" value="2024-01-05" onChange={() => {}} />
+      </Modal>,
+    );
+    fireEvent.click(screen.getByRole("button", { name: "Open calendar" }));
+    fireEvent.keyDown(document.activeElement!, { key: "Escape" });
+    expect(screen.queryByRole("dialog", { name: "Choose a date" })).toBeNull();
+    expect(onClose).not.toHaveBeenCalled();
+    fireEvent.keyDown(document.activeElement!, { key: "Escape" });
+    expect(onClose).toHaveBeenCalledOnce();
   });
 
   it("gives focus back to where it was when it closes", () => {

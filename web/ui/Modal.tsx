@@ -68,7 +68,7 @@ function OpenModal({ onClose, title, children, footer, width }: Omit<ModalProps,
         aria-modal="true"
         aria-labelledby={titled ? titleId : undefined}
         tabIndex={-1}
-        className="enter mx-auto mt-[6vh] flex w-full flex-col overflow-hidden rounded-xl border border-border bg-surface shadow-2xl outline-none"
+        className="enter mx-auto mt-[6vh] flex w-full flex-col rounded-xl border border-border bg-surface shadow-2xl outline-none"
         style={{ maxWidth: width }}
       >
         <div className="flex items-center justify-between gap-3 border-b border-line py-3 pr-3 pl-5">
@@ -86,7 +86,7 @@ function OpenModal({ onClose, title, children, footer, width }: Omit<ModalProps,
         </div>
         <div className="px-5 py-4">{children}</div>
         {footer != null && (
-          <div className="flex flex-wrap items-center justify-end gap-2 border-t border-line bg-sunken px-5 py-3">{footer}</div>
+          <div className="flex flex-wrap items-center justify-end gap-2 rounded-b-xl border-t border-line bg-sunken px-5 py-3">{footer}</div>
         )}
       </div>
     </div>
