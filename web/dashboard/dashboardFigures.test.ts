@@ -11,10 +11,10 @@ import { returnsByClass } from "./returnsByClass";
 
 describe("refresh toast", () => {
   test.each([
-    { result: { updated: 3, failed: [], errors: [] }, toast: { tone: "success", text: "Prices updated" } },
-    { result: { updated: 3, failed: ["A", "B"], errors: [], dividends: 1 }, toast: { tone: "success", text: "Prices updated · 1 dividend added · 2 couldn't be priced" } },
-    { result: { updated: 3, failed: [], errors: [], dividends: 4 }, toast: { tone: "success", text: "Prices updated · 4 dividends added" } },
-    { result: { updated: 0, failed: ["A"], errors: ["AMFI: timed out", "Gold: 503"] }, toast: { tone: "error", text: "AMFI: timed out" } },
+    { result: { updated: 3, failed: [], errors: [] }, toast: { tone: "ok", text: "Prices updated" } },
+    { result: { updated: 3, failed: ["A", "B"], errors: [], dividends: 1 }, toast: { tone: "ok", text: "Prices updated · 1 dividend added · 2 couldn't be priced" } },
+    { result: { updated: 3, failed: [], errors: [], dividends: 4 }, toast: { tone: "ok", text: "Prices updated · 4 dividends added" } },
+    { result: { updated: 0, failed: ["A"], errors: ["AMFI: timed out", "Gold: 503"] }, toast: { tone: "err", text: "AMFI: timed out" } },
   ])("$toast.text", ({ result, toast }) => {
     expect(refreshToast(result)).toEqual(toast);
   });

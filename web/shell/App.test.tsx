@@ -74,7 +74,7 @@ describe("App", () => {
   it("shows the frame when unlocked, and Lock now empties the cache and returns to the unlock step", async () => {
     unlockedLedger();
     renderApp();
-    expect(await screen.findByRole("heading", { name: "Dashboard" })).toBeTruthy();
+    expect(await screen.findByRole("heading", { name: "Our family" })).toBeTruthy();
     expect(screen.getByText("Encrypted on this device")).toBeTruthy();
     expect(await screen.findByText("Backup · never")).toBeTruthy();
     expect(screen.getByText("Prices · not fetched")).toBeTruthy();
@@ -91,17 +91,17 @@ describe("App", () => {
     renderApp();
     fireEvent.click(await screen.findByRole("button", { name: "Lock now" }));
     expect(await screen.findByText("state poisoned")).toBeTruthy();
-    expect(screen.getByRole("heading", { name: "Dashboard" })).toBeTruthy();
+    expect(screen.getByRole("heading", { name: "Our family" })).toBeTruthy();
   });
 
   it.each([
-    ["/fixed/nps/5", "/fixed/5"],
-    ["/no/such/page", "/"],
-    ["/loans/3", "/loans/3"],
-  ])("%s lands on %s", async (path, landed) => {
+    ["/fixed/nps/5", "/fixed/5", "This page is not built yet."],
+    ["/no/such/page", "/", "Your ledger is empty"],
+    ["/loans/3", "/loans/3", "This page is not built yet."],
+  ])("%s lands on %s", async (path, landed, text) => {
     unlockedLedger();
     renderApp(path);
     await waitFor(() => expect(screen.getByLabelText("path").textContent).toBe(landed));
-    expect(await screen.findByText("This page is not built yet.")).toBeTruthy();
+    expect(await screen.findByText(text)).toBeTruthy();
   });
 });

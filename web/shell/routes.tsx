@@ -1,6 +1,7 @@
 // The route table of the unlocked app. Each page area exports its pages from
 // its folder's index.ts; a page not built yet stands as a NotBuiltPage line.
 import { Navigate, Route, Routes } from "react-router";
+import { DashboardPage } from "../dashboard";
 import { DocumentsPage, MembersPage } from "../family";
 import { NotBuiltPage } from "./NotBuiltPage";
 import { NpsRedirect } from "./NpsRedirect";
@@ -8,7 +9,7 @@ import { NpsRedirect } from "./NpsRedirect";
 export function AppRoutes() {
   return (
     <Routes>
-      <Route path="/" element={<NotBuiltPage title="Dashboard" />} />
+      <Route path="/" element={<DashboardPage />} />
       <Route path="/investments" element={<NotBuiltPage title="Investments" />} />
       <Route path="/investments/:key" element={<NotBuiltPage title="Holding" />} />
       <Route path="/fixed" element={<NotBuiltPage title="Fixed income" />} />

@@ -1,0 +1,139 @@
+import { FileUp, Plus, RefreshCw, Wallet } from "lucide-react";
+import { useNavigate } from "react-router";
+import { type Portfolio, usePortfolioTracks } from "../finance";
+import { useAppContext, useMembers, usePortfolio } from "../shell/app";
+import { errorMessage } from "../shell/data";
+import { Button, Card, EmptyState, Loading, PageHeader } from "../ui";
+import { ByMemberPanel } from "./ByMemberPanel";
+import { CashFlowPanel } from "./CashFlowPanel";
+import { ComingUpPanel } from "./ComingUpPanel";
+import { CompletenessPanel } from "./CompletenessPanel";
+import { dashboardHeader } from "./dashboardHeader";
+import { GrowthByYearPanel } from "./GrowthByYearPanel";
+import { HoldingGroupsStrip } from "./HoldingGroupsStrip";
+import { MarketStrip } from "./MarketStrip";
+import { NetWorthHero } from "./NetWorthHero";
+import { Next12MonthsPanel } from "./Next12MonthsPanel";
+import { PriceFreshness } from "./PriceFreshness";
+import { ReturnsByClassPanel } from "./ReturnsByClassPanel";
+import { LargestHoldingsPanel } from "./treemap/LargestHoldingsPanel";
+import { useRefreshPrices } from "./useRefreshPrices";
+import { ValueOverTimePanel } from "./ValueOverTimePanel";
+import { WhereItSitsPanel } from "./WhereItSitsPanel";
+
+const isEmptyLedger = (p: Portfolio) => p.positions.length === 0 && p.manual.length === 0 && p.closedManual.length === 0;
+
+function EmptyLedger({ memberName, onShowFamily }: { memberName: string | null; onShowFamily: () => void }) {
+  const navigate = useNavigate();
+  if (memberName !== null) {
+    return (
+      <Card>
+        <EmptyState
+          icon={<Wallet size={20} />}
+          title={`Nothing recorded for ${memberName}`}
+          action={<Button onClick={onShowFamily}>Show the whole family</Button>}
+        >
+          You're looking at one member's view. Their holdings appear here once something is in their name.
+        </EmptyState>
+      </Card>
+    );
+  }
+  return (
+    <Card>
+      <EmptyState
+        icon={<Wallet size={20} />}
+        title="Your ledger is empty"
+        action={
+          <div className="flex flex-wrap justify-center gap-2">
+            <Button variant="primary" onClick={() => navigate("/import")}>
+              Import a CAS statement
+            </Button>
+            <Button onClick={() => navigate("/fixed")}>Add an FD or PPF</Button>
+          </div>
+        }
+      >
+        The fastest start is your mutual fund CAS from CAMS or KFintech: every folio and transaction comes in at once. Then add
+        deposits, property, gold, insurance and loans.
+      </EmptyState>
+    </Card>
+  );
+}
+
+export function DashboardPage() {
+  const navigate = useNavigate();
+  const { memberId, setMemberId } = useAppContext();
+  const portfolio = usePortfolio();
+  const members = useMembers();
+  const tracks = usePortfolioTracks(memberId);
+  const { refresh, refreshing } = useRefreshPrices();
+
+  const loaded = portfolio.data;
+  const header = dashboardHeader(memberId, members.data, loaded?.raw.settings.family_name);
+  const memberName = header.title;
+
+  const actions = (
+    <>
+      {loaded && <PriceFreshness p={loaded.p} onRefresh={refresh} refreshing={refreshing} />}
+      <Button onClick={refresh} loading={refreshing}>
+        {!refreshing && <RefreshCw size={15} aria-hidden="true" />}
+        Refresh prices
+      </Button>
+      <Button onClick={() => navigate("/import")}>
+        <FileUp size={15} aria-hidden="true" />
+        Import statements
+      </Button>
+      <Button variant="primary" onClick={() => navigate("/investments?add=1")}>
+        <Plus size={15} aria-hidden="true" />
+        Add investment
+      </Button>
+    </>
+  );
+
+  let body;
+  if (portfolio.isPending) body = <Loading />;
+  else if (portfolio.isError) {
+    body = (
+      <Card>
+        <EmptyState title="The ledger couldn't be read">{errorMessage(portfolio.error)}</EmptyState>
+      </Card>
+    );
+  } else {
+    const { p, raw } = portfolio.data;
+    body = isEmptyLedger(p) ? (
+      <EmptyLedger memberName={memberId === null ? null : memberName} onShowFamily={() => setMemberId(null)} />
+    ) : (
+      <div className="flex flex-col gap-5">
+        <MarketStrip settings={raw.settings} />
+        <div className="grid gap-5 lg:grid-cols-[minmax(0,7fr)_minmax(0,5fr)]">
+          <NetWorthHero p={p} />
+          <WhereItSitsPanel p={p} />
+        </div>
+        <HoldingGroupsStrip p={p} tracks={tracks.data} />
+        <div className="grid items-start gap-5 xl:grid-cols-[minmax(0,2fr)_minmax(0,1fr)]">
+          <div className="flex min-w-0 flex-col gap-5">
+            <ValueOverTimePanel tracks={tracks.data} />
+            <div className="grid gap-5 lg:grid-cols-2">
+              <GrowthByYearPanel tracks={tracks.data} />
+              <Next12MonthsPanel p={p} />
+            </div>
+            <LargestHoldingsPanel p={p} />
+          </div>
+          <div className="flex min-w-0 flex-col gap-5">
+            <CashFlowPanel />
+            <CompletenessPanel p={p} />
+            <ComingUpPanel p={p} />
+            <ReturnsByClassPanel tracks={tracks.data} />
+            {memberId === null && p.byMember.length > 1 && <ByMemberPanel p={p} />}
+          </div>
+        </div>
+      </div>
+    );
+  }
+
+  return (
+    <>
+      <PageHeader eyebrow={header.eyebrow} title={header.title} actions={actions} />
+      {body}
+    </>
+  );
+}

@@ -1,0 +1,74 @@
+import { useNavigate } from "react-router";
+import type { Portfolio, PortfolioTracks } from "../finance";
+import { DASH, formatMoneyShort, today } from "../shell/format";
+import { useBasis } from "../shell/app";
+import { Delta } from "../ui";
+import { groupHoldings } from "./groupHoldings";
+import { type GroupRow, type HoldingGroupCard, holdingGroupCards } from "./holdingGroups";
+
+function RowFigure({ row }: { row: GroupRow }) {
+  if (row.loading) return <span className="text-muted">…</span>;
+  if (row.amount === null) return <span className="text-muted" title={row.missing ?? undefined}>{DASH}</span>;
+  return (
+    <span className="num">
+      <Delta value={row.amount}>{formatMoneyShort(Math.abs(row.amount))}</Delta>
+      {row.ret && <span className="ml-1.5 text-[11.5px] text-muted">{row.ret}</span>}
+    </span>
+  );
+}
+
+function GroupCard({ card }: { card: HoldingGroupCard }) {
+  const navigate = useNavigate();
+  const { group } = card;
+  return (
+    <button
+      type="button"
+      onClick={() => navigate(group.to)}
+      aria-label={`${group.label}, ${formatMoneyShort(card.value)}`}
+      className="group flex min-w-0 cursor-pointer flex-col rounded-xl border border-border bg-surface p-4 text-left transition-colors hover:border-control"
+    >
+      <span className="flex items-center gap-2 text-[13px] font-medium text-ink-2">
+        <span aria-hidden="true" className="size-2.5 shrink-0 rounded-full" style={{ background: group.color }} />
+        <span className="truncate">{group.label}</span>
+        {card.estimated && (
+          <span className="text-[11px] text-muted" title="Some past values are estimated: no price history yet">
+            est.
+          </span>
+        )}
+        <span className="ml-auto text-[12px] text-primary opacity-70 group-hover:opacity-100">View</span>
+      </span>
+      <span className="num mt-2 text-[22px] leading-tight font-semibold text-ink">{formatMoneyShort(card.value)}</span>
+      <span className="text-[12px] text-muted">{card.countText}</span>
+      <span className="mt-3 flex flex-col gap-1 border-t border-line pt-2.5 text-[12.5px]">
+        {card.rows.map((row) => (
+          <span key={row.label} className="flex items-baseline justify-between gap-2">
+            <span className="text-muted">{row.label}</span>
+            <RowFigure row={row} />
+          </span>
+        ))}
+      </span>
+      {card.note && <span className="mt-2 text-[11px] text-faint">{card.note}</span>}
+    </button>
+  );
+}
+
+/** The four largest kinds of holding, each with its day, month and year. */
+export function HoldingGroupsStrip({ p, tracks }: { p: Portfolio; tracks: PortfolioTracks | undefined }) {
+  const [basis] = useBasis();
+  const cards = holdingGroupCards({
+    holdings: groupHoldings(p),
+    dayByBucket: p.dayByBucket,
+    tracks: tracks?.tracks ?? null,
+    today: today(),
+    basis,
+    excluded: tracks?.excluded ?? [],
+  });
+  if (cards.length === 0) return null;
+  return (
+    <section aria-label="Holdings by kind" className="grid grid-cols-2 gap-4 xl:grid-cols-4">
+      {cards.map((card) => (
+        <GroupCard key={card.group.key} card={card} />
+      ))}
+    </section>
+  );
+}

@@ -1,0 +1,35 @@
+import { useNavigate } from "react-router";
+import type { PortfolioTracks } from "../finance";
+import { BarList } from "../charts";
+import { formatMoneyShort, formatPct, today } from "../shell/format";
+import { Card, Loading } from "../ui";
+import { classPage } from "./classPages";
+import { returnsByClass } from "./returnsByClass";
+
+export function ReturnsByClassPanel({ tracks }: { tracks: PortfolioTracks | undefined }) {
+  const navigate = useNavigate();
+  const rows = tracks ? returnsByClass(tracks.tracks, tracks.excluded, today()) : [];
+  return (
+    <Card title="Returns by asset class" sub="Average yearly return (XIRR) since you first invested">
+      <div className="p-2">
+        {!tracks ? (
+          <Loading />
+        ) : rows.length === 0 ? (
+          <p className="px-2 py-4 text-[13px] text-muted">Returns appear once you have some history.</p>
+        ) : (
+          <BarList
+            signed
+            items={rows.map((row) => ({
+              key: row.key,
+              label: row.label,
+              sub: `${formatMoneyShort(row.value)} today`,
+              value: row.rate,
+              right: `${row.rate < 0 ? "-" : "+"}${formatPct(Math.abs(row.rate))}`,
+              onClick: () => navigate(classPage(row.key)),
+            }))}
+          />
+        )}
+      </div>
+    </Card>
+  );
+}

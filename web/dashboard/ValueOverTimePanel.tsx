@@ -1,0 +1,67 @@
+import { useState } from "react";
+import type { PortfolioTracks } from "../finance";
+import { ChartLegend, ValueChart, valueChartRange } from "../charts";
+import { formatDate, formatMoneyShort, today } from "../shell/format";
+import { Card, SegmentedControl } from "../ui";
+import { excludedLabels } from "./excludedLabels";
+
+type Period = "1" | "3" | "5" | "all";
+type Scope = "total" | "market";
+
+const periods: { value: Period; label: string }[] = [
+  { value: "1", label: "1Y" },
+  { value: "3", label: "3Y" },
+  { value: "5", label: "5Y" },
+  { value: "all", label: "All" },
+];
+const scopes: { value: Scope; label: string }[] = [
+  { value: "total", label: "Total" },
+  { value: "market", label: "Market only" },
+];
+const legend = [
+  { label: "Growth", color: "var(--primary)" },
+  { label: "Money put in", color: "var(--contrib)", dashed: true },
+];
+
+export function ValueOverTimePanel({ tracks }: { tracks: PortfolioTracks | undefined }) {
+  const [period, setPeriod] = useState<Period>("3");
+  const [scope, setScope] = useState<Scope>("total");
+  const asOf = today();
+  const years = period === "all" ? null : Number(period);
+  const excluded = tracks?.excluded ?? [];
+  const shown = (tracks?.tracks ?? []).filter(
+    (track) => !track.liability && (scope === "total" || !excluded.includes(track.bucket)),
+  );
+
+  let subtitle = "Loading…";
+  if (tracks) {
+    const range = valueChartRange(shown, asOf, years);
+    subtitle = `${range.rise < 0 ? "Down" : "Up"} ${formatMoneyShort(Math.abs(range.rise))} since ${formatDate(range.from)}: ${formatMoneyShort(range.putIn)} you put in, ${formatMoneyShort(range.growth)} growth`;
+  }
+  const leftOut = excludedLabels(excluded);
+
+  return (
+    <Card
+      title="Wealth over time"
+      sub={subtitle}
+      right={
+        <>
+          {excluded.length > 0 && <SegmentedControl value={scope} onChange={setScope} options={scopes} />}
+          <SegmentedControl value={period} onChange={setPeriod} options={periods} />
+        </>
+      }
+    >
+      <div className="px-2 pt-3">
+        <ValueChart tracks={shown} asOf={asOf} years={years} height={240} stacked />
+      </div>
+      <div className="flex flex-wrap items-center justify-between gap-2 px-4 pt-1 pb-3">
+        <ChartLegend items={legend} />
+        {leftOut && (
+          <span className="text-[12px] text-muted">
+            {scope === "total" ? `Total includes ${leftOut}` : `Market only: leaves out ${leftOut}`}
+          </span>
+        )}
+      </div>
+    </Card>
+  );
+}
