@@ -1,6 +1,7 @@
 // The text lines of a PDF statement, read on this computer with PDF.js.
-import { getDocument, PasswordResponses, type PDFDocumentProxy } from "pdfjs-dist";
+import type { PDFDocumentProxy } from "pdfjs-dist";
 import { linesFromTextItems, type PositionedText } from "./pdfLines";
+import { loadPdfJs } from "./pdfjs";
 import { PdfPasswordError } from "./pdfPasswordError";
 import { startPdfWorker } from "./pdfWorker";
 
@@ -31,7 +32,8 @@ async function pageItems(document: PDFDocumentProxy, pageNumber: number): Promis
  * any other failure of PDF.js is passed on as it is.
  */
 export async function pdfTextLines(bytes: Uint8Array | ArrayBuffer, password?: string): Promise<string[]> {
-  startPdfWorker();
+  await startPdfWorker();
+  const { getDocument, PasswordResponses } = await loadPdfJs();
   // The bytes move to the worker; the caller keeps its own copy. Statements
   // are outside input: nothing in them may be compiled into code.
   const task = getDocument({

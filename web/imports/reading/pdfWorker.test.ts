@@ -19,8 +19,8 @@ test("the first call starts one module worker from the shipped file; later calls
   vi.stubGlobal("Worker", FakeWorker);
   const { startPdfWorker } = await import("./pdfWorker");
   const { GlobalWorkerOptions } = await import("pdfjs-dist");
-  startPdfWorker();
-  startPdfWorker();
+  await startPdfWorker();
+  await startPdfWorker();
   expect(started).toHaveLength(1);
   expect(started[0].url.pathname).toBe("/assets/pdf.worker.min.mjs");
   expect(started[0].options).toEqual({ type: "module" });
@@ -31,6 +31,6 @@ test("without web workers PDF.js is left to its own in-process worker", async ()
   vi.stubGlobal("Worker", undefined);
   const { startPdfWorker } = await import("./pdfWorker");
   const { GlobalWorkerOptions } = await import("pdfjs-dist");
-  expect(() => startPdfWorker()).not.toThrow();
+  await startPdfWorker();
   expect(GlobalWorkerOptions.workerPort).toBeNull();
 });
