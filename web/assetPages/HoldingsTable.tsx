@@ -140,7 +140,7 @@ export function HoldingsTable<Row extends TableRow>({
   return (
     <div>
       {toolbar && (
-        <div className="flex flex-wrap items-center gap-3 px-4 pb-3">
+        <div className="flex flex-wrap items-center gap-3 pb-3">
           {statuses.length > 1 && (
             <CountToggle
               value={effectiveStatus}

@@ -1,0 +1,159 @@
+import { ArrowLeft } from "lucide-react";
+import { useState } from "react";
+import { Link, useNavigate } from "react-router";
+import { ChartLegend, DetailSection, NoteBar, SummaryCard, ValueChart } from "../charts";
+import { assetTrack, assetTypeOf, categoryPages, defaultSchemeRates, institutionField } from "../finance";
+import { useInvalidateAll, useMembers } from "../shell/app";
+import { deleteAsset, errorMessage, saveAsset } from "../shell/data";
+import { today } from "../shell/format";
+import { Button, PageHeader, useConfirm, useToast } from "../ui";
+import { AssetFormDialog } from "./AssetFormDialog";
+import { depositSummaryOf, detailLines, isDeposit } from "./assetDetails";
+import type { AssetPageContext } from "./assetPageContext";
+import { parseAssetData } from "./assetRecord";
+import { CloseAssetDialog } from "./CloseAssetDialog";
+import { reopenedAssetInput } from "./closeAsset";
+import { assetKpis, insuranceKpis, staleBalance } from "./detailFigures";
+import { kpiTiles } from "./kpiTiles";
+
+const valueLegend = [
+  { label: "Value", color: "var(--primary)", line: true },
+  { label: "Money put in", color: "var(--contrib)", line: true, dashed: true },
+];
+
+/** The page of a manual asset that has no page of its own: deposits, schemes, balances, gold, policies. */
+export function AssetDetailView({ holding: m, goldPerGram, names, schemeRates, fxAt }: AssetPageContext) {
+  const type = assetTypeOf(m.asset.type)!;
+  const { data: members = [] } = useMembers();
+  const invalidateAll = useInvalidateAll();
+  const toast = useToast();
+  const confirm = useConfirm();
+  const navigate = useNavigate();
+  const [dialog, setDialog] = useState<"edit" | "close" | null>(null);
+  const date = today();
+  const closed = m.asset.is_closed === 1;
+  const insurance = type.category === "insurance";
+  const page = categoryPages[type.category];
+  const member = members.find((candidate) => candidate.id === m.asset.member_id);
+  const institution = institutionField(type.type, m.data);
+  const idValue = type.idField ? String(m.data[type.idField] ?? "") : "";
+  const idLabel = type.fields.find((field) => field.key === type.idField)?.label;
+
+  const summary = depositSummaryOf(m, date, fxAt);
+  const track = insurance
+    ? null
+    : assetTrack(
+        { id: m.asset.id, type: type.type, name: m.asset.name, memberId: m.asset.member_id, currency: m.asset.currency, closed, data: m.data },
+        { asOf: date, fxAt, goldAt: () => goldPerGram, rates: schemeRates, defaultRates: defaultSchemeRates },
+      );
+  const kpis = insurance ? insuranceKpis(m, type, date) : assetKpis({ m, type, summary, rates: schemeRates, today: date });
+  const stale = staleBalance(m, type, date);
+
+  const afterWrite = (text: string) => {
+    setDialog(null);
+    void invalidateAll();
+    toast(text);
+  };
+
+  const remove = async () => {
+    const agreed = await confirm({ title: `Delete ${m.asset.name}?`, body: "Its history is deleted too. This can't be undone.", confirm: "Delete", danger: true });
+    if (!agreed) return;
+    try {
+      await deleteAsset(m.asset.id);
+      void invalidateAll();
+      toast(`${m.asset.name} deleted`);
+      navigate(page.path);
+    } catch (error) {
+      toast(errorMessage(error), "err");
+    }
+  };
+
+  const reopen = async () => {
+    try {
+      await saveAsset(reopenedAssetInput(m.asset, parseAssetData(m.asset)));
+      afterWrite("Reopened");
+    } catch (error) {
+      toast(errorMessage(error), "err");
+    }
+  };
+
+  const subline = [idValue && idLabel ? `${idLabel} ${idValue}` : "", institution && !m.asset.institution ? `${institution.label} not recorded` : ""].filter(Boolean);
+
+  return (
+    <>
+      <Link to={page.path} className="mb-3 inline-flex items-center gap-1 text-[13px] text-primary hover:underline">
+        <ArrowLeft size={14} /> {page.label}
+      </Link>
+      <PageHeader
+        eyebrow={[type.label, member?.name ?? "Joint", m.asset.institution].filter(Boolean).join(" · ")}
+        title={m.asset.name}
+        actions={
+          <>
+            <Button variant="danger" onClick={() => void remove()}>
+              Delete
+            </Button>
+            {closed && <Button onClick={() => void reopen()}>Reopen</Button>}
+            {!closed && type.close && !isDeposit(type.type) && <Button onClick={() => setDialog("close")}>{type.close.action}</Button>}
+            {!closed && (
+              <Button variant="primary" onClick={() => setDialog("edit")}>
+                Edit
+              </Button>
+            )}
+          </>
+        }
+      >
+        {subline.length > 0 && <span className="font-mono text-[12.5px] text-muted">{subline.join(" · ")}</span>}
+      </PageHeader>
+
+      <div className="flex flex-col gap-5">
+        <SummaryCard kpis={kpiTiles(kpis)} />
+        {stale && (
+          <NoteBar
+            action={
+              <Button size="sm" variant="link" onClick={() => setDialog("edit")}>
+                Update balance
+              </Button>
+            }
+          >
+            {stale.text}
+          </NoteBar>
+        )}
+        {track && !type.liability && (
+          <DetailSection title="Value over time" sub={track.estimated ? "Estimated between the balances you record" : undefined} action={<ChartLegend items={valueLegend} />}>
+            <ValueChart tracks={[track]} asOf={date} height={240} />
+          </DetailSection>
+        )}
+        <DetailSection title="Details">
+          <dl className="grid grid-cols-1 gap-x-8 gap-y-3 text-[13px] sm:grid-cols-2 lg:grid-cols-3">
+            {detailLines(type, m.data, names).map((line) => (
+              <div key={line.key} className="min-w-0">
+                <dt className="text-muted">{line.label}</dt>
+                <dd className="num truncate text-ink">
+                  {line.href ? (
+                    <Link to={line.href} className="text-primary hover:underline">
+                      {line.value}
+                    </Link>
+                  ) : (
+                    line.value
+                  )}
+                </dd>
+              </div>
+            ))}
+            {type.nominee !== "hidden" && (
+              <div>
+                <dt className="text-muted">Nominee</dt>
+                <dd className={!m.asset.nominee && type.nominee === "flag" ? "text-loss" : "text-ink"}>{m.asset.nominee || "Not set"}</dd>
+              </div>
+            )}
+          </dl>
+          {m.asset.notes && <p className="mt-4 text-[13px] whitespace-pre-line text-ink-2">{m.asset.notes}</p>}
+        </DetailSection>
+      </div>
+
+      {dialog === "edit" && <AssetFormDialog type={type} row={m.asset} onClose={() => setDialog(null)} onSaved={() => afterWrite("Saved")} />}
+      {dialog === "close" && (
+        <CloseAssetDialog holding={m} onClose={() => setDialog(null)} onSaved={() => afterWrite(`${m.asset.name}: ${(type.close?.done ?? "Closed").toLowerCase()}`)} />
+      )}
+    </>
+  );
+}

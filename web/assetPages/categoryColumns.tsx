@@ -1,0 +1,234 @@
+import type { ReactNode } from "react";
+import { type AssetType, isLoanKind, propertyUses } from "../finance";
+import { daysBetween, formatDate, formatMoney, formatNumber, formatPct } from "../shell/format";
+import { Badge } from "../ui";
+import type { CategoryRow } from "./categoryRow";
+import type { TableColumn } from "./HoldingsTable";
+import { formatTimeLeft } from "./timeLeft";
+
+type Column = TableColumn<CategoryRow>;
+
+const sum = (of: (row: CategoryRow) => number) => (rows: CategoryRow[]) => rows.reduce((total, row) => total + of(row), 0);
+const text = (value: unknown) => (typeof value === "string" ? value : "");
+const toneOf = (n: number) => (n >= 0 ? "text-primary" : "text-loss");
+
+function moneyColumn(key: string, label: string, of: (row: CategoryRow) => number, extra: Partial<Column> = {}): Column {
+  return { key, label, r: true, sort: of, render: (row) => formatMoney(of(row)), total: (rows) => formatMoney(sum(of)(rows)), ...extra };
+}
+
+const valueToday = (label = "Value today", of: (row: CategoryRow) => number = (row) => row.value): Column =>
+  moneyColumn("value", label, of, { render: (row) => <span className="font-semibold">{formatMoney(of(row))}</span>, total: (rows) => formatMoney(sum(of)(rows)) });
+
+const gainColumn = (extra: Partial<Column> = {}): Column => ({
+  key: "gain",
+  label: "Gain",
+  r: true,
+  sort: (row) => row.gain,
+  render: (row) => <span className={toneOf(row.gain)}>{formatMoney(Math.abs(row.gain))}</span>,
+  total: (rows) => {
+    const gain = sum((row) => row.gain)(rows);
+    return <span className={toneOf(gain)}>{formatMoney(Math.abs(gain))}</span>;
+  },
+  ...extra,
+});
+
+/** An open row due within 30 days carries "today" or the time left. */
+function dueBadge(row: CategoryRow, date: string | null, today: string): ReactNode {
+  if (row.closed || !date) return null;
+  const days = daysBetween(today, date);
+  if (days < 0 || days > 30) return null;
+  return (
+    <Badge tone="solid" className="ml-1.5">
+      {days === 0 ? "today" : formatTimeLeft(days)}
+    </Badge>
+  );
+}
+
+function dateColumn(key: string, label: string, of: (row: CategoryRow) => string | null, today: string, options: { badge?: boolean } & Partial<Column> = {}): Column {
+  const { badge, ...extra } = options;
+  return {
+    key,
+    label,
+    r: true,
+    sort: (row) => of(row) || "9999",
+    render: (row) => (
+      <span className="whitespace-nowrap">
+        {formatDate(of(row))}
+        {badge && dueBadge(row, of(row), today)}
+      </span>
+    ),
+    ...extra,
+  };
+}
+
+const valuedOnColumn = (today: string): Column => ({
+  ...dateColumn("valued_on", "Valued on", (row) => row.valuedOn, today),
+  hideBelow: 1100,
+  render: (row) => (
+    <span className="whitespace-nowrap">
+      {formatDate(row.valuedOn)}
+      {row.stale && (
+        <Badge tone="outline" className="ml-1.5">
+          update
+        </Badge>
+      )}
+    </span>
+  ),
+});
+
+const grams = (row: CategoryRow) => Number(row.m.data.grams) || 0;
+
+function loanRateCell(row: CategoryRow): ReactNode {
+  const rate = Number(row.m.data.rate);
+  const floating = text(row.m.data.rate_type) ? row.m.data.rate_type === "floating" : isLoanKind(row.m.data, "home", "lap");
+  return (
+    <span className="inline-flex flex-col items-end leading-tight">
+      <span>{Number.isFinite(rate) ? `${rate.toFixed(2)}%` : "—"}</span>
+      <span className="text-[11.5px] text-muted">{floating ? "floating" : "fixed"}</span>
+    </span>
+  );
+}
+
+function loanEmiCell(row: CategoryRow): ReactNode {
+  if (row.loanEmi > 0) return formatMoney(row.loanEmi);
+  const next = row.loan?.nextDue;
+  if (!row.closed && row.loan && row.loan.emi > 0 && next) {
+    const bullet = row.m.data.repayment === "bullet";
+    return (
+      <span className="inline-flex flex-col items-end leading-tight">
+        <span>{formatMoney(row.loan.emi)}</span>
+        <span className="text-[11.5px] text-muted">{`${bullet ? "due" : "from"} ${formatDate(next.date)}`}</span>
+      </span>
+    );
+  }
+  return "—";
+}
+
+function repaidCell(row: CategoryRow): ReactNode {
+  const pct = Math.max(0, Math.min(1, row.repaid));
+  return (
+    <span className="inline-flex items-center gap-2">
+      <span className="h-1.5 w-16 overflow-hidden rounded-full bg-sunken">
+        <span className="block h-full rounded-full bg-primary" style={{ width: `${pct * 100}%` }} />
+      </span>
+      <span className="text-[12px] text-muted">{formatPct(pct, 0)} repaid</span>
+    </span>
+  );
+}
+
+/** The columns of a category block, after the name. */
+export function categoryColumns(type: AssetType, today: string): Column[] {
+  const cost = (extra: Partial<Column> = {}) => moneyColumn("invested", "Cost", (row) => row.invested, extra);
+  switch (type.type) {
+    case "real_estate":
+      return [
+        dateColumn("purchase_date", "Bought", (row) => text(row.m.data.purchase_date).slice(0, 10) || null, today),
+        cost({ hideBelow: 1000 }),
+        valueToday(),
+        gainColumn({ hideBelow: 1300 }),
+        {
+          key: "cagr",
+          label: "Growth a year",
+          r: true,
+          sort: (row) => row.cagr ?? -9,
+          render: (row) => (row.cagr === null ? "—" : formatPct(row.cagr)),
+          hideBelow: 1300,
+        },
+        valuedOnColumn(today),
+      ];
+    case "gold":
+      return [
+        {
+          key: "grams",
+          label: "Weight",
+          r: true,
+          sort: grams,
+          render: (row) => `${formatNumber(grams(row), 1)} g`,
+          total: (rows) => `${formatNumber(sum(grams)(rows), 1)} g`,
+        },
+        { key: "karat", label: "Purity", r: true, render: (row) => `${text(row.m.data.karat) || "22"}K` },
+        cost(),
+        valueToday(),
+        gainColumn(),
+      ];
+    case "sgb":
+      return [
+        { key: "grams", label: "Units", r: true, sort: grams, render: (row) => `${formatNumber(grams(row), 1)} g`, total: (rows) => `${formatNumber(sum(grams)(rows), 1)} g` },
+        dateColumn("issue_date", "Issued on", (row) => text(row.m.data.issue_date).slice(0, 10) || null, today),
+        cost(),
+        valueToday(),
+        gainColumn(),
+        dateColumn("due", "Matures", (row) => row.due, today),
+      ];
+    case "term":
+      return [
+        moneyColumn("cover", "Sum assured", (row) => row.cover),
+        moneyColumn("premium", "Premium a year", (row) => row.premium),
+        dateColumn("due", "Next premium", (row) => row.due, today, { badge: true }),
+        dateColumn("end_date", "Cover ends", (row) => text(row.m.data.end_date).slice(0, 10) || null, today),
+      ];
+    case "health":
+      return [
+        moneyColumn("cover", "Sum insured", (row) => row.cover),
+        moneyColumn("premium", "Premium a year", (row) => row.premium),
+        dateColumn("due", "Renews", (row) => row.due, today, { badge: true }),
+        { key: "covered", label: "Covers", render: (row) => text(row.m.data.covered) || "—", hideBelow: 1100, className: "max-w-48 truncate" },
+      ];
+    case "life":
+      return [
+        moneyColumn("cover", "Sum assured", (row) => row.cover),
+        moneyColumn("premium", "Premium a year", (row) => row.premium),
+        dateColumn("due", "Next premium", (row) => row.due, today, { badge: true }),
+        moneyColumn("invested", "Premiums paid", (row) => row.invested, { hideBelow: 1100 }),
+        valueToday("Surrender value"),
+        dateColumn("maturity", "Matures", (row) => text(row.m.data.maturity).slice(0, 10) || null, today),
+      ];
+    case "loan":
+      return [
+        { key: "rate", label: "Rate", r: true, sort: (row) => Number(row.m.data.rate) || 0, render: loanRateCell },
+        moneyColumn("invested", "Borrowed", (row) => row.invested, { hideBelow: 1000 }),
+        valueToday("Outstanding"),
+        moneyColumn("emi", "EMI", (row) => row.loanEmi, { render: loanEmiCell }),
+        moneyColumn("interest", "Interest paid", (row) => row.loan?.interestPaid ?? 0, { hideBelow: 1100 }),
+        { key: "repaid", label: "Repaid", sort: (row) => row.repaid, render: repaidCell, hideBelow: 1300 },
+        dateColumn("due", "Ends", (row) => row.due, today),
+      ];
+    default:
+      return [cost(), valueToday(), gainColumn(), valuedOnColumn(today)];
+  }
+}
+
+/** The first cell: the name with its badges, and a line of where and what it is. */
+export function CategoryNameCell({ row }: { row: CategoryRow }) {
+  const data = row.m.data;
+  const kind = text(data.kind) || text(data.form);
+  const isProperty = row.t.type === "real_estate";
+  const use = isProperty ? propertyUses.find((option) => option.value === data.use)?.label.split(" / ")[0] : undefined;
+  const share = Number(data.ownership_pct);
+  const place = isProperty ? text(data.address) : row.m.asset.institution || (row.t.type === "gold" ? "" : row.t.short);
+  const idValue = row.t.idField ? text(data[row.t.idField]) : "";
+  const parts: ReactNode[] = [];
+  if (place) parts.push(place);
+  if (idValue) parts.push(<span className="font-mono">{idValue}</span>);
+  if (row.linked) parts.push(`for ${row.linked}`);
+  return (
+    <div className="min-w-0">
+      <div className="flex flex-wrap items-center gap-1.5">
+        <span className="font-medium text-ink">{row.name}</span>
+        {kind && <Badge tone="outline">{kind}</Badge>}
+        {use && <Badge>{use}</Badge>}
+        {isProperty && data.ownership_pct !== undefined && Number.isFinite(share) && share !== 100 && <Badge tone="outline">{`${share}% share`}</Badge>}
+      </div>
+      {parts.length > 0 && (
+        <div className="truncate text-[12px] text-muted">
+          {parts.map((part, i) => (
+            <span key={i}>
+              {i > 0 && " · "}
+              {part}
+            </span>
+          ))}
+        </div>
+      )}
+    </div>
+  );
+}
