@@ -78,7 +78,14 @@ export function readFdRows(rows: readonly Cells[], headerRow: number, mapping: F
       skipped.push({ line, text, why });
       return;
     }
-    const deposit: FdDeposit = { line, account_no: cellOf(row, mapping.account_no), principal: principal!, rate: rate!, start: start!, maturity: maturity! };
+    const deposit: FdDeposit = {
+      line,
+      account_no: cellOf(row, mapping.account_no),
+      principal: principal!,
+      rate: rate!,
+      start: start!,
+      maturity: maturity!,
+    };
     const maturityValue = parseMoneyCell(cellOf(row, mapping.maturity_value));
     if (maturityValue != null && maturityValue > 0) deposit.maturity_value = maturityValue;
     const holder = cleanHolder(cellOf(row, mapping.holder));
