@@ -21,19 +21,21 @@ export function npsSchemeInfo(name: string): { pfm: string | null; assetClass: N
   return { pfm: pfm ?? null, assetClass: assetClass ?? null };
 }
 
-/**
- * A contribution's date: "05-Apr-2023" as printed, or ISO as a spreadsheet's
- * date cells arrive; null otherwise.
- */
-export function npsContributionDate(text: string): string | null {
-  if (/^\d{2}-[A-Za-z]{3}-\d{4}$/.test(text)) return parseDayFirstDate(text);
-  if (/^\d{4}-\d{2}-\d{2}$/.test(text)) return validIsoOrNull(text);
-  return null;
-}
+const printedDate = /^\d{2}-[A-Za-z]{3}-\d{4}$/;
+const isoDate = /^\d{4}-\d{2}-\d{2}$/;
 
 /** Whether a cell is written as a contribution date at all, readable or not. */
 export function looksLikeNpsDate(text: string): boolean {
-  return /^\d{2}-[A-Za-z]{3}-\d{4}$/.test(text) || /^\d{4}-\d{2}-\d{2}$/.test(text);
+  return printedDate.test(text) || isoDate.test(text);
+}
+
+/**
+ * A contribution's date: "05-Apr-2023" as printed, or ISO as a spreadsheet's
+ * date cells arrive; null otherwise, also for impossible dates.
+ */
+export function npsContributionDate(text: string): string | null {
+  if (printedDate.test(text)) return parseDayFirstDate(text);
+  return isoDate.test(text) ? validIsoOrNull(text) : null;
 }
 
 function schemeSumWarning(statement: NpsStatementDraft): string | null {

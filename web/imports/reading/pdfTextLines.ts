@@ -53,7 +53,8 @@ export async function pdfTextLines(bytes: Uint8Array | ArrayBuffer, password?: s
   try {
     const lines: string[] = [];
     for (let pageNumber = 1; pageNumber <= document.numPages; pageNumber++) {
-      lines.push(...linesFromTextItems(await pageItems(document, pageNumber)));
+      // One by one: a page can hold more lines than a call takes arguments.
+      for (const line of linesFromTextItems(await pageItems(document, pageNumber))) lines.push(line);
     }
     return lines;
   } finally {
