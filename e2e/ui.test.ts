@@ -71,6 +71,11 @@ describe("the kit gallery", () => {
     await page.screenshot({ path: reportPath(`charts-gallery-${theme}.png`), fullPage: true, animations: "disabled" });
     expect(await page.locator(".recharts-surface").count()).toBeGreaterThanOrEqual(10);
     expect(await page.getByRole("img", { name: /^Allocation, one dot per 1% of assets: Property 49%/ }).count()).toBe(1);
+    // The tooltip of a chart, drawn by the kit inside Recharts.
+    const netWorth = page.locator("section", { hasText: "New loans marked where they came" }).locator(".recharts-surface");
+    const area = (await netWorth.boundingBox())!;
+    await page.mouse.move(area.x + area.width * 0.8, area.y + area.height / 2);
+    await page.getByText("Your money earned").waitFor();
     expect(problems).toEqual([]);
     await page.close();
   });

@@ -35,7 +35,7 @@ export function CashFlowBars({ months, height = 210 }: { months: readonly CashFl
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="key" tickFormatter={monthName} interval={0} {...xAxisProps} />
         <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip cursor={barCursor} content={(props) => <CashFlowTooltip row={hoveredRow<CashFlowRow>(props)} />} />
+        <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <CashFlowTooltip row={hoveredRow<CashFlowRow>(props)} />} />
         <ReferenceLine y={0} stroke="var(--rule)" />
         <Bar dataKey="income" stackId="flow" fill="var(--primary)" maxBarSize={18} isAnimationActive={false} />
         <Bar dataKey="otherIn" stackId="flow" fill="var(--cat-cash)" maxBarSize={18} isAnimationActive={false} />

@@ -23,7 +23,7 @@ export function GrowthByYearBars({ rows, height = 260 }: { rows: readonly Growth
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} tick={{ ...xAxisProps.tick, fontSize: 12 }} />
         <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip cursor={barCursor} content={(props) => <GrowthTooltip row={hoveredRow<GrowthYearRow>(props)} />} />
+        <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <GrowthTooltip row={hoveredRow<GrowthYearRow>(props)} />} />
         <ReferenceLine y={0} stroke="var(--rule)" />
         <Bar dataKey="netIn" stackId="year" fill="var(--s5)" maxBarSize={44} isAnimationActive={false} />
         <Bar dataKey="growth" stackId="year" maxBarSize={44} isAnimationActive={false}>

@@ -64,7 +64,7 @@ export function HoldingValueChart({ points, labels, height = 340 }: HoldingValue
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={40} {...xAxisProps} />
         <YAxis domain={[floor, "auto"]} tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip content={(props) => <HoldingTooltip row={hoveredRow<HoldingPoint>(props)} labels={labels} />} />
+        <Tooltip isAnimationActive={false} content={(props) => <HoldingTooltip row={hoveredRow<HoldingPoint>(props)} labels={labels} />} />
         <Area
           dataKey="value"
           type="linear"

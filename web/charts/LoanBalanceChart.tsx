@@ -33,7 +33,7 @@ export function LoanBalanceChart({ points, asOf, height = 240 }: LoanBalanceChar
           {...xAxisProps}
         />
         <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip content={(props) => <LoanTooltip row={hoveredRow<LoanBalancePoint>(props)} />} />
+        <Tooltip isAnimationActive={false} content={(props) => <LoanTooltip row={hoveredRow<LoanBalancePoint>(props)} />} />
         <Area dataKey="actual" type="stepAfter" stroke="var(--primary)" strokeWidth={2} fill={`url(#${gradientId})`} isAnimationActive={false} />
         <Line
           dataKey="plan"

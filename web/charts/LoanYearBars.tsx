@@ -27,7 +27,7 @@ export function LoanYearBars({ rows, height = 230 }: { rows: readonly LoanYearRo
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} />
         <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip cursor={barCursor} content={(props) => <LoanYearTooltip row={hoveredRow<LoanYearRow>(props)} />} />
+        <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <LoanYearTooltip row={hoveredRow<LoanYearRow>(props)} />} />
         {parts.map(({ field, color }) => (
           <Bar key={field} dataKey={field} stackId="year" fill={color} maxBarSize={38} isAnimationActive={false}>
             {rows.map((row) => (

@@ -54,7 +54,7 @@ export function NetWorthChart({ assets, loans, asOf, years = null, height = 260 
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={28} {...xAxisProps} />
         <YAxis ticks={ticks} domain={[ticks[0], ticks[ticks.length - 1]]} tickFormatter={compactMoneyTick} {...yAxisProps} />
-        <Tooltip content={(props) => <NetWorthTooltip row={hoveredRow<NetRow>(props)} />} />
+        <Tooltip isAnimationActive={false} content={(props) => <NetWorthTooltip row={hoveredRow<NetRow>(props)} />} />
         <Area dataKey="net" type="monotone" stroke="var(--primary)" strokeWidth={2} fill={`url(#${gradientId})`} isAnimationActive={false} />
         <Line dataKey="own" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
         {marks.map((mark, i) => (

@@ -50,7 +50,7 @@ export function SavedVsEarnedBars({ rows, height = 260 }: { rows: readonly Saved
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} tick={{ ...xAxisProps.tick, fontSize: 12 }} />
         <YAxis ticks={ticks} domain={[ticks[0], ticks[ticks.length - 1]]} tickFormatter={compactMoneyTick} {...yAxisProps} />
-        <Tooltip cursor={barCursor} content={(props) => <SavedEarnedTooltip row={hoveredRow<SavedEarnedRow>(props)} />} />
+        <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <SavedEarnedTooltip row={hoveredRow<SavedEarnedRow>(props)} />} />
         <ReferenceLine y={0} stroke="var(--rule)" />
         <Bar dataKey="saved" stackId="year" maxBarSize={44} isAnimationActive={false}>
           {rows.map((row) =>

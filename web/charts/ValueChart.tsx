@@ -42,7 +42,7 @@ export function ValueChart({ tracks, asOf, years = null, height = 230, stacked =
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={28} {...xAxisProps} />
         <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} domain={stacked ? [0, "auto"] : ["auto", "auto"]} {...yAxisProps} />
-        <Tooltip content={(props) => <ValueTooltip row={hoveredRow<ValueRow>(props)} />} />
+        <Tooltip isAnimationActive={false} content={(props) => <ValueTooltip row={hoveredRow<ValueRow>(props)} />} />
         {stacked ? (
           <>
             <Area

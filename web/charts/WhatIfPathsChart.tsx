@@ -29,7 +29,7 @@ export function WhatIfPathsChart({ paths, height = 240 }: { paths: readonly What
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={28} {...xAxisProps} />
         <YAxis domain={["auto", "auto"]} tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip content={(props) => <PathsTooltip row={hoveredRow<PathRow>(props)} paths={shown} />} />
+        <Tooltip isAnimationActive={false} content={(props) => <PathsTooltip row={hoveredRow<PathRow>(props)} paths={shown} />} />
         <Area
           dataKey={(row: PathRow) => row.values[0]}
           name={shown[0].label}

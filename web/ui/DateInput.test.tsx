@@ -118,6 +118,16 @@ describe("DateInput", () => {
     expect(field().value).toBe("12/0");
   });
 
+  it("drops a shown error when the value changes from outside", () => {
+    const { rerender } = render(<DateInput aria-label="Start" value="2024-01-05" onChange={() => {}} />);
+    type("soon");
+    fireEvent.blur(field());
+    expect(screen.getByText("Use DD/MM/YYYY")).toBeTruthy();
+    rerender(<DateInput aria-label="Start" value="2024-09-09" onChange={() => {}} />);
+    expect(screen.queryByText("Use DD/MM/YYYY")).toBeNull();
+    expect(field().value).toBe("09/09/2024");
+  });
+
   it("picks a day from the calendar and closes it", () => {
     const onChange = vi.fn();
     render(<Owned initial="2024-01-05" onChange={onChange} />);

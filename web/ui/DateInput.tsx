@@ -41,7 +41,9 @@ export function DateInput({ value, onChange, min, max, invalid = false, autoFocu
 
   useEffect(() => {
     reported.current = current;
-    if (!typing.current) setText(formatTypedDate(current, format));
+    if (typing.current) return;
+    setText(formatTypedDate(current, format));
+    setError(null);
   }, [current, format]);
 
   useEffect(() => {
