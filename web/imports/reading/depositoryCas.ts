@@ -27,13 +27,12 @@ function readHolding(rest: string, section: Section): HoldingRow | null {
   const first = firstDecimal.exec(rest);
   if (!first) return null;
   let name = rest.slice(0, first.index).trim();
-  const figures = rest.slice(first.index);
-  let numbers = (figures.match(anyNumber) ?? []).map(parseSignedNumber).filter(Number.isFinite);
+  const figures = rest.slice(first.index).match(anyNumber) ?? [];
+  let numbers = figures.map(parseSignedNumber).filter(Number.isFinite);
   if (numbers.length < 2) return null;
 
   const wholeQuantity = trailingWholeNumber.exec(name);
-  const decimals = figures.match(anyNumber)?.every((text) => text.includes(".")) ?? false;
-  if (section === "demat" && wholeQuantity && numbers.length === 2 && decimals) {
+  if (section === "demat" && wholeQuantity && numbers.length === 2 && figures.every((text) => text.includes("."))) {
     name = name.slice(0, wholeQuantity.index).trim();
     numbers = [parseSignedNumber(wholeQuantity[1]), ...numbers];
   }
