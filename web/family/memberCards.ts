@@ -1,7 +1,6 @@
 // The figures of the family page: one card per member and the family's summary.
-import { assetPagePath, assetTypeOf, categoryPages, hasNomineeFlag, type ManualHolding, type Portfolio } from "../finance";
+import { ageOn, assetPagePath, assetTypeOf, categoryPages, hasNomineeFlag, type ManualHolding, type Portfolio, SENIOR_AGE } from "../finance";
 import type { Member } from "../shell/data";
-import { ADULT_AGE, ageOn, SENIOR_AGE } from "./age";
 
 export type MemberCard = {
   member: Member;
@@ -21,6 +20,8 @@ export type MemberCard = {
 };
 
 export type FamilySummary = { netWorth: number; members: number; seniors: number; minors: number; nonResidents: number };
+
+const ADULT_AGE = 18;
 
 type PortfolioParts = Pick<Portfolio, "byMember" | "positions" | "manual">;
 

@@ -1,5 +1,6 @@
 // The finance engine's public face: what each concept's folder offers the pages.
 export {
+  ageOn,
   type AnnuityStatus,
   annuityStatus,
   apyStatus,
@@ -42,6 +43,7 @@ export {
   rollForward,
   roughMonths,
   scheduleDates,
+  SENIOR_AGE,
   schemeBaseWords,
   type SchemeName,
   schemeNameStopwords,

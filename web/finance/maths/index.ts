@@ -6,6 +6,7 @@ export { bondCoupon } from "./bondCoupon";
 export { compoundValue, growthFactor } from "./compounding";
 export { type DayCount, dayCountMethods, isDayCount, wholePeriods, yearFraction } from "./dayCount";
 export { emiFor } from "./emi";
+export { ageOn, SENIOR_AGE } from "./ageOn";
 export { fyEndDate, fyStartDate } from "./financialYear";
 export { finiteOrZero } from "./finiteOrZero";
 export { flowsByDate } from "./flowsByDate";

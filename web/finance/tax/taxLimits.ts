@@ -1,7 +1,7 @@
 // The rupee limits of the deductions the tax planner fills, and the yearly
 // interest above which a bank deducts tax at source.
-import { daysBetween } from "../../shell/format";
-import { fyEndDate } from "../maths";
+import { ageOn, fyEndDate, SENIOR_AGE } from "../maths";
+import { addDays } from "../../shell/format";
 
 export const taxLimits = {
   c80: 150_000,
@@ -18,9 +18,13 @@ export function tdsThresholdFor(fy: number, senior: boolean): number {
   return senior ? taxLimits.tdsSenior : taxLimits.tds;
 }
 
-/** 60 or older (years as days ÷ 365) on the last day of the financial year; false without a date of birth. */
+/**
+ * 60 or older by the end of the financial year, false without a date of
+ * birth. The law has a person attain an age the day before the birthday, so
+ * one born on 1 April is 60 on the 31 March before it: the calendar age on
+ * the day after the year ends.
+ */
 export function isSeniorInFy(dob: string | null | undefined, fy: number): boolean {
-  if (!dob) return false;
-  const days = daysBetween(dob, fyEndDate(fy));
-  return Number.isFinite(days) && days / 365 >= 60;
+  const age = ageOn(dob ?? null, addDays(fyEndDate(fy), 1));
+  return age !== null && age >= SENIOR_AGE;
 }

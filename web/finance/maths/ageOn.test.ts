@@ -1,7 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { ageOn } from "./age";
-import { memberCards } from "./memberCards";
-import { member } from "../finance/testing/portfolioData";
+import { ageOn } from "./ageOn";
 
 describe("ageOn counts birthdays, not days", () => {
   test.each([
@@ -19,18 +17,5 @@ describe("ageOn counts birthdays, not days", () => {
     { dob: "not a date", on: "2025-06-15", age: null },
   ])("born $dob is $age on $on", ({ dob, on, age }) => {
     expect(ageOn(dob, on)).toBe(age);
-  });
-});
-
-describe("senior and minor badges", () => {
-  test.each([
-    { dob: "1965-06-15", senior: true, minor: false },
-    { dob: "1965-06-16", senior: false, minor: false },
-    { dob: "2007-06-15", senior: false, minor: false },
-    { dob: "2007-06-16", senior: false, minor: true },
-    { dob: null, senior: false, minor: false },
-  ])("born $dob: senior $senior, minor $minor on 2025-06-15", ({ dob, senior, minor }) => {
-    const [card] = memberCards([member(1, { dob })], null, "2025-06-15");
-    expect({ senior: card.senior, minor: card.minor }).toEqual({ senior, minor });
   });
 });

@@ -13,5 +13,5 @@ export function ageOn(dob: string | null, on: string): number | null {
   return age >= 0 ? age : null;
 }
 
+/** From this age a member counts as a senior citizen. */
 export const SENIOR_AGE = 60;
-export const ADULT_AGE = 18;
