@@ -104,7 +104,7 @@ export function DashboardPage() {
     ) : (
       <div className="flex flex-col gap-5">
         <MarketStrip settings={raw.settings} />
-        <div className="grid gap-5 lg:grid-cols-[minmax(0,7fr)_minmax(0,5fr)]">
+        <div className="grid gap-5 xl:grid-cols-[minmax(0,7fr)_minmax(0,5fr)]">
           <NetWorthHero p={p} />
           <WhereItSitsPanel p={p} />
         </div>

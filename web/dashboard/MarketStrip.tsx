@@ -10,14 +10,14 @@ function IndicatorTile({ row }: { row: IndicatorRow }) {
   const tooltip = row.level !== null ? `${label} · close or last price on ${formatDate(row.date)}` : `${label} · couldn't be fetched`;
   return (
     <div title={tooltip} className="min-w-0 rounded-lg border border-border bg-surface px-3 py-2">
-      <div className="flex items-baseline justify-between gap-2">
+      <div className="flex flex-wrap items-baseline justify-between gap-x-2">
         <span className="truncate text-[12px] font-medium text-ink-2">{label}</span>
-        <Delta value={row.dayPct} className="text-[12px]">{signedPct(row.dayPct, 2)}</Delta>
+        <Delta value={row.dayPct} className="text-[12px] whitespace-nowrap">{signedPct(row.dayPct, 2)}</Delta>
       </div>
       <div className="num mt-0.5 text-[15px] font-semibold text-ink">{row.level === null ? DASH : formatNumber(row.level, digits)}</div>
-      <div className="num mt-0.5 flex gap-3 text-[11.5px] text-muted">
-        <span>MTD {signedPct(row.mtdPct, 1)}</span>
-        <span>YTD {signedPct(row.ytdPct, 1)}</span>
+      <div className="num mt-0.5 flex flex-wrap gap-x-3 text-[11.5px] text-muted">
+        <span className="whitespace-nowrap">MTD {signedPct(row.mtdPct, 1)}</span>
+        <span className="whitespace-nowrap">YTD {signedPct(row.ytdPct, 1)}</span>
       </div>
     </div>
   );
@@ -29,7 +29,7 @@ export function MarketStrip({ settings }: { settings: Readonly<Record<string, st
   const stored = parseMarketIndicators(settings[marketIndicatorsKey]);
   if (!stored) return null;
   return (
-    <section aria-label="Markets" className="grid grid-cols-2 gap-3 sm:grid-cols-3 lg:grid-cols-5">
+    <section aria-label="Markets" className="grid grid-cols-5 gap-3">
       {indicatorRows(stored).map((row) => (
         <IndicatorTile key={row.indicator.symbol} row={row} />
       ))}

@@ -1,5 +1,5 @@
 import type { Portfolio } from "../finance";
-import { formatMoneyShort, formatSignedMoney, formatYearlyReturn } from "../shell/format";
+import { formatMoneyShort, formatYearlyReturn } from "../shell/format";
 import { Badge, Card, Delta } from "../ui";
 import { KpiTile } from "../charts";
 import { netWorthFigures } from "./netWorthFigures";
@@ -32,7 +32,7 @@ export function NetWorthHero({ p }: { p: Portfolio }) {
             </span>
             {totals.dayChange !== 0 && (
               <span>
-                Today <Delta value={totals.dayChange}>{formatSignedMoney(totals.dayChange)}</Delta>
+                Today <Delta value={totals.dayChange}>{formatMoneyShort(Math.abs(totals.dayChange))}</Delta>
               </span>
             )}
           </div>
