@@ -4,6 +4,7 @@ import { Navigate, Route, Routes } from "react-router";
 import { AssetDetailPage, CategoryPage } from "../assetPages";
 import { DashboardPage } from "../dashboard";
 import { DocumentsPage, MembersPage } from "../family";
+import { SettingsPage } from "../settings";
 import { NotBuiltPage } from "./NotBuiltPage";
 import { NpsRedirect } from "./NpsRedirect";
 
@@ -28,7 +29,7 @@ export function AppRoutes() {
       <Route path="/members" element={<MembersPage />} />
       <Route path="/vault" element={<DocumentsPage />} />
       <Route path="/import" element={<NotBuiltPage title="Import statements" />} />
-      <Route path="/settings" element={<NotBuiltPage title="Settings" />} />
+      <Route path="/settings" element={<SettingsPage />} />
       <Route path="*" element={<Navigate to="/" replace />} />
     </Routes>
   );

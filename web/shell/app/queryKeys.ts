@@ -10,6 +10,10 @@ export const queryKeys = {
   cashSources: (memberId: number | null) => ["portfolio", "cash-sources", memberId] as const,
   members: ["members"] as const,
   driveStatus: ["drive-status"] as const,
+  /** Every setting, as `allSettings` gives them. */
+  settings: ["settings"] as const,
+  /** `vault_status`: whether a ledger exists, is unlocked, and the data folder. */
+  vaultStatus: ["status"] as const,
   documents: ["documents"] as const,
   notes: (kind: string) => ["notes", kind] as const,
 };

@@ -1,0 +1,25 @@
+import { useQuery } from "@tanstack/react-query";
+import { ShieldCheck } from "lucide-react";
+import { useState } from "react";
+import { queryKeys } from "../shell/app";
+import { api } from "../shell/data";
+import { Button, Card } from "../ui";
+import { CardTitle } from "./CardTitle";
+import { ChangePasswordDialog } from "./ChangePasswordDialog";
+
+/** The data folder, and changing the master password. */
+export function SecurityCard() {
+  const status = useQuery({ queryKey: queryKeys.vaultStatus, queryFn: api.status });
+  const [changing, setChanging] = useState(false);
+  return (
+    <Card title={<CardTitle icon={ShieldCheck}>Security</CardTitle>} pad>
+      <p className="text-[13px] text-ink-2">
+        Data folder: <span className="font-mono text-[12.5px] break-all text-ink">{status.data?.data_dir ?? "…"}</span>
+      </p>
+      <div className="mt-4">
+        <Button onClick={() => setChanging(true)}>Change master password</Button>
+      </div>
+      <ChangePasswordDialog open={changing} onClose={() => setChanging(false)} />
+    </Card>
+  );
+}

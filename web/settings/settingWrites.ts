@@ -1,0 +1,35 @@
+// What the settings page writes: the rule for a text setting left after an
+// edit, and the stored form of the classes left out of the growth report.
+
+/** A write of one setting: the text, or null to clear it. */
+export type SettingWrite = { value: string | null };
+
+/**
+ * The write a text setting needs once its field loses focus, or null when the
+ * text is what is stored (a missing value counts as empty). An empty text
+ * clears the setting, so its reader falls back to the default. The text is
+ * written as typed: each reader decides what a value it cannot use means.
+ */
+export function textSettingWrite(stored: string | null | undefined, text: string): SettingWrite | null {
+  if (text === (stored ?? "")) return null;
+  return { value: text === "" ? null : text };
+}
+
+/** The class keys in `growth_exclude`, in the order they were left out. */
+export function excludedClasses(stored: string | null | undefined): string[] {
+  return (stored ?? "")
+    .split(",")
+    .map((key) => key.trim())
+    .filter((key) => key !== "");
+}
+
+/**
+ * `growth_exclude` after one class's switch: a class switched off joins the
+ * end of the list, one switched on leaves it; null when nothing is left out,
+ * never an empty text.
+ */
+export function growthExcludeAfter(stored: string | null | undefined, key: string, counted: boolean): string | null {
+  const rest = excludedClasses(stored).filter((excluded) => excluded !== key);
+  const excluded = counted ? rest : [...rest, key];
+  return excluded.length > 0 ? excluded.join(",") : null;
+}
