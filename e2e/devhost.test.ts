@@ -28,10 +28,9 @@ async function openPage(url: string): Promise<WatchedPage> {
 }
 
 describe("the page on the development host", () => {
-  it("loads under the policy without console errors and shows vault_status", async () => {
+  it("loads under the policy without console errors and shows the first run", async () => {
     const { page, expectNoProblems } = await openPage(host.url);
-    await page.getByText("No ledger yet").waitFor();
-    expect(await page.getByText(host.dataDir).count()).toBe(1);
+    await page.getByRole("heading", { name: "Set up your family ledger" }).waitFor();
     expect(await page.title()).toBe("Corvane");
     await page.evaluate(() => document.fonts.ready);
     await page.screenshot({ path: reportPath("devhost-page.png") });
@@ -41,7 +40,7 @@ describe("the page on the development host", () => {
 
   it("reaches the native side through the served bridge", async () => {
     const { page, expectNoProblems } = await openPage(host.url);
-    await page.getByText("No ledger yet").waitFor();
+    await page.getByRole("heading", { name: "Set up your family ledger" }).waitFor();
     const answers = await page.evaluate(async () => {
       const bridge = window.__CORVANE__!;
       const rejected = await bridge.invoke("nope", {}).then(

@@ -74,8 +74,7 @@ describe("App", () => {
   it("shows the frame when unlocked, and Lock now empties the cache and returns to the unlock step", async () => {
     unlockedLedger();
     renderApp();
-    expect(await screen.findByRole("heading", { name: "Our family" })).toBeTruthy();
-    expect(screen.getByText("Encrypted on this device")).toBeTruthy();
+    expect(await screen.findByText("Encrypted on this device")).toBeTruthy();
     expect(await screen.findByText("Backup · never")).toBeTruthy();
     expect(screen.getByText("Prices · not fetched")).toBeTruthy();
     fireEvent.click(screen.getByRole("button", { name: "Lock now" }));
@@ -91,17 +90,18 @@ describe("App", () => {
     renderApp();
     fireEvent.click(await screen.findByRole("button", { name: "Lock now" }));
     expect(await screen.findByText("state poisoned")).toBeTruthy();
-    expect(screen.getByRole("heading", { name: "Our family" })).toBeTruthy();
+    expect(screen.getByRole("button", { name: "Lock now" })).toBeTruthy();
   });
 
+  // Only where each path lands: the pages behind them are their own areas' tests.
   it.each([
-    ["/fixed/nps/5", "/fixed/5", "This page is not built yet."],
-    ["/no/such/page", "/", "Your ledger is empty"],
-    ["/loans/3", "/loans/3", "This page is not built yet."],
-  ])("%s lands on %s", async (path, landed, text) => {
+    ["/fixed/nps/5", "/fixed/5"],
+    ["/no/such/page", "/"],
+    ["/investments/12-3", "/investments/12-3"],
+  ])("%s lands on %s", async (path, landed) => {
     unlockedLedger();
     renderApp(path);
     await waitFor(() => expect(screen.getByLabelText("path").textContent).toBe(landed));
-    expect(await screen.findByText(text)).toBeTruthy();
+    expect(await screen.findByRole("navigation", { name: "Main" })).toBeTruthy();
   });
 });

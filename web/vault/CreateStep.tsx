@@ -49,14 +49,16 @@ export function CreateStep({ fields, setAside, busy, error, onCreate, onDrive, o
           Create encrypted ledger
         </Button>
       </form>
-      <div className="mt-5 flex flex-wrap items-center gap-x-3 gap-y-1 border-t border-line pt-4 text-[13px] text-muted">
-        <span>Already have a ledger?</span>
-        <Button variant="link" size="sm" onClick={onDrive}>
-          <CloudDownload size={14} aria-hidden="true" /> Restore from Google Drive
-        </Button>
-        <Button variant="link" size="sm" onClick={onFile} disabled={busy}>
-          Restore from a backup file
-        </Button>
+      <div className="mt-5 border-t border-line pt-4 text-[13px]">
+        <p className="text-muted">Already have a ledger?</p>
+        <div className="mt-1.5 flex flex-wrap gap-x-5 gap-y-1">
+          <Button variant="link" size="sm" onClick={onDrive}>
+            <CloudDownload size={14} aria-hidden="true" /> Restore from Google Drive
+          </Button>
+          <Button variant="link" size="sm" onClick={onFile} disabled={busy}>
+            Restore from a backup file
+          </Button>
+        </div>
       </div>
     </StepFrame>
   );

@@ -15,7 +15,7 @@ export function RecoveryKeyStep({ recoveryKey, onContinue }: RecoveryKeyStepProp
     >
       <p
         aria-label="Recovery key"
-        className="rounded-lg border border-border bg-sunken px-4 py-4 text-center font-mono text-[17px] tracking-wide break-all text-ink select-all"
+        className="rounded-lg border border-border bg-sunken px-4 py-4 text-center font-mono text-[15px] text-ink select-all"
       >
         {recoveryKey}
       </p>

@@ -6,7 +6,7 @@ import { useAppContext, useMembers } from "../app";
 import type { Member } from "../data";
 import { memberCountText } from "./memberSummary";
 
-function CurrentChoice({ member, members }: { member: Member | undefined; members: Member[] }) {
+function CurrentChoice({ member, members }: { member: Member | undefined; members: Member[] | undefined }) {
   if (member) {
     return (
       <>
@@ -21,7 +21,7 @@ function CurrentChoice({ member, members }: { member: Member | undefined; member
   return (
     <>
       <span className="flex shrink-0 -space-x-1.5">
-        {members.slice(0, 3).map((each) => (
+        {(members ?? []).slice(0, 3).map((each) => (
           <span key={each.id} className="rounded-full ring-2 ring-side-2">
             <Avatar name={each.name} color={each.color ?? undefined} size={20} />
           </span>
@@ -29,7 +29,9 @@ function CurrentChoice({ member, members }: { member: Member | undefined; member
       </span>
       <span className="min-w-0 flex-1">
         <span className="block truncate text-[13px] font-medium">Whole family</span>
-        <span className="block truncate text-[11.5px] text-side-muted">{memberCountText(members.length)}</span>
+        <span className="block truncate text-[11.5px] text-side-muted">
+          {members ? memberCountText(members.length) : "\u00a0"}
+        </span>
       </span>
     </>
   );
@@ -54,7 +56,8 @@ function MenuChoice({ label, current, onPick, avatar }: { label: string; current
 /** Picks whose money the pages show: the whole family or one member. */
 export function MemberSwitcher() {
   const { memberId, setMemberId } = useAppContext();
-  const members = useMembers().data ?? [];
+  const loaded = useMembers().data;
+  const members = loaded ?? [];
   const [open, setOpen] = useState(false);
   const box = useRef<HTMLDivElement>(null);
   const navigate = useNavigate();
@@ -83,7 +86,7 @@ export function MemberSwitcher() {
         onClick={() => setOpen(!open)}
         className="flex w-full items-center gap-2.5 rounded-lg bg-side-2 px-2.5 py-2 text-left text-side-ink"
       >
-        <CurrentChoice member={selected} members={members} />
+        <CurrentChoice member={selected} members={loaded} />
         <ChevronDown size={15} aria-hidden="true" className="shrink-0 text-side-muted" />
       </button>
       {open && (
