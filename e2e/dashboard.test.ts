@@ -68,6 +68,8 @@ describe("the demo family's dashboard", () => {
     await expect.poll(() => page.getByText("Loading…").count()).toBe(0);
     await screenshots(page, "dashboard", "home");
     await screenshots(page, "dashboard", "home-small", { size: SMALL_WINDOW });
+    await page.locator("main").evaluate((main) => main.scrollTo(0, 640));
+    await screenshots(page, "dashboard", "home-middle");
     await page.locator("main").evaluate((main) => main.scrollTo(0, main.scrollHeight));
     await screenshots(page, "dashboard", "home-lower");
     await screenshots(page, "dashboard", "home-lower-small", { size: SMALL_WINDOW });

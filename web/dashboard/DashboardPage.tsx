@@ -118,7 +118,7 @@ export function DashboardPage() {
             </div>
             <LargestHoldingsPanel p={p} />
           </div>
-          <div className="flex min-w-0 flex-col gap-5">
+          <div className="grid min-w-0 items-start gap-5 lg:grid-cols-2 xl:grid-cols-1">
             <CashFlowPanel />
             <CompletenessPanel p={p} />
             <ComingUpPanel p={p} />
