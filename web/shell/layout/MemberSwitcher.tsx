@@ -20,7 +20,7 @@ function CurrentChoice({ member, members }: { member: Member | undefined; member
   }
   return (
     <>
-      <span className="flex shrink-0 -space-x-1.5">
+      <span className="flex shrink-0 -space-x-1">
         {(members ?? []).slice(0, 3).map((each) => (
           <span key={each.id} className="rounded-full ring-2 ring-side-2">
             <Avatar name={each.name} color={each.color ?? undefined} size={20} />
