@@ -1,0 +1,93 @@
+import { describe, expect, test } from "vitest";
+import type { Transaction } from "../shell/data";
+import { sipDay, sipPlanToSave, startDraft, transactionToSave, type TransactionDraft, unitsFromAmount } from "./transactionForm";
+
+const row = (fields: Partial<Transaction>): Transaction => ({
+  id: 1,
+  instrument_id: 1,
+  member_id: 1,
+  folio: null,
+  date: "2025-05-02",
+  type: "buy",
+  units: 10,
+  price: 150,
+  amount_minor: 150_000,
+  note: null,
+  source: "manual",
+  source_ref: null,
+  created_at: "",
+  acquired: null,
+  ...fields,
+});
+
+describe("start values", () => {
+  test("a new row starts as a purchase today at the last price", () => {
+    expect(startDraft(null, 123.45, "2026-06-01")).toEqual({ type: "buy", date: "2026-06-01", units: "", price: "123.45", amount: "", folio: "" });
+  });
+  test.each([
+    { name: "an amount equal to units × price is left to be worked out", fields: {}, expected: { type: "buy", units: "10", price: "150", amount: "" } },
+    { name: "within a paisa is still worked out", fields: { amount_minor: 150_001 }, expected: { amount: "" } },
+    { name: "an amount with charges stays", fields: { amount_minor: 150_500 }, expected: { amount: "1505" } },
+    { name: "a sale shows its units and amount without sign", fields: { type: "sell", units: -5, price: 160, amount_minor: -85_000 }, expected: { type: "sell", units: "5", amount: "850" } },
+    { name: "a zero amount is empty", fields: { type: "bonus", units: 10, price: null, amount_minor: 0 }, expected: { type: "bonus", amount: "" } },
+    { name: "an unknown type with fewer units reads as a sale", fields: { type: "redemption", units: -2 }, expected: { type: "sell" } },
+    { name: "an unknown type with more units reads as a purchase", fields: { type: "purchase_sip", units: 2 }, expected: { type: "buy" } },
+    { name: "an unknown type without units reads as a dividend", fields: { type: "payout", units: 0, price: null, amount_minor: -2500 }, expected: { type: "dividend", units: "", amount: "25" } },
+  ] as const)("$name", ({ fields, expected }) => {
+    expect(startDraft(row(fields), 999, "2026-06-01")).toMatchObject(expected);
+  });
+});
+
+describe("what a transaction saves", () => {
+  const draft = (fields: Partial<TransactionDraft>): TransactionDraft => ({ type: "buy", date: "2026-05-04", units: "", price: "", amount: "", folio: "", ...fields });
+  test.each([
+    { name: "a purchase from units and price", draft: { units: "10", price: "150" }, fields: { type: "buy", units: 10, price: 150, amount: 1500 } },
+    { name: "a purchase from units and amount", draft: { units: "8", amount: "1,000" }, fields: { units: 8, price: 125, amount: 1000 } },
+    { name: "a sale is money received", draft: { type: "sell", units: "5", amount: "800" }, fields: { type: "sell", units: -5, price: 160, amount: -800 } },
+    { name: "a switch out is signed like a sale", draft: { type: "switch_out", units: "2", price: "50" }, fields: { units: -2, price: 50, amount: -100 } },
+    { name: "a dividend: no units, no price, money received", draft: { type: "dividend", units: "3", price: "12", amount: "250" }, fields: { type: "dividend", units: 0, price: null, amount: -250 } },
+    { name: "a bonus costs nothing", draft: { type: "bonus", units: "10", price: "99", amount: "500" }, fields: { type: "bonus", units: 10, price: null, amount: 0 } },
+    { name: "a SIP instalment adds units", draft: { type: "sip", units: "3.5", amount: "5000" }, fields: { units: 3.5, amount: 5000 } },
+    { name: "the folio is trimmed, empty is none", draft: { units: "1", price: "1", folio: "  " }, fields: { folio: null } },
+  ] as const)("$name", ({ draft: typed, fields }) => {
+    const outcome = transactionToSave(draft(typed));
+    expect(outcome.ok && outcome.fields).toMatchObject(fields);
+  });
+  test.each([
+    { name: "a purchase without units", draft: { amount: "100" }, error: "Enter the number of units" },
+    { name: "a sale of zero units", draft: { type: "sell", units: "0", amount: "100" }, error: "Enter the number of units" },
+    { name: "a purchase without amount or price", draft: { units: "5" }, error: "Enter the amount or the price per unit" },
+    { name: "a dividend without an amount", draft: { type: "dividend" }, error: "Enter the amount or the price per unit" },
+  ] as const)("refuses $name", ({ draft: typed, error }) => {
+    expect(transactionToSave(draft(typed))).toEqual({ ok: false, error });
+  });
+});
+
+test.each([
+  { amount: "1000", price: "150", units: "6.667" },
+  { amount: "1,50,000", price: "1500", units: "100" },
+  { amount: "100", price: "0", units: "" },
+  { amount: "", price: "10", units: "" },
+])("units from $amount at $price", ({ amount, price, units }) => {
+  expect(unitsFromAmount(amount, price)).toBe(units);
+});
+
+describe("a SIP plan", () => {
+  test.each([
+    { start: "2026-01-05", day: 5 },
+    { start: "2026-01-28", day: 28 },
+    { start: "2026-01-30", day: 28 },
+    { start: "2026-03-31", day: 28 },
+  ])("first on $start: day $day", ({ start, day }) => {
+    expect(sipDay(start)).toBe(day);
+  });
+  test("a monthly plan from its first instalment, nothing generated yet", () => {
+    expect(sipPlanToSave({ amount: "10,000", start: "2025-04-30", folio: " 12/3 " }, 7, 2)).toEqual({
+      ok: true,
+      plan: { instrumentId: 7, memberId: 2, folio: "12/3", amount: 10_000, frequency: "monthly", day: 28, start: "2025-04-30", end: null, status: "active", stepUp: 0, generatedThrough: null },
+    });
+  });
+  test.each(["", "abc", "0"])("refuses the amount %j", (amount) => {
+    expect(sipPlanToSave({ amount, start: "2025-04-30", folio: "" }, 7, 2)).toEqual({ ok: false, error: "Enter the SIP amount" });
+  });
+});
