@@ -83,8 +83,16 @@ export function AssetFormDialog({ type, row = null, presets, defaultMember, onCl
     }
   }, [memberTouched, header.memberId, members]);
 
-  const setHeaderValue = (key: keyof FormHeader, value: string | number | null) => setHeader((current) => ({ ...current, [key]: value }));
-  const setValue = (key: string, value: unknown) => setData((current) => changeFormValue(type, row === null, current, key, value));
+  // A field's error goes once the field is changed; the rest wait for the next save.
+  const clearError = (key: string) => setErrors(({ [key]: _, ...rest }) => rest);
+  const setHeaderValue = (key: keyof FormHeader, value: string | number | null) => {
+    clearError(key);
+    setHeader((current) => ({ ...current, [key]: value }));
+  };
+  const setValue = (key: string, value: unknown) => {
+    clearError(key);
+    setData((current) => changeFormValue(type, row === null, current, key, value));
+  };
 
   const layout = fieldLayout(type, data);
   const institution = institutionField(type.type, data);
