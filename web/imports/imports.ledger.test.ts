@@ -1,0 +1,239 @@
+// The importers against a real ledger: the committed statement fixtures read
+// as the page reads them, written through the development host, and written
+// again to show that a second import adds nothing.
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { beforeEach, describe, expect, test, vi } from "vitest";
+import { dbBatch, dbExecute, dbFirst, dbQuery, type Member, saveMember } from "../shell/data";
+import { useMarketLedger } from "../testing/marketLedger";
+import { importCas } from "./cas";
+import { importFdRows, rememberFdMapping } from "./fd";
+import { type FdList, type ImportRead, readImportFile } from "./importFile";
+import { importNps, npsImportTarget } from "./nps";
+import { type CasScheme, type CasStatement, casDuplicateIndices, casRowsWithOpening, casSourceRef, readFdRows } from "./reading";
+
+// The page's PDF.js needs browser APIs; its legacy build runs in Node.
+vi.mock("pdfjs-dist", () => import("pdfjs-dist/legacy/build/pdf.mjs"));
+
+useMarketLedger();
+
+// The shared ledger set-up leaves these tables alone.
+beforeEach(async () => {
+  await dbBatch([{ sql: "DELETE FROM imports" }, { sql: "DELETE FROM folios" }]);
+});
+
+const folder = fileURLToPath(new URL("./fixtures/", import.meta.url));
+const fixtureFile = (name: string) => {
+  const bytes = readFileSync(folder + name);
+  return { name, arrayBuffer: async () => bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength) as ArrayBuffer };
+};
+const textFile = (name: string, text: string) => ({ name, arrayBuffer: async () => new TextEncoder().encode(text).buffer as ArrayBuffer });
+const passwordOf = (name: string): string | undefined => JSON.parse(readFileSync(`${folder}${name}.json`, "utf8")).password;
+
+async function family(): Promise<Member[]> {
+  await saveMember({ name: "Ravi Rao" });
+  await saveMember({ name: "Asha Rao", pan: "ABCDE1234F" });
+  return dbQuery<Member>("SELECT * FROM members ORDER BY id");
+}
+
+async function read<K extends ImportRead["kind"]>(name: string, kind: K, members: Member[]) {
+  const got = await readImportFile(fixtureFile(name), passwordOf(name), members);
+  expect(got.kind).toBe(kind);
+  return got as Extract<ImportRead, { kind: K }>;
+}
+
+const count = async (table: string) => (await dbFirst<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))!.n;
+const unitsByIsin = () =>
+  dbQuery<{ isin: string; units: number }>(
+    "SELECT i.isin, round(sum(t.units), 6) AS units FROM transactions t JOIN instruments i ON i.id = t.instrument_id GROUP BY i.isin ORDER BY i.isin",
+  );
+
+const scheme = (fields: Partial<CasScheme>): CasScheme => ({
+  kind: "mf",
+  name: "Parag Parikh Flexi Cap Fund - Direct Growth",
+  isin: "INF879O01027",
+  folio: "12345678",
+  registrar: "CAMS",
+  nominees: [],
+  txns: [],
+  openingUnits: 0,
+  closingUnits: 0,
+  nav: 80,
+  navDate: "2024-02-29",
+  cost: null,
+  value: null,
+  ...fields,
+});
+const statement = (schemes: CasScheme[], from = "2024-02-01", to = "2024-02-29", format: CasStatement["format"] = "NSDL_CDSL"): CasStatement => ({
+  format,
+  investor: { name: "ASHA RAO", pan: "ABCDE1234F", email: null },
+  period: { from, to },
+  schemes,
+  warnings: [],
+});
+
+describe("consolidated account statements", () => {
+  test("the registrars' PDF goes to the member with its PAN; a second import adds nothing", async () => {
+    const members = await family();
+    const { statement: cas, memberId } = await read("cas-cams-kfin.pdf", "cas", members);
+    expect(memberId).toBe(members[1].id);
+
+    const first = await importCas(cas, memberId!, cas.schemes, "cas-cams-kfin.pdf");
+    const rows = cas.schemes.reduce((sum, s) => sum + casRowsWithOpening(s, cas.period.from).length, 0);
+    expect(first).toMatchObject({ schemes: 3, inserted: rows, skipped: 0, period: cas.period });
+    const stored = await count("transactions");
+    expect(stored).toBe(rows);
+    // One folio holds two of the funds: a folio is kept per fund.
+    expect(await count("folios")).toBe(3);
+    expect(await count("prices")).toBe(3);
+
+    const again = await importCas(cas, memberId!, cas.schemes, "cas-cams-kfin.pdf");
+    expect(again).toMatchObject({ inserted: 0, skipped: rows });
+    expect(await count("transactions")).toBe(stored);
+    expect(await count("imports")).toBe(2);
+  });
+
+  test("a bonus stored earlier with its amount is corrected to 0", async () => {
+    const members = await family();
+    const { statement: cas } = await read("cas-cams-kfin.pdf", "cas", members);
+    const bluechip = cas.schemes[0];
+    const rows = casRowsWithOpening(bluechip, cas.period.from);
+    const index = rows.findIndex((row) => row.type === "bonus");
+    const bonus = { ...rows[index], amount: 1234 };
+    const withAmount = [...rows];
+    withAmount[index] = bonus;
+    const ref = casSourceRef(bluechip, bonus, casDuplicateIndices(withAmount)[index]);
+    const instrument = (await dbExecute("INSERT INTO instruments(kind, name, isin, currency) VALUES ('mf', ?, ?, 'INR')", [bluechip.name, bluechip.isin])).last_insert_id;
+    await dbExecute(
+      "INSERT INTO transactions(instrument_id, member_id, date, type, units, amount_minor, source, source_ref) VALUES (?,?,?,?,?,?, 'cas', ?)",
+      [instrument, members[1].id, bonus.date, "bonus", bonus.units, 123400, ref],
+    );
+    const schemes = [{ ...bluechip, txns: bluechip.txns.map((txn) => (txn.type === "bonus" ? { ...txn, amount: 1234 } : txn)) }];
+    await importCas(statement(schemes, cas.period.from!, cas.period.to!, "CAMS_KFIN"), members[1].id, schemes, "x.pdf");
+    expect(await dbQuery("SELECT amount_minor FROM transactions WHERE type = 'bonus'")).toEqual([{ amount_minor: 0 }]);
+  });
+
+  test.each([
+    { opening: 100, rows: 0 },
+    { opening: 150, rows: 1 },
+  ])("units from a demerger: a snapshot of $opening units adds $rows rows", async ({ opening, rows }) => {
+    const [, asha] = await family();
+    const held = scheme({ kind: "stock", name: "JIO FINANCIAL SERVICES LTD", isin: "INE758E01017", folio: null, closingUnits: opening, cost: opening * 250 });
+    const instrument = (await dbExecute("INSERT INTO instruments(kind, name, isin, symbol, currency) VALUES ('stock', ?, ?, 'JIOFIN.NS', 'INR')", [held.name, held.isin]))
+      .last_insert_id;
+    await dbExecute("INSERT INTO transactions(instrument_id, member_id, date, type, units, source) VALUES (?,?,'2024-03-20','demerger_in',100,'demerger')", [
+      instrument,
+      asha.id,
+    ]);
+    const summary = await importCas(statement([held]), asha.id, [held], "nsdl.pdf");
+    expect(summary.inserted).toBe(rows);
+    expect(await count("transactions")).toBe(1 + rows);
+  });
+
+  test("a failing scheme rolls back alone and writes no imports row", async () => {
+    const [, asha] = await family();
+    const good = scheme({ closingUnits: 10, cost: 800 });
+    // A price that is not a number cannot be stored: the scheme's batch fails.
+    const bad = scheme({ name: "Broken Fund", isin: "INF000000001", folio: "999", closingUnits: 5, cost: 500, nav: Number.NaN });
+    await expect(importCas(statement([good, bad]), asha.id, [good, bad], "two.pdf")).rejects.toThrow();
+    expect(await unitsByIsin()).toEqual([{ isin: good.isin, units: 10 }]);
+    expect(await count("imports")).toBe(0);
+    const again = await importCas(statement([good]), asha.id, [good], "two.pdf");
+    expect(again).toMatchObject({ inserted: 0, skipped: 1 });
+  });
+
+  test("two monthly depository statements leave each holding at the later statement's units", async () => {
+    const members = await family();
+    const february = await read("cas-nsdl-2024-02.pdf", "cas", members);
+    const march = await read("cas-cdsl-2024-03.pdf", "cas", members);
+    await importCas(february.statement, february.memberId!, february.statement.schemes, "feb.pdf");
+    await importCas(march.statement, march.memberId!, march.statement.schemes, "mar.pdf");
+    const latest = march.statement.schemes.map((s) => ({ isin: s.isin, units: s.closingUnits })).sort((a, b) => (a.isin < b.isin ? -1 : 1));
+    expect(await unitsByIsin()).toEqual(latest);
+    const third = await importCas(march.statement, march.memberId!, march.statement.schemes, "mar.pdf");
+    expect(third.inserted).toBe(0);
+  });
+
+  test.each([
+    { name: "already held", opening: 10, units: 12 },
+    { name: "two more held before", opening: 12, units: 14 },
+  ])("a registrars' statement after a depository one: $name", async ({ opening, units }) => {
+    const [, asha] = await family();
+    const snapshot = scheme({ closingUnits: 10, cost: 800 });
+    await importCas(statement([snapshot]), asha.id, [snapshot], "nsdl.pdf");
+    const buy = { date: "2024-03-05", description: "Purchase", type: "buy" as const, amount: 180, units: 2, price: 90, balance: null };
+    const registrars = scheme({ txns: [buy], openingUnits: opening, closingUnits: opening + 2, navDate: "2024-03-31", nav: 90 });
+    await importCas(statement([registrars], "2024-03-01", "2024-03-31", "CAMS_KFIN"), asha.id, [registrars], "cams.pdf");
+    expect(await unitsByIsin()).toEqual([{ isin: snapshot.isin, units }]);
+  });
+});
+
+describe("pension statements", () => {
+  test("a re-imported statement adds no contribution", async () => {
+    const members = await family();
+    const { statement: nps, memberId } = await read("nps-tier1.pdf", "nps", members);
+    expect(memberId).toBe(members[1].id);
+    const first = await importNps(nps, memberId!, "nps.pdf");
+    expect(first).toMatchObject({ created: true, added: 3, newer: true });
+    const asset = (await dbFirst<{ name: string; institution: string; data: string }>("SELECT name, institution, data FROM assets WHERE id = ?", [first.assetId]))!;
+    expect(asset).toMatchObject({ name: "NPS Tier I", institution: "Protean CRA" });
+    expect(JSON.parse(asset.data)).toMatchObject({ pran: "110012345678", balance: nps.value, as_of: nps.period.to });
+
+    const again = await read("nps-tier1.csv", "nps", members);
+    expect(npsImportTarget(again.assets, again.statement, again.memberId)).toEqual({ assetName: "NPS Tier I", added: 0, newer: true });
+    expect(await importNps(again.statement, again.memberId!, "nps.csv")).toEqual({ assetId: first.assetId, created: false, added: 0, newer: true });
+    expect(await count("assets")).toBe(1);
+  });
+
+  test("an older statement adds its history and leaves the balance", async () => {
+    const members = await family();
+    const { statement: nps, memberId } = await read("nps-tier1.pdf", "nps", members);
+    await importNps(nps, memberId!, "nps.pdf");
+    const older = { ...nps, period: { from: "2022-04-01", to: "2023-03-31" }, value: 1000, contributions: [] };
+    const result = await importNps(older, memberId!, "old.pdf");
+    expect(result.newer).toBe(false);
+    const data = JSON.parse((await dbFirst<{ data: string }>("SELECT data FROM assets"))!.data);
+    expect(data.balance).toBe(nps.value);
+    expect(data.points.map((p: { date: string }) => p.date)).toEqual(["2023-03-31", nps.period.to]);
+  });
+});
+
+const depositsOf = (list: FdList) => readFdRows(list.rows, list.header.headerRow, list.mapping).rows;
+
+describe("deposit lists", () => {
+  test("a renewal chain lands on one asset with its history; a second import changes nothing", async () => {
+    const members = await family();
+    const { list } = await read("fd-list.csv", "fd", members);
+    expect(list.bank).toBe("State Bank of India");
+    const deposits = depositsOf(list);
+    expect(await importFdRows(deposits, list.bank, list.memberId!, "fd-list.csv")).toEqual({ created: 2, renewed: 2, updated: 0 });
+    const assets = await dbQuery<{ name: string; data: string; member_id: number }>("SELECT name, data, member_id FROM assets ORDER BY id");
+    expect(assets.map((a) => a.name)).toEqual(["State Bank of India FD 6789", "State Bank of India FD 5432"]);
+    const chain = JSON.parse(assets[0].data);
+    expect(chain).toMatchObject({ start: "2023-04-01", maturity: "2024-04-01", principal: 112430 });
+    expect(chain.history.map((term: { start: string; renewed_on: string }) => [term.start, term.renewed_on])).toEqual([
+      ["2021-04-01", "2022-04-01"],
+      ["2022-04-01", "2023-04-01"],
+    ]);
+    expect(await importFdRows(deposits, list.bank, list.memberId!, "fd-list.csv")).toEqual({ created: 0, renewed: 0, updated: 0 });
+    expect(await count("imports")).toBe(2);
+  });
+
+  test("the column picked for a heading is remembered for the next file with the same headings", async () => {
+    const members = await family();
+    const csv = "FD No.,Amount,ROI,Opened,Maturity Date\n501,\"50,000\",7.25,01/02/2024,01/02/2025\n";
+    const first = (await readImportFile(textFile("deposits.csv", csv), undefined, members)) as Extract<ImportRead, { kind: "fd" }>;
+    expect(readFdRows(first.list.rows, first.list.header.headerRow, first.list.mapping).missing).toEqual(["start"]);
+    await rememberFdMapping(first.list.header.header, { mapping: { ...first.list.mapping, start: 3 }, bank: "Canara Bank" });
+
+    const second = (await readImportFile(textFile("deposits.csv", csv), undefined, members)) as Extract<ImportRead, { kind: "fd" }>;
+    expect(second.list.bank).toBe("Canara Bank");
+    expect(depositsOf(second.list).map((d) => [d.account_no, d.start])).toEqual([["501", "2024-02-01"]]);
+  });
+
+  test("a sheet that is neither kind names what a deposit list needs", async () => {
+    await expect(readImportFile(textFile("notes.CSV", "a,b\n1,2\n"), undefined, await family())).rejects.toThrow(
+      "This file isn't an NPS statement or a list of fixed deposits.",
+    );
+  });
+});
