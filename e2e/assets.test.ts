@@ -159,18 +159,26 @@ describe("property and gold", () => {
     expectNoProblems();
   });
 
-  it("shows gold's own page with its value over time", async () => {
+  it("offers today's value as the sale amount of gold", async () => {
     const gold = app().family!.assets.kamalaGold;
     const { page, expectNoProblems } = await app().open(`/property/${gold.id}`);
     await page.getByRole("heading", { name: gold.name, level: 1 }).waitFor();
-    await page.getByText("Value over time").waitFor();
     await page.getByRole("button", { name: "Mark sold" }).click();
     const dialog = page.getByRole("dialog", { name: `Mark sold: ${gold.name}` });
-    // The sale amount starts at today's value.
-    expect(money(await dialog.getByLabel("Sale amount (₹)").inputValue())).toBeGreaterThan(0);
+    const value = await tileValue(page, "Value today");
+    expect(money(await dialog.getByLabel("Sale amount (₹)").inputValue())).toBe(value);
     await dialog.getByRole("button", { name: "Cancel" }).click();
+    expectNoProblems();
+  });
+
+  it("charts an SGB's value over time on its page", async () => {
+    const sgb = app().family!.assets.ashaSgb;
+    const { page, expectNoProblems } = await app().open(`/property/${sgb.id}`);
+    await page.getByRole("heading", { name: sgb.name, level: 1 }).waitFor();
+    await page.getByText("Value over time").waitFor();
+    await page.locator(".recharts-surface").first().waitFor();
     await page.waitForLoadState("networkidle");
-    await screenshots(page, "assets", "detail-gold");
+    await screenshots(page, "assets", "detail-sgb");
     expectNoProblems();
   });
 });

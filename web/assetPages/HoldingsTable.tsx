@@ -112,7 +112,7 @@ export function HoldingsTable<Row extends TableRow>({
     const member = members.find((m) => m.id === row.memberId);
     return (
       <tr key={row.id} className="row" tabIndex={0} onClick={() => onOpen(row)} onKeyDown={(event) => openOnKey(event, row)}>
-        <td className={joinClasses("max-w-72 py-2", hasDue && isDueWithinMonth(row, asOf) && "shadow-[inset_3px_0_0_var(--primary)]")}>{nameCell(row)}</td>
+        <td className={joinClasses("max-w-60 py-2", hasDue && isDueWithinMonth(row, asOf) && "shadow-[inset_3px_0_0_var(--primary)]")}>{nameCell(row)}</td>
         {wholeFamily && (
           <td className={hiddenBelow[1100]}>
             {member ? (

@@ -1,6 +1,10 @@
 // The asset types whose page is their own rather than the generic asset
 // view. Each entry is the page component for that type's `/<category>/<id>`
-// path; the property, loan and pension pages register themselves here.
+// path; the property and loan pages register themselves here beside the
+// pension account's.
 import type { AssetPage } from "./assetPageContext";
+import { NpsAccountPage } from "./NpsAccountPage";
 
-export const assetPages: Readonly<Partial<Record<string, AssetPage>>> = {};
+export const assetPages: Readonly<Partial<Record<string, AssetPage>>> = {
+  nps: NpsAccountPage,
+};

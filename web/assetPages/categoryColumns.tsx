@@ -107,8 +107,8 @@ function loanEmiCell(row: CategoryRow): ReactNode {
 function repaidCell(row: CategoryRow): ReactNode {
   const pct = Math.max(0, Math.min(1, row.repaid));
   return (
-    <span className="inline-flex items-center gap-2">
-      <span className="h-1.5 w-16 overflow-hidden rounded-full bg-sunken">
+    <span className="inline-flex items-center gap-2 whitespace-nowrap">
+      <span className="h-1.5 w-12 overflow-hidden rounded-full bg-sunken">
         <span className="block h-full rounded-full bg-primary" style={{ width: `${pct * 100}%` }} />
       </span>
       <span className="text-[12px] text-muted">{formatPct(pct, 0)} repaid</span>

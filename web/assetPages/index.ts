@@ -10,5 +10,6 @@ export { CloseAssetDialog } from "./CloseAssetDialog";
 export { HoldingsTable, type HoldingsTableProps, type TableColumn } from "./HoldingsTable";
 export { filterAssetRows } from "./filterAssetRows";
 export { insuranceKpis } from "./detailFigures";
+export { NpsAccountPage } from "./NpsAccountPage";
 export { PropertySelect } from "./PropertySelect";
 export { formatTimeLeft } from "./timeLeft";
