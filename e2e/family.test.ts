@@ -12,7 +12,7 @@ import { hostRequest } from "../web/testing/devhost";
 import { tinyPdf } from "../web/testing/tinyPdf";
 import { DEVHOST_PASSWORD, sql, useApp } from "./support/app";
 import { reportPath } from "./support/paths";
-import { screenshots } from "./support/screenshots";
+import { screenshots, SMALL_WINDOW } from "./support/screenshots";
 
 const app = useApp({ path: "/members" });
 let files: string;
@@ -45,6 +45,7 @@ describe("family members", () => {
     expect(await page.getByText("BXHPR4821C").count()).toBe(0);
     await page.waitForLoadState("networkidle");
     await screenshots(page, "family", "members");
+    await screenshots(page, "family", "members-small", { size: SMALL_WINDOW });
     expectNoProblems();
   });
 
@@ -136,6 +137,7 @@ describe("documents vault", () => {
     await page.getByRole("cell", { name: /Passport · Asha/ }).first().waitFor();
     await page.waitForLoadState("networkidle");
     await screenshots(page, "family", "documents");
+    await screenshots(page, "family", "documents-small", { size: SMALL_WINDOW });
     watched.expectNoProblems();
   });
 

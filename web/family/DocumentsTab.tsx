@@ -90,8 +90,8 @@ export function DocumentsTab() {
         alloc={counts.slice(1).map((entry) => ({ key: entry.category, label: entry.category, value: entry.count }))}
         onJump={setCategory}
       />
-      <div className="grid gap-5 md:grid-cols-[200px_minmax(0,1fr)]">
-        <nav aria-label="Categories" className="flex flex-col gap-0.5">
+      <div className="grid grid-cols-[minmax(0,1fr)] gap-5 xl:grid-cols-[200px_minmax(0,1fr)]">
+        <nav aria-label="Categories" className="flex flex-wrap gap-1 xl:flex-col xl:flex-nowrap xl:gap-0.5">
           {counts.map((entry) => (
             <button
               key={entry.category}
@@ -99,7 +99,7 @@ export function DocumentsTab() {
               aria-pressed={entry.category === category}
               onClick={() => setCategory(entry.category)}
               className={joinClasses(
-                "flex cursor-pointer items-center justify-between rounded-md px-2.5 py-1.5 text-left text-[13px]",
+                "flex cursor-pointer items-center justify-between gap-2 rounded-md px-2.5 py-1.5 text-left text-[13px]",
                 entry.category === category ? "bg-soft font-semibold text-ink" : "text-ink-2 hover:bg-soft",
               )}
             >
