@@ -3,6 +3,7 @@
 // own page, closing and reopening it, and an id that is not in the ledger.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { mergeNpsStatement, type NpsStatement } from "../web/finance";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 
@@ -179,6 +180,51 @@ describe("property and gold", () => {
     await page.locator(".recharts-surface").first().waitFor();
     await page.waitForLoadState("networkidle");
     await screenshots(page, "assets", "detail-sgb");
+    expectNoProblems();
+  });
+});
+
+describe("pension account", () => {
+  // A statement as the import reads it, folded in by the engine the import uses.
+  const statement: NpsStatement = {
+    contributions: [
+      { ref: "c1", date: "2026-05-10", particulars: "By voluntary contribution", employee: 50_000, employer: 0, total: 50_000 },
+      { ref: "c2", date: "2026-08-10", particulars: "By employer contribution", employee: 0, employer: 30_000, total: 30_000 },
+    ],
+    period: { from: "2026-04-01", to: "2026-11-30" },
+    value: 13_10_000,
+    totalContribution: 9_80_000,
+    totalWithdrawal: 0,
+    charges: 1_240,
+    xirr: 0.1042,
+    schemeChoice: "Active choice",
+    schemes: [
+      { assetClass: "E", pfm: "HDFC Pension Fund", units: 12_000.5, nav: 65.4321, value: 7_85_200 },
+      { assetClass: "G", pfm: "HDFC Pension Fund", units: 17_000.25, nav: 30.8765, value: 5_24_800 },
+    ],
+    navDate: "2026-11-30",
+    pran: "110098765432",
+    tier: "I",
+  };
+
+  it("shows an imported account's split, statements and contributions", async () => {
+    const nps = app().family!.assets.vikramNps;
+    const [{ data }] = await sql<{ data: string }>(app(), "SELECT data FROM assets WHERE id = ?", [nps.id]);
+    const merged = mergeNpsStatement({ ...JSON.parse(data), source: "protean" }, statement).data;
+    await app().host.invoke("db_execute", { sql: "UPDATE assets SET data = ? WHERE id = ?", params: [JSON.stringify(merged), nps.id] });
+
+    const { page, expectNoProblems } = await app().open(`/fixed/${nps.id}`);
+    await page.getByRole("heading", { name: nps.name, level: 1 }).waitFor();
+    await page.getByText("PRAN 110098765432", { exact: false }).waitFor();
+    await page.getByText("XIRR from Protean, to 30 Nov 2026").waitFor();
+    await page.getByText("Equity · Scheme E · 60%").waitFor();
+    await page.getByText("Government securities · Scheme G · 40%").waitFor();
+    await page.getByText("Charges deducted to date: ₹1,240 (taken as units, already inside the value)").waitFor();
+    await page.getByText("FY 2026-27").waitFor();
+    await page.getByRole("cell", { name: "By employer contribution" }).waitFor();
+    expect(await page.getByText("This balance was typed in.", { exact: false }).count()).toBe(0);
+    await page.waitForLoadState("networkidle");
+    await screenshots(page, "assets", "detail-nps", { fullPage: true });
     expectNoProblems();
   });
 });
