@@ -250,7 +250,10 @@ describe("emergency sheet", () => {
     expect(await again.page.getByLabel("If you're reading this").inputValue()).toBe(letter);
     expect(await again.page.getByLabel("Where things are").inputValue()).toBe("Locker 214, SBI Jayanagar branch.");
     page = again.page;
+    await page.waitForLoadState("networkidle");
+    await screenshots(page, "family", "emergency");
     watched.expectNoProblems();
+    again.expectNoProblems();
   });
 
   it("prints to A4, leaving out the blank topics", async () => {
