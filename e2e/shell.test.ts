@@ -10,7 +10,7 @@ import { afterAll, describe, expect, it } from "vitest";
 import { appBinary, reportPath } from "./support/paths";
 import { startOnce } from "./support/startOnce";
 import { freePort, start, stop, waitFor, type Started } from "./support/processes";
-import { WebDriverSession } from "./support/webdriver";
+import { type ElementRef, WebDriverSession } from "./support/webdriver";
 import { captureDisplay, startXvfb, type Display } from "./support/xvfb";
 
 let home: string;
@@ -20,6 +20,20 @@ let session: WebDriverSession;
 
 const dataHome = () => join(home, "data");
 const pageText = () => session.execute<string>("return document.body.innerText;");
+const waitForText = (text: string) =>
+  waitFor(`the page to show "${text}"`, async () => ((await pageText()).includes(text) ? true : undefined));
+// The control a label names (for=… or wrapped), a button by its text, or any element by a CSS selector.
+const field = (label: string) =>
+  session.execute<ElementRef>(
+    `return [...document.querySelectorAll("label")].find((each) => each.textContent.trim() === arguments[0]).control;`,
+    [label],
+  );
+const button = (text: string) =>
+  session.execute<ElementRef>(
+    `return [...document.querySelectorAll("button")].find((each) => each.textContent.trim() === arguments[0]);`,
+    [text],
+  );
+const element = (selector: string) => session.execute<ElementRef>(`return document.querySelector(arguments[0]);`, [selector]);
 const invokeScript = `try { return { ok: await window.__CORVANE__.invoke(...args) }; } catch (e) { return { error: e }; }`;
 
 startOnce(async () => {
@@ -45,9 +59,7 @@ startOnce(async () => {
   session = await WebDriverSession.create(base, {
     "webkitgtk:browserOptions": { binary, args: ["--automation"] },
   });
-  await waitFor("the page to show the vault status", async () =>
-    (await pageText()).includes("Data folder") ? true : undefined,
-  );
+  await waitFor("the first-run screen", async () => ((await pageText()).includes("Set up your family ledger") ? true : undefined));
 });
 
 afterAll(async () => {
@@ -69,13 +81,10 @@ describe("the desktop window", () => {
     expect(styled.fontsLoaded).toBeGreaterThan(0);
   });
 
-  it("answers vault_status through the bridge and shows it", async () => {
+  it("answers vault_status through the bridge", async () => {
     const folder = join(dataHome(), "app.corvane.desktop");
     const reply = await session.executeAsync<{ ok: unknown }>(invokeScript, ["vault_status", {}]);
     expect(reply).toEqual({ ok: { exists: false, unlocked: false, data_dir: folder } });
-    const text = await pageText();
-    expect(text).toContain("No ledger yet");
-    expect(text).toContain(folder);
   });
 
   it("rejects an unknown command with its name", async () => {
@@ -135,12 +144,47 @@ describe("the desktop window", () => {
     expect([rect.width, rect.height]).toEqual([1380, 900]);
   });
 
+  it("goes from the first run to the app frame, locks and unlocks", async () => {
+    await session.execute(`location.href = "corvane://app/"; return null;`);
+    await waitForText("Set up your family ledger");
+    await session.type(await field("Master password"), "a family sentence");
+    await session.type(await field("Repeat password"), "a family sentence");
+    await session.click(await button("Create encrypted ledger"));
+    await waitForText("Save your recovery key");
+    const key = await session.execute<string>(`return document.querySelector('[aria-label="Recovery key"]').textContent;`);
+    expect(key).toMatch(/^[0-9A-Z]{4}(-[0-9A-Z]{4}){7}$/);
+    await session.click(await field("I've saved my recovery key somewhere safe"));
+    await session.click(await button("Continue"));
+    await waitForText("Who's in the family?");
+    await session.type(await element(`[aria-label="Your name"]`), "Asha Rao");
+    await session.click(await button("Open my ledger"));
+    await waitForText("Lock now");
+    const frame = await pageText();
+    expect(frame).toContain("Encrypted on this device");
+    expect(frame).toContain("Backup · never");
+    const family = await session.executeAsync<{ ok: { value: string }[] }>(invokeScript, [
+      "db_query",
+      { sql: "SELECT value FROM settings WHERE key = 'family_name'", params: [] },
+    ]);
+    expect(family.ok).toEqual([{ value: "Rao Family" }]);
+
+    await session.click(await button("Lock now"));
+    await waitForText("Welcome back");
+    await session.type(await field("Master password"), "not it");
+    await session.click(await button("Unlock"));
+    await waitForText("Wrong password");
+    await session.execute(`const input = document.querySelector('input[type="password"]'); input.select(); return null;`);
+    await session.type(await field("Master password"), "a family sentence");
+    await session.click(await button("Unlock"));
+    await waitForText("Lock now");
+  });
+
   // WebKitWebDriver's own screenshot comes back blank under Xvfb (only the
   // page's background), so the picture is taken from the X display: the
   // window as a person would see it, menu bar included.
   it("keeps a screenshot of the window", async () => {
     await session.execute(`localStorage.clear(); location.href = "corvane://app/"; return null;`);
-    await waitFor("the page again", async () => ((await pageText()).includes("Data folder") ? true : undefined));
+    await waitForText("Lock now");
     const shot = reportPath("shell-window.png");
     await captureDisplay(display!, await session.windowRect(), shot);
     const png = await readFile(shot);

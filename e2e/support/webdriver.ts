@@ -5,6 +5,10 @@ type Reply = { value: unknown };
 
 export type WindowRect = { x: number; y: number; width: number; height: number };
 
+/** A page element as WebDriver names it; `execute` answers one for a returned DOM element. */
+export type ElementRef = { "element-6066-11e4-a52e-4f735466cecf": string };
+const elementId = (element: ElementRef) => element["element-6066-11e4-a52e-4f735466cecf"];
+
 export class WebDriverSession {
   private constructor(
     private readonly base: string,
@@ -27,6 +31,10 @@ export class WebDriverSession {
   title = () => this.command("GET", "/title") as Promise<string>;
   windowRect = () => this.command("GET", "/window/rect") as Promise<WindowRect>;
   close = () => this.command("DELETE", "");
+
+  /** Types `text` into the element with real key events, as a person would. */
+  type = (element: ElementRef, text: string) => this.command("POST", `/element/${elementId(element)}/value`, { text });
+  click = (element: ElementRef) => this.command("POST", `/element/${elementId(element)}/click`, {});
 
   /** Runs `script` as a function body in the page and answers its result. */
   execute<T>(script: string, args: unknown[] = []): Promise<T> {
