@@ -15,6 +15,10 @@ export type RunningDevhost = {
   address: HostAddress;
   /** Sends one command through /ipc; rejects with the command's error text. */
   invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
+  /** Queues what the page's next file dialogs answer, oldest first: a path, or null for cancelled. */
+  queueDialogAnswers(answers: (string | null)[]): Promise<void>;
+  /** What the commands handed to the system opener so far (files and URLs); the host opens nothing. */
+  opened(): Promise<string[]>;
   stop(): Promise<void>;
 };
 
@@ -46,7 +50,11 @@ export async function startDevhost(options: DevhostOptions = {}): Promise<Runnin
     const address = { base: new URL(match[1]), token: match[2] };
     const invoke = (command: string, args: Record<string, unknown> = {}) =>
       hostRequest(address, "POST", "/ipc", { cmd: command, args });
-    return { dataDir, url: match[1], token: match[2], address, invoke, stop: close };
+    const queueDialogAnswers = async (answers: (string | null)[]) => {
+      await hostRequest(address, "POST", "/test/dialog-answers", { answers });
+    };
+    const opened = () => hostRequest(address, "GET", "/test/opened") as Promise<string[]>;
+    return { dataDir, url: match[1], token: match[2], address, invoke, queueDialogAnswers, opened, stop: close };
   } catch (error) {
     await close();
     throw error;

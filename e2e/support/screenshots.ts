@@ -11,7 +11,7 @@
 // keeps its state (an open dialog, a typed field). With `reload: true` the page
 // is loaded again at the same path instead, so that everything the app reads
 // from the stored theme at load agrees too; its state is lost then. The page is
-// left in the theme it had.
+// left in the theme and window size it had.
 import type { Page } from "playwright-core";
 import { reportPath } from "./paths";
 
@@ -32,6 +32,7 @@ const THEME_KEY = "corvane.theme";
 
 /** Saves both screenshots and gives their paths, light first. */
 export async function screenshots(page: Page, area: string, name: string, options: ScreenshotOptions = {}): Promise<string[]> {
+  const window = page.viewportSize();
   await page.setViewportSize(options.size ?? SCREENSHOT_SIZE);
   const before = await page.evaluate((key) => ({ stored: localStorage.getItem(key), dark: document.documentElement.classList.contains("dark") }), THEME_KEY);
   const paths: string[] = [];
@@ -46,6 +47,7 @@ export async function screenshots(page: Page, area: string, name: string, option
     ([key, stored]) => (stored === null ? localStorage.removeItem(key) : localStorage.setItem(key, stored)),
     [THEME_KEY, before.stored] as const,
   );
+  if (window) await page.setViewportSize(window);
   return paths;
 }
 
@@ -57,7 +59,11 @@ async function showTheme(page: Page, theme: ThemeName, reload: boolean): Promise
     },
     [THEME_KEY, theme] as const,
   );
-  if (reload) await page.goto(await sameAddressWithToken(page));
+  if (reload) {
+    // Reads still under way would be cut short by the reload.
+    await page.waitForLoadState("networkidle");
+    await page.goto(await sameAddressWithToken(page));
+  }
   await page.waitForLoadState("networkidle");
   await page.evaluate(async () => {
     await document.fonts.ready;

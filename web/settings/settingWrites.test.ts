@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { excludedClasses, growthExcludeAfter, textSettingWrite } from "./settingWrites";
+import { excludedClasses, growthExcludeAfter, keepEdits, textSettingWrite, withSetting } from "./settingWrites";
 
 describe("textSettingWrite", () => {
   test.each([
@@ -30,5 +30,21 @@ describe("growth_exclude", () => {
   test("reads the stored list in order", () => {
     expect(excludedClasses("gold, real_estate")).toEqual(["gold", "real_estate"]);
     expect(excludedClasses(undefined)).toEqual([]);
+  });
+});
+
+describe("the page's copy when the settings load again", () => {
+  test.each<{ case: string; draft: Record<string, string>; before: Record<string, string>; loaded: Record<string, string>; copy: Record<string, string> }>([
+    { case: "an untouched field follows the ledger", draft: { a: "1" }, before: { a: "1" }, loaded: { a: "2" }, copy: { a: "2" } },
+    { case: "a field being typed in keeps its text", draft: { a: "1", b: "typing" }, before: { a: "1" }, loaded: { a: "2" }, copy: { a: "2", b: "typing" } },
+    { case: "a cleared setting leaves an untouched field empty", draft: { a: "1" }, before: { a: "1" }, loaded: {}, copy: {} },
+    { case: "a field emptied but not yet left stays empty", draft: { a: "" }, before: { a: "1" }, loaded: { a: "1" }, copy: { a: "" } },
+  ])("$case", ({ draft, before, loaded, copy }) => {
+    expect(keepEdits(draft, before, loaded)).toEqual(copy);
+  });
+
+  test("a written setting is known at once; a cleared one is left out, as allSettings leaves it", () => {
+    expect(withSetting({ a: "1" }, "b", "2")).toEqual({ a: "1", b: "2" });
+    expect(withSetting({ a: "1", b: "2" }, "b", null)).toEqual({ a: "1" });
   });
 });

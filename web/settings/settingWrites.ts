@@ -1,5 +1,6 @@
-// What the settings page writes: the rule for a text setting left after an
-// edit, and the stored form of the classes left out of the growth report.
+// What the settings page writes and keeps: the rule for a text setting left
+// after an edit, the stored form of the classes left out of the growth
+// report, and the page's copy of the settings as they load again.
 
 /** A write of one setting: the text, or null to clear it. */
 export type SettingWrite = { value: string | null };
@@ -32,4 +33,17 @@ export function growthExcludeAfter(stored: string | null | undefined, key: strin
   const rest = excludedClasses(stored).filter((excluded) => excluded !== key);
   const excluded = counted ? rest : [...rest, key];
   return excluded.length > 0 ? excluded.join(",") : null;
+}
+
+/** The newly loaded settings, with every text that differed from the settings before them kept as typed. */
+export function keepEdits(draft: Record<string, string>, before: Record<string, string>, loaded: Record<string, string>): Record<string, string> {
+  const next = { ...loaded };
+  for (const [key, text] of Object.entries(draft)) if (text !== (before[key] ?? "")) next[key] = text;
+  return next;
+}
+
+/** The settings with one written: a null value leaves the key out, as `allSettings` does. */
+export function withSetting(settings: Record<string, string>, key: string, value: string | null): Record<string, string> {
+  const { [key]: _old, ...rest } = settings;
+  return value === null ? rest : { ...rest, [key]: value };
 }

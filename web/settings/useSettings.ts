@@ -1,10 +1,12 @@
-// The page's copy of every setting: fields edit it, and it is replaced
-// whenever the settings load again (after any write, say).
-import { useQuery } from "@tanstack/react-query";
-import { useCallback, useEffect, useState } from "react";
+// The page's copy of every setting: fields edit it, and it follows the
+// settings whenever they load again (after any write, say), except for a
+// field whose text is being edited: that text is kept.
+import { useQuery, useQueryClient } from "@tanstack/react-query";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { queryKeys, useInvalidateAll } from "../shell/app";
 import { allSettings, errorMessage, setSetting } from "../shell/data";
 import { useToast } from "../ui";
+import { keepEdits, withSetting } from "./settingWrites";
 
 export type SettingsCopy = {
   /** What the ledger holds (empty until loaded). */
@@ -22,11 +24,17 @@ export type SettingsCopy = {
 
 export function useSettings(): SettingsCopy {
   const query = useQuery({ queryKey: queryKeys.settings, queryFn: allSettings });
+  const client = useQueryClient();
   const invalidateAll = useInvalidateAll();
   const toast = useToast();
   const stored = query.data ?? emptySettings;
   const [draft, setDraft] = useState<Record<string, string>>(stored);
-  useEffect(() => setDraft(stored), [stored]);
+  const previous = useRef(stored);
+  useEffect(() => {
+    const before = previous.current;
+    previous.current = stored;
+    setDraft((editing) => keepEdits(editing, before, stored));
+  }, [stored]);
 
   const edit = useCallback((key: string, text: string) => setDraft((copy) => ({ ...copy, [key]: text })), []);
   const save = useCallback(
@@ -37,13 +45,16 @@ export function useSettings(): SettingsCopy {
         toast(errorMessage(error), "err");
         return false;
       }
+      // Known at once, so that the next edit of the field compares with what was just written.
+      client.setQueryData<Record<string, string>>(queryKeys.settings, (settings) => withSetting(settings ?? {}, key, value));
       await then?.().catch(() => undefined);
       await invalidateAll();
       return true;
     },
-    [invalidateAll, toast],
+    [client, invalidateAll, toast],
   );
   return { stored, draft, edit, save };
 }
 
 const emptySettings: Record<string, string> = {};
+
