@@ -77,7 +77,8 @@ export function AssetDetailView({ holding: m, goldPerGram, names, schemeRates, f
     }
   };
 
-  const subline = [idValue && idLabel ? `${idLabel} ${idValue}` : "", institution && !m.asset.institution ? `${institution.label} not recorded` : ""].filter(Boolean);
+  const idLine = idValue && idLabel ? `${idLabel} ${idValue}` : "";
+  const missingInstitution = institution && !m.asset.institution ? `${institution.label} not recorded` : "";
 
   return (
     <>
@@ -102,7 +103,13 @@ export function AssetDetailView({ holding: m, goldPerGram, names, schemeRates, f
           </>
         }
       >
-        {subline.length > 0 && <span className="font-mono text-[12.5px] text-muted">{subline.join(" · ")}</span>}
+        {(idLine || missingInstitution) && (
+          <span className="text-[12.5px] text-muted">
+            <span className="font-mono">{idLine}</span>
+            {idLine && missingInstitution ? " · " : ""}
+            {missingInstitution}
+          </span>
+        )}
       </PageHeader>
 
       <div className="flex flex-col gap-5">

@@ -61,7 +61,7 @@ export function NpsAccountPage({ holding: m, fxAt, goldPerGram, schemeRates }: A
   };
 
   const pran = typeof data.pran === "string" && data.pran ? `PRAN ${data.pran}` : "No PRAN recorded";
-  const subline = [pran, typeof data.scheme_choice === "string" && data.scheme_choice, m.asset.nominee && `nominee ${m.asset.nominee}`].filter(Boolean);
+  const rest = [typeof data.scheme_choice === "string" && data.scheme_choice, m.asset.nominee && `nominee ${m.asset.nominee}`].filter(Boolean);
 
   return (
     <>
@@ -83,7 +83,10 @@ export function NpsAccountPage({ holding: m, fxAt, goldPerGram, schemeRates }: A
           </>
         }
       >
-        <span className="font-mono text-[12.5px] text-muted">{subline.join(" · ")}</span>
+        <span className="text-[12.5px] text-muted">
+          <span className="font-mono">{pran}</span>
+          {rest.map((part) => ` · ${part}`).join("")}
+        </span>
       </PageHeader>
 
       <div className="flex flex-col gap-5">
