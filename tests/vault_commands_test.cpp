@@ -205,21 +205,79 @@ TEST(VaultCreate, StampsTheClockAndSealsBothKeys) {
   EXPECT_TRUE(std::regex_match(created->get<std::string>(), std::regex("([0-9A-F]{4}-){7}[0-9A-F]{4}")));
 }
 
-// The vault file without its database, as a half-finished restore could
-// leave it: create goes ahead, writes a vault file and then cannot open the
-// foreign database; from then on the folder holds a ledger.
-TEST(VaultCreate, ADatabaseWithoutVaultFileIsNotOpenedWithANewKey) {
+// Every file under `root` with its bytes, links as their targets: what
+// "changes no byte" compares.
+std::map<std::string, std::string> snapshot(const std::filesystem::path& root) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    const std::string name = entry.path().lexically_relative(root).string();
+    if (entry.is_symlink()) {
+      files[name] = "-> " + std::filesystem::read_symlink(entry.path()).string();
+    } else if (entry.is_directory()) {
+      files[name + "/"] = "";
+    } else {
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[name] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+  }
+  return files;
+}
+
+struct DamagedFolder {
+  const char* name;
+  std::function<void(const std::filesystem::path& data_dir, const std::filesystem::path& ledger)> make;
+};
+
+// Shapes a failed move or a damaged disk can leave: none is written over,
+// because one may hold the only copy of the sealed keys or of the database.
+class VaultCreateOnDamagedFolder : public ::testing::TestWithParam<DamagedFolder> {};
+
+TEST_P(VaultCreateOnDamagedFolder, RefusesAndChangesNoByte) {
   LedgerFixture other(LedgerFixture::Kdf::kCheap);
   ASSERT_TRUE(call_command(other.app(), "vault_lock").has_value());
   TempDir dir;
-  std::filesystem::copy_file(other.data_dir() / "corvane.db", dir.path() / "corvane.db");
+  GetParam().make(dir.path(), other.data_dir());
+  const auto before = snapshot(dir.path());
   TestApp test(dir.path());
   CommandContext context{test.app.state(), test.app.platform()};
   auto created = create_vault_with_kdf(context, "a new password", KdfParams{8, 1, 1});
-  EXPECT_EQ(error_of(created), "Could not open the database with this key");
-  EXPECT_TRUE(std::filesystem::exists(dir.path() / "corvane.json"));
-  EXPECT_TRUE(ledger_exists(dir.path()));
+  EXPECT_EQ(error_of(created), kLedgerExistsText);
+  EXPECT_EQ(snapshot(dir.path()), before);
   EXPECT_FALSE(unlocked(test.app));
+}
+
+void copy_in(const std::filesystem::path& ledger, const std::filesystem::path& data_dir, const char* name) {
+  std::filesystem::copy(ledger / name, data_dir / name, std::filesystem::copy_options::recursive);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, VaultCreateOnDamagedFolder,
+    ::testing::Values(
+        DamagedFolder{"vault_file_alone", [](auto& dir, auto& ledger) { copy_in(ledger, dir, "corvane.json"); }},
+        DamagedFolder{"database_alone", [](auto& dir, auto& ledger) { copy_in(ledger, dir, "corvane.db"); }},
+        DamagedFolder{"documents_alone",
+                      [](auto& dir, auto&) {
+                        std::filesystem::create_directories(dir / "docs");
+                        std::ofstream(dir / "docs" / "5f0c.bin") << "sealed";
+                      }},
+        DamagedFolder{"vault_file_and_documents",
+                      [](auto& dir, auto& ledger) {
+                        copy_in(ledger, dir, "corvane.json");
+                        std::filesystem::create_directories(dir / "docs");
+                        std::ofstream(dir / "docs" / "5f0c.bin") << "sealed";
+                      }},
+        DamagedFolder{"dangling_link_as_vault_file",
+                      [](auto& dir, auto&) { std::filesystem::create_symlink(dir / "gone.json", dir / "corvane.json"); }},
+        DamagedFolder{"docs_as_a_file", [](auto& dir, auto&) { std::ofstream(dir / "docs") << "not a folder"; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VaultCreate, AnEmptyDocsFolderIsNoTraceOfALedger) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "docs");
+  TestApp test(dir.path());
+  CommandContext context{test.app.state(), test.app.platform()};
+  auto created = create_vault_with_kdf(context, "a new password", KdfParams{8, 1, 1});
+  EXPECT_TRUE(created.has_value()) << error_of(created);
 }
 
 TEST(VaultCommands, ChangedKdfStillUnlocksAndSurvivesChanges) {

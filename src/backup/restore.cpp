@@ -78,15 +78,14 @@ std::expected<void, std::string> unpack_archive(const std::filesystem::path& arc
   return {};
 }
 
-// Moves the unpacked ledger in. The docs folder always moves, so a backup
-// without documents leaves an empty docs folder.
-std::expected<void, std::string> move_in(const std::filesystem::path& staging, const std::filesystem::path& data_dir) {
+// The moves that bring the unpacked ledger in. The docs folder always moves,
+// so a backup without documents leaves an empty docs folder.
+std::vector<LedgerMove> move_in_moves(const std::filesystem::path& staging, const std::filesystem::path& data_dir) {
+  std::vector<LedgerMove> moves;
   for (const char* item : {kLedgerFileName, kVaultFileName, kDocsFolderName}) {
-    if (::rename((staging / item).c_str(), (data_dir / item).c_str()) != 0) {
-      return std::unexpected(system_error_text(errno));
-    }
+    moves.push_back({staging / item, data_dir / item});
   }
-  return {};
+  return moves;
 }
 
 void remove_quietly(const std::filesystem::path& path) {
@@ -108,7 +107,7 @@ std::expected<std::filesystem::path, std::string> restore_archive(AppState& stat
                                                                 const std::filesystem::path& archive) {
   if (auto valid = validate_archive(archive); !valid) return std::unexpected(valid.error());
 
-  std::filesystem::path staging = state.data_dir / kBackupsFolderName / ("staging-" + new_uuid_text());
+  std::filesystem::path staging = state.data_dir / kBackupsFolderName / (std::string(kRestoreStagingPrefix) + new_uuid_text());
   if (auto made = create_private_dirs(staging / kDocsFolderName); !made) return std::unexpected(made.error());
   if (auto unpacked = unpack_archive(archive, staging); !unpacked) {
     remove_quietly(staging);
@@ -121,8 +120,9 @@ std::expected<std::filesystem::path, std::string> restore_archive(AppState& stat
   if (!folder) {
     swapped = std::unexpected(folder.error());
   } else {
-    swapped = set_aside_ledger(state, *folder);
-    if (swapped) swapped = move_in(staging, state.data_dir);
+    // One step with the set-aside, so that no kill can leave the data folder
+    // between two ledgers.
+    swapped = set_aside_ledger(state, *folder, move_in_moves(staging, state.data_dir));
   }
   state.restoring.store(false);
   remove_quietly(staging);

@@ -1,12 +1,7 @@
 #include "backup/set_aside.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <stdio.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <ctime>
 
 #include "runtime/data_folder.h"
@@ -35,27 +30,22 @@ std::expected<std::filesystem::path, std::string> make_setaside_dir(const std::f
   return folder;
 }
 
-std::expected<void, std::string> rename_no_replace(const std::filesystem::path& from, const std::filesystem::path& to) {
-  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
-  if (errno != EINVAL && errno != ENOSYS) return std::unexpected(system_error_text(errno));
-  // File systems without RENAME_NOREPLACE: check first. The folder is private
-  // to this process, so nothing else races for the name.
-  struct stat info {};
-  if (::lstat(to.c_str(), &info) == 0) return std::unexpected(system_error_text(EEXIST));
-  if (::rename(from.c_str(), to.c_str()) != 0) return std::unexpected(system_error_text(errno));
-  return {};
+std::vector<LedgerMove> set_aside_moves(const std::filesystem::path& data_dir, const std::filesystem::path& folder) {
+  std::vector<LedgerMove> moves;
+  for (const char* item : {kLedgerFileName, kVaultFileName, kDocsFolderName}) {
+    struct stat info {};
+    if (::stat((data_dir / item).c_str(), &info) == 0) moves.push_back({data_dir / item, folder / item});
+  }
+  return moves;
 }
 
-std::expected<void, std::string> set_aside_ledger(AppState& state, const std::filesystem::path& folder) {
+std::expected<void, std::string> set_aside_ledger(AppState& state, const std::filesystem::path& folder,
+                                                  std::span<const LedgerMove> then) {
   lock_ledger(state);
-  for (const char* item : {kLedgerFileName, kVaultFileName, kDocsFolderName}) {
-    std::filesystem::path from = state.data_dir / item;
-    struct stat info {};
-    if (::stat(from.c_str(), &info) != 0) continue;
-    if (auto moved = rename_no_replace(from, folder / item); !moved) return moved;
-  }
   (void)write_private_file(state.data_dir / kMigrationMarkerName, {});
-  return {};
+  std::vector<LedgerMove> moves = set_aside_moves(state.data_dir, folder);
+  moves.insert(moves.end(), then.begin(), then.end());
+  return make_moves_as_one(state.data_dir, moves);
 }
 
 }  // namespace corvane

@@ -5,9 +5,12 @@
 
 #include <expected>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "backup/ledger_moves.h"
 #include "runtime/platform.h"
 #include "state/app_state.h"
 
@@ -19,16 +22,19 @@ namespace corvane {
                                                                                 std::string_view label,
                                                                                 const Clock& clock);
 
-// Locks the ledger, then moves corvane.db, corvane.json and docs (each when
-// present) into `folder`, and writes the migration marker so that the former
-// edition's data is never copied into the emptied data folder. An item whose
-// name is already taken in `folder` (a second set-aside in the same second)
-// is not moved over it: the move fails with the system's "File exists" text.
-// The first failing move ends the function; the items after it stay put.
-[[nodiscard]] std::expected<void, std::string> set_aside_ledger(AppState& state, const std::filesystem::path& folder);
+// The moves that set the ledger of `data_dir` aside into `folder`: one for
+// each of corvane.db, corvane.json and docs that exists (links followed).
+std::vector<LedgerMove> set_aside_moves(const std::filesystem::path& data_dir, const std::filesystem::path& folder);
 
-// rename(2) that fails with EEXIST instead of replacing an existing target.
-[[nodiscard]] std::expected<void, std::string> rename_no_replace(const std::filesystem::path& from,
-                                                                 const std::filesystem::path& to);
+// Locks the ledger, writes the migration marker (so that the former
+// edition's data is never copied into the emptied data folder), then moves
+// corvane.db, corvane.json and docs (each when present) into `folder`,
+// followed by `then`, all as one step (make_moves_as_one): a kill at any
+// point leaves the ledger whole in one place. An item whose name is already
+// taken in `folder` (a second set-aside in the same second) refuses the
+// whole step with the system's "File exists" text; a rename that fails part
+// way puts back what had moved. Either way the ledger stays where it was.
+[[nodiscard]] std::expected<void, std::string> set_aside_ledger(AppState& state, const std::filesystem::path& folder,
+                                                                std::span<const LedgerMove> then = {});
 
 }  // namespace corvane

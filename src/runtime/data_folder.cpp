@@ -12,6 +12,18 @@ bool ledger_exists(const std::filesystem::path& data_dir) {
   return std::filesystem::exists(vault_path(data_dir), error) && std::filesystem::exists(ledger_path(data_dir), error);
 }
 
+bool ledger_trace_present(const std::filesystem::path& data_dir) {
+  std::error_code error;
+  for (const char* name : {kVaultFileName, kLedgerFileName, kDocsFolderName}) {
+    const std::filesystem::path path = data_dir / name;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(path, error);
+    if (!std::filesystem::exists(status)) continue;
+    if (std::string_view(name) != kDocsFolderName || !std::filesystem::is_directory(status)) return true;
+    if (!std::filesystem::is_empty(path, error) || error) return true;
+  }
+  return false;
+}
+
 std::expected<std::filesystem::path, std::string> app_data_dir() {
   return app_data_dir(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
 }

@@ -4,6 +4,7 @@
 #include <expected>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace corvane {
 
@@ -15,6 +16,8 @@ inline constexpr const char* kDocsFolderName = "docs";
 inline constexpr const char* kTmpFolderName = "tmp";
 inline constexpr const char* kBackupsFolderName = "backups";
 inline constexpr const char* kStagingFolderName = "staging";  // inside backups
+// A restore unpacks into backups/staging-<uuid>, removed when it ends.
+inline constexpr std::string_view kRestoreStagingPrefix = "staging-";
 inline constexpr const char* kMigrationMarkerName = ".nolt-migration-done";
 
 inline std::filesystem::path ledger_path(const std::filesystem::path& data_dir) { return data_dir / kLedgerFileName; }
@@ -22,6 +25,12 @@ inline std::filesystem::path vault_path(const std::filesystem::path& data_dir) {
 
 // Both the vault file and the ledger file are present (links followed).
 bool ledger_exists(const std::filesystem::path& data_dir);
+
+// Any trace of a ledger: corvane.json or corvane.db present as any kind of
+// entry (a dangling link too), or a docs entry that is not an empty folder.
+// A folder with a trace is never written over, even when it holds no
+// ledger that opens.
+bool ledger_trace_present(const std::filesystem::path& data_dir);
 
 // The per-application data folder of our Linux platform layer:
 // $XDG_DATA_HOME/<app id>, or ~/.local/share/<app id> when XDG_DATA_HOME is

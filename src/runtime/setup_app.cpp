@@ -5,8 +5,10 @@
 #include <memory>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "backup/auto_backup_loop.h"
+#include "backup/ledger_moves.h"
 #include "net/http_client.h"
 #include "runtime/data_folder.h"
 
@@ -49,6 +51,41 @@ std::expected<void, std::string> create_data_dir(const fs::path& data_dir) {
 void remove_plaintext_copies(const fs::path& data_dir) {
   std::error_code ignored;
   fs::remove_all(data_dir / kTmpFolderName, ignored);
+}
+
+bool is_partial_file(const fs::directory_entry& entry) {
+  std::error_code ignored;
+  return entry.path().extension() == ".part" && entry.is_regular_file(ignored) && !entry.is_symlink(ignored);
+}
+
+bool is_restore_staging(const fs::directory_entry& entry) {
+  std::error_code ignored;
+  return entry.is_directory(ignored) && !entry.is_symlink(ignored) &&
+         entry.path().filename().string().starts_with(kRestoreStagingPrefix);
+}
+
+// What a killed process left behind in the app's own folders: the staging
+// folders of restores that never finished (their archive is still wherever
+// the user keeps it) and the .part files of archives that were never
+// finished. Runs only once no move record is left, so nothing a record
+// still needs is removed.
+void remove_unfinished_work(const fs::path& data_dir) {
+  std::error_code error;
+  std::vector<fs::path> leftovers;
+  for (fs::directory_iterator entry(data_dir, error), end; !error && entry != end; entry.increment(error)) {
+    if (is_partial_file(*entry)) leftovers.push_back(entry->path());
+  }
+  error.clear();
+  fs::recursive_directory_iterator entry(data_dir / kBackupsFolderName, error);
+  for (fs::recursive_directory_iterator end; !error && entry != end; entry.increment(error)) {
+    if (entry.depth() == 0 && is_restore_staging(*entry)) {
+      leftovers.push_back(entry->path());
+      entry.disable_recursion_pending();
+    } else if (is_partial_file(*entry)) {
+      leftovers.push_back(entry->path());
+    }
+  }
+  for (const fs::path& path : leftovers) fs::remove_all(path, error);
 }
 
 bool should_copy_former_data(const fs::path& data_dir, const fs::path& former_dir) {
@@ -116,6 +153,9 @@ std::expected<void, std::string> setup_app(App& app, const fs::path& requested_d
 
   const fs::path data_dir = normalized(requested_data_dir);
   if (auto created = create_data_dir(data_dir); !created) return created;
+  // Before anything else looks at the data folder: a set-aside or restore
+  // killed half way is finished first, so the checks below see a whole ledger.
+  if (finish_recorded_moves(data_dir)) remove_unfinished_work(data_dir);
   remove_plaintext_copies(data_dir);
 
   const fs::path former_dir = former_data_dir(data_dir);

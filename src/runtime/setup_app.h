@@ -17,8 +17,10 @@ namespace corvane {
 
 // Runs once, on the main thread, before any command is handled. In order:
 // creates `data_dir` with its missing parents (an error ends start-up with
-// the system's text); removes the decrypted document copies a previous run
-// left in tmp; copies the former edition's folder in when the data folder has
+// the system's text); finishes any ledger move a killed process left half
+// done (finish_recorded_moves) and, once none is left, removes the staging
+// folders of unfinished restores and the .part files of unfinished archives;
+// removes the decrypted document copies a previous run left in tmp; copies the former edition's folder in when the data folder has
 // no marker and no ledger and the former folder has a ledger (a failed copy
 // writes "Couldn't copy your Nolt data: <error>" as one line to standard error
 // and start-up goes on with what was copied); writes the empty marker when the

@@ -59,7 +59,9 @@ Done replace_password(const std::filesystem::path& data_dir, Meta meta, const Se
 Answer create_vault_with_kdf(CommandContext& context, const std::string& password, const KdfParams& kdf) {
   AppState& state = context.state;
   return run_blocking([&]() -> Answer {
-    if (ledger_exists(state.data_dir)) return std::unexpected(std::string(kLedgerExistsText));
+    // Any trace refuses, not only a whole ledger: a folder split by a failed
+    // move still holds the only copy of its sealed keys or its database.
+    if (ledger_trace_present(state.data_dir)) return std::unexpected(std::string(kLedgerExistsText));
     if (!meets_password_rule(password)) return std::unexpected(std::string(kPasswordTooShortText));
     if (auto created = create_private_dirs(state.data_dir); !created) return std::unexpected(created.error());
     auto vault = make_new_vault(bytes_of(password), kdf, rfc3339_utc(context.platform.clock.now()));

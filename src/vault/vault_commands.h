@@ -21,7 +21,9 @@ inline constexpr const char* kWrongRecoveryKeyText = "That recovery key doesn't 
 inline constexpr const char* kWrongCurrentPasswordText = "Current password is wrong";
 
 // Answers the recovery key text, which is shown once and kept nowhere else.
-// Refused when a ledger exists, then by the password rule; the vault file is
+// Refused with kLedgerExistsText when any trace of a ledger is present
+// (ledger_trace_present), so nothing is ever written over, then by the
+// password rule; the vault file is
 // written before the new ledger is opened (and stays if opening fails).
 Answer vault_create(CommandContext& context, std::string password);
 
