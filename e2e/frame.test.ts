@@ -4,7 +4,7 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { assetTypeOf } from "../web/finance";
 import { sql, useApp } from "./support/app";
-import { screenshots } from "./support/screenshots";
+import { SMALL_WINDOW, screenshots } from "./support/screenshots";
 
 const app = useApp({ path: "/" });
 
@@ -60,6 +60,7 @@ describe("the app frame", () => {
     await sidebar(page).getByText("Backup · never").waitFor();
     await sidebar(page).getByText(/^Prices · (\d+ h ago|\d+ min ago|just now)$/).waitFor();
     await screenshots(page, "frame", "app");
+    await screenshots(page, "frame", "app-small", { size: SMALL_WINDOW });
     expectNoProblems();
   });
 
@@ -129,7 +130,7 @@ describe("the app frame", () => {
     const { page, expectNoProblems } = await app().open("/");
     await nav(page).getByRole("link", { name: /^Loans/ }).click();
     await expect.poll(() => pathOf(page)).toBe("/loans");
-    expect(await nav(page).getByRole("link", { name: /^Loans/ }).getAttribute("aria-current")).toBe("page");
+    await expect.poll(() => nav(page).getByRole("link", { name: /^Loans/ }).getAttribute("aria-current")).toBe("page");
     expect(await nav(page).getByRole("link", { name: "Dashboard" }).getAttribute("aria-current")).toBeNull();
     expectNoProblems();
     await page.close();

@@ -11,7 +11,7 @@ import { launchChromium, type Browser } from "./support/chromium";
 import { startDevhost, type DevhostOptions, type RunningDevhost } from "./support/devhost";
 import { startFakeGoogle, type FakeGoogle } from "./support/fakeGoogle";
 import { watchPage, type WatchedPage } from "./support/problems";
-import { SCREENSHOT_SIZE, screenshots } from "./support/screenshots";
+import { SCREENSHOT_SIZE, SMALL_WINDOW, screenshots } from "./support/screenshots";
 import { startOnce } from "./support/startOnce";
 
 let browser: Browser;
@@ -135,6 +135,8 @@ describe("the vault screens", () => {
     await heading(page, "Welcome back");
     expect(await at.invoke("vault_status")).toMatchObject({ exists: true, unlocked: false });
     await shoot(page, "unlock");
+    await screenshots(page, "vault", "unlock-small", { size: SMALL_WINDOW });
+    await page.setViewportSize(SCREENSHOT_SIZE);
     await unlockWith(page, "not my password");
     await page.getByText("Wrong password").waitFor();
 
