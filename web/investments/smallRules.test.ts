@@ -1,7 +1,9 @@
 import { expect, test } from "vitest";
 import { foldsByFy, groupByFy } from "./fyGroups";
+import { parseHoldingKey } from "./holdingKey";
 import { tradingCode } from "./tradingCode";
 import { transactionTypeName } from "./transactionTypes";
+import { transactionYear } from "./transactionYear";
 
 test.each([
   { typed: "tmpv", code: "TMPV.NS" },
@@ -40,4 +42,27 @@ test.each([
   { type: "demerger_in", name: "Demerger in" },
 ])("the type $type is named $name", ({ type, name }) => {
   expect(transactionTypeName(type)).toBe(name);
+});
+
+test("a folded year sums its units and net money and prices its purchases", () => {
+  const rows = [
+    { type: "sip", units: 10, amount_minor: 100_000 },
+    { type: "buy", units: 30, amount_minor: 300_000 },
+    { type: "sell", units: -15, amount_minor: -250_000 },
+    { type: "dividend", units: 0, amount_minor: -5_000 },
+    { type: "bonus", units: 5, amount_minor: 0 },
+    { type: "sip", units: 5, amount_minor: 50_000 },
+  ];
+  expect(transactionYear(rows)).toEqual({ count: 6, types: ["SIP", "Buy", "Sell", "Dividend", "Bonus"], units: 35, avgPrice: 100, net: 1950 });
+  expect(transactionYear([{ type: "sell", units: -1, amount_minor: -100 }]).avgPrice).toBeNull();
+});
+
+test.each([
+  { key: "12-3", expected: { instrumentId: 12, memberId: 3 } },
+  { key: "12", expected: null },
+  { key: "12-3-4", expected: null },
+  { key: "a-b", expected: null },
+  { key: "-3", expected: null },
+])("the holding key $key", ({ key, expected }) => {
+  expect(parseHoldingKey(key)).toEqual(expected);
 });

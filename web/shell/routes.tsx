@@ -4,6 +4,8 @@ import { Navigate, Route, Routes } from "react-router";
 import { AssetDetailPage, CategoryPage } from "../assetPages";
 import { DashboardPage } from "../dashboard";
 import { DocumentsPage, MembersPage } from "../family";
+import { ImportPage } from "../imports";
+import { HoldingPage, InvestmentsPage } from "../investments";
 import { SettingsPage } from "../settings";
 import { NotBuiltPage } from "./NotBuiltPage";
 import { NpsRedirect } from "./NpsRedirect";
@@ -12,8 +14,8 @@ export function AppRoutes() {
   return (
     <Routes>
       <Route path="/" element={<DashboardPage />} />
-      <Route path="/investments" element={<NotBuiltPage title="Investments" />} />
-      <Route path="/investments/:key" element={<NotBuiltPage title="Holding" />} />
+      <Route path="/investments" element={<InvestmentsPage />} />
+      <Route path="/investments/:key" element={<HoldingPage />} />
       <Route path="/fixed" element={<NotBuiltPage title="Fixed income" />} />
       <Route path="/fixed/:id" element={<AssetDetailPage />} />
       <Route path="/fixed/nps/:id" element={<NpsRedirect />} />
@@ -28,7 +30,7 @@ export function AppRoutes() {
       <Route path="/loans/:id" element={<AssetDetailPage />} />
       <Route path="/members" element={<MembersPage />} />
       <Route path="/vault" element={<DocumentsPage />} />
-      <Route path="/import" element={<NotBuiltPage title="Import statements" />} />
+      <Route path="/import" element={<ImportPage />} />
       <Route path="/settings" element={<SettingsPage />} />
       <Route path="*" element={<Navigate to="/" replace />} />
     </Routes>

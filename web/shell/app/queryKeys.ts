@@ -8,7 +8,13 @@ export const queryKeys = {
   portfolio: (memberId: number | null) => ["portfolio", memberId] as const,
   /** Income, loans, policies, payroll accounts and SIP plans the money model reads; under "portfolio" so writes refresh it. */
   cashSources: (memberId: number | null) => ["portfolio", "cash-sources", memberId] as const,
+  /** One holding's ledger rows, newest first. */
+  transactions: (instrumentId: number, memberId: number) => ["portfolio", "txns", instrumentId, memberId] as const,
+  /** One `instruments` row as stored. */
+  instrument: (instrumentId: number) => ["instrument", instrumentId] as const,
   members: ["members"] as const,
+  /** The newest rows of `imports`. */
+  imports: ["imports"] as const,
   driveStatus: ["drive-status"] as const,
   /** Every setting, as `allSettings` gives them. */
   settings: ["settings"] as const,

@@ -1,0 +1,52 @@
+import { ChevronRight } from "lucide-react";
+import { Fragment, type ReactNode } from "react";
+import { fyLabel } from "../shell/format";
+import { Button, joinClasses } from "../ui";
+import type { FyGroup } from "./fyGroups";
+
+export type FyGroupRowsProps<T> = {
+  groups: readonly FyGroup<T>[];
+  isOpen: (fy: number) => boolean;
+  toggle: (fy: number) => void;
+  noun: [singular: string, plural: string];
+  /** The cells after the year and count on a year's heading row. */
+  summary: (rows: T[]) => ReactNode;
+  row: (row: T) => ReactNode;
+};
+
+/** A table body folded by financial year: a heading row per year, its rows while open. */
+export function FyGroupRows<T>({ groups, isOpen, toggle, noun, summary, row }: FyGroupRowsProps<T>) {
+  return (
+    <>
+      {groups.map((group) => {
+        const open = isOpen(group.fy);
+        return (
+          <Fragment key={group.fy}>
+            <tr className="yr grp" aria-expanded={open} onClick={() => toggle(group.fy)}>
+              <td>
+                <span className="inline-flex items-center gap-1.5 whitespace-nowrap">
+                  <ChevronRight aria-hidden="true" size={14} className={joinClasses("transition-transform", open && "rotate-90")} />
+                  {fyLabel(group.fy)}
+                  <span className="font-normal text-muted">
+                    {group.rows.length} {group.rows.length === 1 ? noun[0] : noun[1]}
+                  </span>
+                </span>
+              </td>
+              {summary(group.rows)}
+            </tr>
+            {open && group.rows.map(row)}
+          </Fragment>
+        );
+      })}
+    </>
+  );
+}
+
+/** Opens every year at once, or goes back to the latest alone. */
+export function ExpandAllYears({ all, setAll, years }: { all: boolean; setAll: (all: boolean) => void; years: number }) {
+  return (
+    <Button variant="link" size="sm" onClick={() => setAll(!all)}>
+      {all ? "Show latest year only" : `Expand all ${years} years`}
+    </Button>
+  );
+}
