@@ -139,6 +139,7 @@ describe("the settings page", () => {
     await promisify(execFile)("unzip", ["-tq", archive]);
 
     // A change made after the backup, which the restore takes back.
+    const backedUpName = await setting("family_name");
     await leaveField(page, "Family name", "Changed after the backup");
     await expect.poll(() => setting("family_name")).toBe("Changed after the backup");
 
@@ -153,7 +154,65 @@ describe("the settings page", () => {
     await page.getByLabel("Master password").fill(password);
     await page.getByRole("button", { name: "Unlock" }).click();
     await page.getByRole("heading", { name: "Settings" }).waitFor();
-    await expect.poll(() => setting("family_name")).toBe("The Raos of Whitefield");
+    await expect.poll(() => setting("family_name")).toBe(backedUpName);
+    expectNoProblems();
+  });
+
+  it("connects Google Drive with the user's own client, backs up, lists, restores and disconnects", async () => {
+    const { page, expectNoProblems } = app().page;
+    const { google, host } = app();
+    const card = page.locator("section", { has: page.getByRole("heading", { name: "Google Drive backup" }) });
+    await card.getByText("Not connected").waitFor();
+
+    // The client fields count only while open.
+    await page.getByRole("button", { name: "▸ Advanced: use your own Google client" }).click();
+    await page.getByLabel("OAuth client ID").fill("  123456789012-demo.apps.googleusercontent.com ");
+    await page.getByLabel("Client secret").fill("demo-secret");
+    await page.getByRole("button", { name: "Connect Google Drive" }).click();
+    await page.getByText("Finish signing in in your browser…").waitFor();
+    const signInAddress = async () => (await host.opened()).find((url) => url.startsWith(google.endpoints.google_auth));
+    await expect.poll(signInAddress).toBeTruthy();
+    const address = (await signInAddress())!;
+    expect(new URL(address).searchParams.get("client_id")).toBe("123456789012-demo.apps.googleusercontent.com");
+    expect(await google.playBrowser(address)).toContain("Corvane is connected to Google Drive");
+    await page.getByText("Google Drive connected. The first backup starts in a minute.").waitFor();
+    await card.getByText(google.account).waitFor();
+    expect(await setting("gdrive_client_id")).toBe("123456789012-demo.apps.googleusercontent.com");
+    expect(await setting("gdrive_client_secret")).toBe("demo-secret");
+    expect(await setting("gdrive_account")).toBe(google.account);
+
+    await page.getByRole("switch", { name: "Back up after every change" }).click();
+    await expect.poll(() => setting("gdrive_auto")).toBe("0");
+    await page.getByText("Automatic backup is off: use Back up now.", { exact: false }).waitFor();
+
+    await page.getByRole("button", { name: "Back up now" }).click();
+    await page.getByText("Backed up to Google Drive").waitFor();
+    const uploaded = google.files().at(-1)!;
+    expect(uploaded.name).toMatch(/^corvane-backup-\d{8}-\d{6}\.zip$/);
+    await card.getByText("newest", { exact: true }).waitFor();
+    await page.getByRole("button", { name: "Refresh list" }).click();
+    await screenshots(page, "settings", "drive-connected");
+
+    // A change after the backup, which the restore takes back.
+    const backedUpName = await setting("family_name");
+    await leaveField(page, "Family name", "Changed after the Drive backup");
+    await expect.poll(() => setting("family_name")).toBe("Changed after the Drive backup");
+    await card.getByRole("button", { name: "Restore", exact: true }).first().click();
+    await page.getByRole("dialog", { name: "Restore this backup?" }).getByRole("button", { name: "Restore", exact: true }).click();
+    await page.getByText("Restored. Unlock to continue.").waitFor();
+    await page.getByLabel("Master password").fill(password);
+    await page.getByRole("button", { name: "Unlock" }).click();
+    await page.getByRole("heading", { name: "Settings" }).waitFor();
+    await expect.poll(() => setting("family_name")).toBe(backedUpName);
+
+    await card.getByRole("button", { name: "Disconnect" }).click();
+    await page.getByRole("dialog", { name: "Disconnect Google Drive?" }).getByRole("button", { name: "Disconnect" }).click();
+    await page.getByText("Google Drive disconnected").waitFor();
+    await card.getByText("Not connected").waitFor();
+    expect(google.revoked()).toEqual(["fake-refresh-token"]);
+    expect(await setting("gdrive_refresh_token")).toBeNull();
+    // The stored client stays, and its fields open with it.
+    expect(await page.getByLabel("OAuth client ID").inputValue()).toBe("123456789012-demo.apps.googleusercontent.com");
     expectNoProblems();
   });
 

@@ -16,10 +16,11 @@
 //   });
 //
 // What a start does, in order: a fake market (web/testing/fakeMarket.ts)
-// taught everything the demo family holds (`fakeMarketForDemo`); the
-// development host on a fresh data folder with the fake behind --endpoint (and
-// the page from $CORVANE_PAGE_DIR when set: build your page with
-// `npx vite build --outDir /tmp/page-<you> --emptyOutDir`); a vault created
+// taught everything the demo family holds (`fakeMarketForDemo`) and a fake
+// Google (web/testing/fakeGoogle.ts); the development host on a fresh data
+// folder with both behind --endpoint (and the page from $CORVANE_PAGE_DIR when
+// set: build your page with `npx vite build --outDir /tmp/page-<you>
+// --emptyOutDir`); a vault created
 // through /ipc with DEVHOST_PASSWORD, which leaves the ledger open; the demo
 // family (web/testing/demoFamily.ts) seeded from node through a bridge to the
 // host; Chromium; and a watched page (./problems.ts) at `path`.
@@ -37,6 +38,7 @@ import { DEVHOST_PASSWORD, hostBridge } from "../../web/testing/devhost";
 import { installBridge } from "../../web/testing/installBridge";
 import { DEMO_TODAY, seedDemoFamily, type DemoFamily } from "../../web/testing/demoFamily";
 import { fakeMarketForDemo } from "../../web/testing/demoMarket";
+import { startFakeGoogle, type FakeGoogle } from "../../web/testing/fakeGoogle";
 import { startFakeMarket, type FakeMarket } from "../../web/testing/fakeMarket";
 import { launchChromium, type Browser } from "./chromium";
 import { startDevhost, type RunningDevhost } from "./devhost";
@@ -63,6 +65,8 @@ export type AppOptions = {
 export type App = {
   host: RunningDevhost;
   market: FakeMarket;
+  /** Google's sign-in, tokens and Drive; see web/testing/fakeGoogle.ts for playing the sign-in. */
+  google: FakeGoogle;
   browser: Browser;
   /** What was seeded, or null without a seed. */
   family: DemoFamily | null;
@@ -83,7 +87,9 @@ export async function startApp(options: AppOptions = {}): Promise<App> {
     const market = await startFakeMarket();
     stops.push(() => market.stop());
     fakeMarketForDemo(market);
-    const host = await startDevhost({ endpoints: market.endpoints });
+    const google = await startFakeGoogle();
+    stops.push(() => google.stop());
+    const host = await startDevhost({ endpoints: { ...market.endpoints, ...google.endpoints } });
     stops.push(() => host.stop());
 
     const createVault = options.createVault ?? true;
@@ -100,7 +106,7 @@ export async function startApp(options: AppOptions = {}): Promise<App> {
       return watched;
     };
     const page = await open(options.path);
-    return { host, market, browser, family, recoveryKey, page, open, stop };
+    return { host, market, google, browser, family, recoveryKey, page, open, stop };
   } catch (error) {
     await stop();
     throw error;
