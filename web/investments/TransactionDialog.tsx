@@ -94,7 +94,7 @@ export function TransactionDialog({ instrumentId, memberId, currency, lastPrice,
       });
       return;
     }
-    const outcome = transactionToSave(draft);
+    const outcome = transactionToSave(draft, priceTyped);
     if (!outcome.ok) return setError(outcome.error);
     await write(async () => {
       if (edit) await updateTransaction(edit.id, outcome.fields);

@@ -50,7 +50,14 @@ describe("what a transaction saves", () => {
     { name: "a SIP instalment adds units", draft: { type: "sip", units: "3.5", amount: "5000" }, fields: { units: 3.5, amount: 5000 } },
     { name: "the folio is trimmed, empty is none", draft: { units: "1", price: "1", folio: "  " }, fields: { folio: null } },
   ] as const)("$name", ({ draft: typed, fields }) => {
-    const outcome = transactionToSave(draft(typed));
+    const outcome = transactionToSave(draft(typed), true);
+    expect(outcome.ok && outcome.fields).toMatchObject(fields);
+  });
+  test.each([
+    { name: "a sale's price comes from its amount", draft: { type: "sell", units: "5", price: "1709.65", amount: "800" }, fields: { units: -5, price: 160, amount: -800 } },
+    { name: "without an amount the price left in the field works it out", draft: { units: "2", price: "150" }, fields: { units: 2, price: 150, amount: 300 } },
+  ] as const)("a price the user did not type: $name", ({ draft: typed, fields }) => {
+    const outcome = transactionToSave(draft(typed), false);
     expect(outcome.ok && outcome.fields).toMatchObject(fields);
   });
   test.each([
@@ -59,7 +66,7 @@ describe("what a transaction saves", () => {
     { name: "a purchase without amount or price", draft: { units: "5" }, error: "Enter the amount or the price per unit" },
     { name: "a dividend without an amount", draft: { type: "dividend" }, error: "Enter the amount or the price per unit" },
   ] as const)("refuses $name", ({ draft: typed, error }) => {
-    expect(transactionToSave(draft(typed))).toEqual({ ok: false, error });
+    expect(transactionToSave(draft(typed), true)).toEqual({ ok: false, error });
   });
 });
 

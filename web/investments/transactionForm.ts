@@ -62,8 +62,13 @@ export function unitsFromAmount(amount: string, price: string): string {
 
 export type SaveOutcome = { ok: true; fields: TransactionFields } | { ok: false; error: string };
 
-/** The row to store, signed by its type: money received is negative, a bonus costs nothing. */
-export function transactionToSave(draft: TransactionDraft): SaveOutcome {
+/**
+ * The row to store, signed by its type: money received is negative, a bonus
+ * costs nothing. A price the user did not type (the last price, a looked-up
+ * one) only works out a missing amount: with units and an amount given, the
+ * price is what was really paid or received per unit.
+ */
+export function transactionToSave(draft: TransactionDraft, priceTyped: boolean): SaveOutcome {
   const sign = unitSign(draft.type);
   const units = parseAmount(draft.units);
   if (sign !== 0 && (units === null || units <= 0)) return { ok: false, error: "Enter the number of units" };
@@ -71,7 +76,7 @@ export function transactionToSave(draft: TransactionDraft): SaveOutcome {
   if (draft.type !== "bonus" && amount === null) return { ok: false, error: "Enter the amount or the price per unit" };
   const heldUnits = sign === 0 ? 0 : units!;
   // Dividends and bonuses have no price field: a price left in the draft is not the user's.
-  const typedPrice = hasPriceField(draft.type) ? parseAmount(draft.price) : null;
+  const typedPrice = priceTyped && hasPriceField(draft.type) ? parseAmount(draft.price) : null;
   const price = typedPrice ?? (heldUnits > 0 && amount !== null ? amount / heldUnits : null);
   const money = Math.abs(amount ?? 0);
   return {

@@ -39,6 +39,9 @@ export type FakeScheme = {
   category?: string;
 };
 
+/** One answer of the symbol search, as the service names its fields. */
+export type FakeSearchHit = { symbol: string; name: string; exchange: string; quoteType: "ETF" | "EQUITY" | "MUTUALFUND" | "CRYPTOCURRENCY" };
+
 export type FakeListing = { symbol: string; name: string; isin: string; listed?: string };
 export type FakeSymbolChange = { name: string; old: string; new: string; date?: string };
 
@@ -55,6 +58,8 @@ export type FakeMarket = {
   setNavHistory(code: string, points: { date: string; nav: number }[]): void;
   setNseEquities(listings: FakeListing[]): void;
   setNseSymbolChanges(changes: FakeSymbolChange[]): void;
+  /** What the symbol search knows; a query finds the hits whose symbol or name contains it, in any case. */
+  setSearchHits(hits: FakeSearchHit[]): void;
   /** A failing service answers 503 with a body that is not JSON, CSV or a NAV file. */
   setFailing(service: FakeService, failing: boolean): void;
   /** The paths with queries asked of a service so far, oldest first. */
@@ -71,6 +76,7 @@ type State = {
   navHistories: Map<string, { date: string; nav: number }[]>;
   listings: FakeListing[];
   changes: FakeSymbolChange[];
+  searchHits: FakeSearchHit[];
   failing: Set<FakeService>;
   requests: Map<FakeService, string[]>;
 };
@@ -82,6 +88,7 @@ const emptyState = (): State => ({
   navHistories: new Map(),
   listings: [],
   changes: [],
+  searchHits: [],
   failing: new Set(),
   requests: new Map(),
 });
@@ -112,6 +119,7 @@ export async function startFakeMarket(): Promise<FakeMarket> {
     setNavHistory: (code, points) => void state.navHistories.set(code, points),
     setNseEquities: (listings) => void (state.listings = listings),
     setNseSymbolChanges: (changes) => void (state.changes = changes),
+    setSearchHits: (hits) => void (state.searchHits = hits),
     setFailing: (service, failing) => void (failing ? state.failing.add(service) : state.failing.delete(service)),
     requests: (service) => [...(state.requests.get(service) ?? [])],
     reset: () => void (state = emptyState()),
@@ -148,8 +156,13 @@ function answer(state: State, service: FakeService, url: URL, response: ServerRe
       if (url.pathname === "/content/equities/EQUITY_L.csv") return send(response, 200, "text/csv", equityList(state.listings));
       if (url.pathname === "/content/equities/symbolchange.csv") return send(response, 200, "text/csv", changeList(state.changes));
       return send(response, 404, "text/plain", "Not Found");
-    case "search":
-      return json(200, { quotes: [] });
+    case "search": {
+      const query = (url.searchParams.get("q") ?? "").toLowerCase();
+      const quotes = state.searchHits
+        .filter((hit) => query !== "" && `${hit.symbol} ${hit.name}`.toLowerCase().includes(query))
+        .map((hit) => ({ symbol: hit.symbol, longname: hit.name, exchDisp: hit.exchange, quoteType: hit.quoteType }));
+      return json(200, { quotes });
+    }
   }
 }
 
