@@ -5,7 +5,7 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { mergeNpsStatement, type NpsStatement } from "../web/finance";
 import { sql, useApp } from "./support/app";
-import { screenshots } from "./support/screenshots";
+import { screenshots, SMALL_WINDOW } from "./support/screenshots";
 
 const app = useApp({ path: "/insurance" });
 
@@ -123,6 +123,13 @@ describe("property and gold", () => {
     await page.getByRole("heading", { name: "Real estate" }).waitFor();
     await page.waitForLoadState("networkidle");
     await screenshots(page, "assets", "property");
+    // Narrow windows drop the lesser columns.
+    const growthHeader = page.getByRole("columnheader", { name: /Growth a year/ });
+    expect(await growthHeader.count()).toBe(1);
+    await page.setViewportSize(SMALL_WINDOW);
+    await expect.poll(() => growthHeader.count()).toBe(0);
+    await screenshots(page, "assets", "property-small", { size: SMALL_WINDOW });
+    await page.setViewportSize({ width: 1380, height: 900 });
 
     await page.locator("header").getByRole("button", { name: "Add property or gold" }).click();
     await pick(page, "What would you like to add?", "Real estate");
