@@ -4,7 +4,9 @@
 // pension account's.
 import type { AssetPage } from "./assetPageContext";
 import { NpsAccountPage } from "./NpsAccountPage";
+import { PropertyDetailPage } from "./property";
 
 export const assetPages: Readonly<Partial<Record<string, AssetPage>>> = {
   nps: NpsAccountPage,
+  real_estate: PropertyDetailPage,
 };

@@ -11,5 +11,6 @@ export { HoldingsTable, type HoldingsTableProps, type TableColumn } from "./Hold
 export { filterAssetRows } from "./filterAssetRows";
 export { insuranceKpis } from "./detailFigures";
 export { NpsAccountPage } from "./NpsAccountPage";
+export { PropertyDetailPage, PropertyDocuments, type PropertyDocumentsProps, useAssetDocuments } from "./property";
 export { PropertySelect } from "./PropertySelect";
 export { formatTimeLeft } from "./timeLeft";
