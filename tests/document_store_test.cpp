@@ -4,9 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
+#include <memory>
 #include <string>
+#include <thread>
 
 #include "support/dispatch.h"
 #include "support/file_text.h"
@@ -135,6 +143,88 @@ TEST_F(DocumentStoreTest, ADamagedBlobFailsToOpen) {
   ASSERT_FALSE(answer.has_value());
   EXPECT_EQ(answer.error(), "decryption failed (wrong key or corrupted data)");
   EXPECT_FALSE(fs::exists(outside.path() / "o"));
+}
+
+// Local files that are not what they seem. Each is refused with its
+// sentence, and no blob is written.
+struct HostileSource {
+  const char* name;
+  std::function<fs::path(const fs::path& outside)> make;
+  const char* error;
+};
+
+class HostileSourceTest : public DocumentStoreTest, public ::testing::WithParamInterface<HostileSource> {};
+
+TEST_P(HostileSourceTest, IsRefusedPromptlyAndStoresNothing) {
+  const fs::path source = GetParam().make(outside.path());
+  // A FIFO nobody writes to would block a plain read for good: the guard
+  // turns such a hang into a failure, then ends it by opening the writing
+  // side, so the suite never stalls.
+  auto answered = std::make_shared<std::promise<Answer>>();
+  std::future<Answer> answer = answered->get_future();
+  std::thread([this, answered, source] {
+    answered->set_value(call_command(ledger.app(), "doc_store", {{"path", source.string()}}));
+  }).detach();
+  if (answer.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+    ADD_FAILURE() << "doc_store blocked on " << source;
+    ::close(::open(source.c_str(), O_WRONLY | O_NONBLOCK));
+  }
+  Answer stored = answer.get();
+  ASSERT_FALSE(stored.has_value());
+  EXPECT_EQ(stored.error(), GetParam().error);
+  EXPECT_FALSE(fs::exists(ledger.data_dir() / "docs") && !fs::is_empty(ledger.data_dir() / "docs"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sources, HostileSourceTest,
+    ::testing::Values(
+        HostileSource{"fifo_nobody_writes_to",
+                      [](const fs::path& outside) {
+                        fs::path fifo = outside / "pipe";
+                        if (::mkfifo(fifo.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+                        return fifo;
+                      },
+                      kNotARegularFileText},
+        HostileSource{"endless_device", [](const fs::path&) { return fs::path("/dev/zero"); }, kNotARegularFileText},
+        HostileSource{"folder",
+                      [](const fs::path& outside) {
+                        fs::create_directories(outside / "folder.pdf");
+                        return outside / "folder.pdf";
+                      },
+                      kNotARegularFileText},
+        HostileSource{"proc_file_larger_than_its_size", [](const fs::path&) { return fs::path("/proc/self/status"); },
+                      kSizeNotAsReportedText}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that another program is still writing: never sealed short. The
+// writer appends throughout, so at least one of a few stores sees it grow;
+// any store that does go through holds exactly the bytes it reports.
+TEST_F(DocumentStoreTest, AFileGrowingWhileReadIsRefused) {
+  const fs::path source = outside.path() / "growing.log";
+  testing::write_file_text(source, std::string(4 << 20, 'x'));
+  std::atomic<bool> stop = false;
+  std::thread writer([&] {
+    std::ofstream out(source, std::ios::binary | std::ios::app);
+    while (!stop) {
+      out << "more" << std::flush;
+      std::this_thread::sleep_for(std::chrono::microseconds(50));
+    }
+  });
+  int refusals = 0;
+  for (int attempt = 0; attempt < 20 && refusals == 0; ++attempt) {
+    auto stored = call_command(ledger.app(), "doc_store", {{"path", source.string()}});
+    if (!stored) {
+      EXPECT_EQ(stored.error(), kChangedWhileReadText);
+      ++refusals;
+      continue;
+    }
+    auto plaintext = read_blob(ledger.state(), (*stored)["blob_id"].get<std::string>());
+    ASSERT_TRUE(plaintext.has_value());
+    EXPECT_EQ(plaintext->size(), (*stored)["size"].get<std::size_t>());
+  }
+  stop = true;
+  writer.join();
+  EXPECT_GT(refusals, 0);
 }
 
 TEST_F(DocumentStoreTest, MissingSourceAnswersTheSystemText) {

@@ -8,6 +8,7 @@
 
 #include "crypto/sealed_box.h"
 #include "documents/document_names.h"
+#include "documents/document_source.h"
 #include "runtime/data_folder.h"
 #include "runtime/runtime.h"
 #include "util/private_file.h"
@@ -64,12 +65,9 @@ std::expected<SecretBytes, std::string> read_blob(AppState& state, std::string_v
 Answer doc_store(CommandContext& context, std::string path) {
   AppState& state = context.state;
   return run_blocking([&state, path]() -> Answer {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::unexpected(system_error_text(errno));
-    auto size = static_cast<std::uint64_t>(info.st_size);
-    if (size > kMaxDocumentSize) return std::unexpected(std::string("Files over 100 MB aren't supported"));
-    auto plaintext = read_secret_file(path);
+    auto plaintext = read_document_source(path);
     if (!plaintext) return std::unexpected(plaintext.error());
+    const std::uint64_t size = plaintext->size();
     auto key = derive_documents_key(state);
     if (!key) return std::unexpected(key.error());
     auto sealed = encrypt_blob(*key, plaintext->view());

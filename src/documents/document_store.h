@@ -15,12 +15,11 @@
 #include <vector>
 
 #include "crypto/secret_bytes.h"
+#include "documents/document_source.h"
 #include "runtime/command.h"
 #include "state/app_state.h"
 
 namespace corvane {
-
-inline constexpr std::uint64_t kMaxDocumentSize = 104'857'600;
 
 // docs/<blob id>.bin, or "invalid blob id".
 [[nodiscard]] std::expected<std::filesystem::path, std::string> resolve_blob_path(const AppState& state,
@@ -32,7 +31,8 @@ inline constexpr std::uint64_t kMaxDocumentSize = 104'857'600;
 // The blob's plaintext, or the error of resolving, reading or opening it.
 [[nodiscard]] std::expected<SecretBytes, std::string> read_blob(AppState& state, std::string_view blob_id);
 
-// doc_store {path} -> {blob_id, file_name, size, mime}
+// doc_store {path} -> {blob_id, file_name, size, mime}. Reads the file with
+// read_document_source and answers its errors.
 Answer doc_store(CommandContext& context, std::string path);
 // doc_open {blobId, fileName}: a decrypted copy under tmp/<uuid>/, handed to
 // the system opener.

@@ -8,47 +8,13 @@
 #include <cstring>
 #include <system_error>
 
+#include "util/file_descriptor.h"
+
 namespace corvane {
 
 namespace {
 
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  [[nodiscard]] int get() const { return fd_; }
-  // Closes now, so that a failed close (a full disk on some file systems)
-  // is reported rather than lost in the destructor.
-  [[nodiscard]] int close() {
-    int result = ::close(fd_);
-    fd_ = -1;
-    return result;
-  }
-
- private:
-  int fd_;
-};
-
 std::unexpected<std::string> last_error() { return std::unexpected(system_error_text(errno)); }
-
-// Reads exactly `size` bytes into `out`, stopping early at end of file.
-std::expected<std::size_t, std::string> read_into(int fd, std::uint8_t* out, std::size_t size) {
-  std::size_t done = 0;
-  while (done < size) {
-    ssize_t got = ::read(fd, out + done, size - done);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return last_error();
-    }
-    if (got == 0) break;
-    done += static_cast<std::size_t>(got);
-  }
-  return done;
-}
 
 template <typename Buffer>
 std::expected<Buffer, std::string> read_file_into(const std::filesystem::path& path) {
@@ -70,6 +36,20 @@ std::expected<Buffer, std::string> read_file_into(const std::filesystem::path& p
 }
 
 }  // namespace
+
+std::expected<std::size_t, std::string> read_into(int fd, std::uint8_t* out, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    ssize_t got = ::read(fd, out + done, size - done);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return last_error();
+    }
+    if (got == 0) break;
+    done += static_cast<std::size_t>(got);
+  }
+  return done;
+}
 
 std::string system_error_text(int code) { return std::system_category().message(code); }
 

@@ -2,6 +2,7 @@
 // with mode 0600 (folders 0700), errors answered as the system's own text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <filesystem>
@@ -29,6 +30,10 @@ namespace corvane {
 
 // The whole file into a buffer that is wiped when released.
 [[nodiscard]] std::expected<SecretBytes, std::string> read_secret_file(const std::filesystem::path& path);
+
+// Reads `size` bytes from `fd` into `out`, stopping early only at end of
+// file; answers the count read. Error: the system's text.
+[[nodiscard]] std::expected<std::size_t, std::string> read_into(int fd, std::uint8_t* out, std::size_t size);
 
 // The text of errno `code`, as the system words it.
 std::string system_error_text(int code);
