@@ -27,7 +27,8 @@ export function latestAllowedDate(field: AssetField, today: string): string | un
   return field.kind === "date" && untilTodayKeys.has(field.key) ? today : undefined;
 }
 
-const numericKinds = new Set(["money", "number", "months", "percent"]);
+/** Kinds typed as amounts and stored as numbers. */
+export const numericKinds = new Set(["money", "number", "months", "percent"]);
 
 /** The data a new asset starts from, or the stored data of the edited one. */
 export function initialFormData(type: AssetType, row: Asset | null, presets: FormValues = {}): FormValues {

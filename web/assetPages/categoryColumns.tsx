@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { type AssetType, isLoanKind, propertyUses } from "../finance";
+import { type AssetType, isLoanKind, propertyUses, storedDate, storedText } from "../finance";
 import { daysBetween, formatDate, formatMoney, formatNumber, formatPct } from "../shell/format";
 import { Badge } from "../ui";
 import type { CategoryRow } from "./categoryRow";
@@ -9,7 +9,6 @@ import { formatTimeLeft } from "./timeLeft";
 type Column = TableColumn<CategoryRow>;
 
 const sum = (of: (row: CategoryRow) => number) => (rows: CategoryRow[]) => rows.reduce((total, row) => total + of(row), 0);
-const text = (value: unknown) => (typeof value === "string" ? value : "");
 const toneOf = (n: number) => (n >= 0 ? "text-primary" : "text-loss");
 
 function moneyColumn(key: string, label: string, of: (row: CategoryRow) => number, extra: Partial<Column> = {}): Column {
@@ -80,7 +79,7 @@ const grams = (row: CategoryRow) => Number(row.m.data.grams) || 0;
 
 function loanRateCell(row: CategoryRow): ReactNode {
   const rate = Number(row.m.data.rate);
-  const floating = text(row.m.data.rate_type) ? row.m.data.rate_type === "floating" : isLoanKind(row.m.data, "home", "lap");
+  const floating = storedText(row.m.data.rate_type) ? row.m.data.rate_type === "floating" : isLoanKind(row.m.data, "home", "lap");
   return (
     <span className="inline-flex flex-col items-end leading-tight">
       <span>{Number.isFinite(rate) ? `${rate.toFixed(2)}%` : "—"}</span>
@@ -122,7 +121,7 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
   switch (type.type) {
     case "real_estate":
       return [
-        dateColumn("purchase_date", "Bought", (row) => text(row.m.data.purchase_date).slice(0, 10) || null, today),
+        dateColumn("purchase_date", "Bought", (row) => storedDate(row.m.data.purchase_date) || null, today),
         cost({ hideBelow: 1000 }),
         valueToday(),
         gainColumn({ hideBelow: 1300 }),
@@ -146,7 +145,7 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
           render: (row) => `${formatNumber(grams(row), 1)} g`,
           total: (rows) => `${formatNumber(sum(grams)(rows), 1)} g`,
         },
-        { key: "karat", label: "Purity", r: true, render: (row) => `${text(row.m.data.karat) || "22"}K` },
+        { key: "karat", label: "Purity", r: true, render: (row) => `${storedText(row.m.data.karat) || "22"}K` },
         cost(),
         valueToday(),
         gainColumn(),
@@ -154,7 +153,7 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
     case "sgb":
       return [
         { key: "grams", label: "Units", r: true, sort: grams, render: (row) => `${formatNumber(grams(row), 1)} g`, total: (rows) => `${formatNumber(sum(grams)(rows), 1)} g` },
-        dateColumn("issue_date", "Issued on", (row) => text(row.m.data.issue_date).slice(0, 10) || null, today),
+        dateColumn("issue_date", "Issued on", (row) => storedDate(row.m.data.issue_date) || null, today),
         cost(),
         valueToday(),
         gainColumn(),
@@ -165,14 +164,14 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
         moneyColumn("cover", "Sum assured", (row) => row.cover),
         moneyColumn("premium", "Premium a year", (row) => row.premium),
         dateColumn("due", "Next premium", (row) => row.due, today, { badge: true }),
-        dateColumn("end_date", "Cover ends", (row) => text(row.m.data.end_date).slice(0, 10) || null, today),
+        dateColumn("end_date", "Cover ends", (row) => storedDate(row.m.data.end_date) || null, today),
       ];
     case "health":
       return [
         moneyColumn("cover", "Sum insured", (row) => row.cover),
         moneyColumn("premium", "Premium a year", (row) => row.premium),
         dateColumn("due", "Renews", (row) => row.due, today, { badge: true }),
-        { key: "covered", label: "Covers", render: (row) => text(row.m.data.covered) || "—", hideBelow: 1100, className: "max-w-48 truncate" },
+        { key: "covered", label: "Covers", render: (row) => storedText(row.m.data.covered) || "—", hideBelow: 1100, className: "max-w-48 truncate" },
       ];
     case "life":
       return [
@@ -181,7 +180,7 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
         dateColumn("due", "Next premium", (row) => row.due, today, { badge: true }),
         moneyColumn("invested", "Premiums paid", (row) => row.invested, { hideBelow: 1100 }),
         valueToday("Surrender value"),
-        dateColumn("maturity", "Matures", (row) => text(row.m.data.maturity).slice(0, 10) || null, today),
+        dateColumn("maturity", "Matures", (row) => storedDate(row.m.data.maturity) || null, today),
       ];
     case "loan":
       return [
@@ -201,12 +200,12 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
 /** The first cell: the name with its badges, and a line of where and what it is. */
 export function CategoryNameCell({ row }: { row: CategoryRow }) {
   const data = row.m.data;
-  const kind = text(data.kind) || text(data.form);
+  const kind = storedText(data.kind) || storedText(data.form);
   const isProperty = row.t.type === "real_estate";
   const use = isProperty ? propertyUses.find((option) => option.value === data.use)?.label.split(" / ")[0] : undefined;
   const share = Number(data.ownership_pct);
-  const place = isProperty ? text(data.address) : row.m.asset.institution || (row.t.type === "gold" ? "" : row.t.short);
-  const idValue = row.t.idField ? text(data[row.t.idField]) : "";
+  const place = isProperty ? storedText(data.address) : row.m.asset.institution || (row.t.type === "gold" ? "" : row.t.short);
+  const idValue = row.t.idField ? storedText(data[row.t.idField]) : "";
   const parts: ReactNode[] = [];
   if (place) parts.push(place);
   if (idValue) parts.push(<span className="font-mono">{idValue}</span>);

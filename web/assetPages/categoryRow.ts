@@ -7,6 +7,9 @@ import {
   loanKindOf,
   loanSummary,
   type ManualHolding,
+  storedDate,
+  storedText,
+  toNumber,
 } from "../finance";
 import { addMonths, daysBetween } from "../shell/format";
 
@@ -42,17 +45,11 @@ export type CategoryRow = {
 
 const paymentsPerYear: Record<string, number> = { yearly: 1, "half-yearly": 2, quarterly: 4, monthly: 12, single: 0 };
 
-const text = (value: unknown) => (typeof value === "string" ? value : value == null ? "" : String(value));
-const num = (value: unknown) => {
-  const n = Number(value);
-  return Number.isFinite(n) ? n : 0;
-};
-
 /** A policy's premiums in a year; a health premium is a yearly figure whatever its frequency says. */
 export function yearlyPremium(holding: Pick<ManualHolding, "asset" | "data">): number {
-  const premium = num(holding.data.premium);
+  const premium = toNumber(holding.data.premium);
   if (holding.asset.type === "health") return premium;
-  const frequency = text(holding.data.frequency) || "yearly";
+  const frequency = storedText(holding.data.frequency) || "yearly";
   return premium * (paymentsPerYear[frequency] ?? 1);
 }
 
@@ -63,14 +60,14 @@ const staleDays = 180;
 function dueOf(m: ManualHolding, t: AssetType, today: string): string | null {
   if (t.category === "insurance") return t.nextDue?.(m.data, today)?.date ?? null;
   if (t.type === "sgb") {
-    const issued = text(m.data.issue_date).slice(0, 10);
+    const issued = storedDate(m.data.issue_date);
     return issued ? addMonths(issued, sgbMonths) : null;
   }
   return m.maturity;
 }
 
 function cagrOf(m: ManualHolding, t: AssetType, today: string): number | null {
-  const bought = text(m.data.purchase_date).slice(0, 10);
+  const bought = storedDate(m.data.purchase_date);
   if (t.type !== "real_estate" || !bought || m.invested <= 0) return null;
   const years = daysBetween(bought, today) / 365;
   if (years <= 1) return null;
@@ -79,7 +76,7 @@ function cagrOf(m: ManualHolding, t: AssetType, today: string): number | null {
 
 function repaidOf(m: ManualHolding, loan: LoanSummary | null): number {
   if (loan) return loan.repaidPct;
-  const principal = num(m.data.principal);
+  const principal = toNumber(m.data.principal);
   return principal > 0 ? Math.max(0, 1 - m.value / principal) : 0;
 }
 
@@ -91,10 +88,10 @@ export function categoryRow(m: ManualHolding, t: AssetType, today: string, names
   const value = t.type === "term" || t.type === "health" ? cover : m.value;
   const loan = isLoan ? loanSummary(m.data, today) : null;
   const next = t.nextDue?.(m.data, today) ?? null;
-  const valuedOn = text(m.data.valued_on).slice(0, 10) || null;
+  const valuedOn = storedDate(m.data.valued_on) || null;
   const institution = (m.asset.institution ?? "").trim();
   const propertyId = isLoan && m.data.property_id != null && m.data.property_id !== "" ? Number(m.data.property_id) : null;
-  const kindText = text(m.data.kind) || text(m.data.form);
+  const kindText = storedText(m.data.kind) || storedText(m.data.form);
   return {
     id: m.asset.id,
     name: m.asset.name,
@@ -102,7 +99,13 @@ export function categoryRow(m: ManualHolding, t: AssetType, today: string, names
     closed,
     due: dueOf(m, t, today),
     value,
-    search: [m.asset.institution ?? "", t.idField ? text(m.data[t.idField]) : "", text(m.data.kind), text(m.data.form), text(m.data.address)].join(" "),
+    search: [
+      m.asset.institution ?? "",
+      t.idField ? storedText(m.data[t.idField]) : "",
+      storedText(m.data.kind),
+      storedText(m.data.form),
+      storedText(m.data.address),
+    ].join(" "),
     groups: { institution: institution || "—", kind: isLoan ? loanKindOf(m.data).label : kindText || "—" },
     m,
     t,

@@ -1,11 +1,5 @@
 // The key figures of a manual asset's own page, worked out without React.
-import {
-  type AssetType,
-  defaultSchemeRates,
-  type FdSummary,
-  type ManualHolding,
-  type SchemeRateKey,
-} from "../finance";
+import { type AssetType, defaultSchemeRates, type FdSummary, type ManualHolding, type SchemeRateKey, storedDate, storedText } from "../finance";
 import { daysBetween, formatDate, formatMoney, formatMoneyShort, formatPct } from "../shell/format";
 import { monthsBetween } from "./timeLeft";
 
@@ -31,13 +25,13 @@ export function secondFigureLabel(type: string): string {
   return secondLabels[type] ?? "Invested";
 }
 
-const text = (value: unknown) => (typeof value === "string" ? value : "");
-const num = (value: unknown) => {
+/** A stored number, or null when it is missing or unreadable (unlike toNumber's 0). */
+const numberOrNull = (value: unknown) => {
   const n = typeof value === "number" ? value : Number(value);
   return Number.isFinite(n) ? n : null;
 };
 /** The rate typed on the asset, as a percent; null when blank or not a number. */
-const typedRate = (data: Record<string, unknown>) => (data.rate === "" || data.rate == null ? null : num(data.rate));
+const typedRate = (data: Record<string, unknown>) => (data.rate === "" || data.rate == null ? null : numberOrNull(data.rate));
 const record = (value: unknown) => (typeof value === "object" && value !== null && !Array.isArray(value) ? (value as Record<string, unknown>) : null);
 
 /** A scheme's rate: the account's own, else the owner's setting, else the built-in one. */
@@ -52,11 +46,11 @@ export function expectedReturn(type: string, data: Record<string, unknown>, rate
 /** An open asset's last typed balance, when it is more than 180 days old. */
 export function staleBalance(m: ManualHolding, type: AssetType, today: string): { text: string } | null {
   if (m.asset.is_closed === 1 || !type.asOfField) return null;
-  const asOf = text(m.data[type.asOfField]).slice(0, 10);
+  const asOf = storedDate(m.data[type.asOfField]);
   if (!asOf) return null;
   const days = daysBetween(asOf, today);
   if (days <= 180) return null;
-  const balance = num(m.data.balance) ?? num(m.data.current_value) ?? 0;
+  const balance = numberOrNull(m.data.balance) ?? numberOrNull(m.data.current_value) ?? 0;
   return {
     text: `Last balance ${formatMoney(balance)} on ${formatDate(asOf)}, ${monthsBetween(days)} months ago. Values since then are estimated.`,
   };
@@ -83,14 +77,14 @@ export type DetailInputs = {
 /** The four tiles of a holding that is not a policy. */
 export function assetKpis({ m, type, summary, rates, today }: DetailInputs): Kpi[] {
   const closing = record(m.data.closed);
-  const asOf = type.asOfField ? text(m.data[type.asOfField]).slice(0, 10) : "";
+  const asOf = type.asOfField ? storedDate(m.data[type.asOfField]) : "";
   const invested = summary?.invested ?? m.invested;
   const value = summary ? (summary.redeemed ?? summary.value) : m.value;
   const first: Kpi = closing
     ? {
         label: "Closed at",
-        value: formatMoney(summary?.redeemed ?? num(closing.amount) ?? m.value),
-        sub: text(closing.date) ? `on ${formatDate(text(closing.date))}` : "closed",
+        value: formatMoney(summary?.redeemed ?? numberOrNull(closing.amount) ?? m.value),
+        sub: storedDate(closing.date) ? `on ${formatDate(storedDate(closing.date))}` : "closed",
       }
     : {
         label: "Value today",
@@ -124,25 +118,25 @@ const frequencyWords: Record<string, string> = { monthly: "monthly", quarterly: 
 
 export function insuranceKpis(m: ManualHolding, type: AssetType, today: string): Kpi[] {
   const health = type.type === "health";
-  const cover = health ? num(m.data.sum_insured) : (num(m.data.sum_assured) ?? num(m.data.sum_insured));
-  const frequency = text(m.data.frequency) || "yearly";
+  const cover = health ? numberOrNull(m.data.sum_insured) : (numberOrNull(m.data.sum_assured) ?? numberOrNull(m.data.sum_insured));
+  const frequency = storedText(m.data.frequency) || "yearly";
   const due = type.nextDue?.(m.data, today) ?? null;
   const kpis: Kpi[] = [
     { label: health ? "Sum insured" : "Sum assured", value: formatMoneyShort(cover ?? 0), sub: "cover, not counted in net worth" },
     {
       label: "Premium",
-      value: formatMoney(num(m.data.premium) ?? 0),
+      value: formatMoney(numberOrNull(m.data.premium) ?? 0),
       sub: health ? "a year" : frequency === "single" ? "one-off" : (frequencyWords[frequency] ?? frequency),
     },
     due ? { label: due.label, value: formatDate(due.date) } : { label: "Next due", value: "—" },
   ];
   if (type.type === "life") {
-    const paid = num(m.data.premiums_paid);
+    const paid = numberOrNull(m.data.premiums_paid);
     kpis.push({ label: "Surrender value", value: formatMoney(m.value), sub: paid ? `${formatMoney(paid)} premiums paid` : undefined });
   } else if (health) {
-    kpis.push({ label: "Policy since", value: formatDate(text(m.data.start) || null) });
+    kpis.push({ label: "Policy since", value: formatDate(storedDate(m.data.start) || null) });
   } else {
-    kpis.push({ label: "Cover ends", value: formatDate(text(m.data.end_date) || null) });
+    kpis.push({ label: "Cover ends", value: formatDate(storedDate(m.data.end_date) || null) });
   }
   return kpis;
 }

@@ -1,17 +1,11 @@
 // The figures of a pension account's page: its rate, key figures, the
 // statements it was built from and its contributions by financial year.
-import { defaultSchemeRates, fyOf, npsFyContributions, type ManualHolding } from "../finance";
+import { defaultSchemeRates, fyOf, type ManualHolding, npsFyContributions, storedDate, storedList, storedText, toNumber } from "../finance";
 import { formatDate, formatMoney, formatPct, fyLabel } from "../shell/format";
 import type { Kpi } from "./detailFigures";
 
 type Data = Record<string, unknown>;
 
-const num = (value: unknown) => {
-  const n = Number(value);
-  return Number.isFinite(n) ? n : 0;
-};
-const text = (value: unknown) => (typeof value === "string" ? value : "");
-const list = (value: unknown): Data[] => (Array.isArray(value) ? value.filter((item): item is Data => typeof item === "object" && item !== null) : []);
 
 /** The account's own rate, else the owner's setting, else the built-in one; a fraction. */
 export function npsRate(data: Data, setting: number | null): number {
@@ -21,11 +15,11 @@ export function npsRate(data: Data, setting: number | null): number {
 
 export function npsKpis(m: ManualHolding, rate: number, estimatedXirr: number | null): Kpi[] {
   const data = m.data;
-  const asOf = text(data.as_of).slice(0, 10);
-  const contributed = num(data.contributed);
-  const withdrawn = num(data.withdrawn);
+  const asOf = storedDate(data.as_of);
+  const contributed = toNumber(data.contributed);
+  const withdrawn = toNumber(data.withdrawn);
   const gain = m.value - contributed + withdrawn;
-  const balance = num(data.balance);
+  const balance = toNumber(data.balance);
   const statementXirr = data.statement_xirr === undefined || data.statement_xirr === null ? null : Number(data.statement_xirr);
   const valueSub = !asOf
     ? "no balance yet"
@@ -55,8 +49,8 @@ export type StatementRow = { date: string; value: number; contributed: number; g
 
 /** Statement points, newest first, each with what changed since the one before. */
 export function statementRows(data: Data): StatementRow[] {
-  const points = list(data.points)
-    .map((point) => ({ date: text(point.date).slice(0, 10), value: num(point.value), contributed: num(point.contributed) }))
+  const points = storedList(data.points)
+    .map((point) => ({ date: storedDate(point.date), value: toNumber(point.value), contributed: toNumber(point.contributed) }))
     .filter((point) => point.date)
     .sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
   return points
@@ -84,20 +78,20 @@ export type ContributionYear = {
 
 /** Financial years from the contributions' dates and the statement periods' starts, newest first. */
 export function contributionYears(data: Data, asOf: string): ContributionYear[] {
-  const contributions = list(data.contributions);
-  const dates = [...contributions.map((c) => text(c.date)), ...list(data.periods).map((p) => text(p.from))].map((d) => d.slice(0, 10)).filter(Boolean);
+  const contributions = storedList(data.contributions);
+  const dates = [...contributions.map((c) => storedDate(c.date)), ...storedList(data.periods).map((p) => storedDate(p.from))].filter(Boolean);
   const years = [...new Set(dates.map(fyOf))].sort((a, b) => b - a);
   return years.map((fy) => {
     const sums = npsFyContributions(data, fy, asOf);
     const items = contributions
-      .filter((c) => text(c.date) && fyOf(text(c.date).slice(0, 10)) === fy)
+      .filter((c) => storedDate(c.date) && fyOf(storedDate(c.date)) === fy)
       .map((c, i) => ({
-        ref: text(c.ref) || `${fy}-${i}`,
-        date: text(c.date).slice(0, 10),
-        particulars: text(c.particulars),
-        employee: num(c.employee),
-        employer: num(c.employer),
-        total: num(c.total) || num(c.employee) + num(c.employer),
+        ref: storedText(c.ref) || `${fy}-${i}`,
+        date: storedDate(c.date),
+        particulars: storedText(c.particulars),
+        employee: toNumber(c.employee),
+        employer: toNumber(c.employer),
+        total: toNumber(c.total) || toNumber(c.employee) + toNumber(c.employer),
       }))
       .sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
     return { fy, label: fyLabel(fy), partial: !sums.covered, own: sums.own, employer: sums.employer, items };
@@ -115,19 +109,19 @@ export type SchemeLine = { key: string; label: string; letter: string; share: nu
 
 /** The scheme split in class order; each class keeps its place, and so its colour, whichever classes are held. */
 export function schemeLines(data: Data, shares: Record<string, number>): SchemeLine[] {
-  const schemes = list(data.schemes);
+  const schemes = storedList(data.schemes);
   return npsClasses.flatMap((cls, place) =>
     schemes
       .filter((scheme) => scheme.assetClass === cls.key)
       .map((scheme) => ({
-        key: `${cls.key}-${text(scheme.pfm)}`,
+        key: `${cls.key}-${storedText(scheme.pfm)}`,
         label: cls.label,
         letter: cls.key,
         share: shares[cls.key] ?? 0,
-        pfm: text(scheme.pfm),
-        units: num(scheme.units),
-        nav: num(scheme.nav),
-        value: num(scheme.value),
+        pfm: storedText(scheme.pfm),
+        units: toNumber(scheme.units),
+        nav: toNumber(scheme.nav),
+        value: toNumber(scheme.value),
         place,
       })),
   );

@@ -1,9 +1,8 @@
 // The form's footer line: what the asset is worth today as typed so far.
 import type { AssetType } from "../finance";
 import { formatMoney, parseAmount } from "../shell/format";
-import { type FormValues, visibleFields } from "./assetForm";
+import { type FormValues, numericKinds, visibleFields } from "./assetForm";
 
-const numericKinds = new Set(["money", "number", "months", "percent"]);
 /** Their value needs today's gold price, which the form does not fetch. */
 const pricedByGold = new Set(["gold", "sgb"]);
 
