@@ -6,11 +6,11 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { computePortfolio, loadPortfolioData, type Portfolio } from "../web/finance";
-import { formatMoney } from "../web/shell/format";
+import { formatDate, formatMoney } from "../web/shell/format";
 import { hostBridge } from "../web/testing/devhost";
 import { installBridge } from "../web/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
-import { screenshots } from "./support/screenshots";
+import { SMALL_WINDOW, screenshots } from "./support/screenshots";
 
 const pathOf = (page: Page) => new URL(page.url()).pathname;
 const asksToAdd = (page: Page) => new URL(page.url()).searchParams.has("add");
@@ -54,6 +54,10 @@ describe("the investments pages", () => {
     const infyRow = page.locator("tbody tr.row").filter({ hasText: "Infosys Ltd" });
     expect(await infyRow.innerText()).toContain(formatMoney(infy.value));
     await screenshots(page, "investments", "list");
+    await screenshots(page, "investments", "list-small", { size: SMALL_WINDOW });
+    await page.locator("main").evaluate((main) => main.scrollTo(0, 700));
+    await screenshots(page, "investments", "list-tables");
+    await page.locator("main").evaluate((main) => main.scrollTo(0, 0));
 
     // Search: a ticker keeps its one row.
     await page.getByLabel("Search name, ticker, folio").fill("infy");
@@ -154,6 +158,7 @@ describe("the investments pages", () => {
     await page.getByText(formatMoney(pos.value - pos.invested), { exact: true }).waitFor();
     await page.getByText("Transactions", { exact: true }).waitFor();
     await screenshots(page, "investments", "holding");
+    await screenshots(page, "investments", "holding-small", { size: SMALL_WINDOW });
 
     await page.getByRole("button", { name: "Add transaction" }).click();
     await dialog(page).getByLabel("Type").selectOption("sell");
@@ -170,6 +175,7 @@ describe("the investments pages", () => {
     await expect.poll(sale).toEqual([expect.objectContaining({ units: -5, price: 160, amount_minor: -80_000 })]);
 
     // 5 × 160 is the amount, so the edit form leaves it to be worked out again.
+    await expect.poll(() => page.getByRole("button", { name: /^Edit Sell on/ }).count()).toBe(2);
     await page.getByRole("button", { name: /^Edit Sell on/ }).first().click();
     await dialog(page).getByText("Units × price = 800").waitFor();
     expect(await dialog(page).getByLabel("Total amount (₹)").inputValue()).toBe("");
@@ -179,6 +185,7 @@ describe("the investments pages", () => {
     await toast(page, "Transaction updated");
     await expect.poll(sale).toEqual([expect.objectContaining({ units: -5, price: 180, amount_minor: -90_000 })]);
 
+    await expect.poll(() => page.getByRole("button", { name: /^Edit Sell on/ }).first().getAttribute("aria-label")).toBe(`Edit Sell on ${formatDate(DEMO_TODAY)}`);
     await page.getByRole("button", { name: /^Delete Sell on/ }).first().click();
     await expect.poll(sale).toEqual([]);
     expectNoProblems();

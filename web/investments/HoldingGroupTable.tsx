@@ -42,7 +42,7 @@ function SortHeader({ setup, sortKey, label, right = false, title }: { setup: Ta
 function NameCell({ position }: { position: Position }) {
   const { instrument } = position;
   return (
-    <div className="min-w-0 py-1.5">
+    <div className="max-w-[240px] min-w-0 py-1.5">
       <div className="truncate font-medium text-ink" title={instrument.name}>
         {shortFundName(instrument.name)}
       </div>
@@ -66,7 +66,7 @@ function Row({ position, setup }: { position: Position; setup: TableSetup }) {
   };
   return (
     <tr className="row" tabIndex={0} onClick={() => setup.onOpen(position)} onKeyDown={openOnKey}>
-      <td className="max-w-[320px]" style={setup.byClass ? undefined : { boxShadow: `inset 3px 0 0 ${classMeta(classOf(position)).color}` }}>
+      <td style={setup.byClass ? undefined : { boxShadow: `inset 3px 0 0 ${classMeta(classOf(position)).color}` }}>
         <NameCell position={position} />
       </td>
       {setup.wholeFamily && (
@@ -143,7 +143,8 @@ export function HoldingGroupTable({ group, summary, share, setup, columns }: Gro
   return (
     <DetailSection id={group.classKey ? `class-${group.classKey}` : undefined} title={title} sub={`${summary.count} ${summary.count === 1 ? "holding" : "holdings"}${share ?? ""}`} stats={stats}>
       <div className="-m-4 overflow-x-auto">
-        <table className="ledger">
+        {/* Ten columns: tighter cells than the ledger's default keep a fund's table inside the window. */}
+        <table className="ledger [&_td]:px-2.5 [&_td:first-child]:pl-4 [&_th]:px-2.5 [&_th:first-child]:pl-4">
           <HoldingTableHead setup={setup} columns={columns} />
           <tbody>
             {group.positions.map((position) => (
