@@ -1,0 +1,135 @@
+import { describe, expect, test } from "vitest";
+import { type LoanSummary } from "../../finance";
+import { owedOn, prepaymentError, rateChangeError, replaceInList } from "./loanChanges";
+import { outstandingNote, repoNote } from "./loanNotes";
+import { monthsBetweenEnds, periodLabel, spanText, tenureText } from "./loanTexts";
+import { type LoanTileInput, loanTiles } from "./loanTiles";
+
+describe("month texts", () => {
+  test.each([
+    [240, "20 yr"],
+    [12, "1 yr"],
+    [18, "1 yr 6 mo"],
+    [13, "1 yr 1 mo"],
+    [11, "11 mo"],
+  ])("tenureText(%i) = %s", (months, text) => expect(tenureText(months)).toBe(text));
+
+  test.each([
+    [1, "1 month"],
+    [-7, "7 months"],
+    [12, "1 yr"],
+    [-27, "2 yr 3 mo"],
+  ])("spanText(%i) = %s", (months, text) => expect(spanText(months)).toBe(text));
+
+  test("months between end dates count 30.4375 days each", () => {
+    expect(monthsBetweenEnds("2039-07-05", "2037-01-05")).toBe(-30);
+    expect(monthsBetweenEnds("2030-01-01", "2030-01-16")).toBe(0);
+  });
+
+  test.each([
+    ["2026-04-01", "year", "FY 2026-27"],
+    ["2026-01-01", "year", "FY 2025-26"],
+    ["2026-07-01", "quarter", "Jul–Sep '26"],
+    ["2027-01-01", "quarter", "Jan–Mar '27"],
+    ["2026-03-01", "month", "Mar 2026"],
+  ] as const)("a bar starting %s by %s reads %s", (start, grain, label) => expect(periodLabel({ start }, grain)).toBe(label));
+});
+
+describe("notes under the figures", () => {
+  const change = (delta: number) => ({ setOn: "2025-07-01", then: 5.5, now: 5.5 + delta, change: delta, lastMove: "2025-12-05" });
+  test.each([
+    [-0.2, "repo", null],
+    [-0.25, "repo", "0.25 points lower than when this loan's rate was last set (Jul 2025). A repo-linked rate resets"],
+    [0.5, "mclr", "0.50 points higher than when this loan's rate was last set (Jul 2025). MCLR and other benchmarks follow more slowly."],
+  ])("a repo move of %f on a %s loan", (delta, benchmark, part) => {
+    const note = repoNote(change(delta), benchmark);
+    if (part === null) expect(note).toBeNull();
+    else expect(note).toContain(part);
+  });
+
+  test.each([
+    [2_00_900, 2_00_000, null],
+    [1_95_000, 2_00_000, "prepayment"],
+    [2_05_000, 2_00_000, "rate"],
+    [50_500, 50_000, null],
+    [null, 2_00_000, null],
+  ])("typed %s against the schedule's %i", (typed, schedule, action) => {
+    expect(outstandingNote(typed, schedule)?.action ?? null).toBe(action);
+  });
+
+  test("the mismatch note names both figures", () => {
+    expect(outstandingNote(1_95_000, 2_00_000)?.text).toBe(
+      "You entered ₹1,95,000 as owed today; the schedule works out to ₹2,00,000. A prepayment may be missing.",
+    );
+  });
+});
+
+describe("changes to a loan", () => {
+  test("replaceInList removes the edited entry, adds the new one in date order and keeps other keys", () => {
+    const data = { rate: 8, prepayments: [{ date: "2024-01-01", amount: 1 }, { date: "2025-01-01", amount: 2 }] };
+    expect(replaceInList(data, "prepayments", "date", 1, { date: "2023-06-01", amount: 3 })).toEqual({
+      rate: 8,
+      prepayments: [{ date: "2023-06-01", amount: 3 }, { date: "2024-01-01", amount: 1 }],
+    });
+    expect(replaceInList({}, "rate_changes", "from", undefined, { from: "2024-01-01", rate: 9 })).toEqual({
+      rate_changes: [{ from: "2024-01-01", rate: 9 }],
+    });
+    expect(data.prepayments).toHaveLength(2);
+  });
+
+  const loan = { principal: 1_00_000, rate: 12, months: 12, start: "2025-02-01", outstanding: 10 };
+  test("what was owed ignores a typed outstanding", () => {
+    expect(owedOn(loan, "2025-01-15")).toBeCloseTo(1_00_000, 0);
+    expect(owedOn(loan, "2099-01-01")).toBeCloseTo(0, 0);
+  });
+
+  test.each([
+    [{ date: "2025-06-01", amount: null }, "Enter the amount you paid"],
+    [{ date: "2025-06-01", amount: 0 }, "Enter the amount you paid"],
+    [{ date: "2024-12-01", amount: 500 }, "Pick a date after the loan started"],
+    [{ date: "2025-06-01", amount: 60_001.5 }, "Only ₹60,000 was owed on that date"],
+    [{ date: "2025-06-01", amount: 60_001 }, null],
+  ])("prepayment %o", (form, error) => {
+    expect(prepaymentError({ effect: "tenure", charge: null, ...form }, "2025-01-01", 60_000)).toBe(error);
+  });
+
+  test.each([
+    [null, "2025-06-01", "Enter the new rate, like 8.25"],
+    [40.5, "2025-06-01", "Enter the new rate, like 8.25"],
+    [-1, "2025-06-01", "Enter the new rate, like 8.25"],
+    [0, "2025-06-01", null],
+    [40, "2025-06-01", null],
+    [8.25, "2024-12-31", "Pick a date after the loan started"],
+  ])("rate %s from %s", (rate, from, error) => expect(rateChangeError(rate, from, "2025-01-01")).toBe(error));
+});
+
+describe("tiles by kind of figures", () => {
+  const summary = {
+    outstanding: 40_00_000, principal: 65_00_000, repaidPct: 0.38, emi: 55_000, rate: 7.9, emisPaid: 88, emisTotal: 200,
+    nextDue: { date: "2027-01-05", amount: 55_000 }, emiThen: null, endDate: "2036-01-05", monthsSooner: 40, prepaid: 5_00_000,
+    interestPaid: 30_00_000, interestToCome: 20_00_000, chargesTotal: 16_500, totalCost: 50_00_000, repaidPerRupee: 1.77,
+    effectiveRate: 0.081,
+  } as LoanSummary;
+  const base: LoanTileInput = {
+    kind: { kpis: "standard", secured: "property" }, summary, closedOn: null, floating: true,
+    quote: { owed: 40_00_000, interest: 1000, charge: 0, total: 40_01_000, lockInUntil: null },
+    vehicle: null, price: 0, discount: 0, grams: 0, karat: 22, goldPerGram: null, date: "2026-12-16",
+  };
+  const labels = (input: Partial<LoanTileInput>) => loanTiles({ ...base, ...input }).map((tile) => tile.label);
+  test.each([
+    [{}, ["Outstanding", "EMI", "Interest paid", "Ends"]],
+    [{ kind: { kpis: "short", secured: "vehicle" } }, ["Outstanding", "EMI", "Vehicle value", "To close today"]],
+    [{ kind: { kpis: "short", secured: "vehicle" }, closedOn: "2026-01-01" }, ["Repaid", "EMI", "Vehicle value", "Planned end"]],
+    [{ kind: { kpis: "short", secured: "none" } }, ["Outstanding", "EMI", "Cost of borrowing", "To close today"]],
+    [{ kind: { kpis: "consumer", secured: "none" } }, ["Outstanding", "EMI", "Real cost", "Ends"]],
+    [{ kind: { kpis: "gold", secured: "gold" } }, ["Owed today", "Gold value", "Loan against gold", "Due"]],
+  ] as const)("%o", (input, expected) => expect(labels(input as Partial<LoanTileInput>)).toEqual(expected));
+
+  test("an open standard loan's sub-lines", () => {
+    const [outstanding, emi, interest, end] = loanTiles(base);
+    expect(outstanding.sub).toBe("38% of ₹65,00,000 repaid · ₹5,00,000 prepaid");
+    expect(emi.sub).toBe("next 5 Jan 2027 · 7.9% floating");
+    expect(interest.sub).toBe("₹20,00,000 still to come");
+    expect(end.sub).toBe("3 yr 4 mo sooner than first agreed");
+  });
+});
