@@ -9,6 +9,7 @@ export { CategoryPage, type ListedCategory } from "./CategoryPage";
 export { CloseAssetDialog } from "./CloseAssetDialog";
 export { HoldingsTable, type HoldingsTableProps, type TableColumn } from "./HoldingsTable";
 export { filterAssetRows } from "./filterAssetRows";
+export { FixedIncomePage } from "./deposits";
 export { insuranceKpis } from "./detailFigures";
 export { NpsAccountPage } from "./NpsAccountPage";
 export { PropertyDetailPage, PropertyDocuments, type PropertyDocumentsProps, useAssetDocuments } from "./property";

@@ -1,7 +1,7 @@
 // The route table of the unlocked app. Each page area exports its pages from
 // its folder's index.ts; a page not built yet stands as a NotBuiltPage line.
 import { Navigate, Route, Routes } from "react-router";
-import { AssetDetailPage, CategoryPage } from "../assetPages";
+import { AssetDetailPage, CategoryPage, FixedIncomePage } from "../assetPages";
 import { DashboardPage } from "../dashboard";
 import { DocumentsPage, MembersPage } from "../family";
 import { ImportPage } from "../imports";
@@ -16,7 +16,7 @@ export function AppRoutes() {
       <Route path="/" element={<DashboardPage />} />
       <Route path="/investments" element={<InvestmentsPage />} />
       <Route path="/investments/:key" element={<HoldingPage />} />
-      <Route path="/fixed" element={<NotBuiltPage title="Fixed income" />} />
+      <Route path="/fixed" element={<FixedIncomePage />} />
       <Route path="/fixed/:id" element={<AssetDetailPage />} />
       <Route path="/fixed/nps/:id" element={<NpsRedirect />} />
       <Route path="/tax" element={<NotBuiltPage title="Tax planner" />} />

@@ -1,0 +1,2 @@
+// Deposits and fixed income: the fixed-income page and a deposit's own page.
+export { FixedIncomePage } from "./FixedIncomePage";
