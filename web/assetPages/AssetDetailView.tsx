@@ -2,7 +2,7 @@ import { ArrowLeft } from "lucide-react";
 import { useState } from "react";
 import { Link, useNavigate } from "react-router";
 import { ChartLegend, DetailSection, NoteBar, SummaryCard, ValueChart } from "../charts";
-import { assetTrack, assetTypeOf, categoryPages, defaultSchemeRates, institutionField } from "../finance";
+import { assetTypeOf, categoryPages, institutionField, usePortfolioTracks } from "../finance";
 import { useInvalidateAll, useMembers } from "../shell/app";
 import { deleteAsset, errorMessage, saveAsset } from "../shell/data";
 import { today } from "../shell/format";
@@ -22,7 +22,7 @@ const valueLegend = [
 ];
 
 /** The page of a manual asset that has no page of its own: deposits, schemes, balances, gold, policies. */
-export function AssetDetailView({ holding: m, goldPerGram, names, schemeRates, fxAt }: AssetPageContext) {
+export function AssetDetailView({ holding: m, names, schemeRates, fxAt }: AssetPageContext) {
   const type = assetTypeOf(m.asset.type)!;
   const { data: members = [] } = useMembers();
   const invalidateAll = useInvalidateAll();
@@ -40,12 +40,10 @@ export function AssetDetailView({ holding: m, goldPerGram, names, schemeRates, f
   const idLabel = type.fields.find((field) => field.key === type.idField)?.label;
 
   const summary = depositSummaryOf(m, date, fxAt);
-  const track = insurance
-    ? null
-    : assetTrack(
-        { id: m.asset.id, type: type.type, name: m.asset.name, memberId: m.asset.member_id, currency: m.asset.currency, closed, data: m.data },
-        { asOf: date, fxAt, goldAt: () => goldPerGram, rates: schemeRates, defaultRates: defaultSchemeRates },
-      );
+  // The portfolio's own track of the asset: past gold prices come from the month-end history there, so a bond
+  // issued years ago is not drawn at today's price all along (which also counted today's value as money put in).
+  const portfolioTracks = usePortfolioTracks(null);
+  const track = insurance ? null : (portfolioTracks.data?.tracks.find((candidate) => candidate.key === `a${m.asset.id}`) ?? null);
   const kpis = insurance ? insuranceKpis(m, type, date) : assetKpis({ m, type, summary, rates: schemeRates, today: date });
   const stale = staleBalance(m, type, date);
 
