@@ -83,8 +83,13 @@ describe("the import page", () => {
       { isin: "INF846K01DP8", units: 289.091 },
     ]);
 
+    // The holdings are on the investments page.
+    await page.getByRole("button", { name: "See investments" }).click();
+    await page.getByText("HDFC Flexi Cap Fund", { exact: false }).first().waitFor();
+    await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /^Import statements/ }).click();
+    await page.getByText("Choose or drop a statement").waitFor();
+
     // The same statement again adds nothing and says so.
-    await page.getByRole("button", { name: "Import another" }).click();
     await pick(page, fixture("cas-cams-kfin.pdf"));
     await page.getByLabel("PDF password").fill(casPassword);
     await page.getByRole("button", { name: "Open" }).click();
@@ -94,7 +99,8 @@ describe("the import page", () => {
     expect(again[0].n).toBe(rows[0].n);
     await page.getByRole("button", { name: "Import another" }).click();
     await page.getByText("Previous imports").waitFor();
-    expect(await page.locator("td", { hasText: "cas-cams-kfin.pdf" }).count()).toBe(2);
+    // The list reloads once the price run after the import has finished.
+    await expect.poll(() => page.locator("td", { hasText: "cas-cams-kfin.pdf" }).count(), { timeout: 30_000 }).toBe(2);
     expectNoProblems();
   });
 

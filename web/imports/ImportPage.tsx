@@ -100,17 +100,24 @@ export function ImportPage() {
     void read(chosen, undefined);
   }
 
-  async function runImport(work: () => Promise<void>) {
+  // The result is shown only while the page still shows what was imported;
+  // the reads are refreshed either way, since a failing import may have
+  // written part of the statement.
+  async function runImport(work: (show: (next: Shown) => void) => Promise<void>) {
+    const importedRead = latestRead.current;
+    const show = (next: Shown) => {
+      if (latestRead.current === importedRead) setShown(next);
+    };
     setBusy(true);
     setError(null);
     try {
-      await work();
-      await client.invalidateQueries({ queryKey: queryKeys.imports });
-      await invalidateAll();
+      await work(show);
     } catch (failure) {
-      setError(errorMessage(failure));
+      if (latestRead.current === importedRead) setError(errorMessage(failure));
     } finally {
       setBusy(false);
+      await client.invalidateQueries({ queryKey: queryKeys.imports });
+      await invalidateAll();
     }
   }
 
@@ -134,11 +141,12 @@ export function ImportPage() {
           error={error}
           onCancel={reset}
           onImport={() =>
-            void runImport(async () => {
+            void runImport(async (show) => {
               const schemes = shown.statement.schemes.filter((_, i) => shown.selected.has(i));
               const result = await importCas(shown.statement, memberId!, schemes, fileName);
-              setShown((now) => (now.kind === shown.kind ? { ...now, result } : now) as Shown);
+              show({ ...shown, result });
               toast(`Imported ${result.schemes} holdings`);
+              await client.invalidateQueries({ queryKey: queryKeys.imports });
               try {
                 await refreshPrices();
               } catch {
@@ -178,9 +186,9 @@ export function ImportPage() {
         error={error}
         onCancel={reset}
         onImport={() =>
-          void runImport(async () => {
+          void runImport(async (show) => {
             const result = await importNps(shown.statement, memberId!, fileName);
-            setShown((now) => (now.kind === shown.kind ? { ...now, result } : now) as Shown);
+            show({ ...shown, result });
             toast(result.created ? "NPS account added" : "NPS account updated");
           })
         }
@@ -213,12 +221,12 @@ export function ImportPage() {
         error={error}
         onCancel={reset}
         onImport={() =>
-          void runImport(async () => {
+          void runImport(async (show) => {
             const bank = shown.bank.trim();
             await rememberFdMapping(list.header.header, { mapping: shown.mapping, bank });
             const chosen = view.read.rows.filter((_, i) => shown.selected.has(i));
             const result = await importFdRows(chosen, bank, memberId!, fileName);
-            setShown((now) => (now.kind === shown.kind ? { ...now, result } : now) as Shown);
+            show({ ...shown, result });
             toast("Fixed deposits imported");
           })
         }
