@@ -80,7 +80,7 @@ export function TransactionDialog({ instrumentId, memberId, currency, lastPrice,
     }));
   const typePrice = (price: string) => {
     setPriceTyped(true);
-    change({ price });
+    setDraft((current) => ({ ...current, price, units: unitsTyped || current.amount === "" ? current.units : unitsFromAmount(current.amount, price) }));
   };
 
   const save = async () => {

@@ -1,0 +1,90 @@
+import { describe, expect, test } from "vitest";
+import type { TransactionRow } from "../../finance";
+import { memberSlab, positionGains, taxIfSoldToday, yieldText, type GainsInstrument } from "./positionGains";
+
+const row = (id: number, date: string, units: number, rupees: number, type = units > 0 ? "buy" : "sell"): TransactionRow => ({
+  id,
+  date,
+  type,
+  units,
+  amount_minor: rupees * 100,
+});
+
+const share = (extra: Partial<GainsInstrument> = {}): GainsInstrument => ({
+  id: 7,
+  kind: "stock",
+  name: "Acme",
+  category: null,
+  currency: "INR",
+  fmv_2018: null,
+  ...extra,
+});
+
+describe("memberSlab", () => {
+  test.each([
+    ["a set slab is used as it is", 0.2, 5_000_000, { rate: 0.2, assumed: false, basis: "set" }],
+    ["no slab and no income falls back to 30 %", null, 0, { rate: 0.3, assumed: true, basis: "default" }],
+  ] as const)("%s", (_, slab, income, expected) => {
+    expect(memberSlab(slab, income)).toEqual(expected);
+  });
+
+  test("no slab with income is estimated from it", () => {
+    const slab = memberSlab(null, 600_000);
+    expect(slab.basis).toBe("income");
+    expect(slab.assumed).toBe(true);
+    expect(slab.rate).toBeLessThan(0.3);
+  });
+});
+
+describe("positionGains", () => {
+  test("a foreign share's lots and sale are in rupees at each date's rate", () => {
+    const rates: Record<string, number> = { "2024-01-10": 80, "2024-06-10": 84 };
+    const gains = positionGains(
+      share({ currency: "USD" }),
+      2,
+      [row(1, "2024-01-10", 10, 100), row(2, "2024-06-10", -4, -60)],
+      { value: 6 * 12 * 85, units: 6 },
+      "2025-01-15",
+      (_, date) => rates[date] ?? 0,
+    );
+    expect(gains.cls).toBe("foreign");
+    expect(gains.key).toBe("7:2");
+    expect(gains.realised).toHaveLength(1);
+    expect(gains.realised[0].adjCost).toBeCloseTo(4 * 10 * 80);
+    expect(gains.realised[0].proceeds).toBeCloseTo(60 * 84);
+    expect(gains.open?.[0].cost).toBeCloseTo(6 * 10 * 80);
+    expect(gains.open?.[0].proceeds).toBeCloseTo(6 * 12 * 85);
+  });
+
+  test("nothing held gives no open gains; a sale without purchase is counted short", () => {
+    const gains = positionGains(share(), 1, [row(1, "2024-05-01", 5, 500), row(2, "2024-07-01", -8, -1200)], { value: 0, units: 0 }, "2025-01-01", () => 0);
+    expect(gains.open).toBeNull();
+    expect(gains.shortUnits).toBeCloseTo(3);
+  });
+
+  test("the tax class override in the category wins", () => {
+    const gains = positionGains(share({ kind: "mf", name: "Flexi Cap Fund", category: "tax:debt" }), 1, [], { value: 0, units: 0 }, "2025-01-01", () => 0);
+    expect(gains.cls).toBe("debt");
+  });
+});
+
+describe("taxIfSoldToday", () => {
+  const asOf = "2025-01-15";
+  const openAt = (price: number) => positionGains(share(), 1, [row(1, "2024-10-01", 100, 100_000)], { value: 100 * price, units: 100 }, asOf, () => 1).open ?? [];
+
+  test.each([
+    ["a short-term gain is taxed at 20 % plus cess", 1_100, 100_000 * 0.1 * 0.2 * 1.04],
+    ["a loss adds nothing rather than a refund", 900, 0],
+  ])("%s", (_, price, tax) => {
+    expect(taxIfSoldToday([], openAt(price), asOf, 0.3)).toBeCloseTo(tax, 2);
+  });
+});
+
+test.each([
+  [0.0345, "3.45%"],
+  [0.125, "12.5%"],
+  [0.0999, "9.99%"],
+  [0.1, "10.0%"],
+])("yield %s reads %s", (fraction, text) => {
+  expect(yieldText(fraction)).toBe(text);
+});
