@@ -18,6 +18,7 @@ const flat = "Kothrud flat, Pune";
 
 const toast = (page: Page, text: string) => page.getByText(text, { exact: true }).first().waitFor();
 const answerDialogs = (answers: (string | null)[]) => hostRequest(app().host.address, "POST", "/test/dialog-answers", { answers });
+const money = (text: string) => Number(text.replace(/[^\d]/g, ""));
 const blobs = () => readdirSync(join(app().host.dataDir, "docs")).sort();
 const flatId = async () => (await sql<{ id: number }>(app(), "SELECT id FROM assets WHERE name = ?", [flat]))[0].id;
 
@@ -82,6 +83,26 @@ describe("property page", () => {
     await month.getByRole("button", { name: "Skip this month" }).click();
     await toast(page, "Month skipped");
     expect(await page.getByRole("cell", { name: "skipped" }).count()).toBeGreaterThan(0);
+    expectNoProblems();
+  });
+
+  it("counts a half share of each cost in the totals but the loan interest in full", async () => {
+    const [home] = await sql<{ id: number; data: string }>(app(), "SELECT id, data FROM assets WHERE name = 'Whitefield flat'");
+    const stat = (page: Page, label: string) =>
+      page.locator("div.text-right", { has: page.getByText(label, { exact: true }) }).locator(".num").first().innerText().then(money);
+    const whole = await app().open(`/property/${home.id}`);
+    await whole.page.getByText("Everything the property has cost you, by financial year").waitFor();
+    const before = { capital: await stat(whole.page, "buying & building"), interest: await stat(whole.page, "loan interest & fees") };
+    expect(before.interest).toBeGreaterThan(0);
+
+    const data = { ...JSON.parse(home.data), ownership_pct: 50 };
+    await app().host.invoke("db_execute", { sql: "UPDATE assets SET data = ? WHERE id = ?", params: [JSON.stringify(data), home.id] });
+    const { page, expectNoProblems } = await app().open(`/property/${home.id}`);
+    await page.getByText("Whole-property amounts; your 50% share is used in the totals").waitFor();
+    await page.getByText("50% share", { exact: false }).first().waitFor();
+    expect(await stat(page, "buying & building")).toBe(Math.round(before.capital / 2));
+    expect(await stat(page, "loan interest & fees")).toBe(before.interest);
+    whole.expectNoProblems();
     expectNoProblems();
   });
 

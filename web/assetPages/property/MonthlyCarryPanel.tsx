@@ -7,7 +7,7 @@ function Line({ label, amount, bold = false }: { label: string; amount: string; 
   return (
     <div className={`flex justify-between gap-4 py-1 text-[13px] ${bold ? "border-t border-line pt-2 font-semibold text-ink" : "text-ink-2"}`}>
       <span>{label}</span>
-      <span className="num">{amount}</span>
+      <span className="num whitespace-nowrap">{amount}</span>
     </div>
   );
 }

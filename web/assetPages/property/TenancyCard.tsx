@@ -22,8 +22,8 @@ function Fact({ label, value, hint }: { label: string; value: React.ReactNode; h
   return (
     <div className="min-w-0">
       <div className="label-caps">{label}</div>
-      <div className="num mt-0.5 truncate text-[13.5px] text-ink">{value}</div>
-      {hint && <div className="truncate text-[11.5px] text-muted">{hint}</div>}
+      <div className="num mt-0.5 text-[13.5px] text-ink">{value}</div>
+      {hint && <div className="text-[11.5px] text-muted">{hint}</div>}
     </div>
   );
 }
@@ -96,7 +96,7 @@ export function TenancyCard({ rent, date, upcoming, agreement, onEdit, onRaise, 
         </div>
       )}
 
-      <div className="mt-3 grid grid-cols-4 gap-3">
+      <div className="mt-3 grid grid-cols-2 gap-x-6 gap-y-3">
         <Fact label="Received so far" value={formatMoney(received)} />
         <Fact label="Deposit held" value={deposit > 0 ? formatMoney(deposit) : "—"} hint={deposit > 0 ? "You owe this back" : undefined} />
         <Fact
@@ -113,8 +113,8 @@ export function TenancyCard({ rent, date, upcoming, agreement, onEdit, onRaise, 
         <div className="min-w-0">
           <div className="label-caps">Agreement</div>
           {agreement ? (
-            <Button size="sm" variant="link" className="max-w-full truncate" onClick={() => void openAgreement(agreement)}>
-              {agreement.file_name}
+            <Button size="sm" variant="link" className="max-w-full" title={agreement.file_name} onClick={() => void openAgreement(agreement)}>
+              <span className="truncate">{agreement.file_name}</span>
             </Button>
           ) : (
             <Button size="sm" variant="link" onClick={onEdit}>

@@ -118,10 +118,10 @@ export function TenantsPanel({
           </div>
         )}
         {years.length > 0 && (
-          <div className="grid grid-cols-5 gap-3 border-t border-line pt-3">
+          <div className="grid grid-cols-3 gap-x-6 gap-y-2 border-t border-line pt-3">
             {years.map(([fy, amount]) => (
               <div key={fy}>
-                <div className="label-caps">{`Rent in ${fyLabel(fy)}`}</div>
+                <div className="label-caps whitespace-nowrap">{`Rent in ${fyLabel(fy)}`}</div>
                 <div className="num text-[13.5px] text-ink">{formatMoney(amount)}</div>
               </div>
             ))}

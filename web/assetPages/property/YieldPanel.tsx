@@ -11,7 +11,7 @@ function Figure({ label, value, hint }: { label: string; value: ReactNode; hint?
     <div className="min-w-0">
       <div className="label-caps truncate">{label}</div>
       <div className="num mt-0.5 text-[15px] font-semibold text-ink">{value}</div>
-      {hint && <div className="truncate text-[11.5px] text-muted">{hint}</div>}
+      {hint && <div className="text-[11.5px] text-muted">{hint}</div>}
     </div>
   );
 }
