@@ -88,3 +88,32 @@ test.each([
 ])("yield %s reads %s", (fraction, text) => {
   expect(yieldText(fraction)).toBe(text);
 });
+
+describe("gains texts", async () => {
+  const { rateText, slabText, termSummary, shortClassLabel } = await import("./gainsText");
+  test.each([
+    [0.125, "12.5%"],
+    [0.2, "20%"],
+    ["slab" as const, "slab 30%"],
+  ])("rate %s reads %s", (rate, text) => {
+    expect(rateText(rate, 0.3)).toBe(text);
+  });
+  test.each([
+    [{ rate: 0.2, assumed: false, basis: "set" } as const, "Slab 20%"],
+    [{ rate: 0.05, assumed: true, basis: "income" } as const, "Slab 5% · assumed from income"],
+    [{ rate: 0.3, assumed: true, basis: "default" } as const, "Slab 30% · assumed"],
+  ])("slab %o reads %s", (slab, text) => {
+    expect(slabText(slab)).toBe(text);
+  });
+  test.each([
+    [[{ term: "short", head: "slab" }], "Slab rate"],
+    [[{ term: "long", head: "ltcg_equity" }], "All long"],
+    [[{ term: "short", head: "stcg_equity" }], "All short"],
+    [[{ term: "long", head: "ltcg_equity" }, { term: "short", head: "stcg_equity" }, { term: "short", head: "stcg_equity" }], "1 long · 2 short"],
+  ] as const)("terms %o read %s", (rows, text) => {
+    expect(termSummary([...rows])).toBe(text);
+  });
+  test("a class label drops its explanation", () => {
+    expect(shortClassLabel("Other fund (gold, international, multi-asset)")).toBe("Other fund");
+  });
+});

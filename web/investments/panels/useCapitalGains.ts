@@ -1,9 +1,9 @@
 // Every position's capital gains and each member's slab, read once for the
 // holding page and the tax page alike.
 import { useQuery } from "@tanstack/react-query";
-import { computePortfolio, fxLookupOrZero, fyOf, incomeFromRow, loadHistory, loadPortfolioData, type Member } from "../../finance";
+import { computePortfolio, fxLookupOrZero, fyOf, incomeFromRow, loadHistory, loadPortfolioData } from "../../finance";
 import { queryKeys } from "../../shell/app";
-import { listIncome } from "../../shell/data";
+import { listIncome, type Member } from "../../shell/data";
 import { today } from "../../shell/format";
 import { memberSlab, type MemberSlab, positionGains, type PositionGains, yearlyIncome } from "./positionGains";
 

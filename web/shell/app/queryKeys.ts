@@ -12,6 +12,10 @@ export const queryKeys = {
   transactions: (instrumentId: number, memberId: number) => ["portfolio", "txns", instrumentId, memberId] as const,
   /** One `instruments` row as stored. */
   instrument: (instrumentId: number) => ["instrument", instrumentId] as const,
+  /** Every position's capital gains with each member's slab; under "portfolio" so writes refresh it. */
+  capitalGains: ["portfolio", "capgains"] as const,
+  /** Past dividends and splits of a symbol from the quote service. */
+  dividends: (symbol: string) => ["dividends", symbol] as const,
   members: ["members"] as const,
   /** The newest rows of `imports`. */
   imports: ["imports"] as const,

@@ -1,0 +1,53 @@
+// The words of the capital-gains panel: head badges, rates, class notes and the slab line.
+import type { GainHead, GainRow, TaxClass } from "../../finance";
+import type { MemberSlab } from "./positionGains";
+
+export const headBadges: Record<GainHead, string> = {
+  stcg_equity: "STCG",
+  ltcg_equity: "LTCG",
+  ltcg_other: "LTCG",
+  slab: "Slab",
+  vda: "Crypto",
+  exempt: "Exempt",
+};
+
+export function rateText(rate: GainRow["rate"], slabRate: number): string {
+  if (rate === "slab") return `slab ${Math.round(slabRate * 100)}%`;
+  const percent = rate * 100;
+  return `${Number.isInteger(Math.round(percent * 10) / 10) ? percent.toFixed(0) : percent.toFixed(1)}%`;
+}
+
+export function slabText(slab: MemberSlab): string {
+  const assumed = slab.basis === "income" ? " · assumed from income" : slab.assumed ? " · assumed" : "";
+  return `Slab ${Math.round(slab.rate * 100)}%${assumed}`;
+}
+
+/** A class label up to its explanation in brackets. */
+export function shortClassLabel(label: string): string {
+  const cut = label.indexOf(" (");
+  return cut < 0 ? label : label.slice(0, cut);
+}
+
+export const classNotes: Record<TaxClass, string> = {
+  equity:
+    "Equity: long-term after 12 months; 20% short-term and 12.5% long-term above ₹1.25 L a year for sales from 23 Jul 2024 (15% / 10% above ₹1 L before). Bought before 1 Feb 2018: cost is the higher of what you paid and the lower of the 31 Jan 2018 value and the sale value. ",
+  debt: "Debt funds bought from 1 Apr 2023 are taxed at your slab however long you hold them. Older units: long-term after 24 months at 12.5% (36 months and 20% with indexation for sales before 23 Jul 2024). ",
+  other:
+    "Gold, international and other funds: long-term after 24 months at 12.5%. Units bought Apr 2023–Mar 2025 and sold before Apr 2025 were taxed at slab. ",
+  listed_other:
+    "Listed gold, silver and international ETFs: for sales from 23 Jul 2024, long-term after 12 months at 12.5%, short-term at your slab. Units bought Apr 2023–Mar 2025 and sold before Apr 2025 were taxed at slab. ",
+  foreign: "Foreign shares: long-term after 24 months at 12.5%, converted to rupees at each date's rate. ",
+  crypto: "Crypto: 30% on gains, no set-off of losses. ",
+};
+
+export const estimateNote =
+  "Tax shown includes 4% cess, not surcharge, and the effect on this member's other gains this year. An estimate, not tax advice.";
+
+/** "Slab rate" when all are slab-taxed, "All long", "All short", or the counts of each. */
+export function termSummary(rows: Pick<GainRow, "term" | "head">[]): string {
+  if (rows.every((row) => row.head === "slab")) return "Slab rate";
+  const long = rows.filter((row) => row.term === "long").length;
+  if (long === rows.length) return "All long";
+  if (long === 0) return "All short";
+  return `${long} long · ${rows.length - long} short`;
+}
