@@ -34,7 +34,7 @@ function Navigation() {
 /** The unlocked app: the sidebar and the page's scrolling column. */
 export function AppLayout({ children }: { children: ReactNode }) {
   return (
-    <div className="grid h-full grid-cols-[224px_minmax(0,1fr)]">
+    <div className="grid h-full grid-cols-[224px_minmax(0,1fr)] print:block print:h-auto">
       <aside className="no-print flex h-full flex-col gap-5 overflow-y-auto bg-side px-3 py-4 text-side-ink">
         <div className="px-1.5">
           <BrandMark tone="reverse" height={21} />
@@ -43,7 +43,7 @@ export function AppLayout({ children }: { children: ReactNode }) {
         <Navigation />
         <SidebarFooter />
       </aside>
-      <main className="h-full overflow-y-auto">
+      <main className="h-full overflow-y-auto print:h-auto print:overflow-visible">
         <div className="print-area mx-auto max-w-[1440px] px-8 py-6">{children}</div>
       </main>
     </div>

@@ -1,0 +1,114 @@
+// The reports in Chromium on the demo family: the growth report's figures
+// against the finance engine on the same ledger, its basis switch, its quiet
+// history update on the first visit, and its print to A4.
+import { execFileSync } from "node:child_process";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { loadPortfolioTracks } from "../web/finance";
+import { growthReport } from "../web/reports/growthReport";
+import { formatMoney, formatMoneyShort } from "../web/shell/format";
+import { hostBridge } from "../web/testing/devhost";
+import { installBridge } from "../web/testing/installBridge";
+import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
+import { reportPath } from "./support/paths";
+import { screenshots } from "./support/screenshots";
+
+/** Runs page code in node against the app's ledger, the bridge removed again afterwards. */
+async function throughHost<T>(app: App, work: () => Promise<T>): Promise<T> {
+  const uninstall = installBridge(hostBridge(app.host.address));
+  try {
+    return await work();
+  } finally {
+    uninstall();
+  }
+}
+
+const engineReport = (app: App, basis: "fy" | "calendar") =>
+  throughHost(app, async () => growthReport(await loadPortfolioTracks(null, DEMO_TODAY), basis, DEMO_TODAY));
+
+const yearRows = (page: Page) => page.locator("tr.yr");
+
+/** Prints the page as Chromium does to A4 and reads the PDF back with poppler. */
+async function printedText(page: Page, name: string) {
+  const path = reportPath(name);
+  await page.emulateMedia({ media: "print" });
+  await page.pdf({ path, format: "A4", preferCSSPageSize: true, printBackground: true });
+  await page.emulateMedia({ media: "screen" });
+  const info = execFileSync("pdfinfo", [path], { encoding: "utf8" });
+  expect(info).toMatch(/Page size:.*\(A4\)/);
+  return execFileSync("pdftotext", ["-layout", path, "-"], { encoding: "utf8" });
+}
+
+describe("the growth report", () => {
+  const app = useApp({ path: "/reports" });
+
+  it("shows the engine's year rows, totals and net worth, on either basis", async () => {
+    const { page, expectNoProblems } = app().page;
+    const report = await engineReport(app(), "fy");
+    const last = report.rows.at(-1)!;
+    await page.getByRole("heading", { name: "Wealth growth", level: 1 }).waitFor();
+    await page.getByText(formatMoney(last.nwEnd), { exact: true }).first().waitFor();
+    expect(report.loans).toBe(true);
+    await page.getByText("Loans still owed − " + formatMoney(last.owedEnd)).waitFor();
+
+    await expect.poll(() => yearRows(page).count()).toBe(report.rows.length);
+    const newest = await yearRows(page).first().innerText();
+    expect(newest).toContain(last.label);
+    expect(newest).toContain("so far");
+    for (const figure of [last.nwStart, last.saved, last.nwEnd]) expect(newest).toContain(formatMoneyShort(figure));
+    const total = await page.locator("tr.total").last().innerText();
+    expect(total).toContain(`${report.rows[0].label} – ${last.label}`);
+    expect(total).toContain(formatMoneyShort(report.totals.saved));
+    await page.getByRole("heading", { name: "Loans and net worth" }).waitFor();
+    await screenshots(page, "reports", "growth");
+
+    // A year opens into its classes, members and movers.
+    await yearRows(page).nth(1).click();
+    await page.getByText(`By asset class · ${report.rows.at(-2)!.label}`).waitFor();
+    await page.getByText("Biggest movers", { exact: true }).waitFor();
+    await page.locator("main").evaluate((main) => main.scrollTo(0, 700));
+    await screenshots(page, "reports", "growth-year");
+    await yearRows(page).nth(1).press("Enter");
+    await expect.poll(() => page.getByText("Biggest movers", { exact: true }).count()).toBe(0);
+
+    const calendar = await engineReport(app(), "calendar");
+    await page.getByRole("button", { name: "Calendar year" }).click();
+    await expect.poll(() => yearRows(page).first().innerText()).toContain(calendar.rows.at(-1)!.label);
+    expect(await yearRows(page).count()).toBe(calendar.rows.length);
+    await page.getByText(`since Jan ${calendar.rows[0].year}`).waitFor();
+    await page.getByRole("button", { name: "Financial year" }).click();
+    await page.getByText(`since Apr ${report.rows[0].year}`).waitFor();
+    expectNoProblems();
+  });
+
+  it("prints to A4 without the page's actions or the navigation", async () => {
+    const { page, expectNoProblems } = await app().open("/reports");
+    await page.getByText("The numbers").waitFor();
+    const text = await printedText(page, "reports-growth.pdf");
+    for (const words of ["Wealth growth", "Net worth and your own money", "The numbers", "How this is worked out"]) expect(text).toContain(words);
+    expect(text).not.toContain("Update price history");
+    expect(text).not.toContain("Settings");
+    expectNoProblems();
+  });
+
+  it("fetches the missing month-end history once on the first visit, without a toast", async () => {
+    await app().host.invoke("db_execute", { sql: "DELETE FROM history", params: [] });
+    const before = await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = 'history_updated_at'");
+    const asked = app().market.requests("mf_history").length;
+    const { page, expectNoProblems } = await app().open("/reports");
+    await page.getByText("The numbers").waitFor();
+    await expect
+      .poll(async () => (await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = 'history_updated_at'"))[0]?.value, { timeout: 20_000 })
+      .not.toBe(before[0]?.value);
+    await expect.poll(() => page.getByText("(fetching…)").count(), { timeout: 20_000 }).toBe(0);
+    const written = await sql<{ n: number }>(app(), "SELECT COUNT(*) AS n FROM history");
+    expect(written[0].n).toBeGreaterThan(0);
+    const fetched = app().market.requests("mf_history").length - asked;
+    expect(fetched).toBeGreaterThan(0);
+    // The reload after the update does not start another one.
+    await page.waitForTimeout(1500);
+    expect(app().market.requests("mf_history").length - asked).toBe(fetched);
+    expect(await page.getByText("Price history updated").count()).toBe(0);
+    expectNoProblems();
+  });
+});

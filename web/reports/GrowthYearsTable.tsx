@@ -1,0 +1,125 @@
+import { Fragment, useState } from "react";
+import type { MoneyTotals } from "../dashboard";
+import type { YearGrowthWithLoans } from "../finance";
+import type { Member } from "../shell/data";
+import { DASH, formatMoneyShort, formatPct, formatYearlyReturn } from "../shell/format";
+import { Card, Delta } from "../ui";
+import { ByAssetClassTable } from "./ByAssetClassTable";
+import type { GrowthReport } from "./growthReport";
+import { IncomeSavedSplit } from "./IncomeSavedSplit";
+import { RiseBar } from "./RiseBar";
+import { type RiseScale, riseScale } from "./riseBar";
+import { numbersSubtitle, savedNote, soFarTooltip, yearEndNote } from "./yearTexts";
+
+export type GrowthYearsTableProps = {
+  report: GrowthReport;
+  members: readonly Member[];
+  wholeFamily: boolean;
+  incomeFor: (from: string, to: string) => MoneyTotals | null;
+};
+
+/** "The numbers": each year newest first, opening into where its rise came from. */
+export function GrowthYearsTable({ report, members, wholeFamily, incomeFor }: GrowthYearsTableProps) {
+  const [open, setOpen] = useState<number | null>(null);
+  const { rows, totals, loans, xirr } = report;
+  const scale = riseScale(rows);
+  const first = rows[0];
+  const last = rows[rows.length - 1];
+  const toggle = (year: number) => setOpen(open === year ? null : year);
+
+  return (
+    <Card title="The numbers" sub={numbersSubtitle(loans, wholeFamily)}>
+      <div className="overflow-x-auto">
+        <table className="ledger">
+          <thead>
+            <tr>
+              <th>Year</th>
+              <th className="r">Net worth at start</th>
+              <th className="r">You saved</th>
+              <th className="r">Your money earned</th>
+              <th className="r">Return</th>
+              <th className="r">Net worth at end</th>
+              <th>Rise</th>
+            </tr>
+          </thead>
+          <tbody>
+            {[...rows].reverse().map((row) => (
+              <Fragment key={row.year}>
+                <YearRow row={row} scale={scale} open={open === row.year} onToggle={() => toggle(row.year)} />
+                {open === row.year && (
+                  <tr>
+                    <td colSpan={7} className="bg-sunken/40 py-3">
+                      <div className="space-y-3">
+                        <IncomeSavedSplit row={row} incomeFor={incomeFor} />
+                        <ByAssetClassTable row={row} tracks={report.assets} loans={loans} members={wholeFamily ? members : []} />
+                      </div>
+                    </td>
+                  </tr>
+                )}
+              </Fragment>
+            ))}
+            <tr className="total">
+              <td className="whitespace-nowrap">
+                {first.label} – {last.label}
+              </td>
+              <td className="r">{formatMoneyShort(first.nwStart)}</td>
+              <td className="r">{formatMoneyShort(totals.saved)}</td>
+              <td className="r">
+                <Delta value={totals.growth}>{formatMoneyShort(Math.abs(totals.growth))}</Delta>
+              </td>
+              <td className="r">{xirr == null ? DASH : `${formatYearlyReturn(xirr)} · XIRR`}</td>
+              <td className="r">{formatMoneyShort(last.nwEnd)}</td>
+              <td>
+                <RiseBar saved={totals.saved} growth={totals.growth} scale={riseScale([totals])} />
+              </td>
+            </tr>
+          </tbody>
+        </table>
+      </div>
+    </Card>
+  );
+}
+
+type YearRowProps = { row: YearGrowthWithLoans; scale: RiseScale; open: boolean; onToggle: () => void };
+
+function YearRow({ row, scale, open, onToggle }: YearRowProps) {
+  const endNote = yearEndNote(row);
+  const note = savedNote(row);
+  return (
+    <tr
+      className="yr"
+      tabIndex={0}
+      aria-expanded={open}
+      onClick={onToggle}
+      onKeyDown={(event) => {
+        if (event.key === "Enter") onToggle();
+      }}
+    >
+      <td className="font-medium whitespace-nowrap text-ink">
+        <span className="text-muted">{open ? "▾" : "▸"}</span> {row.label}
+        {endNote && <div className="text-[11px] font-normal text-muted">{endNote}</div>}
+      </td>
+      <td className="r">{formatMoneyShort(row.nwStart)}</td>
+      <td className="r">
+        {formatMoneyShort(row.saved)}
+        {note && <div className="text-[11px] text-muted">{note}</div>}
+      </td>
+      <td className="r">
+        <Delta value={row.growth}>{formatMoneyShort(Math.abs(row.growth))}</Delta>
+      </td>
+      <td className="r">
+        {row.ret == null ? DASH : <Delta value={row.ret}>{formatPct(Math.abs(row.ret))}</Delta>}
+        {row.partial && (
+          <div className="text-[11px] text-muted" title={soFarTooltip(row)}>
+            so far
+          </div>
+        )}
+      </td>
+      <td className="r">{formatMoneyShort(row.nwEnd)}</td>
+      <td>
+        <RiseBar saved={row.saved} growth={row.growth} scale={scale} />
+      </td>
+    </tr>
+  );
+}
+

@@ -1,0 +1,2 @@
+// The reports: wealth growth, cash flow and the tax planner.
+export { GrowthReportPage } from "./GrowthReportPage";
