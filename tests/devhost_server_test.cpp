@@ -65,6 +65,17 @@ TEST_F(DevhostServerTest, IpcDeclinesAnUnknownCommand) {
   EXPECT_EQ(post("/ipc", R"({"cmd":"nope","args":{}})"), nlohmann::json::parse(R"({"error":"Command nope not found"})"));
 }
 
+TEST_F(DevhostServerTest, IpcRefusesADeepArgumentAndKeepsAnswering) {
+  const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+  auto response = client_->Post("/ipc", bearer(), R"({"cmd":"db_query","args":{"sql":"SELECT ?","params":[)" + deep + "]}}",
+                                "application/json");
+  ASSERT_TRUE(response);
+  EXPECT_EQ(response->status, 400);
+  EXPECT_EQ(nlohmann::json::parse(response->body)["error"],
+            "invalid args `params` for command `db_query`: nested deeper than 256 levels");
+  EXPECT_EQ(post("/ipc", R"({"cmd":"vault_status"})")["ok"]["exists"], false);
+}
+
 TEST_F(DevhostServerTest, IpcRefusesAMalformedBody) {
   for (const char* body : {"not json", R"({"args":{}})"}) {
     auto response = client_->Post("/ipc", bearer(), body, "application/json");

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "runtime/runtime.h"
+#include "support/argument_positions.h"
 #include "support/dispatch.h"
 #include "support/fake_platform.h"
 #include "support/temp_dir.h"
@@ -238,6 +239,39 @@ TEST_F(DispatchTest, VaultStatusCountsAPoisonedDatabaseLockAsLocked) {
   auto answer = call_command(test_.app, "vault_status");
   ASSERT_TRUE(answer.has_value()) << answer.error();
   EXPECT_EQ((*answer)["unlocked"], false);
+}
+
+class DeepArgumentValue : public ::testing::TestWithParam<testing::ArgumentPosition> {};
+
+// Arguments handed in as values (not through the bridge's text) are bounded
+// too, before any reader copies them; the dispatcher keeps answering.
+TEST_P(DeepArgumentValue, IsRefusedBeforeTheCommandRuns) {
+  const testing::ArgumentPosition& position = GetParam();
+  TempDir dir;
+  TestApp test(dir.path());
+  json args = position.args;
+  args[position.key] = testing::nested_array(100'000);
+  auto answer = call_command(test.app, position.command, std::move(args));
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_EQ(answer.error(),
+            "invalid args `" + position.key + "` for command `" + position.command + "`: nested deeper than 256 levels");
+  EXPECT_TRUE(call_command(test.app, "vault_status").has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPosition, DeepArgumentValue, ::testing::ValuesIn(testing::argument_positions()),
+                         [](const auto& info) { return info.param.command + "_" + info.param.key; });
+
+TEST(DeepArgumentValue, ABoundParameterInsideAStatementIsRefused) {
+  TempDir dir;
+  TestApp test(dir.path());
+  json statement = {{"sql", "SELECT ?"}};
+  statement["params"] = json::array();
+  statement["params"].push_back(testing::nested_array(100'000));
+  json statements = json::array();
+  statements.push_back(std::move(statement));
+  auto answer = call_command(test.app, "db_batch", {{"statements", std::move(statements)}});
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_EQ(answer.error(), "invalid args `statements` for command `db_batch`: nested deeper than 256 levels");
 }
 
 }  // namespace

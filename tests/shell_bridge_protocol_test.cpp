@@ -1,9 +1,11 @@
 // The bridge's messages: reading the page's calls and writing the answers.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <variant>
 
 #include "shell/bridge_protocol.h"
+#include "support/argument_positions.h"
 
 namespace corvane {
 namespace {
@@ -74,6 +76,92 @@ TEST(BridgeReply, WrapsAnswersAndErrors) {
 
 TEST(BridgeReply, InvalidUtf8IsReplacedNotThrown) {
   EXPECT_EQ(bridge_reply(Answer(nlohmann::ordered_json(std::string("a\xff")))), "{\"ok\":\"a\xEF\xBF\xBD\"}");
+}
+
+constexpr std::size_t kHostileDepth = 100'000;
+
+// The message of an invoke whose argument `key` is `value_text`, the other
+// arguments as the position gives them.
+std::string invoke_text(const testing::ArgumentPosition& position, const std::string& value_text) {
+  std::string args;
+  for (const auto& [key, value] : position.args.items()) {
+    args += (args.empty() ? "" : ",") + nlohmann::json(key).dump() + ":" +
+            (key == position.key ? value_text : value.dump());
+  }
+  return R"({"kind":"invoke","cmd":")" + position.command + R"(","args":{)" + args + "}}";
+}
+
+class DeepArgument : public ::testing::TestWithParam<testing::ArgumentPosition> {};
+
+// Refused from the text, before a value is built: the copy that hands the
+// arguments on, and every reader after it, would recurse once per level.
+TEST_P(DeepArgument, IsRefusedAsAnInvalidArgument) {
+  const testing::ArgumentPosition& position = GetParam();
+  auto request = read_bridge_request(invoke_text(position, testing::nested_array_text(kHostileDepth)));
+  ASSERT_FALSE(request);
+  EXPECT_EQ(request.error(),
+            "invalid args `" + position.key + "` for command `" + position.command + "`: nested deeper than 256 levels");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPosition, DeepArgument, ::testing::ValuesIn(testing::argument_positions()),
+                         [](const auto& info) { return info.param.command + "_" + info.param.key; });
+
+struct DepthCase {
+  const char* name;
+  std::string text;
+  std::string error;  // empty: read as a call
+};
+
+class MessageDepth : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(MessageDepth, IsBoundedWhereverItIs) {
+  auto request = read_bridge_request(GetParam().text);
+  if (GetParam().error.empty()) {
+    EXPECT_TRUE(request) << request.error();
+  } else {
+    ASSERT_FALSE(request);
+    EXPECT_EQ(request.error(), GetParam().error);
+  }
+}
+
+std::string deep_objects(std::size_t depth) {
+  std::string text;
+  for (std::size_t i = 0; i < depth; ++i) text += R"({"a":)";
+  return text + "1" + std::string(depth, '}');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MessageDepth,
+    ::testing::Values(
+        DepthCase{"argument_at_the_bound",
+                  R"({"kind":"invoke","cmd":"db_query","args":{"sql":"SELECT ?","params":)" +
+                      testing::nested_array_text(256) + "}}",
+                  ""},
+        DepthCase{"argument_one_past_the_bound",
+                  R"({"kind":"invoke","cmd":"db_query","args":{"sql":"SELECT ?","params":)" +
+                      testing::nested_array_text(257) + "}}",
+                  "invalid args `params` for command `db_query`: nested deeper than 256 levels"},
+        DepthCase{"deep_objects_in_a_statement",
+                  R"({"kind":"invoke","cmd":"db_batch","args":{"statements":[{"sql":"SELECT ?","params":[)" +
+                      deep_objects(kHostileDepth) + "]}]}}",
+                  "invalid args `statements` for command `db_batch`: nested deeper than 256 levels"},
+        DepthCase{"command_named_after_the_arguments",
+                  R"({"kind":"invoke","args":{"password":)" + testing::nested_array_text(kHostileDepth) +
+                      R"(},"cmd":"vault_unlock"})",
+                  "invalid args `password` for command `vault_unlock`: nested deeper than 256 levels"},
+        DepthCase{"deep_outside_the_arguments",
+                  R"({"kind":"openDialog","options":)" + testing::nested_array_text(kHostileDepth) + "}",
+                  "invalid IPC message: nested deeper than 256 levels"},
+        DepthCase{"deep_message_that_is_not_an_object", testing::nested_array_text(kHostileDepth),
+                  "invalid IPC message: nested deeper than 256 levels"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ReadInvokeText, RefusesADeepArgumentLikeTheBridge) {
+  auto call = read_invoke_text(R"({"cmd":"doc_store","args":{"path":)" + testing::nested_array_text(kHostileDepth) + "}}");
+  ASSERT_FALSE(call);
+  EXPECT_EQ(call.error(), "invalid args `path` for command `doc_store`: nested deeper than 256 levels");
+  EXPECT_EQ(read_invoke_text("{").error(), "invalid IPC message: not JSON");
+  EXPECT_EQ(read_invoke_text(R"({"cmd":"vault_status"})")->command, "vault_status");
 }
 
 }  // namespace

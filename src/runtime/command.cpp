@@ -2,6 +2,10 @@
 
 namespace corvane {
 
+std::string invalid_args_text(std::string_view key, std::string_view command, const std::string& reason) {
+  return "invalid args `" + std::string(key) + "` for command `" + std::string(command) + "`: " + reason;
+}
+
 std::string json_mismatch_reason(const nlohmann::json::exception& error) {
   // nlohmann prefixes "[json.exception.type_error.302] "; the page only needs
   // the sentence after it.

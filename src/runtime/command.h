@@ -5,7 +5,8 @@
 // arguments; the keys are read in order, before any work, and the first one
 // that is missing or of the wrong type answers
 //   invalid args `<key>` for command `<command>`: <reason>
-// Keys a command does not ask for are ignored.
+// Keys a command does not ask for are ignored. A value nested deeper than
+// kMaxJsonDepth answers the invalid-args text with kJsonTooDeepReason.
 #pragma once
 
 #include <array>
@@ -25,6 +26,7 @@
 
 #include "runtime/platform.h"
 #include "state/app_state.h"
+#include "util/json_depth.h"
 
 namespace corvane {
 
@@ -45,6 +47,9 @@ struct Command {
   bool is_inline = false;
   std::function<Answer(CommandContext&, const nlohmann::json& args)> run;
 };
+
+// invalid args `<key>` for command `<command>`: <reason>
+std::string invalid_args_text(std::string_view key, std::string_view command, const std::string& reason);
 
 // The reason text of a JSON type mismatch, without the reader's exception tag.
 std::string json_mismatch_reason(const nlohmann::json::exception& error);
@@ -73,13 +78,15 @@ template <typename T>
 bool extract_argument(std::optional<T>& out, const nlohmann::json& args, std::string_view key,
                       std::string_view command, std::string& error) {
   auto fail = [&](const std::string& reason) {
-    error = "invalid args `" + std::string(key) + "` for command `" + std::string(command) + "`: " + reason;
+    error = invalid_args_text(key, command, reason);
     return false;
   };
   auto found = args.is_object() ? args.find(key) : args.end();
   if (!args.is_object() || found == args.end()) {
     return fail("command " + std::string(command) + " missing required key " + std::string(key));
   }
+  // Before the value is read: reading copies it, and copying recurses.
+  if (!json_depth_within_limit(*found)) return fail(kJsonTooDeepReason);
   auto value = read_argument<T>(*found);
   if (!value) return fail(value.error());
   out.emplace(std::move(*value));

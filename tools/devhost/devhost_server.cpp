@@ -127,9 +127,7 @@ void DevhostServer::add_routes() {
   });
 
   server_->Post("/ipc", [this](const httplib::Request& request, httplib::Response& response) {
-    nlohmann::json body = nlohmann::json::parse(request.body, nullptr, /*allow_exceptions=*/false);
-    auto call = body.is_discarded() ? std::unexpected(std::string("invalid IPC message: not JSON"))
-                                    : read_invoke_request(body);
+    auto call = read_invoke_text(request.body);
     if (!call) return answer_json(response, bridge_reply(std::unexpected(call.error())), 400);
     answer_json(response, bridge_reply(run_command(app_, *call)));
   });
