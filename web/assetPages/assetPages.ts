@@ -3,10 +3,12 @@
 // path; the property and loan pages register themselves here beside the
 // pension account's.
 import type { AssetPage } from "./assetPageContext";
+import { LoanPage } from "./loans";
 import { NpsAccountPage } from "./NpsAccountPage";
 import { PropertyDetailPage } from "./property";
 
 export const assetPages: Readonly<Partial<Record<string, AssetPage>>> = {
+  loan: LoanPage,
   nps: NpsAccountPage,
   real_estate: PropertyDetailPage,
 };

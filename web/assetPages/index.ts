@@ -11,6 +11,7 @@ export { HoldingsTable, type HoldingsTableProps, type TableColumn } from "./Hold
 export { filterAssetRows } from "./filterAssetRows";
 export { FixedIncomePage } from "./deposits";
 export { insuranceKpis } from "./detailFigures";
+export { LoanPage } from "./loans";
 export { NpsAccountPage } from "./NpsAccountPage";
 export { PropertyDetailPage, PropertyDocuments, type PropertyDocumentsProps, useAssetDocuments } from "./property";
 export { PropertySelect } from "./PropertySelect";

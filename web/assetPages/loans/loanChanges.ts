@@ -1,10 +1,11 @@
 // What the loan's change dialogs save: an entry put into one of the data's
 // lists, and the checks that keep a prepayment within what was owed.
-import { loanOutstanding, storedList } from "../../finance";
+import { loanOutstanding, loanSchedule, loanSummary, storedList } from "../../finance";
 import type { JsonObject } from "../../shell/data";
 
 type StoredData = Readonly<Record<string, unknown>>;
-import { formatMoney } from "../../shell/format";
+import { formatDate, formatMoney } from "../../shell/format";
+import { monthsBetweenEnds, monthsText } from "./loanTexts";
 
 /** The data with the list's entry at `remove` taken out and `add` put in, sorted by the text of `sortBy`. */
 export function replaceInList(data: StoredData, key: string, sortBy: string, remove?: number, add?: JsonObject): JsonObject {
@@ -37,4 +38,43 @@ export function rateChangeError(rate: number | null, from: string, disbursed: st
   if (rate === null || !Number.isFinite(rate) || rate < 0 || rate > 40) return "Enter the new rate, like 8.25";
   if (!from || from < disbursed) return "Pick a date after the loan started";
   return null;
+}
+
+const totalInterest = (data: StoredData) => loanSchedule(data).reduce((sum, row) => sum + row.interest, 0);
+const lastDate = (data: StoredData) => loanSchedule(data).at(-1)?.date ?? null;
+/** The first EMI dated after `date`, else null. */
+const emiAfter = (data: StoredData, date: string, skip = 0) => loanSchedule(data).filter((row) => row.kind === "emi" && row.date > date)[skip]?.emi ?? null;
+
+/** What a prepayment would do: the interest it saves, and the sooner end or the lower EMI. */
+export function prepaymentPreview(base: StoredData, candidate: StoredData, form: PrepaymentForm, today: string): string[] {
+  const before = loanSummary(base, today);
+  const after = loanSummary(candidate, today);
+  if (!before || !after) return [];
+  const lines = [`Saves ${formatMoney(Math.max(0, totalInterest(base) - totalInterest(candidate)))} of interest over the rest of the loan`];
+  const [was, now] = [lastDate(base), lastDate(candidate)];
+  if (form.effect === "tenure" && was && now && now < was) {
+    lines.push(`Ends ${monthsText(monthsBetweenEnds(now, was))} sooner, on ${formatDate(now)}`);
+  }
+  if (form.effect === "emi") lines.push(`EMI goes from ${formatMoney(before.emi)} to ${formatMoney(emiAfter(candidate, form.date, 1) ?? after.emi)}`);
+  return lines;
+}
+
+export type RateChangeForm = { from: string; rate: number | null; effect: "tenure" | "emi"; emi: number | null };
+
+/** What a rate change would do to the end date, the EMI and the interest over the whole loan. */
+export function rateChangePreview(base: StoredData, candidate: StoredData, form: RateChangeForm): string[] {
+  const lines: string[] = [];
+  const [was, now] = [lastDate(base), lastDate(candidate)];
+  if ((form.effect === "tenure" || (form.emi ?? 0) > 0) && was && now) {
+    const months = monthsBetweenEnds(was, now);
+    lines.push(months === 0 ? "The end date stays where it was" : `The loan ends ${monthsText(months)} ${months > 0 ? "later" : "sooner"}, on ${formatDate(now)}`);
+  }
+  if (form.effect === "emi") {
+    lines.push(`EMI goes from ${formatMoney(emiAfter(base, form.from) ?? 0)} to ${formatMoney(emiAfter(candidate, form.from) ?? 0)}`);
+  }
+  const change = totalInterest(candidate) - totalInterest(base);
+  lines.push(`Interest over the whole loan ${change > 0 ? "rises" : "falls"} by ${formatMoney(Math.abs(change))}`);
+  const raised = (data: StoredData) => loanSchedule(data).some((row) => row.raised);
+  if (raised(candidate) && !raised(base)) lines.push("At this rate the old EMI wouldn't cover the interest, so the EMI is raised to finish on time");
+  return lines;
 }

@@ -1,0 +1,148 @@
+// The loan page on the demo family's home loan: its figures and schedule
+// against the engine, a prepayment refused above what was owed and then
+// recorded, a rate change previewed and saved; a 60-month car loan by
+// quarters, closed from its page; a loan without enough terms.
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { owedOn } from "../web/assetPages/loans/loanChanges";
+import { loanSummary, parseJsonObject } from "../web/finance";
+import { formatMoney } from "../web/shell/format";
+import { DEMO_TODAY, sql, useApp } from "./support/app";
+import { screenshots } from "./support/screenshots";
+
+const app = useApp({ path: "/loans" });
+const homeLoan = "SBI home loan";
+
+const toast = (page: Page, text: string) => page.getByText(text, { exact: true }).first().waitFor();
+const loanRow = async (name: string) => (await sql<{ id: number; data: string }>(app(), "SELECT id, data FROM assets WHERE name = ?", [name]))[0];
+const loanData = async (name: string) => parseJsonObject((await loanRow(name)).data);
+
+async function addLoan(name: string, data: Record<string, unknown>): Promise<number> {
+  const [member] = await sql<{ id: number }>(app(), "SELECT id FROM members ORDER BY id LIMIT 1");
+  await app().host.invoke("db_execute", {
+    sql: "INSERT INTO assets(member_id, type, name, institution, currency, data, is_closed) VALUES (?, 'loan', ?, 'HDFC Bank', 'INR', ?, 0)",
+    params: [member.id, name, JSON.stringify(data)],
+  });
+  return (await loanRow(name)).id;
+}
+
+async function openLoan(name: string) {
+  const watched = await app().open(`/loans/${(await loanRow(name)).id}`);
+  await watched.page.getByRole("heading", { name, level: 1 }).waitFor();
+  return watched;
+}
+
+describe("loan page", () => {
+  it("opens the home loan from /loans with the engine's figures, yearly bars and this year's schedule", async () => {
+    const { page, expectNoProblems } = app().page;
+    await page.getByRole("row", { name: new RegExp(homeLoan) }).first().click();
+    await page.waitForURL(/\/loans\/\d+$/);
+    await page.getByRole("heading", { name: homeLoan, level: 1 }).waitFor();
+    const summary = loanSummary(await loanData(homeLoan), DEMO_TODAY)!;
+    await page.getByText("Home loan · Floating, repo-linked · ", { exact: false }).first().waitFor();
+    await page.getByText("Loan account HL00039812275").waitFor();
+    for (const text of [formatMoney(summary.outstanding), formatMoney(summary.emi), formatMoney(summary.interestPaid)]) {
+      await page.getByText(text, { exact: true }).first().waitFor();
+    }
+    for (const label of ["Outstanding", "EMI", "Interest paid", "Ends"]) await page.getByText(label, { exact: true }).first().waitFor();
+    await page.getByRole("heading", { name: "Each year: interest and principal" }).waitFor();
+    await page.getByText(`${summary.emisPaid} of ${summary.emisTotal} EMIs paid`).waitFor();
+    expect(await page.getByText("prepayment", { exact: true }).count()).toBe(0);
+    await page.getByRole("button", { name: /^Expand all \d+ years$/ }).click();
+    await page.getByText("prepayment", { exact: true }).first().waitFor();
+    await page.getByText("8.65% → 7.9%", { exact: true }).first().waitFor();
+    await page.getByRole("button", { name: "Show this year only" }).click();
+    for (const title of ["Balance over time", "EMI schedule", "Rate history", "Prepayments", "Documents"]) {
+      await page.getByRole("heading", { name: title, exact: true }).waitFor();
+    }
+    await page.getByText("Home loan sanction letter").waitFor();
+    await page.waitForLoadState("networkidle");
+    await screenshots(page, "loans", "page");
+    expectNoProblems();
+  });
+
+  it("refuses a prepayment above what was owed, then records one that shortens the schedule", async () => {
+    const { page, expectNoProblems } = await openLoan(homeLoan);
+    const before = loanSummary(await loanData(homeLoan), DEMO_TODAY)!;
+    await page.locator("header").getByRole("button", { name: "Record prepayment" }).click();
+    const dialog = page.getByRole("dialog", { name: "Record a prepayment" });
+    await dialog.getByLabel("Amount (₹)").fill("5,00,00,000");
+    await dialog.getByRole("button", { name: "Record prepayment" }).click();
+    await dialog.getByText(`Only ${formatMoney(owedOn(await loanData(homeLoan), DEMO_TODAY))} was owed on that date`).waitFor();
+
+    await dialog.getByLabel("Amount (₹)").fill("3,00,000");
+    await dialog.getByText("Saves ", { exact: false }).waitFor();
+    await dialog.getByText("sooner, on", { exact: false }).waitFor();
+    await dialog.getByRole("button", { name: "Record prepayment" }).click();
+    await toast(page, "Prepayment recorded");
+    const data = await loanData(homeLoan);
+    expect(data.prepayments).toEqual([
+      { date: "2023-03-20", amount: 5_00_000, effect: "tenure" },
+      { date: DEMO_TODAY, amount: 3_00_000, effect: "tenure" },
+    ]);
+    const after = loanSummary(data, DEMO_TODAY)!;
+    expect(after.emisTotal).toBeLessThan(before.emisTotal);
+    await page.getByText(`${after.emisPaid} of ${after.emisTotal} EMIs paid`).waitFor();
+    await page.getByText(formatMoney(after.outstanding), { exact: true }).first().waitFor();
+    expectNoProblems();
+  });
+
+  it("previews a rate change and saves it", async () => {
+    const { page, expectNoProblems } = await openLoan(homeLoan);
+    await page.getByRole("button", { name: "Rate changed" }).first().click();
+    const dialog = page.getByRole("dialog", { name: "The rate changed" });
+    await dialog.getByRole("button", { name: "Record rate change" }).click();
+    await dialog.getByText("Enter the new rate, like 8.25").waitFor();
+    await dialog.getByLabel("New rate (% a year)").fill("7.4");
+    await dialog.getByText("7.9% before this: −0.50 points").waitFor();
+    await dialog.getByText("Interest over the whole loan falls by", { exact: false }).waitFor();
+    await dialog.getByRole("button", { name: "Record rate change" }).click();
+    await toast(page, "Rate change recorded");
+    const changes = (await loanData(homeLoan)).rate_changes as { from: string; rate: number }[];
+    expect(changes.at(-1)).toEqual({ from: DEMO_TODAY, rate: 7.4, effect: "tenure" });
+    await page.getByRole("button", { name: /Edit the rate change of/ }).first().waitFor();
+    expectNoProblems();
+  });
+
+  it("shows a 60-month car loan by quarters and, once repaid, without its change buttons", async () => {
+    await addLoan("Creta car loan", {
+      kind: "Car loan",
+      principal: 9_00_000,
+      rate: 9.1,
+      rate_type: "fixed",
+      start: "2024-05-07",
+      months: 60,
+      vehicle: "Hyundai Creta SX",
+      on_road_price: 14_50_000,
+    });
+    const { page, expectNoProblems } = await openLoan("Creta car loan");
+    await page.getByRole("heading", { name: "Each quarter: interest and principal" }).waitFor();
+    await page.getByText("To close today", { exact: true }).waitFor();
+    await page.getByText("Vehicle value", { exact: true }).waitFor();
+    await page.getByText("Tenure").locator("..").getByText("60 months (5 yr)").waitFor();
+    await screenshots(page, "loans", "vehicle");
+
+    await page.locator("header").getByRole("button", { name: "Mark repaid" }).click();
+    const dialog = page.getByRole("dialog", { name: "Mark repaid: Creta car loan" });
+    await dialog.getByRole("button", { name: "Mark repaid" }).click();
+    await toast(page, "Creta car loan: repaid");
+    await page.getByText("Planned end", { exact: true }).waitFor();
+    await page.locator("header").getByRole("button", { name: "Reopen" }).waitFor();
+    for (const name of ["Record prepayment", "Rate changed", "Edit", "Mark repaid"]) {
+      expect(await page.getByRole("button", { name, exact: true }).count()).toBe(0);
+    }
+    expect((await sql<{ is_closed: number }>(app(), "SELECT is_closed FROM assets WHERE name = ?", ["Creta car loan"]))[0].is_closed).toBe(1);
+    await screenshots(page, "loans", "closed");
+    expectNoProblems();
+  });
+
+  it("shows only the details of a loan without a first EMI date", async () => {
+    await addLoan("Family loan", { kind: "Personal loan", principal: 2_00_000, rate: 11, months: 24 });
+    const { page, expectNoProblems } = await openLoan("Family loan");
+    await page.getByRole("heading", { name: "Details", exact: true }).waitFor();
+    await page.getByText("Add the loan amount, the first EMI date and the tenure to see its schedule and cost").waitFor();
+    await page.getByText("₹2,00,000").first().waitFor();
+    expect(await page.getByRole("heading", { name: "EMI schedule" }).count()).toBe(0);
+    expectNoProblems();
+  });
+});
