@@ -4,22 +4,26 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { assetTypeOf, computePortfolio, loadPortfolioData, type Portfolio } from "../web/finance";
+import { saveAsset } from "../web/shell/data";
 import { formatMoney } from "../web/shell/format";
 import { hostBridge } from "../web/testing/devhost";
 import { installBridge } from "../web/testing/installBridge";
-import { type App, DEMO_TODAY, useApp } from "./support/app";
+import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 
 const app = useApp({ path: "/fixed" });
 
-async function engine(app: App): Promise<Portfolio> {
+/** Runs page code in node against the app's ledger, the bridge removed again afterwards. */
+async function throughHost<T>(app: App, work: () => Promise<T>): Promise<T> {
   const uninstall = installBridge(hostBridge(app.host.address));
   try {
-    return computePortfolio(await loadPortfolioData(), null, DEMO_TODAY);
+    return await work();
   } finally {
     uninstall();
   }
 }
+
+const engine = (app: App): Promise<Portfolio> => throughHost(app, async () => computePortfolio(await loadPortfolioData(), null, DEMO_TODAY));
 
 const block = (page: Page, title: string) => page.locator("section").filter({ has: page.getByRole("heading", { name: title, exact: true }) });
 
@@ -69,6 +73,94 @@ describe("fixed income page", () => {
     expect(await month.getAttribute("aria-pressed")).toBe("true");
     await month.click();
     await deposits.getByText("SBI senior citizen FD").waitFor();
+    expectNoProblems();
+  });
+});
+
+type Stored = { principal: number; rate: number; start: string; maturity: string; history: { maturity_value: number; tds: number; renewed_on: string; principal: number }[] };
+const storedFd = async (id: number) => JSON.parse((await sql<{ data: string }>(app(), "SELECT data FROM assets WHERE id = ?", [id]))[0].data) as Stored;
+
+async function typeDate(page: Page, label: string, typed: string) {
+  const field = page.getByRole("dialog").getByLabel(label, { exact: true });
+  await field.fill(typed);
+  await field.press("Tab");
+}
+
+describe("a deposit's page", () => {
+  it("renews a deposit, refusing a rate typed ten times over, and undoes the renewal", async () => {
+    const id = app().family!.assets.ashaFd.id;
+    const before = await storedFd(id);
+    const { page, expectNoProblems } = await app().open(`/fixed/${id}`);
+    const terms = block(page, "Terms");
+    await terms.getByText("Renewed", { exact: true }).waitFor();
+    await terms.getByText("Active", { exact: true }).waitFor();
+    await page.waitForLoadState("networkidle");
+    await terms.scrollIntoViewIfNeeded();
+    await screenshots(page, "deposits", "detail");
+
+    await terms.getByRole("button", { name: "Renew" }).click();
+    const dialog = page.getByRole("dialog", { name: "Renew HDFC Bank FD" });
+    const received = Number((await dialog.getByLabel("Received at maturity (₹)").inputValue()).replace(/,/g, ""));
+    expect(received).toBeGreaterThan(before.principal);
+    expect(await dialog.getByLabel("Amount in the new FD (₹)").inputValue()).toBe(String(received));
+    await dialog.getByLabel("New interest rate (% a year)").fill("71");
+    await typeDate(page, "New maturity on", "20/05/2028");
+    await dialog.getByRole("button", { name: "Renew" }).click();
+    await dialog.getByText("71% looks high. Did you mean 7.10%?").waitFor();
+    expect((await storedFd(id)).history).toHaveLength(1);
+
+    await dialog.getByLabel("New interest rate (% a year)").fill("7.1");
+    await dialog.getByRole("button", { name: "Renew" }).click();
+    await dialog.waitFor({ state: "hidden" });
+    await expect.poll(async () => (await storedFd(id)).history.length).toBe(2);
+    await expect.poll(() => terms.getByText("Renewed", { exact: true }).count()).toBe(2);
+    const renewed = await storedFd(id);
+    expect(renewed).toMatchObject({ principal: received, rate: 7.1, start: before.maturity, maturity: "2028-05-20" });
+    expect(renewed.history[1]).toMatchObject({ principal: before.principal, maturity_value: received + renewed.history[1].tds, renewed_on: before.maturity });
+
+    const fixed = (await app().open("/fixed")).page;
+    await fixed.getByRole("button", { name: /^May 2028: 1 deposit, / }).waitFor();
+    await fixed.close();
+
+    await terms.getByRole("button", { name: "Correct term 2" }).click();
+    await page.getByRole("dialog", { name: "Correct term 2" }).getByRole("button", { name: "Undo renewal" }).click();
+    await page.getByRole("dialog", { name: "Undo this renewal?" }).getByRole("button", { name: "Undo renewal" }).click();
+    await page.getByText("Renewal undone", { exact: true }).first().waitFor();
+    await expect.poll(async () => (await storedFd(id)).history.length).toBe(1);
+    expect(await storedFd(id)).toMatchObject({ principal: before.principal, rate: before.rate, start: before.start, maturity: before.maturity });
+    expectNoProblems();
+  });
+});
+
+describe("the rate check", () => {
+  it("leads an unknown bank's deposit to a new rate card, and judges the deposit by the saved card", async () => {
+    const id = await throughHost(app(), () =>
+      saveAsset({
+        member_id: app().family!.assets.ashaFd.memberId,
+        type: "fd",
+        name: "Axis Bank FD",
+        institution: "Axis Bank Ltd.",
+        data: { principal: 200_000, rate: 7, start: "2025-01-10", maturity: "2027-01-10", compounding: "quarterly", payout: "cumulative", tds_from: "savings" },
+      }),
+    );
+    const { page, expectNoProblems } = await app().open(`/fixed/${id}`);
+    const check = block(page, "Rate check");
+    await check.getByText("No rate cards for “Axis Bank Ltd.” yet.", { exact: false }).waitFor();
+    await check.getByRole("button", { name: "Add a rate card" }).click();
+    const editor = page.getByRole("dialog", { name: "Add a rate card" });
+    expect(await editor.getByLabel("Bank name").inputValue()).toBe("Axis Bank Ltd.");
+    await typeDate(page, "In force from", "01/01/2025");
+    await editor.getByLabel("Row 1 rate").fill("25");
+    await editor.getByRole("button", { name: "Save card" }).click();
+    await editor.getByText("Row 1: enter the rate as a percentage, like 6.60").waitFor();
+    for (const [i, rate] of ["6.9", "7.2", "7.1", "7"].entries()) await editor.getByLabel(`Row ${i + 1} rate`).fill(rate);
+    await editor.getByRole("button", { name: "Save card" }).click();
+    await editor.waitFor({ state: "hidden" });
+    await check.getByText("Past terms").waitFor();
+    await check.getByText("Term 1 at 7.00%: ", { exact: false }).waitFor();
+    const stored = JSON.parse((await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = 'fd_rate_cards'"))[0].value);
+    expect(stored).toEqual([expect.objectContaining({ bank: "axis-bank-ltd", bank_name: "Axis Bank Ltd.", effective: "2025-01-01", effective_basis: "user" })]);
+    expect(stored[0].slabs[1]).toEqual({ from: "2y", to: "3y", to_exclusive: true, rate: 7.2 });
     expectNoProblems();
   });
 });

@@ -4,10 +4,13 @@
 // pension account's.
 import type { AssetPage } from "./assetPageContext";
 import { LoanPage } from "./loans";
+import { DepositPage } from "./deposits";
 import { NpsAccountPage } from "./NpsAccountPage";
 import { PropertyDetailPage } from "./property";
 
 export const assetPages: Readonly<Partial<Record<string, AssetPage>>> = {
+  fd: DepositPage,
+  small_saving: DepositPage,
   loan: LoanPage,
   nps: NpsAccountPage,
   real_estate: PropertyDetailPage,

@@ -1,0 +1,86 @@
+import { useState } from "react";
+import { DetailSection } from "../../charts";
+import { builtInBanks, type FdTerm, type ManualHolding, matchBank, type RateScheme, rateSchemeFor, type UserRateCard, useRateCards } from "../../finance";
+import { errorMessage } from "../../shell/data";
+import { today } from "../../shell/format";
+import { Button, useToast } from "../../ui";
+import { RateCardEditor } from "./RateCardEditor";
+import { withCard } from "./rateCardEditor";
+import { namesText, rateCheckOf, rateCheckSummary } from "./rateCheck";
+
+export type FdRateCheckProps = { holding: ManualHolding; terms: readonly FdTerm[]; closed: boolean };
+
+const schemeLabels: Record<RateScheme, string> = { domestic: "domestic", nre: "NRE" };
+
+/** Holds the deposit's terms and renewal against the banks' published rate cards. */
+export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
+  const cards = useRateCards();
+  const toast = useToast();
+  const [editing, setEditing] = useState<{ bank: string; newBankName: string | null; scheme: RateScheme } | null>(null);
+  if (cards.loading) return null;
+
+  const data = holding.data;
+  const scheme = rateSchemeFor(data);
+  const institution = (holding.asset.institution ?? "").trim();
+  const bank = matchBank(institution, cards.banks);
+  const compounding = typeof data.compounding === "string" && data.compounding ? data.compounding : "quarterly";
+  const date = today();
+
+  const saveCard = async (card: UserRateCard) => {
+    try {
+      await cards.save(withCard(cards.user, card));
+      setEditing(null);
+      toast("Rate card saved");
+    } catch (failure) {
+      toast(errorMessage(failure), "err");
+    }
+  };
+
+  const body = (() => {
+    if (scheme === null) return <p className="text-[13px] text-ink-2">FCNR deposits are priced in foreign currency, and their rate cards aren't covered yet.</p>;
+    if (!bank) {
+      const names = builtInBanks.map((known) => known.name);
+      return (
+        <div className="flex flex-col items-start gap-2 text-[13px] text-ink-2">
+          <p>
+            {institution ? `No rate cards for “${institution}” yet.` : "Set the bank on this FD to compare its rate."}{" "}
+            {names.length > 0 ? `Rate cards come bundled for ${namesText(names)}, and you can add any bank's.` : "Add the bank's rate card to compare."}
+          </p>
+          <Button size="sm" onClick={() => setEditing({ bank: "", newBankName: institution, scheme })}>
+            Add a rate card
+          </Button>
+        </div>
+      );
+    }
+    const lines = terms.length > 0 ? rateCheckSummary(rateCheckOf(terms, closed, bank, scheme, cards.banks, compounding, date), bank, date) : [];
+    if (lines.length === 0) return <p className="text-[13px] text-ink-2">No {bank.name} card covers this FD's dates. Add one under Rate cards.</p>;
+    return (
+      <dl className="flex flex-col gap-2 text-[13px]">
+        {lines.map((line) => (
+          <div key={line.label} className="grid grid-cols-[9rem_1fr] gap-3">
+            <dt className="text-muted">{line.label}</dt>
+            <dd className="text-ink">
+              {line.text}
+              {line.warning && <span className="text-warning">{line.warning}</span>}
+            </dd>
+          </div>
+        ))}
+      </dl>
+    );
+  })();
+
+  return (
+    <DetailSection
+      title="Rate check"
+      sub={bank && scheme ? `${bank.name} ${schemeLabels[scheme]} rate cards · general rates, before tax` : undefined}
+      action={
+        <Button size="sm" onClick={() => setEditing({ bank: bank?.bank ?? "", newBankName: bank ? null : institution, scheme: scheme ?? "domestic" })}>
+          Rate cards
+        </Button>
+      }
+    >
+      {body}
+      {editing && <RateCardEditor start={editing} banks={cards.banks} onCancel={() => setEditing(null)} onSave={saveCard} />}
+    </DetailSection>
+  );
+}

@@ -1,0 +1,57 @@
+import { describe, expect, it } from "vitest";
+import { correctFdTerm, fdSummary, fdValueAfterTds, tdsPolicy } from "../../finance";
+import { addedBadge, heldLine, redeemDefaults, redeemErrors, termEdit, termEditForm } from "./depositTerms";
+
+const first = { principal: 100_000, rate: 7, start: "2024-06-01", maturity: "2025-06-01", compounding: "quarterly", payout: "cumulative" };
+const renewed = { ...first, principal: 110_000, rate: 7.25, start: "2025-06-01", maturity: "2027-06-01", tds_from: "savings", history: [{ ...first, maturity_value: 107_186, tds: 0, renewed_on: "2025-06-01" }] };
+
+describe("heldLine", () => {
+  it("counts the terms and years", () => {
+    expect(heldLine(fdSummary(renewed, "2026-06-01"))).toBe("Held 2.0 years over 2 terms");
+  });
+
+  it("adds interest paid out and TDS, the current term estimated", () => {
+    const payout = { ...first, payout: "payout", payout_freq: "quarterly", account_kind: "nro", maturity: "2027-06-01" };
+    expect(heldLine(fdSummary(payout, "2026-06-01"))).toMatch(/^Held 2\.0 years over 1 term · interest paid out ₹[\d,]+ · TDS ₹[\d,]+ \(current term estimated\)$/);
+    const compounding = { ...first, account_kind: "nro", maturity: "2027-06-01" };
+    expect(heldLine(fdSummary(compounding, "2026-06-01"))).toMatch(/TDS ₹[\d,]+ \(current term estimated\)$/);
+  });
+});
+
+describe("addedBadge", () => {
+  it.each([
+    [2_814, "+₹2,814"],
+    [-50_000, "−₹50,000"],
+    [0.4, null],
+  ])("%d", (added, expected) => {
+    expect(addedBadge(added)).toBe(expected);
+  });
+});
+
+describe("termEditForm", () => {
+  it("reads the stored term back, received being what it paid less TDS, and round-trips through the correction", () => {
+    const summary = fdSummary(renewed, "2026-06-01");
+    const { form } = termEditForm(renewed, summary, 0);
+    expect(form).toEqual({ principal: "100000", rate: "7", start: "2024-06-01", maturity: "2025-06-01", renewed_on: "2025-06-01", received: "107186", tds: "0" });
+    const corrected = correctFdTerm(renewed, 0, termEdit({ ...form, rate: "7.1" }));
+    expect(typeof corrected).toBe("object");
+    expect((corrected as typeof renewed).history[0]).toMatchObject({ rate: 7.1, maturity_value: 107_186 });
+  });
+});
+
+describe("redeem", () => {
+  it("defaults to the maturity once it has passed, else today, at the value after TDS", () => {
+    const nro = { ...first, account_kind: "nro" };
+    expect(redeemDefaults(nro, "2025-07-15")).toEqual({ date: "2025-06-01", amount: String(Math.round(fdValueAfterTds(nro, "2025-06-01", tdsPolicy(nro)).value)) });
+    expect(redeemDefaults(nro, "2025-01-15").date).toBe("2025-01-15");
+  });
+
+  it.each([
+    ["", "5", { date: "Enter the date" }],
+    ["2024-01-01", "5", { date: "Can't be before the deposit started" }],
+    ["2025-01-01", "0", { amount: "Enter the amount" }],
+    ["2025-01-01", "5", {}],
+  ])("%s %s", (date, amount, expected) => {
+    expect(redeemErrors(date, amount, "2024-06-01", "deposit")).toEqual(expected);
+  });
+});
