@@ -4,6 +4,7 @@ import { useMembers, usePortfolio } from "../shell/app";
 import { Card, Loading } from "../ui";
 import { HoldingDetail } from "./HoldingDetail";
 import { parseHoldingKey } from "./holdingKey";
+import { holdingPanels } from "./panels";
 
 /** The page of one holding, at /investments/<instrument id>-<member id>. */
 export function HoldingPage() {
@@ -26,5 +27,5 @@ export function HoldingPage() {
       </div>
     );
   const memberName = members.find((member) => member.id === pos.memberId)?.name ?? "";
-  return <HoldingDetail key={pos.key} pos={pos} memberName={memberName} />;
+  return <HoldingDetail key={pos.key} pos={pos} memberName={memberName} panels={holdingPanels(pos)} />;
 }

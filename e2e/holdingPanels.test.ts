@@ -1,0 +1,69 @@
+// The holding page's panels in Chromium on the demo family: a partly sold
+// share's capital gains against the finance engine, as if sold today and
+// realised, and its dividends with one corrected to what reached the bank.
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import { computePortfolio, fxLookupOrZero, loadHistory, loadPortfolioData } from "../web/finance";
+import { positionGains, type PositionGains } from "../web/investments/panels/positionGains";
+import { formatMoney } from "../web/shell/format";
+import { hostBridge } from "../web/testing/devhost";
+import { installBridge } from "../web/testing/installBridge";
+import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
+import { screenshots } from "./support/screenshots";
+
+const section = (page: Page, title: string) => page.locator("section").filter({ has: page.getByRole("heading", { name: title, exact: true }) });
+
+/** The engine's gains of one holding on the day the page shows. */
+async function engineGains(app: App, instrumentId: number, memberId: number): Promise<PositionGains> {
+  const uninstall = installBridge(hostBridge(app.host.address));
+  try {
+    const [raw, history] = await Promise.all([loadPortfolioData(), loadHistory()]);
+    const pos = computePortfolio(raw, null, DEMO_TODAY).positions.find((p) => p.instrument.id === instrumentId && p.memberId === memberId)!;
+    const rows = raw.txns.filter((t) => t.instrument_id === instrumentId && t.member_id === memberId);
+    return positionGains(pos.instrument, memberId, rows, pos, DEMO_TODAY, fxLookupOrZero(raw, history));
+  } finally {
+    uninstall();
+  }
+}
+
+describe("the holding panels", () => {
+  const app = useApp({ path: "/investments" });
+
+  it("shows a partly sold share's gains as the engine has them, today and realised", async () => {
+    const infy = app().family!.instruments.infy;
+    const { page, expectNoProblems } = await app().open(`/investments/${infy.id}-${infy.memberId}`);
+    const gains = section(page, "Capital gains");
+    await gains.getByText("Taxed as equity · lots sold oldest first (FIFO)").waitFor();
+    const engine = await engineGains(app(), infy.id, infy.memberId);
+    const open = engine.open!;
+    const longGain = open.filter((lot) => lot.term === "long").reduce((sum, lot) => sum + lot.gain, 0);
+    expect(open.length).toBeGreaterThan(0);
+    await gains.getByText(formatMoney(longGain), { exact: true }).first().waitFor();
+    for (const lot of open) await gains.getByText(formatMoney(lot.proceeds), { exact: true }).first().waitFor();
+    await gains.getByText("Tax if sold today").waitFor();
+    await screenshots(page, "investments", "panels");
+
+    await gains.getByRole("button", { name: "Realised" }).click();
+    expect(engine.realised.length).toBeGreaterThan(0);
+    for (const sale of engine.realised) await gains.getByText(formatMoney(sale.gain), { exact: true }).first().waitFor();
+    await gains.getByText("LTCG", { exact: true }).first().waitFor();
+    expectNoProblems();
+  });
+
+  it("corrects a dividend to what reached the bank", async () => {
+    const infy = app().family!.instruments.infy;
+    const { page, expectNoProblems } = await app().open(`/investments/${infy.id}-${infy.memberId}`);
+    const dividends = section(page, "Dividends");
+    await dividends.getByText("Paid out to you. Already part of this holding's XIRR.").waitFor();
+    const amount = dividends.getByLabel(/^Amount received on /).first();
+    await amount.waitFor();
+    const stored = await sql<{ id: number; source: string }>(app(), "SELECT id, source FROM transactions WHERE instrument_id = ? AND member_id = ? AND type = 'dividend' ORDER BY date DESC, id DESC LIMIT 1", [infy.id, infy.memberId]);
+    await amount.fill("900");
+    await amount.press("Enter");
+    await page.getByText("Dividend amount saved", { exact: true }).waitFor();
+    const [row] = await sql(app(), "SELECT amount_minor, note FROM transactions WHERE id = ?", [stored[0].id]);
+    expect(row.amount_minor).toBe(-90000);
+    if (stored[0].source === "yahoo-dividend") expect(row.note).toMatch(/^Edited for \d+(\.\d+)? units$/);
+    expectNoProblems();
+  });
+});

@@ -1,0 +1,75 @@
+import { useState } from "react";
+import type { Transaction } from "../../shell/data";
+import { formatDate, formatForeignMoney, formatNumber, formatUnits, parseAmount } from "../../shell/format";
+import { Input, joinClasses } from "../../ui";
+import { beforeTdsNote, dividendOrigin } from "./dividendRows";
+import { yieldText } from "./positionGains";
+
+export type DividendRowProps = {
+  t: Transaction;
+  /** Units held the day before. */
+  units: number;
+  /** Yield on cost; null when unknown. */
+  onCost: number | null;
+  avgCost: number | null;
+  /** Whether the cost is an average over several purchases. */
+  averaged: boolean;
+  currency: string;
+  money: (amount: number) => string;
+  onSave: (t: Transaction, typed: number | null) => void;
+};
+
+export function DividendRow({ t, units, onCost, avgCost, averaged, currency, money, onSave }: DividendRowProps) {
+  const amount = Math.abs(t.amount_minor) / 100;
+  const [text, setText] = useState(amount.toFixed(2));
+  const perShare = t.price ?? (units > 0 ? amount / units : null);
+  const workedOut = t.price == null && perShare !== null;
+  const beforeTds = t.source === "yahoo-dividend" && t.note === beforeTdsNote;
+  const cost = avgCost === null ? "" : currency === "INR" ? `₹${avgCost.toFixed(2)}` : formatForeignMoney(avgCost, currency);
+  return (
+    <tr>
+      <td className="whitespace-nowrap">
+        <div>{formatDate(t.date)}</div>
+        <div className="text-[11.5px] text-muted">{dividendOrigin(t)}</div>
+      </td>
+      <td className="r">
+        <div className="num">
+          {formatUnits(units)} ×{" "}
+          {perShare === null ? (
+            "—"
+          ) : (
+            <span title={workedOut ? "Worked out from the amount you entered" : undefined}>
+              {formatNumber(perShare, Math.min(4, Math.max(2, decimalsOf(perShare))))}
+              {workedOut && " *"}
+            </span>
+          )}
+        </div>
+        {onCost !== null && (
+          <div
+            className="text-[11.5px] text-muted"
+            title="Dividend per share ÷ the average price you paid for the shares held then (the oldest counted as sold first)"
+          >
+            {yieldText(onCost)} on {averaged ? `avg ${cost}` : "cost"}
+          </div>
+        )}
+      </td>
+      <td className="r">
+        <Input
+          aria-label={`Amount received on ${formatDate(t.date)} (${money(amount)})`}
+          inputMode="decimal"
+          className={joinClasses("num h-7 w-28 text-right", beforeTds && "border-dashed")}
+          value={text}
+          onChange={(event) => setText(event.target.value)}
+          onKeyDown={(event) => event.key === "Enter" && event.currentTarget.blur()}
+          onBlur={() => onSave(t, parseAmount(text))}
+        />
+      </td>
+    </tr>
+  );
+}
+
+function decimalsOf(value: number): number {
+  const text = String(Number(value.toFixed(4)));
+  const dot = text.indexOf(".");
+  return dot < 0 ? 0 : text.length - dot - 1;
+}

@@ -1,0 +1,26 @@
+import { useQuery } from "@tanstack/react-query";
+import type { Position } from "../../finance";
+import { queryKeys, useInvalidateAll } from "../../shell/app";
+import { listTransactions } from "../../shell/data";
+import { formatForeignMoney, formatMoney } from "../../shell/format";
+import type { HoldingDetailProps } from "../HoldingDetail";
+import { CapitalGainsPanel } from "./CapitalGainsPanel";
+import { DividendsPanel } from "./DividendsPanel";
+
+/** The dividends panel over the holding's own rows, read through the same cache as the page. */
+function HoldingDividends({ pos }: { pos: Position }) {
+  const inst = pos.instrument;
+  const invalidateAll = useInvalidateAll();
+  const txns = useQuery({ queryKey: queryKeys.transactions(inst.id, pos.memberId), queryFn: () => listTransactions(inst.id, pos.memberId) });
+  const money = (amount: number) => (inst.currency === "INR" ? formatMoney(amount) : formatForeignMoney(amount, inst.currency));
+  if (!txns.data) return null;
+  return <DividendsPanel pos={pos} txns={txns.data} money={money} onChanged={() => void invalidateAll()} />;
+}
+
+/** Every panel the holding page hangs off a holding. */
+export function holdingPanels(pos: Position): NonNullable<HoldingDetailProps["panels"]> {
+  return {
+    gains: <CapitalGainsPanel pos={pos} wide={pos.instrument.kind !== "mf" && pos.instrument.kind !== "stock" && pos.instrument.kind !== "etf"} />,
+    dividends: <HoldingDividends pos={pos} />,
+  };
+}

@@ -1,0 +1,10 @@
+// The panels of the holding page, and what other pages reuse of them.
+export { holdingPanels } from "./holdingPanels";
+export { CapitalGainsPanel } from "./CapitalGainsPanel";
+export { DividendsPanel, type DividendsPanelProps } from "./DividendsPanel";
+export { DividendRow, type DividendRowProps } from "./DividendRow";
+export { OpenLotsTable } from "./OpenLotsTable";
+export { SalesTable } from "./SalesTable";
+export { Fmv2018Field } from "./Fmv2018Field";
+export { type CapitalGains, useCapitalGains } from "./useCapitalGains";
+export { memberGainsForFy, type MemberSlab, type PositionGains } from "./positionGains";
