@@ -1,0 +1,147 @@
+import { describe, expect, test } from "vitest";
+import type { SipPlan } from "../../finance";
+import type { Transaction } from "../../shell/data";
+import { instalmentRows, monthlyTotal, ordinal, sipPlanToSave, sipSuggestion, type SipForm } from "./sipRows";
+
+let nextId = 1;
+const txn = (date: string, rupees: number, extra: Partial<Transaction> = {}): Transaction => ({
+  id: nextId++,
+  instrument_id: 1,
+  member_id: 1,
+  folio: null,
+  date,
+  type: "buy",
+  units: 10,
+  price: null,
+  amount_minor: rupees * 100,
+  note: null,
+  source: "manual",
+  source_ref: null,
+  created_at: "",
+  acquired: null,
+  ...extra,
+});
+
+const plan = (extra: Partial<SipPlan> = {}): SipPlan => ({
+  id: 4,
+  instrumentId: 1,
+  memberId: 1,
+  folio: null,
+  amount: 5000,
+  frequency: "monthly",
+  day: 10,
+  start: "2025-01-10",
+  end: null,
+  status: "active",
+  generatedThrough: "2025-03-31",
+  stepUp: 0,
+  ...extra,
+});
+
+describe("instalmentRows", () => {
+  const today = "2025-04-20";
+  test("each date is met by the plan's row, a purchase within 7 days, or neither", () => {
+    const rows = instalmentRows(
+      plan(),
+      [
+        txn("2025-04-10", 5000, { source: "sip", source_ref: "sip:4:2025-04-10", units: 0 }),
+        txn("2025-03-10", 5000, { source: "sip", source_ref: "sip:4:2025-03-10", note: "Not found in CAS (checked)" }),
+        txn("2025-02-15", 5100, { source: "cas" }),
+        txn("2024-12-20", 4000),
+      ],
+      today,
+    );
+    expect(rows.map((row) => [row.date, row.amount, row.status])).toEqual([
+      ["2025-04-10", 5000, "expected"],
+      ["2025-03-10", 5000, "missed"],
+      ["2025-02-15", 5100, "confirmed"],
+      ["2025-01-10", 5000, "removed"],
+    ]);
+  });
+
+  test.each([
+    ["5 days later is matched", "2025-02-15", "recorded"],
+    ["8 days later is not", "2025-02-18", "removed"],
+  ])("a purchase %s", (_, date, status) => {
+    const rows = instalmentRows(plan(), [txn(date, 5000)], "2025-02-28");
+    expect(rows[0].status).toBe(status);
+  });
+
+  test("only the last six, newest first", () => {
+    const rows = instalmentRows(plan({ start: "2024-01-10", generatedThrough: null }), [], "2025-01-01");
+    expect(rows.map((row) => row.date)).toEqual(["2024-12-10", "2024-11-10", "2024-10-10", "2024-09-10", "2024-08-10", "2024-07-10"]);
+    expect(rows.every((row) => row.status === "waiting")).toBe(true);
+  });
+});
+
+test.each([
+  ["weekly", 1000, 1000 * 52 / 12],
+  ["quarterly", 3000, 1000],
+  ["monthly", 2500, 2500],
+] as const)("a %s plan of %d counts %d a month", (frequency, amount, month) => {
+  expect(monthlyTotal([plan({ frequency, amount }), plan({ status: "paused" })], "2025-06-01")).toBeCloseTo(month);
+});
+
+test.each([
+  [1, "1st"], [2, "2nd"], [3, "3rd"], [4, "4th"], [11, "11th"], [12, "12th"], [13, "13th"], [21, "21st"], [22, "22nd"], [23, "23rd"], [28, "28th"],
+])("day %d reads %s", (day, text) => {
+  expect(ordinal(day)).toBe(text);
+});
+
+describe("sipSuggestion", () => {
+  const buys = ["2025-01-05", "2025-02-05", "2025-03-05"].map((date) => txn(date, 2000));
+  test.each([
+    ["69 days after the latest purchase", "2025-05-13", true],
+    ["70 days after", "2025-05-14", false],
+  ])("%s", (_, today, shown) => {
+    expect(sipSuggestion(buys, today) !== null).toBe(shown);
+  });
+});
+
+describe("sipPlanToSave", () => {
+  const form = (extra: Partial<SipForm> = {}): SipForm => ({
+    amount: "10,000",
+    frequency: "monthly",
+    day: "31",
+    start: "2025-01-05",
+    end: "",
+    stepUp: "10",
+    folio: " 123/45 ",
+    addPast: true,
+    ...extra,
+  });
+  const fresh = { instrumentId: 1, memberId: 1, status: "active" as const, generatedThrough: null };
+  const today = "2025-04-20";
+
+  test("a new plan from the past with its past instalments leaves them to the writer", () => {
+    expect(sipPlanToSave(form(), fresh, today)).toEqual({
+      plan: { ...fresh, amount: 10000, frequency: "monthly", day: 28, start: "2025-01-05", end: null, stepUp: 0.1, folio: "123/45", generatedThrough: null },
+    });
+  });
+
+  test.each([
+    ["past instalments turned off", form({ addPast: false }), fresh, "2025-04-19"],
+    ["a new plan from today", form({ start: today }), fresh, "2025-04-19"],
+    ["an edited plan keeps its mark", form(), { ...fresh, id: 3, status: "paused" as const, generatedThrough: "2025-03-05" }, "2025-03-05"],
+  ])("%s", (_, typed, existing, through) => {
+    const saved = sipPlanToSave(typed, existing, today);
+    expect("plan" in saved && saved.plan.generatedThrough).toBe(through);
+  });
+
+  test.each([
+    ["empty", ""],
+    ["zero", "0"],
+    ["not a number", "abc"],
+  ])("an amount that is %s is refused", (_, amount) => {
+    expect(sipPlanToSave(form({ amount }), fresh, today)).toEqual({ error: "Enter the SIP amount" });
+  });
+
+  test.each([
+    ["0", 1],
+    ["x", 1],
+    ["15", 15],
+  ])("day %s is saved as %d", (day, saved) => {
+    const result = sipPlanToSave(form({ day }), fresh, today);
+    expect("plan" in result && result.plan.day).toBe(saved);
+  });
+});
