@@ -1,10 +1,13 @@
 // The reports in Chromium on the demo family: the growth report's figures
 // against the finance engine on the same ledger, its basis switch, its quiet
-// history update on the first visit, and its print to A4.
+// history update on the first visit, and its print to A4; the cash-flow page
+// with its income totals, month corrections and income dialog.
 import { execFileSync } from "node:child_process";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { loadPortfolioTracks } from "../web/finance";
+import { incomeFromRow, loadPortfolioTracks } from "../web/finance";
+import { incomeTotals } from "../web/reports/cashFlowFigures";
+import { listIncome } from "../web/shell/data";
 import { growthReport } from "../web/reports/growthReport";
 import { formatMoney, formatMoneyShort } from "../web/shell/format";
 import { hostBridge } from "../web/testing/devhost";
@@ -109,6 +112,74 @@ describe("the growth report", () => {
     await page.waitForTimeout(1500);
     expect(app().market.requests("mf_history").length - asked).toBe(fetched);
     expect(await page.getByText("Price history updated").count()).toBe(0);
+    expectNoProblems();
+  });
+});
+
+describe("the cash-flow page", () => {
+  const app = useApp({ path: "/cashflow" });
+  const salaryData = async () =>
+    JSON.parse((await sql<{ data: string }>(app(), "SELECT data FROM income WHERE id = ?", [app().family!.income.ashaSalary.id]))[0].data);
+
+  it("shows the income totals of the recorded sources and the months of the year", async () => {
+    const { page, expectNoProblems } = app().page;
+    const records = await throughHost(app(), async () => (await listIncome()).map(incomeFromRow));
+    const totals = incomeTotals(records, DEMO_TODAY);
+    await page.getByRole("heading", { name: "Cash flow", level: 1 }).waitFor();
+    await page.getByText(`${formatMoneyShort(totals.monthly)} a month`, { exact: true }).waitFor();
+    await page.getByText(`${formatMoneyShort(totals.yearly)} a year`, { exact: true }).waitFor();
+    for (const record of records) await page.getByText(record.name, { exact: true }).first().waitFor();
+    await page.getByRole("heading", { name: "Why your wealth moved" }).waitFor();
+    await page.getByText("The months · FY 2026-27").waitFor();
+    await screenshots(page, "reports", "cashflow");
+    await page.getByRole("button", { name: "Calendar year" }).click();
+    await page.getByText("The months · 2026").waitFor();
+    await page.getByRole("button", { name: "Financial year" }).click();
+    const text = await printedText(page, "reports-cashflow.pdf");
+    expect(text).toContain("Income sources");
+    expect(text).not.toContain("Add income");
+    expectNoProblems();
+  });
+
+  it("refuses an income correction that is not an amount and keeps the month", async () => {
+    const { page, expectNoProblems } = await app().open("/cashflow");
+    const salary = app().family!.income.ashaSalary.name;
+    const before = await salaryData();
+    await page.getByText("Income · November 2026").waitFor();
+    const entry = page.locator("li").filter({ hasText: salary }).filter({ has: page.getByRole("button", { name: "Correct" }) });
+    await entry.getByRole("button", { name: "Correct" }).click();
+    const field = page.getByLabel(`${salary} in November 2026`);
+    await field.fill("lots");
+    await field.press("Enter");
+    await page.getByRole("alert").filter({ hasText: "Enter the amount received this month" }).waitFor();
+    expect(await salaryData()).toEqual(before);
+
+    await field.fill("1.9L");
+    await field.press("Enter");
+    await expect.poll(async () => (await salaryData()).overrides?.["2026-11"]).toBe(190_000);
+    await entry.getByText("corrected").waitFor();
+    await entry.getByRole("button", { name: "Reset" }).click();
+    await expect.poll(async () => Object.hasOwn((await salaryData()).overrides ?? {}, "2026-11")).toBe(false);
+    expectNoProblems();
+  });
+
+  it("adds an income source through the dialog, checking its fields first", async () => {
+    const { page, expectNoProblems } = await app().open("/cashflow");
+    await page.getByRole("button", { name: "Add income" }).first().click();
+    const dialog = page.getByRole("dialog");
+    await dialog.getByRole("button", { name: "Save" }).click();
+    await dialog.getByRole("alert").filter({ hasText: "Give it a name" }).waitFor();
+    await dialog.getByLabel("Name").fill("Consulting · Pune");
+    await dialog.getByRole("button", { name: "Save" }).click();
+    await dialog.getByText("Enter the take-home amount.").waitFor();
+    await dialog.getByLabel("Take-home amount (₹)").fill("40,000");
+    await dialog.getByLabel("Kind").selectOption("business");
+    await dialog.getByLabel("How often").selectOption("quarterly");
+    await screenshots(page, "reports", "cashflow-income-dialog");
+    await dialog.getByRole("button", { name: "Save" }).click();
+    await page.getByText("Income added").waitFor();
+    const rows = await sql<{ amount: number; frequency: string; kind: string }>(app(), "SELECT amount, frequency, kind FROM income WHERE name = 'Consulting · Pune'");
+    expect(rows).toEqual([{ amount: 40_000, frequency: "quarterly", kind: "business" }]);
     expectNoProblems();
   });
 });

@@ -6,7 +6,7 @@ import { DashboardPage } from "../dashboard";
 import { DocumentsPage, MembersPage } from "../family";
 import { ImportPage } from "../imports";
 import { HoldingPage, InvestmentsPage } from "../investments";
-import { GrowthReportPage } from "../reports";
+import { CashFlowPage, GrowthReportPage } from "../reports";
 import { SettingsPage } from "../settings";
 import { NotBuiltPage } from "./NotBuiltPage";
 import { NpsRedirect } from "./NpsRedirect";
@@ -22,7 +22,7 @@ export function AppRoutes() {
       <Route path="/fixed/nps/:id" element={<NpsRedirect />} />
       <Route path="/tax" element={<NotBuiltPage title="Tax planner" />} />
       <Route path="/reports" element={<GrowthReportPage />} />
-      <Route path="/cashflow" element={<NotBuiltPage title="Cash flow" />} />
+      <Route path="/cashflow" element={<CashFlowPage />} />
       <Route path="/property" element={<CategoryPage key="property" category="property" />} />
       <Route path="/property/:id" element={<AssetDetailPage />} />
       <Route path="/insurance" element={<CategoryPage key="insurance" category="insurance" />} />
