@@ -151,6 +151,7 @@ describe("the rate check", () => {
     expect(await editor.getByLabel("Bank name").inputValue()).toBe("Axis Bank Ltd.");
     await typeDate(page, "In force from", "01/01/2025");
     await editor.getByLabel("Row 1 rate").fill("25");
+    await screenshots(page, "deposits", "card-editor");
     await editor.getByRole("button", { name: "Save card" }).click();
     await editor.getByText("Row 1: enter the rate as a percentage, like 6.60").waitFor();
     for (const [i, rate] of ["6.9", "7.2", "7.1", "7"].entries()) await editor.getByLabel(`Row ${i + 1} rate`).fill(rate);
@@ -161,6 +162,16 @@ describe("the rate check", () => {
     const stored = JSON.parse((await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = 'fd_rate_cards'"))[0].value);
     expect(stored).toEqual([expect.objectContaining({ bank: "axis-bank-ltd", bank_name: "Axis Bank Ltd.", effective: "2025-01-01", effective_basis: "user" })]);
     expect(stored[0].slabs[1]).toEqual({ from: "2y", to: "3y", to_exclusive: true, rate: 7.2 });
+    await check.scrollIntoViewIfNeeded();
+    await screenshots(page, "deposits", "rate-check");
+
+    await check.getByRole("button", { name: "Rate cards" }).click();
+    const list = page.getByRole("dialog", { name: "FD rate cards" });
+    await list.getByText("1 Jan 2025").click();
+    await list.getByText("Card from 1 Jan 2025").waitFor();
+    await list.getByRole("button", { name: "Remove" }).click();
+    await list.getByText("No domestic cards for this bank yet.").waitFor();
+    expect(await sql(app(), "SELECT value FROM settings WHERE key = 'fd_rate_cards'")).toEqual([{ value: "[]" }]);
     expectNoProblems();
   });
 });

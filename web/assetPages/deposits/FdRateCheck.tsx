@@ -1,11 +1,9 @@
 import { useState } from "react";
 import { DetailSection } from "../../charts";
-import { builtInBanks, type FdTerm, type ManualHolding, matchBank, type RateScheme, rateSchemeFor, type UserRateCard, useRateCards } from "../../finance";
-import { errorMessage } from "../../shell/data";
+import { builtInBanks, type FdTerm, type ManualHolding, matchBank, type RateScheme, rateSchemeFor, useRateCards } from "../../finance";
 import { today } from "../../shell/format";
-import { Button, useToast } from "../../ui";
-import { RateCardEditor } from "./RateCardEditor";
-import { withCard } from "./rateCardEditor";
+import { Button } from "../../ui";
+import { RateCardsDialog } from "./RateCardsDialog";
 import { namesText, rateCheckOf, rateCheckSummary } from "./rateCheck";
 
 export type FdRateCheckProps = { holding: ManualHolding; terms: readonly FdTerm[]; closed: boolean };
@@ -15,8 +13,7 @@ const schemeLabels: Record<RateScheme, string> = { domestic: "domestic", nre: "N
 /** Holds the deposit's terms and renewal against the banks' published rate cards. */
 export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
   const cards = useRateCards();
-  const toast = useToast();
-  const [editing, setEditing] = useState<{ bank: string; newBankName: string | null; scheme: RateScheme } | null>(null);
+  const [listing, setListing] = useState<{ bank: string; scheme: RateScheme; newBankName?: string } | null>(null);
   if (cards.loading) return null;
 
   const data = holding.data;
@@ -25,16 +22,6 @@ export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
   const bank = matchBank(institution, cards.banks);
   const compounding = typeof data.compounding === "string" && data.compounding ? data.compounding : "quarterly";
   const date = today();
-
-  const saveCard = async (card: UserRateCard) => {
-    try {
-      await cards.save(withCard(cards.user, card));
-      setEditing(null);
-      toast("Rate card saved");
-    } catch (failure) {
-      toast(errorMessage(failure), "err");
-    }
-  };
 
   const body = (() => {
     if (scheme === null) return <p className="text-[13px] text-ink-2">FCNR deposits are priced in foreign currency, and their rate cards aren't covered yet.</p>;
@@ -46,7 +33,7 @@ export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
             {institution ? `No rate cards for “${institution}” yet.` : "Set the bank on this FD to compare its rate."}{" "}
             {names.length > 0 ? `Rate cards come bundled for ${namesText(names)}, and you can add any bank's.` : "Add the bank's rate card to compare."}
           </p>
-          <Button size="sm" onClick={() => setEditing({ bank: "", newBankName: institution, scheme })}>
+          <Button size="sm" onClick={() => setListing({ bank: "", scheme, newBankName: institution })}>
             Add a rate card
           </Button>
         </div>
@@ -74,13 +61,13 @@ export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
       title="Rate check"
       sub={bank && scheme ? `${bank.name} ${schemeLabels[scheme]} rate cards · general rates, before tax` : undefined}
       action={
-        <Button size="sm" onClick={() => setEditing({ bank: bank?.bank ?? "", newBankName: bank ? null : institution, scheme: scheme ?? "domestic" })}>
+        <Button size="sm" onClick={() => setListing({ bank: bank?.bank ?? "", scheme: scheme ?? "domestic" })}>
           Rate cards
         </Button>
       }
     >
       {body}
-      {editing && <RateCardEditor start={editing} banks={cards.banks} onCancel={() => setEditing(null)} onSave={saveCard} />}
+      {listing && <RateCardsDialog banks={cards.banks} {...listing} onClose={() => setListing(null)} />}
     </DetailSection>
   );
 }

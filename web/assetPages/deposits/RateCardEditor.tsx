@@ -1,6 +1,6 @@
 import { Plus } from "lucide-react";
 import { useState } from "react";
-import { type Bank, latestCard, type RateScheme, type UserRateCard } from "../../finance";
+import { type Bank, latestCard, type RateCard, type RateScheme, type UserRateCard } from "../../finance";
 import { today } from "../../shell/format";
 import { Button, DateInput, Field, Input, Modal, SegmentedControl, Select } from "../../ui";
 import { defaultEditorRows, type EditorForm, type EditorRow, editorCard, editorRowsOf } from "./rateCardEditor";
@@ -9,6 +9,8 @@ export type RateCardEditorProps = {
   /** The bank's key (or a new bank's name), scheme and date to start from. */
   start: { bank: string; newBankName: string | null; scheme: RateScheme };
   banks: readonly Bank[];
+  /** A card being corrected: its date and rows start the form. */
+  initialCard?: RateCard;
   onCancel: () => void;
   onSave: (card: UserRateCard) => Promise<void>;
 };
@@ -27,14 +29,14 @@ function rowsFor(banks: readonly Bank[], bank: string, scheme: RateScheme): Edit
 }
 
 /** Adds a rate card the user copied from a bank's site. */
-export function RateCardEditor({ start, banks, onCancel, onSave }: RateCardEditorProps) {
+export function RateCardEditor({ start, banks, initialCard, onCancel, onSave }: RateCardEditorProps) {
   const known = banks.some((bank) => bank.bank === start.bank) && start.newBankName === null;
   const [form, setForm] = useState<EditorForm>(() => ({
     bank: known ? start.bank : "",
     newBankName: known ? null : (start.newBankName ?? ""),
-    effective: today(),
+    effective: initialCard?.effective ?? today(),
     scheme: start.scheme,
-    rows: rowsFor(banks, start.bank, start.scheme),
+    rows: initialCard ? editorRowsOf(initialCard.slabs) : rowsFor(banks, start.bank, start.scheme),
   }));
   const [error, setError] = useState("");
   const [busy, setBusy] = useState(false);
