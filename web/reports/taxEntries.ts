@@ -1,0 +1,57 @@
+// The amounts typed on the tax page, kept in setting `tax_entries` as
+// {"<member id>:<FY start>": {"<item key>": rupees}}.
+import type { ElssPurchase } from "../finance";
+import { isJsonObject, parseJsonObject, type JsonObject } from "../shell/data";
+import { parseAmount } from "../shell/format";
+
+const entryKey = (memberId: number, fy: number) => `${memberId}:${fy}`;
+
+/** The member's amounts for the year; an unreadable value counts as empty. */
+export function entriesFor(text: string | null | undefined, memberId: number, fy: number): Record<string, number> {
+  const stored = parseJsonObject(text)[entryKey(memberId, fy)];
+  const entries: Record<string, number> = {};
+  if (!isJsonObject(stored)) return entries;
+  for (const [key, value] of Object.entries(stored)) {
+    const amount = parseAmount(value as string | number | null);
+    if (amount !== null) entries[key] = amount;
+  }
+  return entries;
+}
+
+/** What leaving a field saves: "remove" for empty text, an amount, or null (nothing) when it is not an amount. */
+export function entryChange(text: string): number | "remove" | null {
+  if (text.trim() === "") return "remove";
+  return parseAmount(text);
+}
+
+/** The setting's new text with one item set or removed; an emptied member-and-year object goes too. */
+export function withEntry(text: string | null | undefined, memberId: number, fy: number, item: string, change: number | "remove"): string {
+  const all: JsonObject = { ...parseJsonObject(text) };
+  const key = entryKey(memberId, fy);
+  const entries: JsonObject = isJsonObject(all[key]) ? { ...(all[key] as JsonObject) } : {};
+  if (change === "remove") delete entries[item];
+  else entries[item] = change;
+  if (Object.keys(entries).length === 0) delete all[key];
+  else all[key] = entries;
+  return JSON.stringify(all);
+}
+
+const elssName = /elss|tax saver|taxsaver/i;
+
+type ElssTxn = { member_id: number; instrument_id: number; date: string; units: number; amount_minor: number };
+type ElssFund = { id: number; name: string; mf_category: string | null };
+
+/** The member's purchases of tax-saving funds, each named up to its first " - ". */
+export function elssPurchases(txns: readonly ElssTxn[], funds: readonly ElssFund[], memberId: number): ElssPurchase[] {
+  const elss = new Map(funds.filter((fund) => elssName.test(fund.mf_category ?? "") || elssName.test(fund.name)).map((fund) => [fund.id, fund]));
+  return txns.flatMap((txn) => {
+    const fund = elss.get(txn.instrument_id);
+    if (!fund || txn.member_id !== memberId || !(txn.amount_minor > 0) || !(txn.units > 0)) return [];
+    const cut = fund.name.indexOf(" - ");
+    return [{ date: txn.date, amount: txn.amount_minor / 100, name: cut < 0 ? fund.name : fund.name.slice(0, cut) }];
+  });
+}
+
+/** House-property losses set off against other income in a year: at most ₹2 lakh across all properties. */
+export const HOUSE_SET_OFF_CAP = 200_000;
+export const houseSetOff = (loss: number) => Math.min(loss, HOUSE_SET_OFF_CAP);
