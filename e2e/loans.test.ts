@@ -47,17 +47,17 @@ describe("loan page", () => {
     for (const label of ["Outstanding", "EMI", "Interest paid", "Ends"]) await page.getByText(label, { exact: true }).first().waitFor();
     await page.getByRole("heading", { name: "Each year: interest and principal" }).waitFor();
     await page.getByText(`${summary.emisPaid} of ${summary.emisTotal} EMIs paid`).waitFor();
-    expect(await page.getByText("prepayment", { exact: true }).count()).toBe(0);
-    await page.getByRole("button", { name: /^Expand all \d+ years$/ }).click();
-    await page.getByText("prepayment", { exact: true }).first().waitFor();
-    await page.getByText("8.65% → 7.9%", { exact: true }).first().waitFor();
-    await page.getByRole("button", { name: "Show this year only" }).click();
     for (const title of ["Balance over time", "EMI schedule", "Rate history", "Prepayments", "Documents"]) {
       await page.getByRole("heading", { name: title, exact: true }).waitFor();
     }
     await page.getByText("Home loan sanction letter").waitFor();
     await page.waitForLoadState("networkidle");
     await screenshots(page, "loans", "page");
+    expect(await page.getByText("prepayment", { exact: true }).count()).toBe(0);
+    await page.getByRole("button", { name: /^Expand all \d+ years$/ }).click();
+    await page.getByText("prepayment", { exact: true }).first().waitFor();
+    await page.getByText("8.65% → 7.9%", { exact: true }).first().waitFor();
+    await page.getByRole("button", { name: "Show this year only" }).click();
     expectNoProblems();
   });
 
@@ -104,6 +104,23 @@ describe("loan page", () => {
     expectNoProblems();
   });
 
+  it("tries a lump sum and another rate in What if without saving either", async () => {
+    const { page, expectNoProblems } = await openLoan(homeLoan);
+    const before = (await loanRow(homeLoan)).data;
+    const panel = page.locator("section", { has: page.getByRole("heading", { name: "What if", exact: true }) });
+    await panel.getByText("Enter an amount to see the interest it saves and the new end date.").waitFor();
+    await panel.getByLabel("Lump sum now (₹)").fill("5,00,000");
+    await panel.getByText("Interest still to come falls by ", { exact: false }).waitFor();
+    await panel.getByText(/^The loan ends .+ sooner, in /).waitFor();
+    await panel.getByRole("button", { name: "Another rate" }).click();
+    await panel.getByLabel("Rate to compare (% a year)").fill("7");
+    await panel.getByText("At 7%, interest still to come would be lower by ", { exact: false }).waitFor();
+    await panel.getByLabel("Cost of switching (₹) (optional)").fill("25,000");
+    await panel.getByText(/^The ₹25,000 cost is covered by the interest saved in \d+ months?; after it/).waitFor();
+    expect((await loanRow(homeLoan)).data).toBe(before);
+    expectNoProblems();
+  });
+
   it("shows a 60-month car loan by quarters and, once repaid, without its change buttons", async () => {
     await addLoan("Creta car loan", {
       kind: "Car loan",
@@ -117,7 +134,8 @@ describe("loan page", () => {
     });
     const { page, expectNoProblems } = await openLoan("Creta car loan");
     await page.getByRole("heading", { name: "Each quarter: interest and principal" }).waitFor();
-    await page.getByText("To close today", { exact: true }).waitFor();
+    await page.getByText("To close today", { exact: true }).first().waitFor();
+    await page.getByRole("heading", { name: "Close it today", exact: true }).waitFor();
     await page.getByText("Vehicle value", { exact: true }).waitFor();
     await page.getByText("Tenure").locator("..").getByText("60 months (5 yr)").waitFor();
     await screenshots(page, "loans", "vehicle");
@@ -127,6 +145,8 @@ describe("loan page", () => {
     await dialog.getByRole("button", { name: "Mark repaid" }).click();
     await toast(page, "Creta car loan: repaid");
     await page.getByText("Planned end", { exact: true }).waitFor();
+    expect(await page.getByRole("heading", { name: "Close it today" }).count()).toBe(0);
+    expect(await page.getByRole("heading", { name: "What if" }).count()).toBe(0);
     await page.locator("header").getByRole("button", { name: "Reopen" }).waitFor();
     for (const name of ["Record prepayment", "Rate changed", "Edit", "Mark repaid"]) {
       expect(await page.getByRole("button", { name, exact: true }).count()).toBe(0);

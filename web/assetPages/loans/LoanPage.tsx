@@ -13,6 +13,7 @@ import {
 } from "../../charts";
 import {
   assetTypeOf,
+  educationLoanStatus,
   foreclosureQuote,
   loanBalanceTrack,
   loanKindOf,
@@ -37,6 +38,7 @@ import { formatFieldValue, parseAssetData } from "../assetRecord";
 import { CloseAssetDialog } from "../CloseAssetDialog";
 import { reopenedAssetInput } from "../closeAsset";
 import { PropertyDocuments, useAssetDocuments } from "../property";
+import { CloseTodayPanel } from "./CloseTodayPanel";
 import { EmiSchedulePanel } from "./EmiSchedulePanel";
 import { loanFacts } from "./loanFacts";
 import { outstandingNote, repoNote } from "./loanNotes";
@@ -45,6 +47,7 @@ import { loanTiles } from "./loanTiles";
 import { PrepaymentDialog } from "./PrepaymentDialog";
 import { PrepaymentsPanel } from "./PrepaymentsPanel";
 import { RateHistoryPanel } from "./RateHistoryPanel";
+import { WhatIfPanel } from "./WhatIfPanel";
 import { RateChangeDialog } from "./RateChangeDialog";
 
 type Open = "edit" | "close" | "prepayment" | "rate" | null;
@@ -249,6 +252,7 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
   }));
   const track = loanBalanceTrack(data);
   const emiLoan = terms.repayment === "emi";
+  const studying = educationLoanStatus(data, date)?.studying === true;
   const balanceSub = !emiLoan
     ? "What is owed until it's repaid"
     : summary.monthsSooner !== 0 || summary.prepaid > 0
@@ -320,6 +324,9 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
             <EmiSchedulePanel groups={loanScheduleByFy(data)} summary={summary} repayment={terms.repayment} reference={reference} />
           </div>
           <div className="flex min-w-0 flex-col gap-5">
+            {!isClosed && kind.closeEarly && quote && summary.outstanding > 0 && (
+              <CloseTodayPanel quote={quote} foreclosurePct={Number(data.foreclosure_pct) || 0} floating={terms.floating} interestToCome={summary.interestToCome} />
+            )}
             <RateHistoryPanel
               data={data}
               terms={terms}
@@ -329,6 +336,9 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
               onEdit={(index) => edit("rate", index)}
             />
             <PrepaymentsPanel data={data} summary={summary} closed={isClosed} onAdd={() => edit("prepayment")} onEdit={(index) => edit("prepayment", index)} />
+            {!isClosed && emiLoan && summary.outstanding > 0 && !studying && (
+              <WhatIfPanel data={data} summary={summary} date={date} floating={terms.floating} />
+            )}
             {documents}
           </div>
         </div>

@@ -4,6 +4,8 @@ import { owedOn, prepaymentError, rateChangeError, replaceInList } from "./loanC
 import { outstandingNote, repoNote } from "./loanNotes";
 import { monthsBetweenEnds, periodLabel, spanText, tenureText } from "./loanTexts";
 import { type LoanTileInput, loanTiles } from "./loanTiles";
+import { prepayLines, switchLines } from "./whatIf";
+import { closeTodayLines } from "./closeToday";
 
 describe("month texts", () => {
   test.each([
@@ -131,5 +133,41 @@ describe("tiles by kind of figures", () => {
     expect(emi.sub).toBe("next 5 Jan 2027 · 7.9% floating");
     expect(interest.sub).toBe("₹20,00,000 still to come");
     expect(end.sub).toBe("3 yr 4 mo sooner than first agreed");
+  });
+});
+
+describe("what if", () => {
+  const base = { interestSaved: 1_20_000, monthsCut: 14, emi: 50_000, emiChange: 0, endDate: "2037-03-05" };
+  test("paying extra on a fixed-rate loan", () => {
+    expect(prepayLines(base, true).map((line) => line.text)).toEqual([
+      "Interest still to come falls by ₹1,20,000",
+      "The loan ends 1 yr 2 mo sooner, in Mar 2037",
+      "A fixed-rate loan may charge for prepaying; that isn't counted here.",
+    ]);
+    expect(prepayLines({ ...base, interestSaved: -5, monthsCut: 0, emiChange: -900, emi: 49_100 }, false).map((line) => line.text)).toEqual([
+      "Interest still to come falls by ₹0",
+      "The EMI falls by ₹900 to ₹49,100",
+    ]);
+  });
+
+  test.each([
+    [{ cost: 20_000, breakEvenMonths: 9, net: 1_00_000 }, "The ₹20,000 cost is covered by the interest saved in 9 months; after it, ₹1,00,000 less is paid in all"],
+    [{ cost: 2_00_000, breakEvenMonths: null, net: -80_000 }, "The ₹2,00,000 cost is more than the interest saved; after it, ₹80,000 more is paid in all"],
+  ])("a switching cost %o", (cost, last) => {
+    const lines = switchLines({ ...base, monthsCut: -3, emiChange: 2, ...cost }, 8.1).map((line) => line.text);
+    expect(lines).toEqual(["At 8.1%, interest still to come would be lower by ₹1,20,000", "The loan would end 3 months later, in Mar 2037", "The EMI would be ₹50,000, higher by ₹2", last]);
+  });
+});
+
+describe("closing today", () => {
+  const quote = { owed: 4_00_000, interest: 2_000, charge: 9_440, total: 4_11_440, lockInUntil: null };
+  test.each([
+    [2, false, 50_000, "2% of what's owed, plus 18% GST", "₹38,560"],
+    [0, true, 5_000, "None on a floating-rate loan to an individual", "−₹6,440"],
+    [0, false, 0, "None recorded: check the loan agreement and add it under Edit", null],
+  ])("charge %f%%, floating %s, interest to come %i", (pct, floating, toCome, hint, spared) => {
+    const lines = closeTodayLines(quote, pct, floating, toCome);
+    expect(lines[2].hint).toBe(hint);
+    expect(lines[4]?.value ?? null).toBe(spared);
   });
 });
