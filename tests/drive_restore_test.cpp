@@ -61,6 +61,22 @@ TEST(DriveRestore, LeavesTheBackupLockedAndTheReplacedLedgerSetAside) {
   EXPECT_EQ(drive.ledger.query("SELECT value FROM settings WHERE key = 'family_name'")[0]["value"], "Rao Family");
 }
 
+TEST(DriveRestore, DownloadCutOffMidWayRestoresNothing) {
+  DriveFixture drive;
+  drive.store_refresh_token();
+  set_family(drive, "Rao Family");
+  ASSERT_TRUE(call_command(drive.app(), "drive_backup"));
+  set_family(drive, "Changed since");
+  const auto backup = drive.google.files().at(0);
+  drive.google.cut_downloads_after(backup.content.size() / 2);
+
+  const std::string error = error_text(call_command(drive.app(), "drive_restore", {{"fileId", backup.id}}));
+  EXPECT_TRUE(error.starts_with("Couldn't reach Google: Transferred a partial file")) << error;
+  EXPECT_TRUE(staging_files(drive).empty());
+  EXPECT_EQ(vault_status(drive)["unlocked"], true);
+  EXPECT_EQ(drive.ledger.query("SELECT value FROM settings WHERE key = 'family_name'")[0]["value"], "Changed since");
+}
+
 TEST(DriveRestore, UnsafeFileIdAsksNothing) {
   DriveFixture drive;
   drive.store_refresh_token();

@@ -1,16 +1,26 @@
 #include "net/http_client.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <future>
 #include <nlohmann/json.hpp>
 
+#include "support/file_text.h"
 #include "support/loopback_server.h"
+#include "support/temp_dir.h"
 
 namespace corvane {
 namespace {
 
 using testing::LoopbackServer;
+
+// A body of every byte value, longer than any one buffer libcurl hands over.
+std::string large_body() {
+  std::string body(3 * 1024 * 1024 + 17, '\0');
+  for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
+  return body;
+}
 
 // Answers what it received, so each test can check what the client sent.
 void echo(const httplib::Request& request, httplib::Response& response) {
@@ -44,6 +54,21 @@ class HttpClientTest : public ::testing::Test {
     });
     routes.Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
       response.set_redirect("file:///etc/hostname");
+    });
+    routes.Get("/large", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content(large_body(), "application/zip");
+    });
+    routes.Get("/moved-to-large", [](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect("/large");
+      response.set_content("redirect body", "text/plain");
+    });
+    // Announces 4096 bytes, sends 1000 and drops the connection.
+    routes.Get("/cut-off", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content_provider(4096, "application/zip", [](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) return false;
+        const std::string part(1000, 'x');
+        return sink.write(part.data(), part.size());
+      });
     });
     routes.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
       response.status = std::stoi(request.matches[1]);
@@ -220,6 +245,78 @@ TEST_F(HttpClientTest, FileUrlsAreRefusedDirectlyAndOnRedirect) {
     ASSERT_FALSE(result) << target << " answered " << result->body;
     EXPECT_EQ(result.error().kind, HttpFailureKind::other) << target;
   }
+}
+
+TEST_F(HttpClientTest, GetToFileWritesTheWholeBodyPrivately) {
+  testing::TempDir folder;
+  auto http = client();
+  for (const char* path : {"/large", "/moved-to-large"}) {
+    const auto target = folder.path() / (std::string(path).substr(1) + ".zip");
+    auto result = http.get_to_file(url(path), {}, target);
+    ASSERT_TRUE(result) << path << ": " << result.error().message;
+    EXPECT_EQ(result->status, 200) << path;
+    EXPECT_EQ(result->body, "") << path;
+    EXPECT_EQ(result->header("content-type"), "application/zip") << path;
+    EXPECT_TRUE(testing::read_file_text(target) == large_body()) << path << " holds other bytes";
+    struct stat info {};
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u) << path;
+  }
+}
+
+TEST_F(HttpClientTest, GetToFileSendsTheQuery) {
+  testing::TempDir folder;
+  auto http = client();
+  const auto target = folder.path() / "seen.json";
+  ASSERT_TRUE(http.get_to_file(url("/echo"), {{"alt", "media"}}, target));
+  EXPECT_EQ(nlohmann::json::parse(testing::read_file_text(target))["target"], "/echo?alt=media");
+}
+
+struct NoFileCase {
+  const char* name;
+  const char* path;
+  bool cancelled;
+  std::optional<long> status;  // set when an answer comes back; else a failure
+  std::string body;            // the answer's body, or the failure's text
+};
+
+class GetToFileLeavesNothingTest : public HttpClientTest, public ::testing::WithParamInterface<NoFileCase> {};
+
+TEST_P(GetToFileLeavesNothingTest, OnlyAWholeSuccessfulBodyStays) {
+  testing::TempDir folder;
+  auto http = client();
+  const auto& row = GetParam();
+  const auto target = folder.path() / "download.zip";
+  std::atomic<bool> cancel{row.cancelled};
+  auto result = http.get_to_file(url(row.path), {}, target, {.cancel = &cancel});
+  if (row.status) {
+    ASSERT_TRUE(result) << result.error().message;
+    EXPECT_EQ(result->status, *row.status);
+    EXPECT_EQ(result->body, row.body);
+  } else {
+    ASSERT_FALSE(result) << "answered " << result->status;
+    EXPECT_NE(result.error().message.find(row.body), std::string::npos) << result.error().message;
+  }
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outcomes, GetToFileLeavesNothingTest,
+    ::testing::Values(NoFileCase{"body_cut_off", "/cut-off", false, std::nullopt, "Transferred a partial file"},
+                      NoFileCase{"cancelled", "/large", true, std::nullopt, "cancelled"},
+                      NoFileCase{"not_found_keeps_its_body", "/status/404", false, 404L, "answer 404"},
+                      NoFileCase{"server_error_keeps_its_body", "/status/503", false, 503L, "answer 503"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, GetToFileNeverWritesOverAFileThatIsThere) {
+  testing::TempDir folder;
+  auto http = client();
+  const auto target = folder.path() / "taken.zip";
+  testing::write_file_text(target, "keep me");
+  auto result = http.get_to_file(url("/large"), {}, target);
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().message, "File exists");
+  EXPECT_EQ(testing::read_file_text(target), "keep me");
 }
 
 struct EncodingCase {

@@ -1,6 +1,5 @@
 #include "backup/drive_restore.h"
 
-#include <span>
 #include <system_error>
 
 #include "backup/drive_files.h"
@@ -28,12 +27,12 @@ std::expected<void, std::string> download_to(CommandContext& context, const std:
   if (!token) return std::unexpected(token.error());
   auto client = build_http_client();
   if (!client) return std::unexpected(client.error());
-  auto answer = client->get(drive_file_url(context.platform.endpoints, file_id), {{"alt", "media"}},
-                            HttpOptions{.headers = bearer_header(*token), .timeout = kDownloadTimeout});
+  // Straight to the file: a backup with documents can be gigabytes.
+  auto answer = client->get_to_file(drive_file_url(context.platform.endpoints, file_id), {{"alt", "media"}}, target,
+                                    HttpOptions{.headers = bearer_header(*token), .timeout = kDownloadTimeout});
   if (!answer) return std::unexpected(describe_network_error(answer.error()));
   if (!answer->ok()) return std::unexpected(map_google_error(answer->status, answer->body));
-  const std::string& body = answer->body;
-  return write_private_file(target, std::span(reinterpret_cast<const std::uint8_t*>(body.data()), body.size()));
+  return {};
 }
 
 }  // namespace
@@ -44,10 +43,8 @@ std::expected<std::filesystem::path, std::string> download_drive_backup(CommandC
   if (auto made = create_private_dirs(staging); !made) return std::unexpected(made.error());
   const std::filesystem::path target = staging / ("restore-" + new_uuid_text() + ".zip");
   if (!is_valid_file_id(file_id)) return std::unexpected(std::string(kInvalidFileIdText));
-  if (auto downloaded = download_to(context, file_id, target); !downloaded) {
-    remove_quietly(target);
-    return std::unexpected(downloaded.error());
-  }
+  // get_to_file leaves no file when the download fails.
+  if (auto downloaded = download_to(context, file_id, target); !downloaded) return std::unexpected(downloaded.error());
   return target;
 }
 

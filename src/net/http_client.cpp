@@ -1,11 +1,17 @@
 #include "net/http_client.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <mutex>
+
+#include "util/file_descriptor.h"
+#include "util/private_file.h"
 
 namespace corvane {
 
@@ -46,6 +52,38 @@ HttpFailureKind classify(CURLcode code) {
 size_t collect_body(char* data, size_t size, size_t count, void* user) {
   static_cast<std::string*>(user)->append(data, size * count);
   return size * count;
+}
+
+// Where get_to_file puts a body. The status is known before the first body
+// byte, and libcurl skips the bodies of redirects it follows, so every byte
+// seen under a 2xx status belongs to the final answer.
+struct FileSink {
+  CURL* easy = nullptr;
+  int fd = -1;
+  std::string* other_body = nullptr;
+  int write_errno = 0;
+};
+
+size_t write_to_file(char* data, size_t size, size_t count, void* user) {
+  auto& sink = *static_cast<FileSink*>(user);
+  const size_t total = size * count;
+  long status = 0;
+  curl_easy_getinfo(sink.easy, CURLINFO_RESPONSE_CODE, &status);
+  if (status < 200 || status > 299) {
+    sink.other_body->append(data, total);
+    return total;
+  }
+  size_t done = 0;
+  while (done < total) {
+    const ssize_t wrote = ::write(sink.fd, data + done, total - done);
+    if (wrote < 0) {
+      if (errno == EINTR) continue;
+      sink.write_errno = errno;
+      return 0;  // anything short of `total` makes libcurl stop the transfer
+    }
+    done += static_cast<size_t>(wrote);
+  }
+  return total;
 }
 
 // libcurl hands over the header lines of every answer on a redirect chain;
@@ -100,6 +138,12 @@ struct RequestBody {
   UploadSource upload;            // PUT body
 };
 
+std::string with_query(const std::string& url, const HttpFields& query) {
+  if (query.empty()) return url;
+  const char separator = url.find('?') == std::string::npos ? '?' : '&';
+  return url + separator + form_encode_fields(query);
+}
+
 std::string failure_message(CURLcode code, const char* detail) {
   std::string message = curl_easy_strerror(code);
   if (detail[0] != '\0') {
@@ -110,7 +154,9 @@ std::string failure_message(CURLcode code, const char* detail) {
   return message;
 }
 
-HttpResult perform(CURL* easy, const std::string& url, RequestBody& request, const HttpOptions& options) {
+// With `file` set, the body goes there instead of into the response.
+HttpResult perform(CURL* easy, const std::string& url, RequestBody& request, const HttpOptions& options,
+                   FileSink* file = nullptr) {
   curl_easy_reset(easy);
   char detail[CURL_ERROR_SIZE] = {};
   HttpResponse response;
@@ -128,8 +174,15 @@ HttpResult perform(CURL* easy, const std::string& url, RequestBody& request, con
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   const auto timeout = options.timeout.value_or(kDefaultHttpTimeout);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::chrono::milliseconds(timeout).count()));
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect_body);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+  if (file != nullptr) {
+    file->easy = easy;
+    file->other_body = &response.body;
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write_to_file);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, file);
+  } else {
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect_body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+  }
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, collect_header);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response.headers);
   if (options.cancel != nullptr) {
@@ -180,6 +233,9 @@ HttpResult perform(CURL* easy, const std::string& url, RequestBody& request, con
   if (code == CURLE_ABORTED_BY_CALLBACK && options.cancel != nullptr && options.cancel->load()) {
     return std::unexpected(HttpFailure{HttpFailureKind::other, "cancelled"});
   }
+  if (file != nullptr && file->write_errno != 0) {
+    return std::unexpected(HttpFailure{HttpFailureKind::other, system_error_text(file->write_errno)});
+  }
   if (code != CURLE_OK) return std::unexpected(HttpFailure{classify(code), failure_message(code, detail)});
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
   return response;
@@ -205,9 +261,22 @@ HttpClient::~HttpClient() = default;
 
 HttpResult HttpClient::get(const std::string& url, const HttpFields& query, const HttpOptions& options) {
   RequestBody request;
-  if (query.empty()) return perform(handle_->easy.get(), url, request, options);
-  const char separator = url.find('?') == std::string::npos ? '?' : '&';
-  return perform(handle_->easy.get(), url + separator + form_encode_fields(query), request, options);
+  return perform(handle_->easy.get(), with_query(url, query), request, options);
+}
+
+HttpResult HttpClient::get_to_file(const std::string& url, const HttpFields& query,
+                                   const std::filesystem::path& target, const HttpOptions& options) {
+  // O_EXCL: never write through a file or link that was already there.
+  FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+  if (fd.get() < 0) return std::unexpected(HttpFailure{HttpFailureKind::other, system_error_text(errno)});
+  RequestBody request;
+  FileSink sink{.fd = fd.get()};
+  HttpResult result = perform(handle_->easy.get(), with_query(url, query), request, options, &sink);
+  if (fd.close() != 0 && result && result->ok()) {
+    result = std::unexpected(HttpFailure{HttpFailureKind::other, system_error_text(errno)});
+  }
+  if (!result || !result->ok()) ::unlink(target.c_str());
+  return result;
 }
 
 HttpResult HttpClient::post_form(const std::string& url, const HttpFields& fields, const HttpOptions& options) {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <expected>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -70,6 +71,14 @@ class HttpClient {
 
   // GET of `url` with `query` appended, form-encoded ("?" or "&" as needed).
   [[nodiscard]] HttpResult get(const std::string& url, const HttpFields& query = {}, const HttpOptions& options = {});
+  // GET like get(), but the body of a 2xx answer is written to `target` as it
+  // arrives, so memory does not grow with its size; that answer's `body` is
+  // empty. Any other answer keeps its body, for its error text. `target` must
+  // not exist; it is created with mode 0600. Only a 2xx answer read to its
+  // end leaves the file: a failure (a body cut off, a cancel, a full disk:
+  // the system's text), or any other status removes it.
+  [[nodiscard]] HttpResult get_to_file(const std::string& url, const HttpFields& query,
+                                       const std::filesystem::path& target, const HttpOptions& options = {});
   // POST of form fields as application/x-www-form-urlencoded.
   [[nodiscard]] HttpResult post_form(const std::string& url, const HttpFields& fields, const HttpOptions& options = {});
   // POST of a JSON text as application/json; charset=UTF-8.

@@ -233,6 +233,11 @@ void FakeGoogle::set_upload_location(std::string location) {
   upload_location_ = std::move(location);
 }
 
+void FakeGoogle::cut_downloads_after(std::size_t bytes) {
+  std::lock_guard lock(mutex_);
+  download_cut_ = bytes;
+}
+
 void FakeGoogle::serve(const httplib::Request& request, httplib::Response& response) {
   std::unique_lock lock(mutex_);
   const bool is_chunk = request.method == "PUT" && request.path.starts_with(kSessionPath);
@@ -294,7 +299,13 @@ void FakeGoogle::serve(const httplib::Request& request, httplib::Response& respo
     }
     if (request.method == "GET" && request.get_param_value("alt") == "media") {
       response.status = 200;
-      response.set_content(file->content, "application/zip");
+      if (!download_cut_) return response.set_content(file->content, "application/zip");
+      const std::string sent = file->content.substr(0, *download_cut_);
+      response.set_content_provider(file->content.size(), "application/zip",
+                                    [sent](size_t offset, size_t, httplib::DataSink& sink) {
+                                      // Returning false drops the connection.
+                                      return offset == 0 && !sent.empty() && sink.write(sent.data(), sent.size());
+                                    });
       return;
     }
   }

@@ -113,6 +113,9 @@ class FakeGoogle {
   void set_page_size(std::size_t size);
   void set_created_time(std::string rfc3339);      // of files uploaded from now on
   void set_upload_location(std::string location);  // instead of its own session address
+  // Downloads announce the whole file but send only its first `bytes`, then
+  // drop the connection, as a network that goes away mid-way.
+  void cut_downloads_after(std::size_t bytes);
 
  private:
   struct Session {
@@ -150,6 +153,7 @@ class FakeGoogle {
   std::size_t page_size_ = 100;                                  // guarded by mutex_
   std::string created_time_ = "2025-12-06T05:46:40.000Z";        // guarded by mutex_
   std::optional<std::string> upload_location_;                   // guarded by mutex_
+  std::optional<std::size_t> download_cut_;                      // guarded by mutex_
   LoopbackServer server_;                                        // last: stops before the state above goes
 };
 
