@@ -50,6 +50,37 @@ describe("the holding panels", () => {
     expectNoProblems();
   });
 
+  it("creates, pauses and deletes a fund's SIP plan", async () => {
+    const flexi = app().family!.instruments.flexi;
+    const { page, expectNoProblems } = await app().open(`/investments/${flexi.id}-${flexi.memberId}`);
+    const sips = section(page, "SIP");
+    const plans = await sql<{ amount: number; frequency: string }>(app(), "SELECT amount, frequency FROM sips WHERE instrument_id = ? AND member_id = ? AND status = 'active'", [flexi.id, flexi.memberId]);
+    expect(plans.length).toBeGreaterThan(0);
+    await sips.getByText(`${formatMoney(plans.reduce((sum, plan) => sum + plan.amount, 0))} a month · ${plans.length} running`).waitFor();
+    await sips.getByText("In CAS").or(sips.getByText("Recorded")).or(sips.getByText("Expected")).first().waitFor();
+    await screenshots(page, "investments", "panels-sip");
+
+    await sips.getByRole("button", { name: "Another SIP" }).click();
+    const dialog = page.getByRole("dialog");
+    await dialog.getByRole("button", { name: "Set up SIP" }).click();
+    await dialog.getByText("Enter the SIP amount").waitFor();
+    await dialog.getByLabel("Amount (₹)").fill("2,345");
+    await dialog.getByRole("button", { name: "Set up SIP" }).click();
+    await page.getByText("SIP set up", { exact: true }).waitFor();
+    const [created] = await sql<{ id: number; status: string; amount: number }>(app(), "SELECT id, status, amount FROM sips WHERE instrument_id = ? AND amount = 2345", [flexi.id]);
+    expect(created).toMatchObject({ status: "active", amount: 2345 });
+
+    const block = sips.locator("div.py-3").filter({ hasText: formatMoney(2345) });
+    await block.getByRole("button", { name: "Pause" }).click();
+    await block.getByText("Paused", { exact: true }).waitFor();
+    expect(await sql(app(), "SELECT status FROM sips WHERE id = ?", [created.id])).toEqual([{ status: "paused" }]);
+    await block.getByRole("button", { name: "Delete" }).click();
+    await page.getByRole("dialog").getByRole("button", { name: "Delete" }).click();
+    await page.getByText("SIP plan deleted", { exact: true }).waitFor();
+    expect(await sql(app(), "SELECT id FROM sips WHERE id = ?", [created.id])).toEqual([]);
+    expectNoProblems();
+  });
+
   it("corrects a dividend to what reached the bank", async () => {
     const infy = app().family!.instruments.infy;
     const { page, expectNoProblems } = await app().open(`/investments/${infy.id}-${infy.memberId}`);

@@ -6,12 +6,25 @@ import { formatForeignMoney, formatMoney } from "../../shell/format";
 import type { HoldingDetailProps } from "../HoldingDetail";
 import { CapitalGainsPanel } from "./CapitalGainsPanel";
 import { DividendsPanel } from "./DividendsPanel";
+import { SipsPanel } from "./SipsPanel";
+
+function useHoldingTxns(pos: Position) {
+  const inst = pos.instrument;
+  return useQuery({ queryKey: queryKeys.transactions(inst.id, pos.memberId), queryFn: () => listTransactions(inst.id, pos.memberId) });
+}
+
+function HoldingSips({ pos }: { pos: Position }) {
+  const invalidateAll = useInvalidateAll();
+  const txns = useHoldingTxns(pos);
+  if (!txns.data) return null;
+  return <SipsPanel pos={pos} txns={txns.data} onChanged={() => void invalidateAll()} />;
+}
 
 /** The dividends panel over the holding's own rows, read through the same cache as the page. */
 function HoldingDividends({ pos }: { pos: Position }) {
   const inst = pos.instrument;
   const invalidateAll = useInvalidateAll();
-  const txns = useQuery({ queryKey: queryKeys.transactions(inst.id, pos.memberId), queryFn: () => listTransactions(inst.id, pos.memberId) });
+  const txns = useHoldingTxns(pos);
   const money = (amount: number) => (inst.currency === "INR" ? formatMoney(amount) : formatForeignMoney(amount, inst.currency));
   if (!txns.data) return null;
   return <DividendsPanel pos={pos} txns={txns.data} money={money} onChanged={() => void invalidateAll()} />;
@@ -22,5 +35,6 @@ export function holdingPanels(pos: Position): NonNullable<HoldingDetailProps["pa
   return {
     gains: <CapitalGainsPanel pos={pos} wide={pos.instrument.kind !== "mf" && pos.instrument.kind !== "stock" && pos.instrument.kind !== "etf"} />,
     dividends: <HoldingDividends pos={pos} />,
+    sips: <HoldingSips pos={pos} />,
   };
 }

@@ -8,3 +8,5 @@ export { SalesTable } from "./SalesTable";
 export { Fmv2018Field } from "./Fmv2018Field";
 export { type CapitalGains, useCapitalGains } from "./useCapitalGains";
 export { memberGainsForFy, type MemberSlab, type PositionGains } from "./positionGains";
+export { SipsPanel, type SipsPanelProps } from "./SipsPanel";
+export { SipDialog, type SipDialogProps } from "./SipDialog";

@@ -14,6 +14,10 @@ export const queryKeys = {
   instrument: (instrumentId: number) => ["instrument", instrumentId] as const,
   /** Every position's capital gains with each member's slab; under "portfolio" so writes refresh it. */
   capitalGains: ["portfolio", "capgains"] as const,
+  /** Every SIP plan; under "portfolio" so writes refresh it. */
+  sips: ["portfolio", "sips"] as const,
+  /** One member's tax planner for one financial year; under "portfolio" so writes refresh it. */
+  taxPlan: (memberId: number | null, fy: number) => ["portfolio", "tax-plan", memberId, fy] as const,
   /** Past dividends and splits of a symbol from the quote service. */
   dividends: (symbol: string) => ["dividends", symbol] as const,
   members: ["members"] as const,
