@@ -164,6 +164,10 @@ describe("the rate check", () => {
     expect(stored[0].slabs[1]).toEqual({ from: "2y", to: "3y", to_exclusive: true, rate: 7.2 });
     await check.scrollIntoViewIfNeeded();
     await screenshots(page, "deposits", "rate-check");
+    await check.getByRole("button", { name: "Show details" }).click();
+    await check.getByText("Each term, against the cards that day").waitFor();
+    await check.getByText("0.20% below the card", { exact: true }).waitFor();
+    await check.getByRole("button", { name: "Hide details" }).click();
 
     await check.getByRole("button", { name: "Rate cards" }).click();
     const list = page.getByRole("dialog", { name: "FD rate cards" });

@@ -4,6 +4,7 @@ import { builtInBanks, type FdTerm, type ManualHolding, matchBank, type RateSche
 import { today } from "../../shell/format";
 import { Button } from "../../ui";
 import { RateCardsDialog } from "./RateCardsDialog";
+import { TermsVsCards } from "./TermsVsCards";
 import { namesText, rateCheckOf, rateCheckSummary } from "./rateCheck";
 
 export type FdRateCheckProps = { holding: ManualHolding; terms: readonly FdTerm[]; closed: boolean };
@@ -13,6 +14,7 @@ const schemeLabels: Record<RateScheme, string> = { domestic: "domestic", nre: "N
 /** Holds the deposit's terms and renewal against the banks' published rate cards. */
 export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
   const cards = useRateCards();
+  const [details, setDetails] = useState(false);
   const [listing, setListing] = useState<{ bank: string; scheme: RateScheme; newBankName?: string } | null>(null);
   if (cards.loading) return null;
 
@@ -39,7 +41,19 @@ export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
         </div>
       );
     }
-    const lines = terms.length > 0 ? rateCheckSummary(rateCheckOf(terms, closed, bank, scheme, cards.banks, compounding, date), bank, date) : [];
+    const result = terms.length > 0 ? rateCheckOf(terms, closed, bank, scheme, cards.banks, compounding, date) : null;
+    const lines = result ? rateCheckSummary(result, bank, date) : [];
+    if (details && result) {
+      return (
+        <div className="flex flex-col gap-3">
+          <TermsVsCards checks={result.checks} bank={bank} />
+          <p className="text-[12px] text-muted">
+            From the banks' published rate cards for the smallest amount band, not senior-citizen rates. Values assume interest is reinvested and ignore tax and early-closure
+            penalties.
+          </p>
+        </div>
+      );
+    }
     if (lines.length === 0) return <p className="text-[13px] text-ink-2">No {bank.name} card covers this FD's dates. Add one under Rate cards.</p>;
     return (
       <dl className="flex flex-col gap-2 text-[13px]">
@@ -61,9 +75,16 @@ export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
       title="Rate check"
       sub={bank && scheme ? `${bank.name} ${schemeLabels[scheme]} rate cards · general rates, before tax` : undefined}
       action={
-        <Button size="sm" onClick={() => setListing({ bank: bank?.bank ?? "", scheme: scheme ?? "domestic" })}>
+        <span className="inline-flex gap-2">
+          {bank && scheme && terms.length > 0 && (
+            <Button size="sm" variant="link" onClick={() => setDetails((shown) => !shown)}>
+              {details ? "Hide details" : "Show details"}
+            </Button>
+          )}
+          <Button size="sm" onClick={() => setListing({ bank: bank?.bank ?? "", scheme: scheme ?? "domestic" })}>
           Rate cards
-        </Button>
+          </Button>
+        </span>
       }
     >
       {body}

@@ -48,6 +48,12 @@ describe("rateCheckSummary", () => {
     expect(lines[2].text).toMatch(/^Rolling 2 years? FDs would have made ₹[\d,]+ more by 15 Dec 2026\.$|^Your terms did as well/);
   });
 
+  it("ends the renewal line once when the bank's name ends with a full stop", () => {
+    const ltd = { ...bank, name: "Axis Bank Ltd." };
+    const lines = rateCheckSummary(rateCheckOf(fdTerms(deposit, "2026-12-15"), false, ltd, "domestic", [ltd], "quarterly", "2026-12-15"), ltd, "2026-12-15");
+    expect(lines[0].text).toBe("2 years at 7.10% pays the most at Axis Bank Ltd.");
+  });
+
   it("leaves out the renewal of a closed deposit and warns of a card not seen for 120 days", () => {
     const closed = { ...deposit, closed: { date: "2025-01-10", amount: 107_000 } };
     const closedLines = rateCheckSummary(rateCheckOf(fdTerms(closed, "2026-12-15"), true, bank, "domestic", [bank], "quarterly", "2026-12-15"), bank, "2026-12-15");

@@ -49,7 +49,7 @@ export function beatsMeaningfully(value: number, actual: number): boolean {
   return value - actual > Math.max(1, 0.001 * Math.abs(actual));
 }
 
-function verdictText(check: TermJudgement): string {
+export function verdictText(check: TermJudgement): string {
   switch (check.verdict) {
     case "below_card":
       return `${formatRatePct((check.cardRate ?? 0) - check.rate)} below the card`;
@@ -64,6 +64,9 @@ function verdictText(check: TermJudgement): string {
   }
 }
 
+/** A bank named "… Ltd." already ends the sentence. */
+const sentence = (text: string) => (text.endsWith(".") ? text : `${text}.`);
+
 export type SummaryLine = { label: string; text: string; warning?: string };
 
 /** The collapsed summary: the renewal, the past terms and the whole holding, as far as the cards reach. */
@@ -74,10 +77,10 @@ export function rateCheckSummary(result: RateCheckResult, bank: Bank, today: str
     const label = result.matured ? "Renewing now" : `Renewal · ${formatDate(advice.date)}`;
     if (advice.best) {
       const better = advice.elsewhere.filter((other) => other.rate > advice.best!.rate + rateTolerance).sort((a, b) => b.rate - a.rate)[0];
-      const text =
+      const text = sentence(
         `${tenorLabel(advice.best.length)} at ${formatRatePct(advice.best.rate)} pays the most at ${bank.name}` +
-        (better ? `; ${better.bank.name} pays ${formatRatePct(better.rate)} for the same length` : "") +
-        ".";
+          (better ? `; ${better.bank.name} pays ${formatRatePct(better.rate)} for the same length` : ""),
+      );
       lines.push({ label, text, warning: daysBetween(advice.seen, today) > staleCardDays ? ` Card last checked ${formatDate(advice.seen)}.` : undefined });
     } else {
       lines.push({ label, text: "The card has no rates for a year or longer." });
