@@ -1,6 +1,10 @@
 import type { UnrealisedGainRow } from "../../finance";
 import { formatDate, formatMoney, formatUnits } from "../../shell/format";
 import { Badge, Delta } from "../../ui";
+import { foldsByFy, groupByFy } from "../fyGroups";
+import { ExpandAllYears, FyGroupRows } from "../FyGroupRows";
+import { useYearExpansion } from "../useYearExpansion";
+import { termSummary } from "./gainsText";
 
 /** The lot's taxed cost: "FMV needed", "same", or the cost with why it differs. */
 export function TaxedCost({ row }: { row: Pick<UnrealisedGainRow, "fmvMissing" | "adjCost" | "cost" | "grandfathered" | "indexed"> }) {
@@ -42,47 +46,90 @@ function Term({ row }: { row: UnrealisedGainRow }) {
   );
 }
 
-/** The holding's open lots as if sold today, oldest first. */
+const sum = (rows: UnrealisedGainRow[], pick: (row: UnrealisedGainRow) => number) => rows.reduce((total, row) => total + pick(row), 0);
+
+/** The holding's open lots as if sold today, oldest first; many lots over several years fold by the year they were bought. */
 export function OpenLotsTable({ rows }: { rows: UnrealisedGainRow[] }) {
   const taxedColumn = rows.some((row) => row.fmvMissing || Math.round(row.adjCost) !== Math.round(row.cost));
+  const groups = groupByFy(rows, (row) => row.buyDate);
+  const folds = foldsByFy(rows.length, groups.length);
+  const years = useYearExpansion(groups.map((group) => group.fy));
+  const line = (row: UnrealisedGainRow, i: number) => (
+    <tr key={`${row.buyDate}-${i}`}>
+      <td>
+        <BuyDate date={row.buyDate} unknownDate={row.unknownDate} />
+      </td>
+      <td className="r">{formatUnits(row.units)}</td>
+      <td className="r">{formatMoney(row.cost)}</td>
+      {taxedColumn && (
+        <td className="r">
+          <TaxedCost row={row} />
+        </td>
+      )}
+      <td className="r">{formatMoney(row.proceeds)}</td>
+      <td className="r">
+        <Delta value={row.gain}>{formatMoney(row.gain)}</Delta>
+      </td>
+      <td className="whitespace-nowrap">
+        <Term row={row} />
+      </td>
+    </tr>
+  );
   return (
-    <div className="overflow-x-auto">
-      <table className="ledger">
-        <thead>
-          <tr>
-            <th>Bought</th>
-            <th className="r">Units</th>
-            <th className="r">Cost</th>
-            {taxedColumn && <th className="r">Taxed on cost</th>}
-            <th className="r">Value</th>
-            <th className="r">Gain</th>
-            <th>Term</th>
-          </tr>
-        </thead>
-        <tbody>
-          {rows.map((row, i) => (
-            <tr key={`${row.buyDate}-${i}`}>
-              <td>
-                <BuyDate date={row.buyDate} unknownDate={row.unknownDate} />
-              </td>
-              <td className="r">{formatUnits(row.units)}</td>
-              <td className="r">{formatMoney(row.cost)}</td>
-              {taxedColumn && (
-                <td className="r">
-                  <TaxedCost row={row} />
-                </td>
-              )}
-              <td className="r">{formatMoney(row.proceeds)}</td>
-              <td className="r">
-                <Delta value={row.gain}>{formatMoney(row.gain)}</Delta>
-              </td>
-              <td className="whitespace-nowrap">
-                <Term row={row} />
-              </td>
+    <div>
+      {folds && (
+        <div className="flex flex-wrap items-center justify-between gap-2 px-4 pt-1 pb-2 text-[12px] text-muted">
+          <span>
+            {rows.length} lots bought over {groups.length} years. Pick a year to see its lots.
+          </span>
+          <ExpandAllYears all={years.all} setAll={years.setAll} years={groups.length} />
+        </div>
+      )}
+      <div className="overflow-x-auto">
+        <table className="ledger">
+          <thead>
+            <tr>
+              <th>Bought</th>
+              <th className="r">Units</th>
+              <th className="r">Cost</th>
+              {taxedColumn && <th className="r">Taxed on cost</th>}
+              <th className="r">Value</th>
+              <th className="r">Gain</th>
+              <th>Term</th>
             </tr>
-          ))}
-        </tbody>
-      </table>
+          </thead>
+          <tbody>
+            {folds ? (
+              <FyGroupRows
+                groups={groups}
+                isOpen={years.isOpen}
+                toggle={years.toggle}
+                noun={["lot", "lots"]}
+                row={(row) => line(row, rows.indexOf(row))}
+                summary={(yearRows) => {
+                  const cost = sum(yearRows, (row) => row.cost);
+                  const taxed = sum(yearRows, (row) => row.adjCost);
+                  const gain = sum(yearRows, (row) => row.gain);
+                  return (
+                    <>
+                      <td className="r">{formatUnits(sum(yearRows, (row) => row.units))}</td>
+                      <td className="r">{formatMoney(cost)}</td>
+                      {taxedColumn && <td className="r">{Math.round(taxed) === Math.round(cost) ? "same" : formatMoney(taxed)}</td>}
+                      <td className="r">{formatMoney(sum(yearRows, (row) => row.proceeds))}</td>
+                      <td className="r">
+                        <Delta value={gain}>{formatMoney(gain)}</Delta>
+                      </td>
+                      <td className="font-normal">{termSummary(yearRows)}</td>
+                    </>
+                  );
+                }}
+              />
+            ) : (
+              rows.map(line)
+            )}
+          </tbody>
+        </table>
+      </div>
     </div>
   );
 }
