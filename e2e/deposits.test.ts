@@ -174,6 +174,7 @@ describe("the rate check", () => {
     await list.getByText("1 Jan 2025").click();
     await list.getByText("Card from 1 Jan 2025").waitFor();
     await list.getByRole("button", { name: "Remove" }).click();
+    await page.getByRole("dialog", { name: "Remove this card?" }).getByRole("button", { name: "Remove" }).click();
     await list.getByText("No domestic cards for this bank yet.").waitFor();
     expect(await sql(app(), "SELECT value FROM settings WHERE key = 'fd_rate_cards'")).toEqual([{ value: "[]" }]);
     expectNoProblems();

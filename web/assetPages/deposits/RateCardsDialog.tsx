@@ -3,7 +3,7 @@ import { useState } from "react";
 import { type Bank, type RateCard, type RateScheme, slabLabel, type UserRateCard, useRateCards } from "../../finance";
 import { errorMessage } from "../../shell/data";
 import { formatDate } from "../../shell/format";
-import { Badge, Button, Field, Modal, SegmentedControl, Select, useToast } from "../../ui";
+import { Badge, Button, Field, Modal, SegmentedControl, Select, useConfirm, useToast } from "../../ui";
 import { RateCardEditor, schemeOptions } from "./RateCardEditor";
 import { withCard, withoutCard } from "./rateCardEditor";
 import { formatRatePct } from "./rateCheck";
@@ -25,6 +25,7 @@ const schemeLabel = (scheme: RateScheme) => (scheme === "nre" ? "NRE" : "domesti
 export function RateCardsDialog({ banks, bank: startBank, scheme: startScheme, newBankName, onClose }: RateCardsDialogProps) {
   const cards = useRateCards();
   const toast = useToast();
+  const confirm = useConfirm();
   const sorted = [...banks].sort((a, b) => a.name.localeCompare(b.name));
   const [bankKey, setBankKey] = useState(startBank || sorted[0]?.bank || "");
   const [scheme, setScheme] = useState<RateScheme>(startScheme);
@@ -55,6 +56,11 @@ export function RateCardsDialog({ banks, bank: startBank, scheme: startScheme, n
     setBankKey(saved.bank);
     setScheme(saved.scheme);
     setSelected(saved.effective);
+  };
+
+  const remove = async (removed: RateCard) => {
+    const agreed = await confirm({ title: "Remove this card?", body: `The card from ${formatDate(removed.effective)} is removed from your rate cards.`, confirm: "Remove", danger: true });
+    if (agreed && (await write(withoutCard(cards.user, { bank: bankKey, scheme, effective: removed.effective }), "Card removed"))) setSelected(null);
   };
 
   if (editing) {
@@ -170,9 +176,7 @@ export function RateCardsDialog({ banks, bank: startBank, scheme: startScheme, n
                   <Button
                     size="sm"
                     variant="danger"
-                    onClick={() =>
-                      void write(withoutCard(cards.user, { bank: bankKey, scheme, effective: card.effective }), "Card removed").then((done) => done && setSelected(null))
-                    }
+                    onClick={() => void remove(card)}
                   >
                     Remove
                   </Button>
