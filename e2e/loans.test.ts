@@ -104,6 +104,25 @@ describe("loan page", () => {
     expectNoProblems();
   });
 
+  it("adds a financed loan insurance to the loan's cost", async () => {
+    const { page, expectNoProblems } = await openLoan(homeLoan);
+    const panel = page.locator("section", { has: page.getByRole("heading", { name: "Cost of this loan", exact: true }) });
+    await panel.getByText("Processing / login fee", { exact: true }).waitFor();
+    await panel.getByRole("button", { name: "Add charge" }).click();
+    const dialog = page.getByRole("dialog", { name: "Add a fee or charge" });
+    await dialog.getByLabel("What").selectOption("insurance");
+    await dialog.getByLabel("Added to the loan amount, not paid from my pocket").check();
+    await dialog.getByRole("button", { name: "Add charge" }).click();
+    await dialog.getByText("Enter the amount", { exact: true }).waitFor();
+    await dialog.getByLabel("Amount (₹)").fill("42,000");
+    await dialog.getByRole("button", { name: "Add charge" }).click();
+    await toast(page, "Charge added");
+    const charges = (await loanData(homeLoan)).charges as Record<string, unknown>[];
+    expect(charges.filter((charge) => charge.kind === "insurance")).toEqual([{ date: DEMO_TODAY, kind: "insurance", amount: 42_000, financed: true }]);
+    await panel.getByText("Loan insurance", { exact: true }).waitFor();
+    expectNoProblems();
+  });
+
   it("tries a lump sum and another rate in What if without saving either", async () => {
     const { page, expectNoProblems } = await openLoan(homeLoan);
     const before = (await loanRow(homeLoan)).data;

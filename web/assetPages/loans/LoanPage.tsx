@@ -40,6 +40,8 @@ import { reopenedAssetInput } from "../closeAsset";
 import { PropertyDocuments, useAssetDocuments } from "../property";
 import { CloseTodayPanel } from "./CloseTodayPanel";
 import { EmiSchedulePanel } from "./EmiSchedulePanel";
+import { LoanChargeDialog } from "./LoanChargeDialog";
+import { LoanCostPanel } from "./LoanCostPanel";
 import { loanFacts } from "./loanFacts";
 import { outstandingNote, repoNote } from "./loanNotes";
 import { benchmarkName, periodLabel } from "./loanTexts";
@@ -50,7 +52,7 @@ import { RateHistoryPanel } from "./RateHistoryPanel";
 import { WhatIfPanel } from "./WhatIfPanel";
 import { RateChangeDialog } from "./RateChangeDialog";
 
-type Open = "edit" | "close" | "prepayment" | "rate" | null;
+type Open = "edit" | "close" | "prepayment" | "rate" | "charge" | null;
 
 const grainWords = { month: "month", quarter: "quarter", year: "year" } as const;
 
@@ -66,7 +68,7 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
   const docs = useAssetDocuments(row.id);
   const [open, setOpen] = useState<Open>(null);
   const [index, setIndex] = useState<number | undefined>(undefined);
-  const edit = (dialog: "prepayment" | "rate", at?: number) => {
+  const edit = (dialog: "prepayment" | "rate" | "charge", at?: number) => {
     setIndex(at);
     setOpen(dialog);
   };
@@ -166,6 +168,9 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
       )}
       {terms && open === "rate" && (
         <RateChangeDialog row={row} data={data} index={index} disbursed={terms.disbursed} floating={terms.floating} onClose={close} onSaved={afterWrite} />
+      )}
+      {terms && open === "charge" && (
+        <LoanChargeDialog row={row} data={data} index={index} disbursed={terms.disbursed} floating={terms.floating} onClose={close} onSaved={afterWrite} />
       )}
     </>
   );
@@ -327,6 +332,14 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
             {!isClosed && kind.closeEarly && quote && summary.outstanding > 0 && (
               <CloseTodayPanel quote={quote} foreclosurePct={Number(data.foreclosure_pct) || 0} floating={terms.floating} interestToCome={summary.interestToCome} />
             )}
+            <LoanCostPanel
+              data={data}
+              summary={summary}
+              closed={isClosed}
+              onAdd={() => edit("charge")}
+              onEditCharge={(index) => edit("charge", index)}
+              onEditPrepayment={(index) => edit("prepayment", index)}
+            />
             <RateHistoryPanel
               data={data}
               terms={terms}

@@ -47,7 +47,7 @@ export function PrepaymentsPanel({ data, summary, closed, onAdd, onEdit }: Prepa
             {entries.map((entry) => (
               <li key={entry.index} className="flex items-center gap-3 py-1.5 text-[13px] first:pt-0 last:pb-0">
                 <span className="num w-24 shrink-0 text-muted">{formatDate(entry.date)}</span>
-                <span className="min-w-0 flex-1 truncate text-ink-2">
+                <span className="min-w-0 flex-1 text-ink-2">
                   {entry.effect === "emi" ? "Lowered the EMI" : "Ended the loan sooner"}
                   {entry.charge > 0 && ` · ${formatMoney(entry.charge)} charge`}
                 </span>

@@ -35,7 +35,7 @@ export function RateHistoryPanel({ data, terms, closed, repo, onAdd, onEdit }: R
         {history.map((entry, i) => (
           <li key={entry.from} className="flex items-center gap-3 py-1.5 text-[13px] first:pt-0 last:pb-0">
             <span className="num w-24 shrink-0 text-muted">{formatDate(entry.from)}</span>
-            <span className="min-w-0 flex-1 truncate text-ink-2">
+            <span className="min-w-0 flex-1 text-ink-2">
               {entry.recorded ? (entry.recorded.effect === "emi" ? "EMI changed" : "EMI stayed, end date moved") : "When the loan started"}
             </span>
             {entry.change !== undefined && <span className="num text-muted">{signed(entry.change)}</span>}

@@ -78,3 +78,18 @@ export function rateChangePreview(base: StoredData, candidate: StoredData, form:
   if (raised(candidate) && !raised(base)) lines.push("At this rate the old EMI wouldn't cover the interest, so the EMI is raised to finish on time");
   return lines;
 }
+
+export type ChargeForm = { date: string; kind: string; amount: number | null; financed: boolean; note: string };
+
+/** Why a charge cannot be saved, or null. */
+export function chargeError(form: ChargeForm): string | null {
+  if (form.amount === null || !(form.amount > 0)) return "Enter the amount";
+  if (!form.date) return "Enter the date";
+  return null;
+}
+
+/** The stored charge: financed only when ticked, the note only when written. */
+export function chargeItem(form: ChargeForm): JsonObject {
+  const note = form.note.trim();
+  return { date: form.date, kind: form.kind, amount: form.amount, ...(form.financed ? { financed: true } : {}), ...(note ? { note } : {}) };
+}

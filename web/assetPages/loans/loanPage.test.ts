@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { type LoanSummary } from "../../finance";
-import { owedOn, prepaymentError, rateChangeError, replaceInList } from "./loanChanges";
+import { chargeError, chargeItem, owedOn, prepaymentError, rateChangeError, replaceInList } from "./loanChanges";
+import { chargeLine } from "./loanCost";
 import { outstandingNote, repoNote } from "./loanNotes";
 import { monthsBetweenEnds, periodLabel, spanText, tenureText } from "./loanTexts";
 import { type LoanTileInput, loanTiles } from "./loanTiles";
@@ -169,5 +170,30 @@ describe("closing today", () => {
     const lines = closeTodayLines(quote, pct, floating, toCome);
     expect(lines[2].hint).toBe(hint);
     expect(lines[4]?.value ?? null).toBe(spared);
+  });
+});
+
+describe("charges and the loan's cost", () => {
+  test.each([
+    [{ amount: null, date: "2024-01-01" }, "Enter the amount"],
+    [{ amount: 500, date: "" }, "Enter the date"],
+    [{ amount: 500, date: "2024-01-01" }, null],
+  ])("charge %o", (form, error) => expect(chargeError({ kind: "insurance", financed: false, note: "", ...form })).toBe(error));
+
+  test("a stored charge keeps the tick and the note only when given", () => {
+    expect(chargeItem({ date: "2024-01-01", kind: "insurance", amount: 30_000, financed: true, note: " single premium " })).toEqual({
+      date: "2024-01-01", kind: "insurance", amount: 30_000, financed: true, note: "single premium",
+    });
+    expect(chargeItem({ date: "2024-01-01", kind: "processing_fee", amount: 5_000, financed: false, note: "" })).toEqual({
+      date: "2024-01-01", kind: "processing_fee", amount: 5_000,
+    });
+  });
+
+  test.each([
+    [{ kind: "insurance", financed: true, note: "" }, "Loan insurance", "1 Jan 2024 · added to the loan"],
+    [{ kind: "processing_fee", financed: true, note: "Cut from the payout" }, "Processing / login fee", "1 Jan 2024 · Cut from the payout"],
+    [{ kind: "stamp", financed: false, note: "" }, "Charge", "1 Jan 2024"],
+  ])("charge line %o", (charge, label, hint) => {
+    expect(chargeLine({ date: "2024-01-01", amount: 1, ...charge })).toEqual({ label, hint });
   });
 });
