@@ -183,3 +183,39 @@ describe("the cash-flow page", () => {
     expectNoProblems();
   });
 });
+
+describe("the tax page", () => {
+  const app = useApp({ path: "/tax" });
+  const entries = async () => (await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = 'tax_entries'"))[0]?.value ?? null;
+
+  it("stores a typed amount for the member and year, and clearing it removes the key", async () => {
+    const { page, expectNoProblems } = app().page;
+    const asha = app().family!.members.asha;
+    const fy = Number(DEMO_TODAY.slice(0, 4)) - (Number(DEMO_TODAY.slice(5, 7)) < 4 ? 1 : 0);
+    await page.getByRole("heading", { name: "Tax planner", level: 1 }).waitFor();
+    await page.getByText(`Worked out per person · ${asha.name}`).waitFor();
+    const other = page.getByLabel("Other (tuition fees, ULIP, …)");
+    await other.fill("1.5L");
+    await other.press("Enter");
+    await expect.poll(entries).toBe(JSON.stringify({ [`${asha.id}:${fy}`]: { "c80:other": 150_000 } }));
+    await page.getByText("Saved").first().waitFor();
+    await screenshots(page, "reports", "tax");
+
+    await other.fill("about ten");
+    await other.press("Enter");
+    await page.waitForTimeout(300);
+    expect(await entries()).toBe(JSON.stringify({ [`${asha.id}:${fy}`]: { "c80:other": 150_000 } }));
+
+    await page.getByLabel("Other (tuition fees, ULIP, …)").fill("");
+    await page.getByLabel("Other (tuition fees, ULIP, …)").press("Enter");
+    await expect.poll(entries).toBe("{}");
+
+    const text = await printedText(page, "reports-tax.pdf");
+    expect(text).toContain("Tax planner");
+    expect(text).toContain("Interest income");
+    await page.getByRole("button", { name: "Capital gains" }).click();
+    await page.getByText("Estimated tax").first().waitFor();
+    await screenshots(page, "reports", "tax-gains");
+    expectNoProblems();
+  });
+});

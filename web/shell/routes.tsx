@@ -6,9 +6,8 @@ import { DashboardPage } from "../dashboard";
 import { DocumentsPage, MembersPage } from "../family";
 import { ImportPage } from "../imports";
 import { HoldingPage, InvestmentsPage } from "../investments";
-import { CashFlowPage, GrowthReportPage } from "../reports";
+import { CashFlowPage, GrowthReportPage, TaxPage } from "../reports";
 import { SettingsPage } from "../settings";
-import { NotBuiltPage } from "./NotBuiltPage";
 import { NpsRedirect } from "./NpsRedirect";
 
 export function AppRoutes() {
@@ -20,7 +19,7 @@ export function AppRoutes() {
       <Route path="/fixed" element={<FixedIncomePage />} />
       <Route path="/fixed/:id" element={<AssetDetailPage />} />
       <Route path="/fixed/nps/:id" element={<NpsRedirect />} />
-      <Route path="/tax" element={<NotBuiltPage title="Tax planner" />} />
+      <Route path="/tax" element={<TaxPage />} />
       <Route path="/reports" element={<GrowthReportPage />} />
       <Route path="/cashflow" element={<CashFlowPage />} />
       <Route path="/property" element={<CategoryPage key="property" category="property" />} />

@@ -1,0 +1,45 @@
+import { useState } from "react";
+import type { TaxPlannerItem } from "../finance";
+import { formatMoney } from "../shell/format";
+import { Input, joinClasses } from "../ui";
+import { entryChange } from "./taxEntries";
+
+export type SaveEntry = (key: string, change: number | "remove") => void;
+
+const typed = (item: TaxPlannerItem) => item.source !== "auto" || item.key.endsWith(":other") || item.key.endsWith(":parents");
+
+/** One planner item: the ledger's amount as text, or a field the user fills from their statements. */
+export function DeductionInput({ item, save }: { item: TaxPlannerItem; save: SaveEntry }) {
+  const start = item.amount == null ? "" : String(item.amount);
+  const [text, setText] = useState(start);
+  const leave = () => {
+    const change = entryChange(text);
+    if (change === null) return;
+    if (change === "remove" ? item.source !== "entered" : change === item.amount && item.source === "entered") return;
+    save(item.key, change);
+  };
+  return (
+    <div className="flex items-center gap-3 border-b border-line px-4 py-2.5 last:border-b-0">
+      <div className="min-w-0 flex-1">
+        <div className="text-[13.5px] text-ink">{item.label}</div>
+        {item.detail && <div className="text-[12px] text-muted">{item.detail}</div>}
+      </div>
+      {typed(item) ? (
+        <Input
+          aria-label={item.label}
+          className={joinClasses("num w-36 text-right", item.source === "missing" && "border-dashed")}
+          placeholder="Add amount"
+          inputMode="decimal"
+          value={text}
+          onChange={(event) => setText(event.target.value)}
+          onBlur={leave}
+          onKeyDown={(event) => {
+            if (event.key === "Enter") event.currentTarget.blur();
+          }}
+        />
+      ) : (
+        <span className="num text-[13.5px] font-medium text-ink">{formatMoney(item.amount ?? 0)}</span>
+      )}
+    </div>
+  );
+}
