@@ -155,6 +155,8 @@ describe("loan page", () => {
     await page.getByRole("heading", { name: "Each quarter: interest and principal" }).waitFor();
     await page.getByText("To close today", { exact: true }).first().waitFor();
     await page.getByRole("heading", { name: "Close it today", exact: true }).waitFor();
+    await page.getByRole("heading", { name: "Vehicle", exact: true }).waitFor();
+    await page.getByText("Worth more than you owe by", { exact: true }).waitFor();
     await page.getByText("Vehicle value", { exact: true }).waitFor();
     await page.getByText("Tenure").locator("..").getByText("60 months (5 yr)").waitFor();
     await screenshots(page, "loans", "vehicle");

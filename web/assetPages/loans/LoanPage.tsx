@@ -49,6 +49,7 @@ import { loanTiles } from "./loanTiles";
 import { PrepaymentDialog } from "./PrepaymentDialog";
 import { PrepaymentsPanel } from "./PrepaymentsPanel";
 import { RateHistoryPanel } from "./RateHistoryPanel";
+import { VehiclePanel } from "./VehiclePanel";
 import { WhatIfPanel } from "./WhatIfPanel";
 import { RateChangeDialog } from "./RateChangeDialog";
 
@@ -226,13 +227,14 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
   const reference = closedOn || date;
   const quote = foreclosureQuote(data, date);
   const rateHistory = loanRateHistory(data);
+  const vehicle = vehicleValueNow(data, date);
   const tiles = loanTiles({
     kind,
     summary,
     closedOn,
     floating: terms.floating,
     quote,
-    vehicle: vehicleValueNow(data, date),
+    vehicle,
     price: Number(data.price) || 0,
     discount: Number(data.discount) || 0,
     grams: Number(data.grams) || 0,
@@ -329,6 +331,16 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
             <EmiSchedulePanel groups={loanScheduleByFy(data)} summary={summary} repayment={terms.repayment} reference={reference} />
           </div>
           <div className="flex min-w-0 flex-col gap-5">
+            {kind.secured === "vehicle" && (
+              <VehiclePanel description={typeof data.vehicle === "string" ? data.vehicle : ""} vehicle={vehicle} owed={summary.outstanding} closed={isClosed} />
+            )}
+            {kind.secured === "property" && !isClosed && !names.has(Number(data.property_id)) && (
+              <NoteBar action={<Button size="sm" variant="link" onClick={() => setOpen("edit")}>Link a property</Button>}>
+                {kind.key === "lap"
+                  ? "Link the property this loan is secured on to see the loan against its value"
+                  : "Taken for a home? Link the property so its interest counts in that property's cost and tax"}
+              </NoteBar>
+            )}
             {!isClosed && kind.closeEarly && quote && summary.outstanding > 0 && (
               <CloseTodayPanel quote={quote} foreclosurePct={Number(data.foreclosure_pct) || 0} floating={terms.floating} interestToCome={summary.interestToCome} />
             )}

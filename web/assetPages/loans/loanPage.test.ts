@@ -7,6 +7,7 @@ import { monthsBetweenEnds, periodLabel, spanText, tenureText } from "./loanText
 import { type LoanTileInput, loanTiles } from "./loanTiles";
 import { prepayLines, switchLines } from "./whatIf";
 import { closeTodayLines } from "./closeToday";
+import { vehicleLines } from "./vehicleLines";
 
 describe("month texts", () => {
   test.each([
@@ -195,5 +196,20 @@ describe("charges and the loan's cost", () => {
     [{ kind: "stamp", financed: false, note: "" }, "Charge", "1 Jan 2024"],
   ])("charge line %o", (charge, label, hint) => {
     expect(chargeLine({ date: "2024-01-01", amount: 1, ...charge })).toEqual({ label, hint });
+  });
+});
+
+describe("vehicle", () => {
+  const car = { value: 9_00_000, typed: false, price: 12_00_000, down: 3_00_000, rate: 15, bought: "2024-04-07" };
+  test.each([
+    [5_00_000, false, "Worth more than you owe by", "₹4,00,000"],
+    [9_50_000, false, "You owe more than it's worth by", "₹50,000"],
+    [0, true, "Value today", "₹9,00,000"],
+  ])("owing %i, closed %s", (owed, closed, label, value) => {
+    const last = vehicleLines(car, owed, closed).at(-1)!;
+    expect([last.label, last.value]).toEqual([label, value]);
+  });
+  test("the down payment's share of the price", () => {
+    expect(vehicleLines(car, 0, true)[1].hint).toBe("25% of the price");
   });
 });
