@@ -6,13 +6,14 @@
 //
 //   npm run bench:portfolio        (needs the development host built; set
 //                                   CORVANE_DEVHOST to use another build)
-import { readFileSync, readdirSync } from "node:fs";
+import { readFileSync } from "node:fs";
 import { loadavg } from "node:os";
 import { test } from "vitest";
 import { dbBatch } from "../web/shell/data";
 import { today } from "../web/shell/format";
 import { computePortfolio, loadPortfolio, loadPortfolioData } from "../web/finance/portfolio";
 import { startDevhost } from "../web/testing/devhost";
+import { hostProcess } from "./hostProcess";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
 
 const warmUps = 3;
@@ -22,18 +23,6 @@ const megabytes = (bytes: number) => `${(bytes / 1024 / 1024).toFixed(0)} MB`;
 const collect = () => (globalThis as { gc?: () => void }).gc?.();
 /** The process's peak resident memory so far. */
 const peakRss = () => process.resourceUsage().maxRSS * 1024;
-
-/** The development host serving the data folder, found in /proc. */
-function hostProcess(dataDir: string): string | null {
-  for (const pid of readdirSync("/proc").filter((name) => /^\d+$/.test(name))) {
-    try {
-      if (readFileSync(`/proc/${pid}/cmdline`, "utf8").includes(dataDir)) return pid;
-    } catch {
-      // The process ended while being read.
-    }
-  }
-  return null;
-}
 
 /** Peak resident memory of a process. */
 function peakRssOf(pid: string | null): number {

@@ -9,10 +9,12 @@
 #include "devhost_options.h"
 #include "devhost_server.h"
 #include "runtime/setup_app.h"
+#include "util/allocator_limits.h"
 
 using namespace corvane;
 
 int main(int argc, char** argv) {
+  limit_allocator_growth();
   auto options = devhost::read_devhost_options(std::span<const char* const>(argv + 1, argc - 1));
   if (!options) {
     std::cerr << options.error() << '\n' << devhost::kDevhostUsage << '\n';
