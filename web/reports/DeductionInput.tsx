@@ -25,9 +25,10 @@ export function DeductionInput({ item, save }: { item: TaxPlannerItem; save: Sav
         {item.detail && <div className="text-[12px] text-muted">{item.detail}</div>}
       </div>
       {typed(item) ? (
+        <div className="w-36 shrink-0">
         <Input
           aria-label={item.label}
-          className={joinClasses("num w-36 text-right", item.source === "missing" && "border-dashed")}
+          className={joinClasses("num text-right", item.source === "missing" && "border-dashed")}
           placeholder="Add amount"
           inputMode="decimal"
           value={text}
@@ -37,6 +38,7 @@ export function DeductionInput({ item, save }: { item: TaxPlannerItem; save: Sav
             if (event.key === "Enter") event.currentTarget.blur();
           }}
         />
+        </div>
       ) : (
         <span className="num text-[13.5px] font-medium text-ink">{formatMoney(item.amount ?? 0)}</span>
       )}
