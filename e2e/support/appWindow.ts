@@ -1,14 +1,14 @@
 // The real desktop window for a test file: the app under Xvfb on a fresh
 // data folder, driven by WebKitWebDriver, with the helpers a page flow needs.
 //
-//   const window = useAppWindow();
+//   const window = useAppWindow({ start: ({ invoke }) => invoke("vault_create", { password: "…" }) });
 //   it("…", async () => {
-//     const { session, field, button, waitForText, invoke } = window();
-//     await invoke("vault_create", { password: "a family sentence" });
-//     await session.execute(`location.href = "corvane://app/settings"; return null;`);
+//     const { session, field, button, go, waitForText, typeInto, press } = window();
+//     await go("/settings");
 //     await waitForText("Security");
-//     await session.type(await field("Current password"), "…");
-//     await session.click(await button("Change"));
+//     await session.type(await field("Current password"), "…");   // real key events
+//     await typeInto("Full name", "Vikram Rao");                    // a controlled input set at once
+//     await press("Add member", '[role="dialog"]');
 //   });
 //
 // The app is $CORVANE_APP or build/corvane, with the page embedded at its
@@ -17,6 +17,9 @@ import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll } from "vitest";
+import type { Bridge } from "../../web/shell/data";
+import { DEVHOST_PASSWORD } from "../../web/testing/devhost";
+import { installBridge } from "../../web/testing/installBridge";
 import { appBinary } from "./paths";
 import { freePort, start, stop, waitFor, type Started } from "./processes";
 import { startOnce } from "./startOnce";
@@ -37,12 +40,48 @@ export type AppWindow = {
   button(text: string): Promise<ElementRef>;
   /** Sends one command through the page's bridge; rejects with the command's error text. */
   invoke<T>(command: string, args?: Record<string, unknown>): Promise<T>;
+  /** Runs `work` (data layer, finance engine) from node with every command sent through the window's bridge. */
+  throughWindow<T>(work: () => Promise<T>): Promise<T>;
+  /** Opens an app path ("/members?tab=…") in the window. */
+  go(path: string): Promise<void>;
+  /** Sets the value of the input or text area whose label starts with `label`, as React sees a typed value. */
+  typeInto(label: string, text: string, within?: string): Promise<void>;
+  /** Picks `value` in the select whose label starts with `label`. */
+  choose(label: string, value: string, within?: string): Promise<void>;
+  /** Clicks the first button inside `within` whose whole text is `text` (or starts with it). */
+  press(text: string, options?: { within?: string; startsWith?: boolean }): Promise<void>;
+};
+
+export type AppWindowOptions = {
+  /** Runs once the first-run screen shows, before the first test: a ledger, members, the demo family. */
+  start?: (window: AppWindow) => Promise<unknown>;
 };
 
 const invokeScript = `try { return { ok: await window.__CORVANE__.invoke(...args) }; } catch (e) { return { error: e }; }`;
 
+/** A start: an unlocked ledger (the development password) with one member, Asha Rao. */
+export async function ledgerWithOneMember({ invoke }: AppWindow): Promise<void> {
+  await invoke("vault_create", { password: DEVHOST_PASSWORD });
+  await invoke("db_execute", { sql: "INSERT INTO members(name, relation, color, sort) VALUES ('Asha Rao', 'Self', '#102A23', 0)", params: [] });
+}
+
+// React keeps its own copy of a control's value and ignores a plain
+// assignment; the prototype's setter and the event it listens to get through.
+const setValueScript = `const label = [...document.querySelector(arguments[0]).querySelectorAll("label")].find((each) => each.textContent.startsWith(arguments[1]));
+  const control = document.getElementById(label.htmlFor);
+  const proto = Object.getPrototypeOf(control);
+  control.focus();
+  Object.getOwnPropertyDescriptor(proto, "value").set.call(control, arguments[2]);
+  control.dispatchEvent(new Event(control instanceof HTMLSelectElement ? "change" : "input", { bubbles: true }));
+  return null;`;
+
+const pressScript = `const button = [...document.querySelector(arguments[0]).querySelectorAll("button")].find((each) =>
+    arguments[2] ? each.textContent.trim().startsWith(arguments[1]) : each.textContent.trim() === arguments[1]);
+  button.click();
+  return null;`;
+
 /** One window for the calling test file, opened on the first-run screen before its first test. */
-export function useAppWindow(): () => AppWindow {
+export function useAppWindow(options: AppWindowOptions = {}): () => AppWindow {
   let home: string | undefined;
   let display: Display | undefined;
   let driver: Started | undefined;
@@ -69,6 +108,12 @@ export function useAppWindow(): () => AppWindow {
     await waitFor("WebKitWebDriver", async () => ((await fetch(`${base}/status`)).ok ? true : undefined));
     const session = await WebDriverSession.create(base, { "webkitgtk:browserOptions": { binary: appBinary(), args: ["--automation"] } });
     const pageText = () => session.execute<string>("return document.body.innerText;");
+    const invoke = async <T>(command: string, args: Record<string, unknown> = {}) => {
+      const reply = await session.executeAsync<{ ok?: T; error?: unknown }>(invokeScript, [command, args]);
+      if ("error" in reply) throw reply.error;
+      return reply.ok as T;
+    };
+    const bridge: Bridge = { invoke, openDialog: () => Promise.resolve(null), saveDialog: () => Promise.resolve(null) };
     window = {
       session,
       display,
@@ -87,13 +132,30 @@ export function useAppWindow(): () => AppWindow {
           `return [...document.querySelectorAll("button")].find((each) => each.textContent.trim() === arguments[0]);`,
           [text],
         ),
-      invoke: async <T>(command: string, args: Record<string, unknown> = {}) => {
-        const reply = await session.executeAsync<{ ok?: T; error?: unknown }>(invokeScript, [command, args]);
-        if ("error" in reply) throw reply.error;
-        return reply.ok as T;
+      invoke,
+      throughWindow: async (work) => {
+        const uninstall = installBridge(bridge);
+        try {
+          return await work();
+        } finally {
+          uninstall();
+        }
+      },
+      go: async (path) => {
+        await session.execute(`location.href = "corvane://app" + arguments[0]; return null;`, [path]);
+      },
+      typeInto: async (label, text, within = "body") => {
+        await session.execute(setValueScript, [within, label, text]);
+      },
+      choose: async (label, value, within = "body") => {
+        await session.execute(setValueScript, [within, label, value]);
+      },
+      press: async (text, { within = "body", startsWith = false } = {}) => {
+        await session.execute(pressScript, [within, text, startsWith]);
       },
     };
     await window.waitForText("Set up your family ledger");
+    await options.start?.(window);
   });
 
   afterAll(async () => {
