@@ -6,6 +6,7 @@ import { describe, expect, it } from "vitest";
 import { computePortfolio, fxLookupOrZero, loadHistory, loadPortfolioData } from "../web/finance";
 import { positionGains, type PositionGains } from "../web/investments/panels/positionGains";
 import { formatMoney } from "../web/shell/format";
+import { dbExecute } from "../web/shell/data";
 import { hostBridge } from "../web/testing/devhost";
 import { installBridge } from "../web/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
@@ -78,6 +79,30 @@ describe("the holding panels", () => {
     await page.getByRole("dialog").getByRole("button", { name: "Delete" }).click();
     await page.getByText("SIP plan deleted", { exact: true }).waitFor();
     expect(await sql(app(), "SELECT id FROM sips WHERE id = ?", [created.id])).toEqual([]);
+    expectNoProblems();
+  });
+
+  it("offers the bonus shares of a split the ledger lacks and writes them", async () => {
+    const asha = app().family!.members.asha;
+    const symbol = "SPLITCO.NS";
+    const days = Array.from({ length: 200 }, (_, i) => ({ date: new Date(Date.UTC(2023, 0, 2 + i * 7)).toISOString().slice(0, 10), close: 1000 + (i % 5) }));
+    app().market.setChart(symbol, { days: days.filter((day) => day.date <= DEMO_TODAY), splits: [{ date: "2024-06-10", ratio: 2 }] });
+    const uninstall = installBridge(hostBridge(app().host.address));
+    let instrumentId = 0;
+    try {
+      instrumentId = (await dbExecute("INSERT INTO instruments(kind, name, symbol, currency) VALUES ('stock', 'Split Co Ltd', ?, 'INR')", [symbol])).last_insert_id;
+      await dbExecute("INSERT INTO transactions(instrument_id, member_id, date, type, units, price, amount_minor, source) VALUES (?, ?, '2023-03-01', 'buy', 50, 2000, 10000000, 'manual')", [instrumentId, asha.id]);
+    } finally {
+      uninstall();
+    }
+    const { page, expectNoProblems } = await app().open(`/investments/${instrumentId}-${asha.id}`);
+    await page.getByText("1:1 bonus or 2-for-1 split", { exact: false }).waitFor();
+    await page.getByRole("button", { name: "Add 50 shares" }).click();
+    await page.getByText("Added 50 bonus shares", { exact: true }).waitFor();
+    expect(await sql(app(), "SELECT type, units, amount_minor, price, note FROM transactions WHERE instrument_id = ? AND type = 'bonus'", [instrumentId])).toEqual([
+      { type: "bonus", units: 50, amount_minor: 0, price: null, note: "1:1 bonus or 2-for-1 split (from Yahoo)" },
+    ]);
+    await expect.poll(() => page.getByRole("button", { name: "Add 50 shares" }).count()).toBe(0);
     expectNoProblems();
   });
 

@@ -7,6 +7,7 @@ import type { HoldingDetailProps } from "../HoldingDetail";
 import { CapitalGainsPanel } from "./CapitalGainsPanel";
 import { DividendsPanel } from "./DividendsPanel";
 import { SipsPanel } from "./SipsPanel";
+import { SplitSuggestion } from "./SplitSuggestion";
 
 function useHoldingTxns(pos: Position) {
   const inst = pos.instrument;
@@ -18,6 +19,13 @@ function HoldingSips({ pos }: { pos: Position }) {
   const txns = useHoldingTxns(pos);
   if (!txns.data) return null;
   return <SipsPanel pos={pos} txns={txns.data} onChanged={() => void invalidateAll()} />;
+}
+
+function HoldingSplit({ pos }: { pos: Position }) {
+  const invalidateAll = useInvalidateAll();
+  const txns = useHoldingTxns(pos);
+  if (!txns.data) return null;
+  return <SplitSuggestion pos={pos} txns={txns.data} onChanged={() => void invalidateAll()} />;
 }
 
 /** The dividends panel over the holding's own rows, read through the same cache as the page. */
@@ -36,5 +44,6 @@ export function holdingPanels(pos: Position): NonNullable<HoldingDetailProps["pa
     gains: <CapitalGainsPanel pos={pos} wide={pos.instrument.kind !== "mf" && pos.instrument.kind !== "stock" && pos.instrument.kind !== "etf"} />,
     dividends: <HoldingDividends pos={pos} />,
     sips: <HoldingSips pos={pos} />,
+    split: <HoldingSplit pos={pos} />,
   };
 }

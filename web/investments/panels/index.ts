@@ -10,3 +10,6 @@ export { type CapitalGains, useCapitalGains } from "./useCapitalGains";
 export { memberGainsForFy, type MemberSlab, type PositionGains } from "./positionGains";
 export { SipsPanel, type SipsPanelProps } from "./SipsPanel";
 export { SipDialog, type SipDialogProps } from "./SipDialog";
+export { SplitSuggestion, type SplitSuggestionProps } from "./SplitSuggestion";
+export { benchmarkHistory, weeklyHistory } from "./marketHistories";
+export { actualPath, choiceLabel, type Flow, monthEndGrid, type PathChoice, type PathResult, simulatePath, weeklyGrid } from "./whatIfPath";

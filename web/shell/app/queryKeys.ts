@@ -20,6 +20,10 @@ export const queryKeys = {
   taxPlan: (memberId: number | null, fy: number) => ["portfolio", "tax-plan", memberId, fy] as const,
   /** Past dividends and splits of a symbol from the quote service. */
   dividends: (symbol: string) => ["dividends", symbol] as const,
+  /** A symbol's weekly closes from the quote service, for the page's life. */
+  holdingSeries: (symbol: string) => ["holding-series", symbol] as const,
+  /** The setting `splits_dismissed`, read as a list; under "settings" so writes refresh it. */
+  splitsDismissed: ["settings", "splits_dismissed"] as const,
   members: ["members"] as const,
   /** The newest rows of `imports`. */
   imports: ["imports"] as const,
