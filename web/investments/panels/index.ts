@@ -13,3 +13,4 @@ export { SipDialog, type SipDialogProps } from "./SipDialog";
 export { SplitSuggestion, type SplitSuggestionProps } from "./SplitSuggestion";
 export { benchmarkHistory, weeklyHistory } from "./marketHistories";
 export { actualPath, choiceLabel, type Flow, monthEndGrid, type PathChoice, type PathResult, simulatePath, weeklyGrid } from "./whatIfPath";
+export { benchmarkChoices, liquidChoice, type Benchmark } from "./benchmarkChoices";
