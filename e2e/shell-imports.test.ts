@@ -2,78 +2,27 @@
 // statement read by PDF.js and its worker inside WebKitGTK, under the app's
 // content security policy, opened with a wrong and then the right password
 // and imported into the ledger.
-import { mkdtemp, readFile, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { readFile } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
-import { afterAll, describe, expect, it } from "vitest";
-import { appBinary, reportPath } from "./support/paths";
-import { freePort, start, stop, waitFor, type Started } from "./support/processes";
-import { startOnce } from "./support/startOnce";
-import { type ElementRef, WebDriverSession } from "./support/webdriver";
-import { captureDisplay, startXvfb, type Display } from "./support/xvfb";
-
-let home: string;
-let display: Display | undefined;
-let driver: Started | undefined;
-let session: WebDriverSession;
+import { describe, expect, it } from "vitest";
+import { useAppWindow } from "./support/appWindow";
+import { reportPath } from "./support/paths";
+import { captureDisplay } from "./support/xvfb";
 
 const fixture = fileURLToPath(new URL("../web/imports/fixtures/cas-cams-kfin.pdf", import.meta.url));
-const pageText = () => session.execute<string>("return document.body.innerText;");
-const waitForText = (text: string) =>
-  waitFor(`the page to show "${text}"`, async () => ((await pageText()).includes(text) ? true : undefined));
-const field = (label: string) =>
-  session.execute<ElementRef>(
-    `return [...document.querySelectorAll("label")].find((each) => each.textContent.trim() === arguments[0]).control;`,
-    [label],
-  );
-const button = (text: string) =>
-  session.execute<ElementRef>(
-    `return [...document.querySelectorAll("button")].find((each) => each.textContent.trim() === arguments[0]);`,
-    [text],
-  );
-const invokeScript = `try { return { ok: await window.__CORVANE__.invoke(...args) }; } catch (e) { return { error: e }; }`;
-const invoke = async <T>(command: string, args: Record<string, unknown>): Promise<T> => {
-  const reply = await session.executeAsync<{ ok?: T; error?: unknown }>(invokeScript, [command, args]);
-  if ("error" in reply) throw new Error(`${command}: ${String(reply.error)}`);
-  return reply.ok as T;
-};
 
-startOnce(async () => {
-  home = await mkdtemp(join(tmpdir(), "corvane-shell-imports-"));
-  display = await startXvfb();
-  const port = await freePort();
-  // Without DISPLAY and HOME the driver's session never starts.
-  driver = start("WebKitWebDriver", [`--port=${port}`], {
-    env: {
-      ...process.env,
-      DISPLAY: display.name,
-      HOME: home,
-      XDG_DATA_HOME: join(home, "data"),
-      XDG_CACHE_HOME: join(home, "cache"),
-      XDG_CONFIG_HOME: join(home, "config"),
-      NO_AT_BRIDGE: "1",
-    },
-  });
-  const base = `http://127.0.0.1:${port}`;
-  await waitFor("WebKitWebDriver", async () => ((await fetch(`${base}/status`)).ok ? true : undefined));
-  session = await WebDriverSession.create(base, { "webkitgtk:browserOptions": { binary: appBinary(), args: ["--automation"] } });
-  await waitForText("Set up your family ledger");
-  // A ledger with one member, made through the bridge as the first-run screens make it.
-  await invoke("vault_create", { password: "a family sentence" });
-  await invoke("db_execute", { sql: "INSERT INTO members(name, pan, sort) VALUES ('Asha Rao', 'ABCDE1234F', 1)", params: [] });
-});
-
-afterAll(async () => {
-  await session?.close().catch(() => {});
-  await stop(driver?.child);
-  await stop(display?.child);
-  if (home) await rm(home, { recursive: true, force: true });
+// A ledger with one member, made through the bridge as the first-run screens make it.
+const appWindow = useAppWindow({
+  start: async ({ invoke }) => {
+    await invoke("vault_create", { password: "a family sentence" });
+    await invoke("db_execute", { sql: "INSERT INTO members(name, pan, sort) VALUES ('Asha Rao', 'ABCDE1234F', 1)", params: [] });
+  },
 });
 
 describe("the import page in the desktop window", () => {
   it("reads a locked CAS with PDF.js in WebKit and imports it", async () => {
-    await session.execute(`location.href = "corvane://app/import"; return null;`);
+    const { session, display, go, field, button, pageText, waitForText, invoke } = appWindow();
+    await go("/import");
     await waitForText("Choose or drop a statement");
 
     // The file input takes the fixture's bytes as a picked file would give them.
@@ -107,7 +56,7 @@ describe("the import page in the desktop window", () => {
     expect(await pageText()).toContain(`${rows[0].n} new transactions.`);
 
     const shot = reportPath("shell-imports-cas-result.png");
-    await captureDisplay(display!, await session.windowRect(), shot);
+    await captureDisplay(display, await session.windowRect(), shot);
     expect((await readFile(shot)).subarray(1, 4).toString()).toBe("PNG");
   });
 });
