@@ -1,5 +1,5 @@
 // The route table of the unlocked app. Each page area exports its pages from
-// its folder's index.ts; a page not built yet stands as a NotBuiltPage line.
+// its folder's index.ts.
 import { Navigate, Route, Routes } from "react-router";
 import { AssetDetailPage, CategoryPage, FixedIncomePage } from "../assetPages";
 import { DashboardPage } from "../dashboard";
