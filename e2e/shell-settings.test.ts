@@ -11,10 +11,10 @@ const appWindow = useAppWindow();
 
 describe("the settings page in the desktop window", () => {
   it("changes the master password, refusing a mismatched repeat first", async () => {
-    const { session, display, field, button, pageText, waitForText, invoke } = appWindow();
+    const { session, display, field, button, go, pageText, waitForText, invoke } = appWindow();
     await invoke("vault_create", { password: "a family sentence" });
     await invoke("db_execute", { sql: "INSERT INTO members(name, relation, sort) VALUES ('Asha Rao', 'Self', 1)", params: [] });
-    await session.execute(`location.href = "corvane://app/settings"; return null;`);
+    await go("/settings");
     await waitForText("Change master password");
 
     await session.click(await button("Change master password"));
