@@ -8,7 +8,7 @@
 //     await waitForText("Security");
 //     await session.type(await field("Current password"), "…");   // real key events
 //     await typeInto("Full name", "Vikram Rao");                    // a controlled input set at once
-//     await press("Add member", '[role="dialog"]');
+//     await press("Add member", { within: '[role="dialog"]' });
 //   });
 //
 // The app is $CORVANE_APP or build/corvane, with the page embedded at its
