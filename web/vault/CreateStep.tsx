@@ -1,5 +1,6 @@
 import { CloudDownload } from "lucide-react";
-import { Button, Field, Input } from "../ui";
+import { Button } from "../ui";
+import { NewPasswordFields } from "./NewPasswordFields";
 import type { PasswordFields } from "./passwordFields";
 import { FolderNote, StepFrame } from "./StepFrame";
 
@@ -28,23 +29,14 @@ export function CreateStep({ fields, setAside, busy, error, onCreate, onDrive, o
           onCreate();
         }}
       >
-        <Field label="Master password" hint="At least 8 characters. A short sentence works well.">
-          <Input
-            type="password"
-            autoComplete="new-password"
-            autoFocus
-            value={fields.password}
-            onChange={(event) => fields.setPassword(event.target.value)}
-          />
-        </Field>
-        <Field label="Repeat password" error={error}>
-          <Input
-            type="password"
-            autoComplete="new-password"
-            value={fields.repeat}
-            onChange={(event) => fields.setRepeat(event.target.value)}
-          />
-        </Field>
+        <NewPasswordFields
+          fields={fields}
+          label="Master password"
+          hint="At least 8 characters. A short sentence works well."
+          repeatLabel="Repeat password"
+          error={error}
+          autoFocus
+        />
         <Button type="submit" variant="primary" loading={busy} className="w-full">
           Create encrypted ledger
         </Button>

@@ -1,4 +1,5 @@
 import { Button, Field, Input } from "../ui";
+import { NewPasswordFields } from "./NewPasswordFields";
 import type { PasswordFields } from "./passwordFields";
 import { StepFrame } from "./StepFrame";
 
@@ -38,22 +39,7 @@ export function RecoverStep({ fields, recoveryKey, setRecoveryKey, busy, error, 
             onChange={(event) => setRecoveryKey(event.target.value)}
           />
         </Field>
-        <Field label="New password">
-          <Input
-            type="password"
-            autoComplete="new-password"
-            value={fields.password}
-            onChange={(event) => fields.setPassword(event.target.value)}
-          />
-        </Field>
-        <Field label="Repeat new password" error={error}>
-          <Input
-            type="password"
-            autoComplete="new-password"
-            value={fields.repeat}
-            onChange={(event) => fields.setRepeat(event.target.value)}
-          />
-        </Field>
+        <NewPasswordFields fields={fields} label="New password" repeatLabel="Repeat new password" error={error} />
         <Button type="submit" variant="primary" loading={busy} className="w-full">
           Reset and unlock
         </Button>
