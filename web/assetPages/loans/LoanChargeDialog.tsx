@@ -1,19 +1,17 @@
 import { useState } from "react";
 import { loanChargeKinds, storedList } from "../../finance";
-import { errorMessage, type JsonObject } from "../../shell/data";
 import { formatMoney, parseAmount, today } from "../../shell/format";
-import { Button, DateInput, Field, Input, Modal, Select, useConfirm } from "../../ui";
-import { DialogError } from "../property/DialogError";
+import { DateInput, Field, Input, Select } from "../../ui";
 import { chargeError, type ChargeForm, chargeItem, replaceInList } from "./loanChanges";
+import { LoanEntryDialog } from "./LoanEntryDialog";
 import type { LoanChangeDialogProps } from "./PrepaymentDialog";
-import { saveLoanData } from "./saveLoanData";
+import { useLoanDataWrite } from "./useLoanDataWrite";
 
 // Prepayment charges are entered with the prepayment they belong to.
 const kinds = loanChargeKinds.filter((kind) => kind.value !== "prepayment_charge");
 
 /** Adds a fee or charge to the loan, or edits one. */
 export function LoanChargeDialog({ row, data, index, disbursed, onClose, onSaved }: LoanChangeDialogProps) {
-  const confirm = useConfirm();
   const stored = storedList(data.charges);
   const entry = index === undefined ? null : stored[index];
   const [form, setForm] = useState<ChargeForm>(() => ({
@@ -24,22 +22,9 @@ export function LoanChargeDialog({ row, data, index, disbursed, onClose, onSaved
     note: String(entry?.note ?? ""),
   }));
   const [amountText, setAmountText] = useState(entry ? String(entry.amount ?? "") : "");
-  const [error, setError] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
-  const amount = amountText.trim() === "" ? null : parseAmount(amountText);
+  const { error, setError, saving, write } = useLoanDataWrite(row, onSaved);
+  const amount = parseAmount(amountText);
   const current = { ...form, amount };
-
-  const write = async (change: (stored: JsonObject) => JsonObject, done: string) => {
-    setSaving(true);
-    try {
-      await saveLoanData(row, change);
-      onSaved(done);
-    } catch (failure) {
-      setError(errorMessage(failure));
-    } finally {
-      setSaving(false);
-    }
-  };
 
   const save = () => {
     const found = chargeError(current);
@@ -48,72 +33,51 @@ export function LoanChargeDialog({ row, data, index, disbursed, onClose, onSaved
     void write((was) => replaceInList(was, "charges", "date", index, chargeItem(current)), entry ? "Charge updated" : "Charge added");
   };
 
-  const remove = async () => {
-    if (!(await confirm({ title: "Delete this charge?", confirm: "Delete", danger: true }))) return;
+  const remove = () => {
     void write((was) => replaceInList(was, "charges", "date", index), "Charge deleted");
   };
 
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <LoanEntryDialog
       title={entry ? "Edit charge" : "Add a fee or charge"}
-      width={520}
-      footer={
-        <>
-          {entry && (
-            <Button variant="danger" className="mr-auto" onClick={() => void remove()}>
-              Delete
-            </Button>
-          )}
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={saving} onClick={save}>
-            {entry ? "Save changes" : "Add charge"}
-          </Button>
-        </>
-      }
+      saveLabel={entry ? "Save changes" : "Add charge"}
+      saving={saving}
+      error={error}
+      deleteQuestion="Delete this charge?"
+      onDelete={entry ? remove : undefined}
+      onSave={save}
+      onClose={onClose}
     >
-      <form
-        className="flex flex-col gap-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          save();
-        }}
-      >
-        <Field label="What" hint={kinds.find((kind) => kind.value === form.kind)?.hint}>
-          <Select
-            value={form.kind}
-            onChange={(event) => setForm({ ...form, kind: event.target.value, financed: event.target.value === "insurance" && form.financed })}
-          >
-            {kinds.map((kind) => (
-              <option key={kind.value} value={kind.value}>
-                {kind.label}
-              </option>
-            ))}
-          </Select>
-        </Field>
-        <Field label="Paid on">
-          <DateInput value={form.date} onChange={(date) => setForm({ ...form, date })} />
-        </Field>
-        <Field label="Amount (₹)" hint={(amount ?? 0) >= 1000 ? `= ${formatMoney(amount ?? 0)}` : "Including GST"}>
-          <Input autoFocus inputMode="decimal" value={amountText} onChange={(event) => setAmountText(event.target.value)} />
-        </Field>
-        <label className="flex items-start gap-2 text-[13px] text-ink">
-          <input type="checkbox" className="mt-0.5" checked={form.financed} onChange={(event) => setForm({ ...form, financed: event.target.checked })} />
-          <span>
-            Added to the loan amount, not paid from my pocket
-            <span className="block text-[12px] text-muted">
-              Common for a single-premium loan insurance. It is repaid inside the EMIs and earns interest too.
-            </span>
+      <Field label="What" hint={kinds.find((kind) => kind.value === form.kind)?.hint}>
+        <Select
+          value={form.kind}
+          onChange={(event) => setForm({ ...form, kind: event.target.value, financed: event.target.value === "insurance" && form.financed })}
+        >
+          {kinds.map((kind) => (
+            <option key={kind.value} value={kind.value}>
+              {kind.label}
+            </option>
+          ))}
+        </Select>
+      </Field>
+      <Field label="Paid on">
+        <DateInput value={form.date} onChange={(date) => setForm({ ...form, date })} />
+      </Field>
+      <Field label="Amount (₹)" hint={(amount ?? 0) >= 1000 ? `= ${formatMoney(amount ?? 0)}` : "Including GST"}>
+        <Input autoFocus inputMode="decimal" value={amountText} onChange={(event) => setAmountText(event.target.value)} />
+      </Field>
+      <label className="flex items-start gap-2 text-[13px] text-ink">
+        <input type="checkbox" className="mt-0.5" checked={form.financed} onChange={(event) => setForm({ ...form, financed: event.target.checked })} />
+        <span>
+          Added to the loan amount, not paid from my pocket
+          <span className="block text-[12px] text-muted">
+            Common for a single-premium loan insurance. It is repaid inside the EMIs and earns interest too.
           </span>
-        </label>
-        <Field label="Note" optional>
-          <Input value={form.note} onChange={(event) => setForm({ ...form, note: event.target.value })} />
-        </Field>
-        <DialogError error={error} />
-      </form>
-    </Modal>
+        </span>
+      </label>
+      <Field label="Note" optional>
+        <Input value={form.note} onChange={(event) => setForm({ ...form, note: event.target.value })} />
+      </Field>
+    </LoanEntryDialog>
   );
 }

@@ -1,11 +1,11 @@
 import { useState } from "react";
 import { storedList } from "../../finance";
-import { type Asset, errorMessage, type JsonObject } from "../../shell/data";
+import type { Asset, JsonObject } from "../../shell/data";
 import { formatMoney, parseAmount, today } from "../../shell/format";
-import { Button, DateInput, Field, Input, Modal, Select, useConfirm } from "../../ui";
-import { DialogError } from "../property/DialogError";
+import { DateInput, Field, Input, Select } from "../../ui";
+import { LoanEntryDialog } from "./LoanEntryDialog";
 import { owedOn, type PrepaymentForm, prepaymentError, prepaymentPreview, replaceInList } from "./loanChanges";
-import { saveLoanData } from "./saveLoanData";
+import { useLoanDataWrite } from "./useLoanDataWrite";
 
 export type LoanChangeDialogProps = {
   row: Asset;
@@ -19,37 +19,21 @@ export type LoanChangeDialogProps = {
   onSaved: (toast: string) => void;
 };
 
-const numberOrNull = (text: string) => (text.trim() === "" ? null : parseAmount(text));
-
 /** Records a prepayment, or edits one, after checking it against what was owed that day. */
 export function PrepaymentDialog({ row, data, index, disbursed, floating, onClose, onSaved }: LoanChangeDialogProps) {
-  const confirm = useConfirm();
   const entry = index === undefined ? null : storedList(data.prepayments)[index];
   const [date, setDate] = useState(String(entry?.date ?? today()));
   const [amount, setAmount] = useState(entry ? String(entry.amount ?? "") : "");
   const [effect, setEffect] = useState<"tenure" | "emi">(entry?.effect === "emi" ? "emi" : "tenure");
   const [charge, setCharge] = useState(entry?.charge ? String(entry.charge) : "");
-  const [error, setError] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
+  const { error, setError, saving, write } = useLoanDataWrite(row, onSaved);
 
-  const form: PrepaymentForm = { date, amount: numberOrNull(amount), effect, charge: numberOrNull(charge) };
+  const form: PrepaymentForm = { date, amount: parseAmount(amount), effect, charge: parseAmount(charge) };
   const base = replaceInList(data, "prepayments", "date", index);
   const owed = date ? owedOn(base, date) : 0;
   const item = (): JsonObject => ({ date, amount: form.amount, effect, ...((form.charge ?? 0) > 0 ? { charge: form.charge } : {}) });
   const candidate = (form.amount ?? 0) > 0 && date ? replaceInList(base, "prepayments", "date", undefined, item()) : null;
   const preview = candidate ? prepaymentPreview(base, candidate, form, today()) : [];
-
-  const write = async (change: (stored: JsonObject) => JsonObject, done: string) => {
-    setSaving(true);
-    try {
-      await saveLoanData(row, change);
-      onSaved(done);
-    } catch (failure) {
-      setError(errorMessage(failure));
-    } finally {
-      setSaving(false);
-    }
-  };
 
   const save = () => {
     const found = prepaymentError(form, disbursed, owed);
@@ -58,69 +42,42 @@ export function PrepaymentDialog({ row, data, index, disbursed, floating, onClos
     void write((stored) => replaceInList(stored, "prepayments", "date", index, item()), entry ? "Prepayment updated" : "Prepayment recorded");
   };
 
-  const remove = async () => {
-    if (!(await confirm({ title: "Delete this prepayment?", confirm: "Delete", danger: true }))) return;
+  const remove = () => {
     void write((stored) => replaceInList(stored, "prepayments", "date", index), "Prepayment deleted");
   };
 
   const typed = form.amount ?? 0;
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <LoanEntryDialog
       title={entry ? "Edit prepayment" : "Record a prepayment"}
-      width={520}
-      footer={
-        <>
-          {entry && (
-            <Button variant="danger" className="mr-auto" onClick={() => void remove()}>
-              Delete
-            </Button>
-          )}
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={saving} onClick={save}>
-            {entry ? "Save changes" : "Record prepayment"}
-          </Button>
-        </>
-      }
+      saveLabel={entry ? "Save changes" : "Record prepayment"}
+      saving={saving}
+      error={error}
+      preview={preview}
+      deleteQuestion="Delete this prepayment?"
+      onDelete={entry ? remove : undefined}
+      onSave={save}
+      onClose={onClose}
     >
-      <form
-        className="flex flex-col gap-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          save();
-        }}
+      <Field label="Paid on">
+        <DateInput value={date} min={disbursed} onChange={setDate} />
+      </Field>
+      <Field label="Amount (₹)" hint={typed >= 1000 ? `= ${formatMoney(typed)}` : `Over and above the EMI. ${formatMoney(owed)} owed then`}>
+        <Input autoFocus inputMode="decimal" value={amount} onChange={(event) => setAmount(event.target.value)} />
+      </Field>
+      <Field label="What the bank did with it">
+        <Select value={effect} onChange={(event) => setEffect(event.target.value === "emi" ? "emi" : "tenure")}>
+          <option value="tenure">Ended the loan sooner</option>
+          <option value="emi">Lowered the EMI</option>
+        </Select>
+      </Field>
+      <Field
+        label="Charge paid (₹)"
+        optional
+        hint={floating ? "Floating-rate loans to individuals carry none" : "Fixed-rate loans often charge 2–4%, plus GST"}
       >
-        <Field label="Paid on">
-          <DateInput value={date} min={disbursed} onChange={setDate} />
-        </Field>
-        <Field label="Amount (₹)" hint={typed >= 1000 ? `= ${formatMoney(typed)}` : `Over and above the EMI. ${formatMoney(owed)} owed then`}>
-          <Input autoFocus inputMode="decimal" value={amount} onChange={(event) => setAmount(event.target.value)} />
-        </Field>
-        <Field label="What the bank did with it">
-          <Select value={effect} onChange={(event) => setEffect(event.target.value === "emi" ? "emi" : "tenure")}>
-            <option value="tenure">Ended the loan sooner</option>
-            <option value="emi">Lowered the EMI</option>
-          </Select>
-        </Field>
-        <Field
-          label="Charge paid (₹)"
-          optional
-          hint={floating ? "Floating-rate loans to individuals carry none" : "Fixed-rate loans often charge 2–4%, plus GST"}
-        >
-          <Input inputMode="decimal" value={charge} onChange={(event) => setCharge(event.target.value)} />
-        </Field>
-        {preview.length > 0 && (
-          <ul className="rounded-lg bg-soft px-3 py-2 text-[12.5px] text-ink-2">
-            {preview.map((line) => (
-              <li key={line}>{line}</li>
-            ))}
-          </ul>
-        )}
-        <DialogError error={error} />
-      </form>
-    </Modal>
+        <Input inputMode="decimal" value={charge} onChange={(event) => setCharge(event.target.value)} />
+      </Field>
+    </LoanEntryDialog>
   );
 }
