@@ -4,9 +4,8 @@ import { useNavigate } from "react-router";
 import { DetailSection, NotTrackingYet, SummaryCard } from "../charts";
 import { type AssetCategory, type AssetType, assetPagePath, categoryTitles } from "../finance";
 import { useAppContext, useInvalidateAll, useMembers, usePortfolio, useScopeLabel } from "../shell/app";
-import { errorMessage } from "../shell/data";
 import { today } from "../shell/format";
-import { Button, EmptyState, Loading, PageHeader, useToast } from "../ui";
+import { Button, PageHeader, useToast } from "../ui";
 import { AddAssetFlow } from "./AddAssetFlow";
 import {
   addButtonText,
@@ -20,6 +19,7 @@ import {
   propertyKpisOf,
 } from "./categoryBlocks";
 import { CategoryNameCell, categoryColumns } from "./categoryColumns";
+import { CategoryPageEmpty, CategoryPageLoading } from "./CategoryPageStates";
 import { categoryRow } from "./categoryRow";
 import { HoldingsTable } from "./HoldingsTable";
 import { kpiTiles } from "./kpiTiles";
@@ -40,7 +40,7 @@ const groupOptionsOf = (type: AssetType) =>
 
 /** One manual-asset category: its key figures, a block per type, and adding. */
 export function CategoryPage({ category }: { category: ListedCategory }) {
-  const { memberId, setMemberId } = useAppContext();
+  const { memberId } = useAppContext();
   const scope = useScopeLabel();
   const portfolio = usePortfolio();
   const { data: members = [] } = useMembers();
@@ -51,14 +51,7 @@ export function CategoryPage({ category }: { category: ListedCategory }) {
   const { title, blurb } = categoryTitles[category];
   const Icon = icons[category];
 
-  if (!portfolio.data) {
-    return (
-      <>
-        <PageHeader eyebrow={scope} title={title} />
-        {portfolio.error ? <p className="text-[13px] text-loss">{errorMessage(portfolio.error)}</p> : <Loading />}
-      </>
-    );
-  }
+  if (!portfolio.data) return <CategoryPageLoading title={title} />;
 
   const { raw, p } = portfolio.data;
   const date = today();
@@ -93,28 +86,9 @@ export function CategoryPage({ category }: { category: ListedCategory }) {
 
   if (rows.length === 0) {
     return (
-      <>
-        <PageHeader eyebrow={scope} title={title} />
-        {memberId === null ? (
-          <EmptyState icon={<Icon size={20} />} title={`No ${title.toLowerCase()} yet`} action={addButton}>
-            {blurb}
-          </EmptyState>
-        ) : (
-          <EmptyState
-            icon={<Icon size={20} />}
-            title={`Nothing here for ${scope}`}
-            action={
-              <span className="inline-flex gap-2">
-                <Button onClick={() => setMemberId(null)}>Show whole family</Button>
-                {addButton}
-              </span>
-            }
-          >
-            You're viewing one member's ledger.
-          </EmptyState>
-        )}
+      <CategoryPageEmpty title={title} icon={<Icon size={20} />} emptyTitle={`No ${title.toLowerCase()} yet`} blurb={blurb} memberLabel={scope} addButton={addButton}>
         {addFlow}
-      </>
+      </CategoryPageEmpty>
     );
   }
 

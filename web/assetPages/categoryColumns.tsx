@@ -1,10 +1,10 @@
 import type { ReactNode } from "react";
 import { type AssetType, isLoanKind, propertyUses, storedDate, storedText } from "../finance";
-import { daysBetween, formatDate, formatMoney, formatNumber, formatPct } from "../shell/format";
+import { formatDate, formatMoney, formatNumber, formatPct } from "../shell/format";
 import { Badge } from "../ui";
 import type { CategoryRow } from "./categoryRow";
+import { dueSoonBadge, staleDateCell } from "./dateBadges";
 import type { TableColumn } from "./HoldingsTable";
-import { formatTimeLeft } from "./timeLeft";
 
 type Column = TableColumn<CategoryRow>;
 
@@ -31,18 +31,6 @@ const gainColumn = (extra: Partial<Column> = {}): Column => ({
   ...extra,
 });
 
-/** An open row due within 30 days carries "today" or the time left. */
-function dueBadge(row: CategoryRow, date: string | null, today: string): ReactNode {
-  if (row.closed || !date) return null;
-  const days = daysBetween(today, date);
-  if (days < 0 || days > 30) return null;
-  return (
-    <Badge tone="solid" className="ml-1.5">
-      {days === 0 ? "today" : formatTimeLeft(days)}
-    </Badge>
-  );
-}
-
 function dateColumn(key: string, label: string, of: (row: CategoryRow) => string | null, today: string, options: { badge?: boolean } & Partial<Column> = {}): Column {
   const { badge, ...extra } = options;
   return {
@@ -53,7 +41,7 @@ function dateColumn(key: string, label: string, of: (row: CategoryRow) => string
     render: (row) => (
       <span className="whitespace-nowrap">
         {formatDate(of(row))}
-        {badge && dueBadge(row, of(row), today)}
+        {badge && dueSoonBadge(row.closed, of(row), today)}
       </span>
     ),
     ...extra,
@@ -63,16 +51,7 @@ function dateColumn(key: string, label: string, of: (row: CategoryRow) => string
 const valuedOnColumn = (today: string): Column => ({
   ...dateColumn("valued_on", "Valued on", (row) => row.valuedOn, today),
   hideBelow: 1100,
-  render: (row) => (
-    <span className="whitespace-nowrap">
-      {formatDate(row.valuedOn)}
-      {row.stale && (
-        <Badge tone="outline" className="ml-1.5">
-          update
-        </Badge>
-      )}
-    </span>
-  ),
+  render: (row) => staleDateCell(row.valuedOn, row.stale),
 });
 
 const grams = (row: CategoryRow) => Number(row.m.data.grams) || 0;

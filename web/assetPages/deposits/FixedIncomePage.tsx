@@ -4,11 +4,11 @@ import { Link, useNavigate } from "react-router";
 import { DetailSection, NotTrackingYet, paletteColor, SummaryCard } from "../../charts";
 import { assetPagePath, categoryTitles, fxRateAt, type ManualHolding, maturityLadder, schemeRatesFromSettings } from "../../finance";
 import { useAppContext, useInvalidateAll, useMembers, usePortfolio, useScopeLabel } from "../../shell/app";
-import { errorMessage } from "../../shell/data";
 import { daysBetween, formatDate, formatMoney, formatPct, today } from "../../shell/format";
-import { Button, EmptyState, Loading, PageHeader, useToast } from "../../ui";
+import { Button, PageHeader, useToast } from "../../ui";
 import { AddAssetFlow } from "../AddAssetFlow";
 import { categoryTypes } from "../categoryBlocks";
+import { CategoryPageEmpty, CategoryPageLoading } from "../CategoryPageStates";
 import { HoldingsTable } from "../HoldingsTable";
 import { kpiTiles } from "../kpiTiles";
 import { formatTimeLeft } from "../timeLeft";
@@ -37,7 +37,7 @@ const canRenew = (m: ManualHolding) => m.asset.type === "fd" || m.asset.type ===
 
 /** Deposits, schemes, bonds, balances and pensions: what they are worth, what matures when, and what they earn. */
 export function FixedIncomePage() {
-  const { memberId, setMemberId } = useAppContext();
+  const { memberId } = useAppContext();
   const scope = useScopeLabel();
   const portfolio = usePortfolio();
   const { data: members = [] } = useMembers();
@@ -49,14 +49,7 @@ export function FixedIncomePage() {
   const [month, setMonth] = useState("");
   const { title, blurb } = categoryTitles.fixed;
 
-  if (!portfolio.data) {
-    return (
-      <>
-        <PageHeader eyebrow={scope} title={title} />
-        {portfolio.error ? <p className="text-[13px] text-loss">{errorMessage(portfolio.error)}</p> : <Loading />}
-      </>
-    );
-  }
+  if (!portfolio.data) return <CategoryPageLoading title={title} />;
 
   const { raw, p } = portfolio.data;
   const date = today();
@@ -109,28 +102,16 @@ export function FixedIncomePage() {
 
   if (rows.length === 0) {
     return (
-      <>
-        <PageHeader eyebrow={scope} title={title} />
-        {memberId === null ? (
-          <EmptyState icon={<PiggyBank size={20} />} title="No fixed income or savings yet" action={addButton}>
-            {blurb}
-          </EmptyState>
-        ) : (
-          <EmptyState
-            icon={<PiggyBank size={20} />}
-            title={`Nothing here for ${scope || "this member"}`}
-            action={
-              <span className="inline-flex gap-2">
-                <Button onClick={() => setMemberId(null)}>Show whole family</Button>
-                {addButton}
-              </span>
-            }
-          >
-            You're viewing one member's ledger.
-          </EmptyState>
-        )}
+      <CategoryPageEmpty
+        title={title}
+        icon={<PiggyBank size={20} />}
+        emptyTitle="No fixed income or savings yet"
+        blurb={blurb}
+        memberLabel={scope || "this member"}
+        addButton={addButton}
+      >
         {dialogs}
-      </>
+      </CategoryPageEmpty>
     );
   }
 

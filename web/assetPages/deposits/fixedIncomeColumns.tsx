@@ -1,8 +1,7 @@
-import type { ReactNode } from "react";
-import { daysBetween, formatDate, formatMoney } from "../../shell/format";
+import { formatDate, formatMoney } from "../../shell/format";
 import { Badge } from "../../ui";
+import { dueSoonBadge, staleDateCell } from "../dateBadges";
 import type { TableColumn } from "../HoldingsTable";
-import { formatTimeLeft } from "../timeLeft";
 import { fixedIncomeGroup } from "./fixedIncomeBlocks";
 import { type FixedIncomeRow, valueWeightedRate } from "./fixedIncomeRow";
 
@@ -67,17 +66,6 @@ const termColumn: Column = {
     ),
 };
 
-function dueBadge(row: FixedIncomeRow, today: string): ReactNode {
-  if (row.closed || !row.due) return null;
-  const days = daysBetween(today, row.due);
-  if (days < 0 || days > 30) return null;
-  return (
-    <Badge tone="solid" className="ml-1.5">
-      {days === 0 ? "today" : formatTimeLeft(days)}
-    </Badge>
-  );
-}
-
 const dateColumn = (key: string, label: string, of: (row: FixedIncomeRow) => string | null, today: string | null, extra: Partial<Column> = {}): Column => ({
   key,
   label,
@@ -86,7 +74,7 @@ const dateColumn = (key: string, label: string, of: (row: FixedIncomeRow) => str
   render: (row) => (
     <span className="whitespace-nowrap">
       {formatDate(of(row))}
-      {today && dueBadge(row, today)}
+      {today && dueSoonBadge(row.closed, row.due, today)}
     </span>
   ),
   ...extra,
@@ -96,16 +84,7 @@ const balanceOnColumn: Column = {
   key: "balanceOn",
   label: "Balance on",
   sort: (row) => row.balanceOn ?? "",
-  render: (row) => (
-    <span className="whitespace-nowrap">
-      {formatDate(row.balanceOn)}
-      {row.stale && (
-        <Badge tone="outline" className="ml-1.5">
-          update
-        </Badge>
-      )}
-    </span>
-  ),
+  render: (row) => staleDateCell(row.balanceOn, row.stale),
 };
 
 const withFrequency = (amount: unknown, frequency: unknown) => (

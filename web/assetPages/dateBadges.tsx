@@ -1,0 +1,30 @@
+import type { ReactNode } from "react";
+import { daysBetween, formatDate } from "../shell/format";
+import { Badge } from "../ui";
+import { formatTimeLeft } from "./timeLeft";
+
+/** An open holding's date within 30 days carries "today" or the time left. */
+export function dueSoonBadge(closed: boolean, date: string | null, today: string): ReactNode {
+  if (closed || !date) return null;
+  const days = daysBetween(today, date);
+  if (days < 0 || days > 30) return null;
+  return (
+    <Badge tone="solid" className="ml-1.5">
+      {days === 0 ? "today" : formatTimeLeft(days)}
+    </Badge>
+  );
+}
+
+/** The date a figure was taken, asking for an update once it has gone stale. */
+export function staleDateCell(date: string | null, stale: boolean): ReactNode {
+  return (
+    <span className="whitespace-nowrap">
+      {formatDate(date)}
+      {stale && (
+        <Badge tone="outline" className="ml-1.5">
+          update
+        </Badge>
+      )}
+    </span>
+  );
+}
