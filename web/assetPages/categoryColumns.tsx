@@ -3,7 +3,7 @@ import { type AssetType, isLoanKind, propertyUses, storedDate, storedText } from
 import { formatDate, formatMoney, formatNumber, formatPct } from "../shell/format";
 import { Badge } from "../ui";
 import type { CategoryRow } from "./categoryRow";
-import { dueSoonBadge, staleDateCell } from "./dateBadges";
+import { dateColumn, staleDateCell } from "./dateBadges";
 import type { TableColumn } from "./HoldingsTable";
 
 type Column = TableColumn<CategoryRow>;
@@ -31,28 +31,11 @@ const gainColumn = (extra: Partial<Column> = {}): Column => ({
   ...extra,
 });
 
-function dateColumn(key: string, label: string, of: (row: CategoryRow) => string | null, today: string, options: { badge?: boolean } & Partial<Column> = {}): Column {
-  const { badge, ...extra } = options;
-  return {
-    key,
-    label,
-    r: true,
-    sort: (row) => of(row) || "9999",
-    render: (row) => (
-      <span className="whitespace-nowrap">
-        {formatDate(of(row))}
-        {badge && dueSoonBadge(row.closed, of(row), today)}
-      </span>
-    ),
-    ...extra,
-  };
-}
-
-const valuedOnColumn = (today: string): Column => ({
-  ...dateColumn("valued_on", "Valued on", (row) => row.valuedOn, today),
+const valuedOnColumn: Column = {
+  ...dateColumn<CategoryRow>("valued_on", "Valued on", (row) => row.valuedOn),
   hideBelow: 1100,
   render: (row) => staleDateCell(row.valuedOn, row.stale),
-});
+};
 
 const grams = (row: CategoryRow) => Number(row.m.data.grams) || 0;
 
@@ -100,7 +83,7 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
   switch (type.type) {
     case "real_estate":
       return [
-        dateColumn("purchase_date", "Bought", (row) => storedDate(row.m.data.purchase_date) || null, today),
+        dateColumn("purchase_date", "Bought", (row) => storedDate(row.m.data.purchase_date) || null),
         cost({ hideBelow: 1000 }),
         valueToday(),
         gainColumn({ hideBelow: 1300 }),
@@ -112,7 +95,7 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
           render: (row) => (row.cagr === null ? "—" : formatPct(row.cagr)),
           hideBelow: 1300,
         },
-        valuedOnColumn(today),
+        valuedOnColumn,
       ];
     case "gold":
       return [
@@ -132,34 +115,34 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
     case "sgb":
       return [
         { key: "grams", label: "Units", r: true, sort: grams, render: (row) => `${formatNumber(grams(row), 1)} g`, total: (rows) => `${formatNumber(sum(grams)(rows), 1)} g` },
-        dateColumn("issue_date", "Issued on", (row) => storedDate(row.m.data.issue_date) || null, today),
+        dateColumn("issue_date", "Issued on", (row) => storedDate(row.m.data.issue_date) || null),
         cost(),
         valueToday(),
         gainColumn(),
-        dateColumn("due", "Matures", (row) => row.due, today),
+        dateColumn("due", "Matures", (row) => row.due),
       ];
     case "term":
       return [
         moneyColumn("cover", "Sum assured", (row) => row.cover),
         moneyColumn("premium", "Premium a year", (row) => row.premium),
-        dateColumn("due", "Next premium", (row) => row.due, today, { badge: true }),
-        dateColumn("end_date", "Cover ends", (row) => storedDate(row.m.data.end_date) || null, today),
+        dateColumn("due", "Next premium", (row) => row.due, today),
+        dateColumn("end_date", "Cover ends", (row) => storedDate(row.m.data.end_date) || null),
       ];
     case "health":
       return [
         moneyColumn("cover", "Sum insured", (row) => row.cover),
         moneyColumn("premium", "Premium a year", (row) => row.premium),
-        dateColumn("due", "Renews", (row) => row.due, today, { badge: true }),
+        dateColumn("due", "Renews", (row) => row.due, today),
         { key: "covered", label: "Covers", render: (row) => storedText(row.m.data.covered) || "—", hideBelow: 1100, className: "max-w-48 truncate" },
       ];
     case "life":
       return [
         moneyColumn("cover", "Sum assured", (row) => row.cover),
         moneyColumn("premium", "Premium a year", (row) => row.premium),
-        dateColumn("due", "Next premium", (row) => row.due, today, { badge: true }),
+        dateColumn("due", "Next premium", (row) => row.due, today),
         moneyColumn("invested", "Premiums paid", (row) => row.invested, { hideBelow: 1100 }),
         valueToday("Surrender value"),
-        dateColumn("maturity", "Matures", (row) => storedDate(row.m.data.maturity) || null, today),
+        dateColumn("maturity", "Matures", (row) => storedDate(row.m.data.maturity) || null),
       ];
     case "loan":
       return [
@@ -169,10 +152,10 @@ export function categoryColumns(type: AssetType, today: string): Column[] {
         moneyColumn("emi", "EMI", (row) => row.loanEmi, { render: loanEmiCell }),
         moneyColumn("interest", "Interest paid", (row) => row.loan?.interestPaid ?? 0, { hideBelow: 1100 }),
         { key: "repaid", label: "Repaid", sort: (row) => row.repaid, render: repaidCell, hideBelow: 1300 },
-        dateColumn("due", "Ends", (row) => row.due, today),
+        dateColumn("due", "Ends", (row) => row.due),
       ];
     default:
-      return [cost(), valueToday(), gainColumn(), valuedOnColumn(today)];
+      return [cost(), valueToday(), gainColumn(), valuedOnColumn];
   }
 }
 

@@ -1,6 +1,6 @@
 import { formatDate, formatMoney } from "../../shell/format";
 import { Badge } from "../../ui";
-import { dueSoonBadge, staleDateCell } from "../dateBadges";
+import { dateColumn, staleDateCell } from "../dateBadges";
 import type { TableColumn } from "../HoldingsTable";
 import { fixedIncomeGroup } from "./fixedIncomeBlocks";
 import { type FixedIncomeRow, valueWeightedRate } from "./fixedIncomeRow";
@@ -65,20 +65,6 @@ const termColumn: Column = {
       "—"
     ),
 };
-
-const dateColumn = (key: string, label: string, of: (row: FixedIncomeRow) => string | null, today: string | null, extra: Partial<Column> = {}): Column => ({
-  key,
-  label,
-  r: true,
-  sort: (row) => of(row) || "9999",
-  render: (row) => (
-    <span className="whitespace-nowrap">
-      {formatDate(of(row))}
-      {today && dueSoonBadge(row.closed, row.due, today)}
-    </span>
-  ),
-  ...extra,
-});
 
 const balanceOnColumn: Column = {
   key: "balanceOn",
@@ -152,7 +138,7 @@ export function fixedIncomeColumns(type: string, today: string): Column[] {
         nextColumn("Next payout"),
         valueColumn("Refundable"),
         termColumn,
-        dateColumn("due", "Last payout", (row) => row.due, null),
+        dateColumn("due", "Last payout", (row) => row.due),
       ];
     case "apy":
       return [
@@ -161,7 +147,7 @@ export function fixedIncomeColumns(type: string, today: string): Column[] {
         nextColumn("Next due"),
         { key: "pension", label: "Pension at 60", r: true, render: (row) => `${formatMoney(Number(row.m.data.pension) || 0)} / mo` },
         termColumn,
-        dateColumn("due", "Pension from", (row) => row.due, null),
+        dateColumn("due", "Pension from", (row) => row.due),
       ];
     default:
       return [valueColumn()];
