@@ -153,9 +153,10 @@ describe("the investments pages", () => {
     const { page, expectNoProblems } = await app().open(`/investments/${infy.id}-${infy.memberId}`);
     const pos = (await engineView(app())).positions.find((position) => position.instrument.id === infy.id && position.memberId === infy.memberId)!;
     await page.getByRole("heading", { name: "Infosys Ltd", level: 1 }).waitFor();
-    await page.getByText(formatMoney(pos.value), { exact: true }).waitFor();
-    await page.getByText(formatMoney(pos.invested), { exact: true }).waitFor();
-    await page.getByText(formatMoney(pos.value - pos.invested), { exact: true }).waitFor();
+    // The headline figures come first; the gains panel below repeats some of them.
+    await page.getByText(formatMoney(pos.value), { exact: true }).first().waitFor();
+    await page.getByText(formatMoney(pos.invested), { exact: true }).first().waitFor();
+    await page.getByText(formatMoney(pos.value - pos.invested), { exact: true }).first().waitFor();
     await page.getByText("Transactions", { exact: true }).waitFor();
     await screenshots(page, "investments", "holding");
     await screenshots(page, "investments", "holding-small", { size: SMALL_WINDOW });
