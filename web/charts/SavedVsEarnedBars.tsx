@@ -21,6 +21,9 @@ export type SavedEarnedRow = {
 type LabelProps = { x?: number | string; y?: number | string; width?: number | string; index?: number };
 
 /** Per year: how much of the change in net worth was saved and how much the money earned. */
+// Wide enough for a figure such as "₹45.2 L" at the label's size.
+const MIN_LABELLED_BAR_WIDTH = 34;
+
 export function SavedVsEarnedBars({ rows, height = 260 }: { rows: readonly SavedEarnedRow[]; height?: number }) {
   let top = 0;
   let bottom = 0;
@@ -36,7 +39,9 @@ export function SavedVsEarnedBars({ rows, height = 260 }: { rows: readonly Saved
       const row = index == null ? undefined : rows[index];
       if (!row) return null;
       const onTop = part === "growth" ? row.growth >= 0 : row.growth < 0 && row.saved > 0;
-      if (!onTop) return null;
+      // Over many years the bars grow narrower than their figure, and the
+      // figures would run into each other; the tooltip still gives each one.
+      if (!onTop || Number(width) < MIN_LABELLED_BAR_WIDTH) return null;
       return (
         <text x={Number(x) + Number(width) / 2} y={Number(y) - 6} textAnchor="middle" fontSize={11.5} fill="var(--ink-2)" className="num">
           {formatMoneyShort(row.nwEnd - row.nwStart)}
