@@ -76,6 +76,10 @@ if [[ -f e2e/vitest.config.ts ]]; then
   run_vitest browser e2e/vitest.config.ts
 fi
 
+if [[ $failed -ne 0 ]]; then
+  grep -E '^[[:space:]]+[0-9]+ - .+ \(' "$ctest_log" | sed 's/^[[:space:]]*/FAILED ctest /'
+  node scripts/failed-tests.mjs "$report_dir/page.json" "$report_dir/browser.json"
+fi
 echo "$passed passed, $failed failed"
 [[ $failed -ne 0 ]] && status=1
 exit $status
