@@ -4,12 +4,12 @@ import { builtInBanks, type FdTerm, type ManualHolding, matchBank, type RateSche
 import { today } from "../../shell/format";
 import { Button } from "../../ui";
 import { RateCardsDialog } from "./RateCardsDialog";
+import { RenewalOptions } from "./RenewalOptions";
+import { RollingComparison } from "./RollingComparison";
 import { TermsVsCards } from "./TermsVsCards";
-import { namesText, rateCheckOf, rateCheckSummary } from "./rateCheck";
+import { namesText, rateCheckOf, rateCheckSummary, schemeLabel } from "./rateCheck";
 
 export type FdRateCheckProps = { holding: ManualHolding; terms: readonly FdTerm[]; closed: boolean };
-
-const schemeLabels: Record<RateScheme, string> = { domestic: "domestic", nre: "NRE" };
 
 /** Holds the deposit's terms and renewal against the banks' published rate cards. */
 export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
@@ -45,8 +45,10 @@ export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
     const lines = result ? rateCheckSummary(result, bank, date) : [];
     if (details && result) {
       return (
-        <div className="flex flex-col gap-3">
+        <div className="flex flex-col gap-5">
+          {result.advice && <RenewalOptions advice={result.advice} bank={bank} scheme={scheme} matured={result.matured} />}
           <TermsVsCards checks={result.checks} bank={bank} />
+          <RollingComparison comparison={result.holding} bank={bank} />
           <p className="text-[12px] text-muted">
             From the banks' published rate cards for the smallest amount band, not senior-citizen rates. Values assume interest is reinvested and ignore tax and early-closure
             penalties.
@@ -61,6 +63,7 @@ export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
           <div key={line.label} className="grid grid-cols-[9rem_1fr] gap-3">
             <dt className="text-muted">{line.label}</dt>
             <dd className="text-ink">
+              {line.lead && <strong className="font-semibold">{line.lead}</strong>}
               {line.text}
               {line.warning && <span className="text-warning">{line.warning}</span>}
             </dd>
@@ -73,7 +76,7 @@ export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
   return (
     <DetailSection
       title="Rate check"
-      sub={bank && scheme ? `${bank.name} ${schemeLabels[scheme]} rate cards · general rates, before tax` : undefined}
+      sub={bank && scheme ? `${bank.name} ${schemeLabel(scheme)} rate cards · general rates, before tax` : undefined}
       action={
         <span className="inline-flex gap-2">
           {bank && scheme && terms.length > 0 && (
@@ -82,7 +85,7 @@ export function FdRateCheck({ holding, terms, closed }: FdRateCheckProps) {
             </Button>
           )}
           <Button size="sm" onClick={() => setListing({ bank: bank?.bank ?? "", scheme: scheme ?? "domestic" })}>
-          Rate cards
+            Rate cards
           </Button>
         </span>
       }

@@ -6,7 +6,7 @@ import { formatDate } from "../../shell/format";
 import { Badge, Button, Field, Modal, SegmentedControl, Select, useConfirm, useToast } from "../../ui";
 import { RateCardEditor, schemeOptions } from "./RateCardEditor";
 import { withCard, withoutCard } from "./rateCardEditor";
-import { formatRatePct } from "./rateCheck";
+import { formatRatePct, schemeLabel } from "./rateCheck";
 
 export type RateCardsDialogProps = {
   banks: readonly Bank[];
@@ -18,8 +18,6 @@ export type RateCardsDialogProps = {
 };
 
 type Editing = { bank: string; newBankName: string | null; scheme: RateScheme; card?: RateCard };
-
-const schemeLabel = (scheme: RateScheme) => (scheme === "nre" ? "NRE" : "domestic");
 
 /** The rate cards of each bank, the user's own among them, to look through, add to and correct. */
 export function RateCardsDialog({ banks, bank: startBank, scheme: startScheme, newBankName, onClose }: RateCardsDialogProps) {

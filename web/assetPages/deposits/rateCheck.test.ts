@@ -43,7 +43,7 @@ describe("rateCheckSummary", () => {
     const terms = fdTerms(deposit, "2026-12-15");
     const lines = rateCheckSummary(rateCheckOf(terms, false, bank, "domestic", [bank, other], "quarterly", "2026-12-15"), bank, "2026-12-15");
     expect(lines.map((line) => line.label)).toEqual(["Renewing now", "Past terms", "Whole holding"]);
-    expect(lines[0].text).toBe("2 years at 7.10% pays the most at Axis Bank; Other Bank pays 7.70% for the same length.");
+    expect(lines[0]).toMatchObject({ lead: "2 years at 7.10%", text: " pays the most at Axis Bank; Other Bank pays 7.70% for the same length." });
     expect(lines[1].text).toMatch(/^0 of 1 took the best rate on offer\. · Term 1 at 7\.00%: .+ paid 7\.50%$/);
     expect(lines[2].text).toMatch(/^Rolling 2 years? FDs would have made ₹[\d,]+ more by 15 Dec 2026\.$|^Your terms did as well/);
   });
@@ -51,7 +51,7 @@ describe("rateCheckSummary", () => {
   it("ends the renewal line once when the bank's name ends with a full stop", () => {
     const ltd = { ...bank, name: "Axis Bank Ltd." };
     const lines = rateCheckSummary(rateCheckOf(fdTerms(deposit, "2026-12-15"), false, ltd, "domestic", [ltd], "quarterly", "2026-12-15"), ltd, "2026-12-15");
-    expect(lines[0].text).toBe("2 years at 7.10% pays the most at Axis Bank Ltd.");
+    expect(lines[0].text).toBe(" pays the most at Axis Bank Ltd.");
   });
 
   it("leaves out the renewal of a closed deposit and warns of a card not seen for 120 days", () => {

@@ -10,7 +10,9 @@ import {
   type RateScheme,
   renewalAdvice,
   type RenewalAdvice,
+  type RenewalElsewhere,
   type RollingComparison,
+  type RollingStrategy,
   slabLabel,
   tenorLabel,
   type TermJudgement,
@@ -21,6 +23,8 @@ import { daysBetween, formatDate, formatMoney } from "../../shell/format";
 const staleCardDays = 120;
 
 export const formatRatePct = (rate: number) => `${rate.toFixed(2)}%`;
+
+export const schemeLabel = (scheme: RateScheme) => (scheme === "nre" ? "NRE" : "domestic");
 
 export type RateCheckResult = { checks: TermJudgement[]; holding: RollingComparison; advice: RenewalAdvice | null; matured: boolean };
 
@@ -49,6 +53,20 @@ export function beatsMeaningfully(value: number, actual: number): boolean {
   return value - actual > Math.max(1, 0.001 * Math.abs(actual));
 }
 
+/** The rolling strategy of highest value, the first on ties. */
+export function bestStrategy(strategies: readonly RollingStrategy[]): RollingStrategy | null {
+  return strategies.reduce<RollingStrategy | null>((best, strategy) => (!best || strategy.value > best.value ? strategy : best), null);
+}
+
+/** The other bank paying most for the best option's length, when it pays more than the best rate. */
+export function betterElsewhere(advice: RenewalAdvice): RenewalElsewhere | null {
+  const top = advice.elsewhere[0];
+  return advice.best && top && top.rate > advice.best.rate + rateTolerance ? top : null;
+}
+
+/** The advice's card was last seen in force so long ago that its rates may have moved. */
+export const cardCheckedLongAgo = (advice: RenewalAdvice, today: string) => daysBetween(advice.seen, today) > staleCardDays;
+
 export function verdictText(check: TermJudgement): string {
   switch (check.verdict) {
     case "below_card":
@@ -67,7 +85,8 @@ export function verdictText(check: TermJudgement): string {
 /** A bank named "… Ltd." already ends the sentence. */
 const sentence = (text: string) => (text.endsWith(".") ? text : `${text}.`);
 
-export type SummaryLine = { label: string; text: string; warning?: string };
+/** `lead` goes before `text` in bold; `warning` after it in the warning colour. */
+export type SummaryLine = { label: string; lead?: string; text: string; warning?: string };
 
 /** The collapsed summary: the renewal, the past terms and the whole holding, as far as the cards reach. */
 export function rateCheckSummary(result: RateCheckResult, bank: Bank, today: string): SummaryLine[] {
@@ -76,12 +95,13 @@ export function rateCheckSummary(result: RateCheckResult, bank: Bank, today: str
   if (advice) {
     const label = result.matured ? "Renewing now" : `Renewal · ${formatDate(advice.date)}`;
     if (advice.best) {
-      const better = advice.elsewhere.filter((other) => other.rate > advice.best!.rate + rateTolerance).sort((a, b) => b.rate - a.rate)[0];
-      const text = sentence(
-        `${tenorLabel(advice.best.length)} at ${formatRatePct(advice.best.rate)} pays the most at ${bank.name}` +
-          (better ? `; ${better.bank.name} pays ${formatRatePct(better.rate)} for the same length` : ""),
-      );
-      lines.push({ label, text, warning: daysBetween(advice.seen, today) > staleCardDays ? ` Card last checked ${formatDate(advice.seen)}.` : undefined });
+      const better = betterElsewhere(advice);
+      lines.push({
+        label,
+        lead: `${tenorLabel(advice.best.length)} at ${formatRatePct(advice.best.rate)}`,
+        text: sentence(` pays the most at ${bank.name}${better ? `; ${better.bank.name} pays ${formatRatePct(better.rate)} for the same length` : ""}`),
+        warning: cardCheckedLongAgo(advice, today) ? ` Card last checked ${formatDate(advice.seen)}.` : undefined,
+      });
     } else {
       lines.push({ label, text: "The card has no rates for a year or longer." });
     }
@@ -101,8 +121,8 @@ export function rateCheckSummary(result: RateCheckResult, bank: Bank, today: str
     }
     lines.push({ label: "Past terms", text });
   }
-  if (holding.skipped === null && holding.strategies.length > 0 && holding.actual !== null) {
-    const top = holding.strategies.reduce((best, strategy) => (strategy.value > best.value ? strategy : best));
+  const top = bestStrategy(holding.strategies);
+  if (holding.skipped === null && top && holding.actual !== null) {
     lines.push({
       label: "Whole holding",
       text: beatsMeaningfully(top.value, holding.actual)
