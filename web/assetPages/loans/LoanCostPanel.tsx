@@ -38,6 +38,7 @@ export function LoanCostPanel({ data, summary, closed, onAdd, onEditCharge, onEd
         {charges.length === 0 ? (
           <div className="flex items-center justify-between gap-3 rounded-lg bg-soft px-3 py-2 text-[12.5px] text-ink-2">
             <span>Processing fee, mortgage registration or loan insurance? Add them to see the full cost</span>
+            {addButton}
           </div>
         ) : (
           <PanelLines

@@ -6,11 +6,11 @@ import { LoanEntryDialog } from "./LoanEntryDialog";
 
 afterEach(cleanup);
 
-function mount(onDelete?: () => void) {
+function mount(onDelete?: () => void, canDelete?: () => boolean) {
   const onSave = vi.fn();
   render(
     <ToastProvider>
-      <LoanEntryDialog title="Edit charge" saveLabel="Save changes" saving={false} error="Enter the amount" deleteQuestion="Delete this charge?" onDelete={onDelete} onSave={onSave} onClose={() => {}}>
+      <LoanEntryDialog title="Edit charge" saveLabel="Save changes" saving={false} error="Enter the amount" deleteQuestion="Delete this charge?" onDelete={onDelete} canDelete={canDelete} onSave={onSave} onClose={() => {}}>
         <input aria-label="Amount" />
       </LoanEntryDialog>
     </ToastProvider>,
@@ -40,5 +40,13 @@ describe("LoanEntryDialog", () => {
     expect(onDelete).not.toHaveBeenCalled();
     await ask("Delete");
     expect(onDelete).toHaveBeenCalledTimes(1);
+  });
+
+  it("asks nothing and keeps the entry when it may not be deleted", async () => {
+    const onDelete = vi.fn();
+    const { entry } = mount(onDelete, () => false);
+    await act(async () => fireEvent.click(within(entry).getByRole("button", { name: "Delete" })));
+    expect(screen.queryByRole("dialog", { name: "Delete this charge?" })).toBeNull();
+    expect(onDelete).not.toHaveBeenCalled();
   });
 });

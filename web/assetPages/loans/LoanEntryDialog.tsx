@@ -12,23 +12,27 @@ type LoanEntryDialogProps = {
   /** Asked before deleting; Delete is offered only with `onDelete`, for an entry already recorded. */
   deleteQuestion: string;
   onDelete?: () => void;
+  /** Checked before the question; false keeps the entry without asking (the dialog shows why). */
+  canDelete?: () => boolean;
+  width?: number;
   onSave: () => void;
   onClose: () => void;
   children: ReactNode;
 };
 
 /** The frame of a dialog recording one of the loan's entries: its fields in a form that saves on Enter, Delete, Cancel and Save. */
-export function LoanEntryDialog({ title, saveLabel, saving, error, preview = [], deleteQuestion, onDelete, onSave, onClose, children }: LoanEntryDialogProps) {
+export function LoanEntryDialog({ title, saveLabel, saving, error, preview = [], deleteQuestion, onDelete, canDelete, width = 520, onSave, onClose, children }: LoanEntryDialogProps) {
   const confirm = useConfirm();
   const remove = async () => {
-    if (onDelete && (await confirm({ title: deleteQuestion, confirm: "Delete", danger: true }))) onDelete();
+    if (!onDelete || (canDelete && !canDelete())) return;
+    if (await confirm({ title: deleteQuestion, confirm: "Delete", danger: true })) onDelete();
   };
   return (
     <Modal
       open
       onClose={onClose}
       title={title}
-      width={520}
+      width={width}
       footer={
         <>
           {onDelete && (

@@ -15,6 +15,7 @@ import {
   assetTypeOf,
   educationLoanStatus,
   foreclosureQuote,
+  fyOf,
   loanBalanceTrack,
   loanKindOf,
   loanOutstanding,
@@ -23,6 +24,7 @@ import {
   loanScheduleByFy,
   loanScheduleByPeriod,
   loanSummary,
+  loanTaxForFy,
   loanTerms,
   repoChangeSinceReset,
   scheduleGrain,
@@ -39,13 +41,18 @@ import { CloseAssetDialog } from "../CloseAssetDialog";
 import { reopenedAssetInput } from "../closeAsset";
 import { PropertyDocuments, useAssetDocuments } from "../property";
 import { CloseTodayPanel } from "./CloseTodayPanel";
+import { ConsumerEmiCost } from "./ConsumerEmiCost";
+import { GoldPledgedPanel } from "./GoldPledgedPanel";
 import { EmiSchedulePanel } from "./EmiSchedulePanel";
 import { LoanChargeDialog } from "./LoanChargeDialog";
 import { LoanCostPanel } from "./LoanCostPanel";
 import { loanFacts } from "./loanFacts";
+import { LoanPurposePanel } from "./LoanPurposePanel";
+import { LoanTaxPanel } from "./LoanTaxPanel";
 import { outstandingNote, repoNote } from "./loanNotes";
 import { benchmarkName, periodLabel } from "./loanTexts";
 import { loanTiles } from "./loanTiles";
+import { PayoutsPanel } from "./PayoutsPanel";
 import { PrepaymentDialog } from "./PrepaymentDialog";
 import { PrepaymentsPanel } from "./PrepaymentsPanel";
 import { RateHistoryPanel } from "./RateHistoryPanel";
@@ -228,6 +235,10 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
   const quote = foreclosureQuote(data, date);
   const rateHistory = loanRateHistory(data);
   const vehicle = vehicleValueNow(data, date);
+  const education = kind.key === "education" || terms.staged ? educationLoanStatus(data, date) : null;
+  const fy = fyOf(date);
+  const propertyId = names.has(Number(data.property_id)) ? Number(data.property_id) : null;
+  const pledge = { grams: Number(data.grams) || 0, karat: Number(data.karat) || 22, repayment: terms.repayment, endDate: summary.endDate };
   const tiles = loanTiles({
     kind,
     summary,
@@ -237,9 +248,13 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
     vehicle,
     price: Number(data.price) || 0,
     discount: Number(data.discount) || 0,
-    grams: Number(data.grams) || 0,
-    karat: Number(data.karat) || 22,
+    grams: pledge.grams,
+    karat: pledge.karat,
     goldPerGram,
+    education: kind.key === "education" ? education : null,
+    preEmi: terms.preEmi,
+    tax: kind.tax === "education" ? loanTaxForFy(data, fy) : null,
+    fy,
     date,
   });
   const repoChange = repoChangeSinceReset(data, date);
@@ -259,7 +274,7 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
   }));
   const track = loanBalanceTrack(data);
   const emiLoan = terms.repayment === "emi";
-  const studying = educationLoanStatus(data, date)?.studying === true;
+  const studying = education?.studying === true;
   const balanceSub = !emiLoan
     ? "What is owed until it's repaid"
     : summary.monthsSooner !== 0 || summary.prepaid > 0
@@ -334,7 +349,22 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
             {kind.secured === "vehicle" && (
               <VehiclePanel description={typeof data.vehicle === "string" ? data.vehicle : ""} vehicle={vehicle} owed={summary.outstanding} closed={isClosed} />
             )}
-            {kind.secured === "property" && !isClosed && !names.has(Number(data.property_id)) && (
+            {education && (
+              <PayoutsPanel
+                row={row}
+                data={data}
+                terms={terms}
+                education={kind.key === "education"}
+                status={education}
+                closed={isClosed}
+                date={date}
+                onChanged={afterWrite}
+              />
+            )}
+            {kind.secured === "gold" && <GoldPledgedPanel pledge={pledge} quote={quote} summary={summary} goldPerGram={goldPerGram} />}
+            {kind.kpis === "consumer" && <ConsumerEmiCost data={data} summary={summary} />}
+            {kind.secured === "property" && propertyId !== null && <LoanPurposePanel propertyId={propertyId} summary={summary} date={date} />}
+            {kind.secured === "property" && !isClosed && propertyId === null && (
               <NoteBar action={<Button size="sm" variant="link" onClick={() => setOpen("edit")}>Link a property</Button>}>
                 {kind.key === "lap"
                   ? "Link the property this loan is secured on to see the loan against its value"
@@ -364,6 +394,7 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
             {!isClosed && emiLoan && summary.outstanding > 0 && !studying && (
               <WhatIfPanel data={data} summary={summary} date={date} floating={terms.floating} />
             )}
+            {kind.tax !== "none" && <LoanTaxPanel data={data} date={date} propertyId={propertyId} />}
             {documents}
           </div>
         </div>

@@ -117,7 +117,8 @@ describe("tiles by kind of figures", () => {
   const base: LoanTileInput = {
     kind: { kpis: "standard", secured: "property" }, summary, closedOn: null, floating: true,
     quote: { owed: 40_00_000, interest: 1000, charge: 0, total: 40_01_000, lockInUntil: null },
-    vehicle: null, price: 0, discount: 0, grams: 0, karat: 22, goldPerGram: null, date: "2026-12-16",
+    vehicle: null, price: 0, discount: 0, grams: 0, karat: 22, goldPerGram: null,
+    education: null, preEmi: "added", tax: null, fy: 2026, date: "2026-12-16",
   };
   const labels = (input: Partial<LoanTileInput>) => loanTiles({ ...base, ...input }).map((tile) => tile.label);
   test.each([

@@ -1,7 +1,8 @@
 // The four headline figures of a loan's page, chosen by its kind.
 import type { Kpi } from "../../charts";
-import type { ForeclosureQuote, LoanKind, LoanSummary, VehicleValue } from "../../finance";
-import { formatDate, formatMoney, formatMonth, formatPct } from "../../shell/format";
+import type { EducationLoanStatus, ForeclosureQuote, LoanKind, LoanSummary, LoanTaxYear, VehicleValue } from "../../finance";
+import { formatDate, formatMoney, formatMonth, formatPct, fyLabel } from "../../shell/format";
+import { pledgedGoldValue } from "./goldPledged";
 import { spanText } from "./loanTexts";
 
 export type LoanTileInput = {
@@ -19,6 +20,11 @@ export type LoanTileInput = {
   grams: number;
   karat: number;
   goldPerGram: number | null;
+  /** An education loan's payouts and study period, and its tax in this financial year. */
+  education: EducationLoanStatus | null;
+  preEmi: "paid" | "added";
+  tax: LoanTaxYear | null;
+  fy: number;
   date: string;
 };
 
@@ -92,7 +98,7 @@ function costTile({ summary }: LoanTileInput): Kpi {
 function goldTiles(input: LoanTileInput): Kpi[] {
   const { quote, summary, grams, karat, goldPerGram, date } = input;
   const owed = quote ? quote.owed + quote.interest : summary.outstanding;
-  const value = grams > 0 && goldPerGram ? (grams * karat * goldPerGram) / 24 : null;
+  const value = pledgedGoldValue(grams, karat, goldPerGram);
   const first: Kpi = closed(input)
     ? outstandingTile(input)
     : { label: "Owed today", value: formatMoney(owed), sub: quote && quote.interest > 0 ? `${formatMoney(quote.interest)} interest so far` : undefined };
@@ -126,8 +132,44 @@ function standardInterestTile({ summary, closedOn }: LoanTileInput): Kpi {
   };
 }
 
-/** The tiles of the loan's kind of figures; an education loan uses the standard set here. */
+function studyTiles(status: EducationLoanStatus, preEmi: LoanTileInput["preEmi"]): Kpi[] {
+  const added = preEmi === "added";
+  return [
+    {
+      label: "Owed today",
+      value: formatMoney(status.paidOut + (added ? status.builtUp : 0)),
+      sub: added ? `incl. ${formatMoney(status.builtUp)} interest built up` : "interest paid each month",
+    },
+    { label: "Paid out", value: formatMoney(status.paidOut), sub: `of ${formatMoney(status.sanctioned)} sanctioned` },
+    added
+      ? { label: "Interest built up", value: formatMoney(status.builtUp), sub: "added to the loan when EMIs start" }
+      : { label: "Interest paid", value: formatMoney(status.interestPaid), sub: "while studying" },
+    { label: "EMIs start", value: formatMonth(status.emiStart), sub: `about ${formatMoney(status.firstEmi)} a month` },
+  ];
+}
+
+function taxTiles({ tax, fy }: LoanTileInput): Kpi[] {
+  const window = tax?.window ?? null;
+  const left = window ? Math.max(0, window.lastFy - fy + (tax?.inWindow ? 1 : 0)) : null;
+  return [
+    {
+      label: "80E interest this year",
+      value: formatMoney(tax?.interest ?? 0),
+      sub: tax?.inWindow ? "deductible in full (old regime)" : "outside the 80E years",
+    },
+    window
+      ? { label: "80E years left", value: String(left), sub: `${fyLabel(window.firstFy)} to ${fyLabel(window.lastFy)}` }
+      : { label: "80E years left", value: "—" },
+  ];
+}
+
+/** The tiles of the loan's kind of figures; an education loan without its payouts uses the standard set. */
 export function loanTiles(input: LoanTileInput): Kpi[] {
+  if (input.kind.kpis === "education" && input.education) {
+    return input.education.studying
+      ? studyTiles(input.education, input.preEmi)
+      : [outstandingTile(input), emiTile(input, "short"), ...taxTiles(input)];
+  }
   switch (input.kind.kpis) {
     case "short":
       return [
