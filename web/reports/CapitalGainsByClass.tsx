@@ -1,8 +1,10 @@
 import { Link } from "react-router";
 import { fyOf, type GainHead, gainHeadLabels } from "../finance";
 import { memberGainsForFy, useCapitalGains } from "../investments/panels";
-import { formatDate, formatMoney, formatUnits, fyLabel, today } from "../shell/format";
-import { Card, Delta, Loading } from "../ui";
+import { formatDate, formatMoney, formatUnits, fyLabel } from "../shell/format";
+import { Badge, Card, Delta, Loading } from "../ui";
+import { soldLotsNote } from "./soldLotsNote";
+import { type SoonLongLot, turningLongTerm } from "./turningLongTerm";
 import { shortName } from "./yearDetail";
 
 const heads = Object.keys(gainHeadLabels) as GainHead[];
@@ -37,7 +39,7 @@ export function CapitalGainsByClass({ memberId, memberName, year }: { memberId: 
           </Card>
         ))}
       </div>
-      {year === fyOf(today()) && tax.exemption.left > 0 && (
+      {year === fyOf(data.asOf) && tax.exemption.left > 0 && (
         <p className="rounded-lg bg-soft px-4 py-2.5 text-[13px] text-ink-2">
           {memberName} can still take {formatMoney(tax.exemption.left)} of long-term equity gains tax-free before 31 March. Selling and buying back
           long-term units resets their cost higher (harvesting).
@@ -78,9 +80,19 @@ export function CapitalGainsByClass({ memberId, memberName, year }: { memberId: 
                         </Link>
                       </td>
                       <td>{formatDate(lot.sellDate)}</td>
-                      <td>{formatDate(lot.buyDate)}</td>
+                      <td className="whitespace-nowrap">
+                        {formatDate(lot.buyDate)}
+                        {lot.unknownDate && " *"}
+                      </td>
                       <td className="r">{formatUnits(lot.units)}</td>
-                      <td className="r">{formatMoney(lot.adjCost)}</td>
+                      <td className="r">
+                        <span className="inline-flex items-center justify-end gap-1.5 whitespace-nowrap">
+                          {formatMoney(lot.adjCost)}
+                          {lot.grandfathered && <Badge tone="outline">2018 FMV</Badge>}
+                          {lot.indexed && <Badge tone="outline">indexed</Badge>}
+                          {lot.fmvMissing && <Badge tone="warning">FMV?</Badge>}
+                        </span>
+                      </td>
                       <td className="r">{formatMoney(lot.proceeds)}</td>
                       <td className="r">
                         <Delta value={lot.gain}>{formatMoney(Math.abs(lot.gain))}</Delta>
@@ -96,11 +108,52 @@ export function CapitalGainsByClass({ memberId, memberName, year }: { memberId: 
             </tbody>
           </table>
         )}
-        <p className="border-t border-line px-4 py-3 text-[12px] text-muted">
-          Losses are set off within each head first; short-term losses then reduce any gain, long-term losses only long-term gains. Crypto losses
-          can't be set off. Losses carried forward from earlier years aren't included.
-        </p>
+        <p className="border-t border-line px-4 py-3 text-[12px] text-muted">{soldLotsNote(rows)}</p>
       </Card>
+      {year === fyOf(data.asOf) && <TurningLongTerm lots={turningLongTerm(data.positions, memberId, data.asOf)} names={names} />}
     </div>
+  );
+}
+
+/** The member's lots with a gain that turn long-term within 60 days, soonest first. */
+function TurningLongTerm({ lots, names }: { lots: SoonLongLot[]; names: ReadonlyMap<string, string | null | undefined> }) {
+  return (
+    <Card title="Turning long-term in the next 60 days" sub="Waiting until then moves the gain to the lower long-term rate">
+      {lots.length === 0 ? (
+        <p className="px-4 py-3 text-[13px] text-muted">No lots with a gain turn long-term in the next 60 days.</p>
+      ) : (
+        <table className="ledger">
+          <thead>
+            <tr>
+              <th>Holding</th>
+              <th>Bought</th>
+              <th className="r">Units</th>
+              <th className="r">Gain today</th>
+              <th>Long-term from</th>
+            </tr>
+          </thead>
+          <tbody>
+            {lots.map((lot, i) => (
+              <tr key={`${lot.key}-${lot.buyDate}-${i}`}>
+                <td>
+                  <Link to={`/investments/${lot.key}`} className="text-ink hover:underline">
+                    {shortName(names.get(lot.key) ?? "")}
+                  </Link>
+                </td>
+                <td className="whitespace-nowrap">
+                  {formatDate(lot.buyDate)}
+                  {lot.unknownDate && " *"}
+                </td>
+                <td className="r">{formatUnits(lot.units)}</td>
+                <td className="r">
+                  <Delta value={lot.gain}>{formatMoney(lot.gain)}</Delta>
+                </td>
+                <td className="whitespace-nowrap">{formatDate(lot.longOn)}</td>
+              </tr>
+            ))}
+          </tbody>
+        </table>
+      )}
+    </Card>
   );
 }

@@ -1,21 +1,22 @@
-import { useState } from "react";
-import { CashFlowPanel, monthOutgoings } from "../dashboard";
-import { fyOf, type IncomeRecord, type MonthChange, type YearBasis } from "../finance";
+import { useRef, useState } from "react";
+import { CashFlowPanel } from "../dashboard";
+import { fyOf, type IncomeRecord, type YearBasis } from "../finance";
 import { BASIS_OPTIONS, useAppContext, useBasis, useMembers, useScopeLabel } from "../shell/app";
-import { DASH, formatMoneyShort, fyLabel, today } from "../shell/format";
-import { Button, Card, Delta, Loading, PageHeader, SegmentedControl, Select, joinClasses } from "../ui";
+import { formatMoneyShort, fyLabel, today } from "../shell/format";
+import { Button, Card, Loading, PageHeader, SegmentedControl, Select } from "../ui";
 import { underRecorded } from "./cashFlowFigures";
-import { HALF_RUPEE } from "./growthReport";
 import { IncomeSourceDialog } from "./IncomeSourceDialog";
 import { IncomeSourcesCard } from "./IncomeSourcesCard";
-import { MonthIncomeList } from "./MonthIncomeList";
+import { MonthCards } from "./MonthCards";
+import { MonthPayments } from "./MonthPayments";
+import { MonthSources } from "./MonthSources";
 import { MonthSplitPanel } from "./MonthSplitPanel";
-import { shortMonthYear } from "./monthNames";
+import { NetWorthChangeByMonth } from "./NetWorthChangeByMonth";
 import { useMonthlyChanges } from "./useMonthlyChanges";
+import { YearSoFarCard } from "./YearSoFarCard";
 
 const currentYear = (basis: YearBasis) => (basis === "fy" ? fyOf(today()) : Number(today().slice(0, 4)));
 const yearName = (year: number, basis: YearBasis) => (basis === "fy" ? fyLabel(year) : String(year));
-const money = (amount: number) => (Math.abs(amount) < HALF_RUPEE ? DASH : formatMoneyShort(amount));
 
 type Editing = { record: IncomeRecord | null } | null;
 
@@ -29,6 +30,7 @@ export function CashFlowPage() {
   const year = picked?.basis === basis ? picked.year : currentYear(basis);
   const [selected, setSelected] = useState<string | null>(null);
   const [editing, setEditing] = useState<Editing>(null);
+  const monthByMonth = useRef<HTMLDivElement>(null);
   const { data, money: yearMoney } = useMonthlyChanges(year, basis);
   const thisYear = useMonthlyChanges(currentYear(basis), basis);
 
@@ -67,16 +69,17 @@ export function CashFlowPage() {
     );
   }
 
-  const months = yearMoney.months.filter((month) => !month.projected);
-  const finished = months.filter((month) => !month.partial);
-  const shownKey = selected && months.some((month) => month.key === selected) ? selected : (finished.at(-1) ?? months.at(-1))?.key;
-  const shown = months.find((month) => month.key === shownKey);
-  const changes = new Map(data.rows.map((row) => [row.key, row]));
+  const rows = data.rows;
+  const finished = rows.filter((row) => !row.partial);
+  const shownKey = selected && rows.some((row) => row.key === selected) ? selected : (finished.at(-1) ?? rows.at(-1))?.key;
+  const shownRow = rows.find((row) => row.key === shownKey);
+  const shownMonth = shownKey ? data.flows.get(shownKey) : undefined;
   const recent = thisYear.data?.rows.slice(-2) ?? [];
   const invested = yearMoney.year.sip + yearMoney.year.lump;
-  const rows = data.rows;
-  const sum = (pick: (row: MonthChange) => number) => rows.reduce((total, row) => total + pick(row), 0);
+  const label = yearName(year, basis);
+  const running = yearMoney.months.some((month) => month.partial || month.projected);
   const viewName = memberId === null ? null : (members.find((member) => member.id === memberId)?.name ?? null);
+  const addIncome = () => setEditing({ record: null });
 
   return (
     <div className="print-area space-y-5">
@@ -88,7 +91,7 @@ export function CashFlowPage() {
               Add your take-home salary (and rent, pension or other income) to see what's left after investing, EMIs and premiums, and how much of
               your income you save.
             </span>
-            <Button size="sm" className="no-print" onClick={() => setEditing({ record: null })}>
+            <Button size="sm" className="no-print" onClick={addIncome}>
               Add income
             </Button>
           </div>
@@ -96,91 +99,48 @@ export function CashFlowPage() {
       )}
       <div className="grid gap-5 lg:grid-cols-2">
         <CashFlowPanel link={false} />
-        {recent.length === 2 && <MonthSplitPanel last={recent[0]} current={recent[1]} hasIncome={data.hasIncome} />}
-      </div>
-      <Card title={`The months · ${yearName(year, basis)}`} sub="Pick a month to see each payment, and correct its income">
-        <div className="overflow-x-auto">
-          <table className="ledger">
-            <thead>
-              <tr>
-                <th>Month</th>
-                <th className="r">Income</th>
-                <th className="r">Invested</th>
-                <th className="r">EMIs</th>
-                <th className="r">Premiums</th>
-                <th className="r">Spent</th>
-                <th className="r">Earned</th>
-                <th className="r">Net worth change</th>
-              </tr>
-            </thead>
-            <tbody>
-              {[...months].reverse().map((month) => {
-                const outgoings = monthOutgoings(month);
-                const change = changes.get(month.key);
-                return (
-                  <tr
-                    key={month.key}
-                    className={joinClasses("row", month.key === shownKey && "bg-soft")}
-                    aria-selected={month.key === shownKey}
-                    onClick={() => setSelected(month.key)}
-                  >
-                    <td className="font-medium whitespace-nowrap text-ink">
-                      {shortMonthYear(month.key)}
-                      {month.partial ? " · so far" : ""}
-                    </td>
-                    <td className="r">{money(month.income)}</td>
-                    <td className="r">{money(outgoings.invested)}</td>
-                    <td className="r">{money(outgoings.emis)}</td>
-                    <td className="r">{money(outgoings.premiums)}</td>
-                    <td className="r">{money(outgoings.spent)}</td>
-                    <td className="r">{change ? <Delta value={change.earned}>{formatMoneyShort(Math.abs(change.earned))}</Delta> : DASH}</td>
-                    <td className="r">{change ? <Delta value={change.change}>{formatMoneyShort(Math.abs(change.change))}</Delta> : DASH}</td>
-                  </tr>
-                );
-              })}
-            </tbody>
-          </table>
-        </div>
-        {shown && (
-          <div className="border-t border-line p-4">
-            <MonthIncomeList month={shown} rows={yearMoney.rows} />
-          </div>
+        {recent.length === 2 && thisYear.data && (
+          <MonthSplitPanel
+            last={recent[0]}
+            current={recent[1]}
+            month={thisYear.data.flows.get(recent[1].key)}
+            tracks={thisYear.data.assets}
+            hasIncome={thisYear.data.hasIncome}
+            onMonthByMonth={() => monthByMonth.current?.scrollIntoView({ behavior: "smooth", block: "start" })}
+          />
         )}
-      </Card>
-      <div className="grid gap-5 lg:grid-cols-2">
-        <Card
-          title={finished.length === 12 ? yearName(year, basis) : `${yearName(year, basis)} so far`}
-          sub="How much net worth grew: what investments earned, and new money from income or not"
-          pad
-        >
-          {data.rows.length === 0 ? (
+      </div>
+      <div ref={monthByMonth} className="scroll-mt-4">
+        <Card title={`Month by month · ${label}`} sub="How much net worth moved each month, and why. Pick a month to see where it came from." pad>
+          {rows.length === 0 ? (
             <p className="text-[13px] text-muted">Nothing yet.</p>
           ) : (
-            <dl className="m-0 grid grid-cols-2 gap-3 text-[13px]">
-              {(
-                [
-                  ["Net worth change", sum((row) => row.change)],
-                  ["Investments earned", sum((row) => row.earned)],
-                  ["Saved from income", sum((row) => row.fromIncome)],
-                  ["Not from income", sum((row) => row.notFromIncome)],
-                ] as const
-              ).map(([label, amount]) => (
-                <div key={label}>
-                  <dt className="text-[12px] text-muted">{label}</dt>
-                  <dd className="num m-0 text-[16px] font-semibold">
-                    <Delta value={amount}>{formatMoneyShort(Math.abs(amount))}</Delta>
-                  </dd>
-                </div>
-              ))}
-            </dl>
+            <NetWorthChangeByMonth rows={rows} selected={shownKey} onSelect={setSelected} />
           )}
         </Card>
+      </div>
+      {shownRow && (
+        <MonthSources
+          rows={rows}
+          row={shownRow}
+          month={shownMonth}
+          tracks={data.assets}
+          hasIncome={data.hasIncome}
+          historyFailed={data.historyFailed}
+          onSelect={setSelected}
+          onAddIncome={addIncome}
+        />
+      )}
+      {rows.length > 0 && <MonthCards rows={rows} yearLabel={label} running={running} selected={shownKey} onSelect={setSelected} />}
+      {shownMonth && <MonthPayments key={shownMonth.key} month={shownMonth} rows={yearMoney.rows} />}
+      <div className="grid items-start gap-5 lg:grid-cols-2">
+        <YearSoFarCard rows={rows} totals={yearMoney.year} title={running ? `${label} so far` : label} hasIncome={data.hasIncome} />
         <div className="space-y-3">
           <IncomeSourcesCard
             incomes={yearMoney.incomes}
             members={members}
             viewName={viewName}
-            onAdd={() => setEditing({ record: null })}
+            onAdd={addIncome}
             onEdit={(record) => setEditing({ record })}
           />
           {underRecorded(yearMoney.year.income, invested, data.hasIncome) && (

@@ -1,53 +1,86 @@
-import type { MonthChange } from "../finance";
+import type { ReactNode } from "react";
+import type { MonthRecord } from "../dashboard";
+import type { MonthChange, Track } from "../finance";
 import { formatMoneyShort, formatSignedMoney } from "../shell/format";
-import { Badge, Card, Delta } from "../ui";
+import { Badge, Button, Card, Delta } from "../ui";
 import { wealthBadge } from "./cashFlowFigures";
-import { longMonth } from "./monthNames";
+import { HALF_RUPEE, visibleAmount } from "./growthReport";
+import { changeText } from "./monthChart";
+import { dayMonth, longMonth } from "./monthNames";
+import { largestMover } from "./monthSources";
+import { ThreePartBar } from "./ThreePartBar";
+import { earnedNote, fromIncomeNote, notFromIncomeNote } from "./wealthMovedNotes";
 
-/** "Why your wealth moved": this month's change of net worth as earned plus new money. */
-export function MonthSplitPanel({ last, current, hasIncome }: { last: MonthChange; current: MonthChange; hasIncome: boolean }) {
-  const month = longMonth(current.key);
-  const lines: [string, number, string | null][] = [
-    ["Investments earned", current.earned, null],
-    ["From income", current.fromIncome, hasIncome ? null : "add income below to split this"],
-    ["Not from income", current.notFromIncome, current.notFromIncome < 0 ? "more taken out than put in" : "bank balances, gifts, sales"],
-  ];
+export type MonthSplitPanelProps = {
+  last: MonthChange;
+  current: MonthChange;
+  /** This month's money record. */
+  month: MonthRecord | undefined;
+  tracks: readonly Track[];
+  hasIncome: boolean;
+  /** Brings the month-by-month block into view. */
+  onMonthByMonth: () => void;
+};
+
+function Line({ sign, label, note, children }: { sign: string; label: string; note: string | null; children: ReactNode }) {
   return (
-    <Card title="Why your wealth moved" sub="Net worth change = investments earned + new money" right={<Badge>{wealthBadge(current, month)}</Badge>} pad>
+    <div className="flex items-baseline gap-2">
+      <span className="w-3 shrink-0 text-muted">{sign}</span>
+      <dt className="min-w-0 flex-1 text-ink-2">
+        {label}
+        {note && <div className="truncate text-[11.5px] text-muted">{note}</div>}
+      </dt>
+      <dd className="num m-0 font-medium">{children}</dd>
+    </div>
+  );
+}
+
+/** "Why your wealth moved": this month's change of net worth as earned plus new money, and last month's beside it. */
+export function MonthSplitPanel({ last, current, month, tracks, hasIncome, onMonthByMonth }: MonthSplitPanelProps) {
+  const name = longMonth(current.key);
+  const amount = (value: number) => <Delta value={visibleAmount(value)}>{formatSignedMoney(value)}</Delta>;
+  return (
+    <Card title="Why your wealth moved" sub="Net worth change = investments earned + new money" right={<Badge>{wealthBadge(current, name)}</Badge>} pad>
       <dl className="m-0 space-y-2 text-[13px]">
-        <div className="flex justify-between text-muted">
-          <dt>Net worth where {month} started</dt>
-          <dd className="num m-0 text-ink">{formatMoneyShort(current.nwStart)}</dd>
-        </div>
-        {lines.map(([label, amount, note]) => (
-          <div key={label} className="flex items-baseline justify-between gap-3">
-            <dt className="text-ink-2">
-              + {label}
-              {note && <div className="text-[11.5px] text-muted">{note}</div>}
-            </dt>
-            <dd className="num m-0 font-medium">
-              <Delta value={amount}>{formatMoneyShort(Math.abs(amount))}</Delta>
-            </dd>
-          </div>
-        ))}
-        <div className="flex justify-between border-t border-line pt-2 font-semibold text-ink">
-          <dt>= Today</dt>
-          <dd className="num m-0">
-            {formatMoneyShort(current.nwEnd)}{" "}
-            <Delta value={current.change}>
-              {formatMoneyShort(Math.abs(current.change))}
+        <Line sign="" label={`${dayMonth(current.a)} net worth`} note={`where ${name} started`}>
+          <span className="text-ink">{formatMoneyShort(current.nwStart)}</span>
+        </Line>
+        <Line sign="+" label="Investments earned" note={earnedNote(largestMover(tracks, current))}>
+          {amount(current.earned)}
+        </Line>
+        <Line sign="+" label="From income" note={fromIncomeNote(current, month, hasIncome)}>
+          {amount(current.fromIncome)}
+        </Line>
+        <Line sign="+" label="Not from income" note={notFromIncomeNote(current, month)}>
+          {amount(current.notFromIncome)}
+        </Line>
+        <div className="border-t border-line pt-2 font-semibold text-ink">
+          <Line sign="=" label={`Today · ${dayMonth(current.b)}`} note={null}>
+            <span className="text-ink">{formatMoneyShort(current.nwEnd)}</span>{" "}
+            <Delta value={visibleAmount(current.change)}>
+              {changeText(visibleAmount(current.change))}
               {current.partial ? " so far" : ""}
             </Delta>
-          </dd>
+          </Line>
         </div>
       </dl>
       <p className="mt-2 text-[12px] text-muted">
-        {current.borrowed > 0.5 ? `Borrowed ${formatMoneyShort(current.borrowed)}: not counted.` : "Borrowed: none."} Loans never count as growth.
+        {current.borrowed >= HALF_RUPEE ? `Borrowed ${formatMoneyShort(current.borrowed)}: not counted.` : "Borrowed: none."} Loans never count as growth.
       </p>
-      <p className="mt-2 border-t border-line pt-2 text-[12px] text-muted">
-        {longMonth(last.key)} {formatSignedMoney(last.change)} · Investments earned {formatSignedMoney(last.earned)} · From income{" "}
-        {formatSignedMoney(last.fromIncome)} · Not from income {formatSignedMoney(last.notFromIncome)}
-      </p>
+      <div className="mt-3 space-y-1.5 border-t border-line pt-3 text-[12px] text-muted">
+        <div className="flex items-center gap-3">
+          <span className="font-medium text-ink">{longMonth(last.key)}</span>
+          <Delta value={visibleAmount(last.change)}>{changeText(visibleAmount(last.change))}</Delta>
+          <ThreePartBar figures={last} className="flex-1" />
+          <Button size="sm" variant="ghost" className="no-print" onClick={onMonthByMonth}>
+            Month by month
+          </Button>
+        </div>
+        <p className="num">
+          Investments earned {formatSignedMoney(last.earned)} · From income {formatSignedMoney(last.fromIncome)} · Not from income{" "}
+          {formatSignedMoney(last.notFromIncome)} · net worth {formatMoneyShort(last.nwEnd)} at {dayMonth(last.b)}
+        </p>
+      </div>
     </Card>
   );
 }

@@ -1,8 +1,9 @@
 // The cash-flow page's words and totals: the month's badge, the income
 // totals, the under-recorded warning and what a month correction saves.
 import { incomeAmountOn, incomeDates, type IncomeRecord, type MonthChange } from "../finance";
-import { addDays, MONTH_ABBR, parseAmount } from "../shell/format";
+import { addDays, parseAmount } from "../shell/format";
 import { HALF_RUPEE } from "./growthReport";
+import { dayMonth } from "./monthNames";
 
 const monthsPerPayment: Record<string, number> = { monthly: 1, quarterly: 3, "half-yearly": 6 };
 
@@ -59,7 +60,7 @@ export function sourceTiming(record: IncomeRecord, today: string, frequencyLabel
   if (record.end && record.end < today) return `${frequencyLabel} · ended`;
   const horizon = addDays(today, 400);
   const next = incomeDates(record, horizon).find((day) => day >= today);
-  const timing = next ? `next ${Number(next.slice(8, 10))} ${MONTH_ABBR[Number(next.slice(5, 7)) - 1]}` : `since ${date(record.start)}`;
+  const timing = next ? `next ${dayMonth(next)}` : `since ${date(record.start)}`;
   const raise = record.raises.at(-1);
   return `${frequencyLabel} · ${timing}${raise ? ` · last raise ${date(raise.from)}` : ""}`;
 }

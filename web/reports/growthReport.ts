@@ -5,6 +5,9 @@ import { addLoanFlows, type PortfolioTracks, type Track, tracksXirr, type YearBa
 /** Amounts smaller than this are rounding, not money. */
 export const HALF_RUPEE = 0.5;
 
+/** An amount as the screens show it: under half a rupee it is a plain, uncoloured zero. */
+export const visibleAmount = (amount: number) => (Math.abs(amount) < HALF_RUPEE ? 0 : amount);
+
 export type GrowthTotals = { saved: number; growth: number; netIn: number; borrowed: number; repaid: number };
 
 export type GrowthReport = {
