@@ -1,9 +1,22 @@
 // Deposits and fixed income on the demo family: the fixed-income page's
 // blocks and figures against the finance engine on the same ledger, the
-// maturity ladder filtering the deposit tables, and a deposit's page.
+// maturity ladder filtering the deposit tables, and a deposit's page with its
+// terms, renewal and rate check.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { assetTypeOf, computePortfolio, loadPortfolioData, type Portfolio } from "../web/finance";
+import { rateCheckOf } from "../web/assetPages/deposits/rateCheck";
+import { type RollingComparisonText, rollingComparisonText } from "../web/assetPages/deposits/rollingComparisonText";
+import {
+  assetTypeOf,
+  builtInBanks,
+  computePortfolio,
+  fdSummary,
+  loadPortfolioData,
+  loadUserRateCards,
+  matchBank,
+  mergeRateCards,
+  type Portfolio,
+} from "../web/finance";
 import { saveAsset } from "../web/shell/data";
 import { formatMoney } from "../web/shell/format";
 import { hostBridge } from "../web/testing/devhost";
@@ -132,7 +145,58 @@ describe("a deposit's page", () => {
   });
 });
 
+/** The engine's rolling comparison for a deposit, on the cards the ledger holds now. */
+const rollingOf = (app: App, id: number): Promise<RollingComparisonText | null> =>
+  throughHost(app, async () => {
+    const m = (await engine(app)).manual.find((each) => each.asset.id === id)!;
+    const banks = mergeRateCards(builtInBanks, await loadUserRateCards());
+    const bank = matchBank(m.asset.institution ?? "", banks)!;
+    return rollingComparisonText(rateCheckOf(fdSummary(m.data, DEMO_TODAY).terms, false, bank, "domestic", banks, "quarterly", DEMO_TODAY).holding, bank);
+  });
+
 describe("the rate check", () => {
+  it("details the renewal on HDFC Bank's card and the same money rolled at one length", async () => {
+    const id = app().family!.assets.ashaFd.id;
+    const rolling = await rollingOf(app(), id);
+    const { page, expectNoProblems } = await app().open(`/fixed/${id}`);
+    const check = block(page, "Rate check");
+    await check.getByText("HDFC Bank domestic rate cards · general rates, before tax").waitFor();
+    expect(await check.locator("strong").first().innerText()).toBe("18 months at 6.55%");
+    await check.getByRole("button", { name: "Show details" }).click();
+
+    await check.getByRole("heading", { name: "At renewal on 20 Nov 2027" }).waitFor();
+    const best = check.locator("p", { has: page.locator("strong", { hasText: "18 months at 6.55%" }) }).first();
+    expect(await best.innerText()).toMatch(
+      /^18 months at 6\.55% pays the most on HDFC Bank's domestic card: about ₹[\d.]+ L on 20 May 2029 from ₹[\d.]+ L\. A 1-year FD at 5\.90% only comes out ahead if 1-year rates are above \d\.\d\d% when it matures in Nov 2028\.$/,
+    );
+    await check.getByText("From the card as of 4 Nov 2026. Expect it to change before the renewal.", { exact: true }).waitFor();
+    await check.getByText("HDFC Bank by length: 1 year 5.90% · 15 months 6.40% · 18 months 6.55% · 21 months 6.15% · 5 years 1 day 6.00%", { exact: true }).waitFor();
+    await check.getByText("Other banks for 18 months: Kotak Mahindra Bank 6.30% · State Bank of India 6.20%", { exact: true }).waitFor();
+
+    await check.getByRole("heading", { name: "The same money, rolled at one length" }).waitFor();
+    expect(rolling).toMatchObject({ kind: "table", sentence: "The terms you chose did as well as any single length on HDFC Bank's cards." });
+    if (rolling?.kind !== "table") throw new Error("no rolling comparison for the demo FD");
+    await check.getByText(rolling.sentence, { exact: true }).waitFor();
+    await check.getByRole("columnheader", { name: "Worth on 15 Dec 2026" }).waitFor();
+    const rows = check.locator("table").last().locator("tbody tr");
+    const cells = await Promise.all((await rows.all()).map((row) => row.locator("td").allInnerTexts()));
+    expect(cells).toEqual(rolling.rows.map((row) => [row.label, row.value, row.against ?? ""]));
+    expect(rolling.rows.map((row) => row.label)).toEqual(["The terms you chose", "Rolling 1 year FDs", "Rolling 2 years FDs", "Rolling 3 years FDs", "Rolling 5 years FDs"]);
+    await page.waitForLoadState("networkidle");
+    await check.evaluate((section) => section.scrollIntoView({ block: "start" }));
+    await screenshots(page, "deposits", "rate-check-details");
+    expectNoProblems();
+  });
+
+  it("skips the rolling comparison for a deposit that pays its interest out", async () => {
+    const { page, expectNoProblems } = await app().open(`/fixed/${app().family!.assets.kamalaFd.id}`);
+    const check = block(page, "Rate check");
+    await check.getByRole("button", { name: "Show details" }).click();
+    await check.getByText("The whole-holding comparison needs the interest reinvested, and this FD pays its interest out.", { exact: true }).waitFor();
+    expect(await check.getByRole("heading", { name: "The same money, rolled at one length" }).count()).toBe(0);
+    expectNoProblems();
+  });
+
   it("leads an unknown bank's deposit to a new rate card, and judges the deposit by the saved card", async () => {
     const id = await throughHost(app(), () =>
       saveAsset({
