@@ -8,6 +8,7 @@ import type { AssetPageContext } from "../assetPageContext";
 import { AssetDetailView } from "../AssetDetailView";
 import { EditFdTermDialog } from "./EditFdTermDialog";
 import { FdRateCheck } from "./FdRateCheck";
+import { termsSub } from "./depositTerms";
 import { FdTermsTable } from "./FdTermsTable";
 import { RedeemFdDialog } from "./RedeemFdDialog";
 import { RenewFdDialog } from "./RenewFdDialog";
@@ -21,6 +22,8 @@ export function DepositPage(context: AssetPageContext) {
   const toast = useToast();
   const [dialog, setDialog] = useState<Dialog>(null);
   const closed = m.asset.is_closed === 1;
+  // Rate cards are banks', so the rate check and term corrections are for bank FDs; a post-office deposit lists its terms only.
+  const fixed = m.asset.type === "fd";
   const data = m.asset.type === "small_saving" ? withPostOfficeDefaults(m.data) : m.data;
   const summary = fdSummary(data, today());
   const holding = { ...m, data };
@@ -37,6 +40,7 @@ export function DepositPage(context: AssetPageContext) {
       <div className="mt-5 flex flex-col gap-5">
         <DetailSection
           title="Terms"
+          sub={termsSub(summary.terms.length, m.asset.currency)}
           action={
             !closed && (
               <span className="inline-flex gap-2">
@@ -50,9 +54,9 @@ export function DepositPage(context: AssetPageContext) {
             )
           }
         >
-          <FdTermsTable summary={summary} onEditTerm={(index) => setDialog({ kind: "term", index })} withFigures={false} />
+          <FdTermsTable summary={summary} onEditTerm={fixed ? (index) => setDialog({ kind: "term", index }) : undefined} withFigures={false} />
         </DetailSection>
-        {m.asset.type === "fd" && <FdRateCheck holding={holding} terms={summary.terms} closed={closed} />}
+        {fixed && <FdRateCheck holding={holding} terms={summary.terms} closed={closed} />}
       </div>
       {dialog?.kind === "renew" && <RenewFdDialog holding={holding} onClose={() => setDialog(null)} onSaved={() => afterWrite("Renewed")} />}
       {dialog?.kind === "redeem" && <RedeemFdDialog holding={holding} onClose={() => setDialog(null)} onSaved={() => afterWrite("Marked as redeemed")} />}

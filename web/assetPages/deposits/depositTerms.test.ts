@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { correctFdTerm, fdSummary, fdValueAfterTds, tdsPolicy } from "../../finance";
-import { addedBadge, heldLine, redeemDefaults, redeemErrors, termEdit, termEditForm } from "./depositTerms";
+import { addedBadge, heldLine, redeemDefaults, redeemErrors, termEdit, termEditForm, termsSub } from "./depositTerms";
 
 const first = { principal: 100_000, rate: 7, start: "2024-06-01", maturity: "2025-06-01", compounding: "quarterly", payout: "cumulative" };
 const renewed = { ...first, principal: 110_000, rate: 7.25, start: "2025-06-01", maturity: "2027-06-01", tds_from: "savings", history: [{ ...first, maturity_value: 107_186, tds: 0, renewed_on: "2025-06-01" }] };
@@ -15,6 +15,18 @@ describe("heldLine", () => {
     expect(heldLine(fdSummary(payout, "2026-06-01"))).toMatch(/^Held 2\.0 years over 1 term · interest paid out ₹[\d,]+ · TDS ₹[\d,]+ \(current term estimated\)$/);
     const compounding = { ...first, account_kind: "nro", maturity: "2027-06-01" };
     expect(heldLine(fdSummary(compounding, "2026-06-01"))).toMatch(/TDS ₹[\d,]+ \(current term estimated\)$/);
+  });
+});
+
+describe("termsSub", () => {
+  it.each([
+    [1, "INR", undefined],
+    [2, "INR", "Each renewal starts a new term"],
+    [1, "USD", "Amounts in USD"],
+    [3, "USD", "Each renewal starts a new term · Amounts in USD"],
+    [1, null, undefined],
+  ])("%d terms in %s", (count, currency, expected) => {
+    expect(termsSub(count, currency)).toBe(expected);
   });
 });
 

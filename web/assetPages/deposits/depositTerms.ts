@@ -19,6 +19,12 @@ export function heldLine(summary: FdSummary): string {
   return line;
 }
 
+/** Under the "Terms" heading: that renewals start terms, and the currency of a deposit not in rupees. */
+export function termsSub(termCount: number, currency: string | null | undefined): string | undefined {
+  const parts = [termCount > 1 && "Each renewal starts a new term", currency && currency !== "INR" && `Amounts in ${currency}`].filter(Boolean);
+  return parts.length > 0 ? parts.join(" · ") : undefined;
+}
+
 /** The money added (+) or taken out (−) at a renewal, in short rupees; null when it rolled over whole. */
 export function addedBadge(added: number): string | null {
   if (Math.round(added) === 0) return null;
