@@ -1,11 +1,16 @@
 // The holding page's panels in Chromium on the demo family: a partly sold
 // share's capital gains against the finance engine, as if sold today and
-// realised, and its dividends with one corrected to what reached the bank.
+// realised, and its dividends with one corrected to what reached the bank;
+// its growth with the same money replayed into other places, against the
+// replay run here on the same flows and histories; a split's bonus shares;
+// a demerger recorded for one member and dismissed for another.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { computePortfolio, fxLookupOrZero, loadHistory, loadPortfolioData } from "../web/finance";
+import { computePortfolio, demergerInType, demergerOutType, fxLookupOrZero, loadHistory, loadPortfolioData, loadPortfolioTracks } from "../web/finance";
+import { benchmarkHistory, type PathChoice, simulatePath } from "../web/investments/panels";
+import { growthGrid } from "../web/investments/panels/holdingGrowth";
 import { positionGains, type PositionGains } from "../web/investments/panels/positionGains";
-import { formatMoney } from "../web/shell/format";
+import { formatDate, formatMoney } from "../web/shell/format";
 import { dbExecute } from "../web/shell/data";
 import { hostBridge } from "../web/testing/devhost";
 import { installBridge } from "../web/testing/installBridge";
@@ -22,6 +27,21 @@ async function engineGains(app: App, instrumentId: number, memberId: number): Pr
     const pos = computePortfolio(raw, null, DEMO_TODAY).positions.find((p) => p.instrument.id === instrumentId && p.memberId === memberId)!;
     const rows = raw.txns.filter((t) => t.instrument_id === instrumentId && t.member_id === memberId);
     return positionGains(pos.instrument, memberId, rows, pos, DEMO_TODAY, fxLookupOrZero(raw, history));
+  } finally {
+    uninstall();
+  }
+}
+
+/** What each path is worth today when the holding's money goes there instead, worked out here as the page does. */
+async function replayedValues(app: App, trackKey: string, choices: PathChoice[]): Promise<{ first: string; values: number[]; lateStarts: (string | null)[] }> {
+  const uninstall = installBridge(hostBridge(app.host.address));
+  try {
+    const { tracks } = await loadPortfolioTracks(null, DEMO_TODAY);
+    const money = tracks.find((track) => track.key === trackKey)!.money;
+    const first = money.map((flow) => flow.date).sort()[0];
+    const grid = growthGrid(first, DEMO_TODAY);
+    const results = await Promise.all(choices.map(async (choice) => simulatePath(money, choice, await benchmarkHistory(choice), DEMO_TODAY, grid)));
+    return { first, values: results.map((result) => result.value), lateStarts: results.map((result) => result.lateStart) };
   } finally {
     uninstall();
   }
@@ -121,5 +141,90 @@ describe("the holding panels", () => {
     expect(row.amount_minor).toBe(-90000);
     if (stored[0].source === "yahoo-dividend") expect(row.note).toMatch(/^Edited for \d+(\.\d+)? units$/);
     expectNoProblems();
+  });
+
+  it("replays a share's money into the index, a fixed rate and the liquid fund's stand-in rate", async () => {
+    const infy = app().family!.instruments.infy;
+    const { page, expectNoProblems } = await app().open(`/investments/${infy.id}-${infy.memberId}`);
+    const growth = section(page, "How it has grown");
+    const nifty: PathChoice = { kind: "symbol", symbol: "^NSEI", label: "Nifty 50 index" };
+    const fixed = (rate: number): PathChoice => ({ kind: "rate", rate, compounding: "quarterly", label: "Fixed deposit" });
+    const liquid: PathChoice = { kind: "rate", rate: 0.065, compounding: "yearly", label: "Liquid fund (6.5%)" };
+    const expected = await replayedValues(app(), `${infy.id}:${infy.memberId}`, [nifty, fixed(0.07), fixed(0.08), liquid]);
+    await growth.getByText(`Since your first investment on ${formatDate(expected.first)} · weekly values`).waitFor();
+    const row = (label: string) => growth.getByRole("row").filter({ hasText: label });
+    const button = (name: string) => growth.getByRole("button", { name, exact: true });
+
+    await button("Nifty 50 index").click();
+    await row("Nifty 50 index").getByText(formatMoney(expected.values[0]), { exact: true }).waitFor();
+    expect(expected.lateStarts[0]).toBe("2024-12-31");
+    await growth.getByText(`Nifty 50 index's history starts ${formatDate("2024-12-31")}.`, { exact: false }).waitFor();
+    await button("Fixed rate").click();
+    await row("Fixed deposit").getByText(formatMoney(expected.values[1]), { exact: true }).waitFor();
+    const rate = growth.getByLabel("Fixed deposit rate (% a year)");
+    await rate.fill("8");
+    await rate.press("Enter");
+    await row("Fixed deposit").getByText(formatMoney(expected.values[2]), { exact: true }).waitFor();
+    await growth.scrollIntoViewIfNeeded();
+    await screenshots(page, "investments", "growth");
+
+    // No liquid fund in the AMFI list: a third choice takes Path C's place as a 6.5 % rate.
+    await button("Liquid fund").click();
+    await row("Liquid fund (6.5%)").getByText(formatMoney(expected.values[3]), { exact: true }).waitFor();
+    expect(await row("Fixed deposit").count()).toBe(0);
+    expect(await button("Fixed rate").getAttribute("aria-pressed")).toBe("false");
+    await button("Nifty 50 index").click();
+    await expect.poll(() => row("Nifty 50 index").count()).toBe(0);
+    await row("Liquid fund (6.5%)").getByRole("button", { name: "Remove path" }).click();
+    await expect.poll(() => growth.getByRole("table").count()).toBe(0);
+    expectNoProblems();
+  });
+
+  it("records a demerger for one member and lets another dismiss it", async () => {
+    const { asha, vikram } = app().family!.members;
+    const days = (close: number) => [
+      { date: "2026-12-14", close: close - 4 },
+      { date: DEMO_TODAY, close },
+    ];
+    app().market.setChart("TATAMOTORS.NS", { days: days(410) });
+    app().market.setChart("TMCV.NS", { days: days(310) });
+    const uninstall = installBridge(hostBridge(app().host.address));
+    let parentId = 0;
+    try {
+      parentId = (await dbExecute("INSERT INTO instruments(kind, name, isin, symbol, exchange, currency) VALUES ('stock', 'Tata Motors Ltd', 'INE155A01022', 'TATAMOTORS.NS', 'NSE', 'INR')")).last_insert_id;
+      await dbExecute("INSERT INTO transactions(instrument_id, member_id, date, type, units, price, amount_minor, source) VALUES (?, ?, '2024-05-02', 'buy', 100, 900, 9000000, 'manual')", [parentId, asha.id]);
+      await dbExecute("INSERT INTO transactions(instrument_id, member_id, date, type, units, price, amount_minor, source) VALUES (?, ?, '2025-01-10', 'buy', 40, 800, 3200000, 'manual')", [parentId, vikram.id]);
+    } finally {
+      uninstall();
+    }
+
+    const asPage = await app().open(`/investments/${parentId}-${asha.id}`);
+    await asPage.page.getByText("You should also hold 100 Tata Motors Ltd (TMCV) shares", { exact: true }).waitFor();
+    await asPage.page.getByText(formatMoney(100 * 310, true), { exact: true }).first().waitFor();
+    await asPage.page.getByText(formatMoney(90_000 * 0.3115), { exact: true }).first().waitFor();
+    await asPage.page.getByText("· 68.85% of your cost", { exact: true }).waitFor();
+    await screenshots(asPage.page, "investments", "demerger");
+    await asPage.page.getByRole("button", { name: "Add 100 TMCV shares" }).click();
+    await asPage.page.getByText("Added 100 TMCV shares", { exact: true }).waitFor();
+    const [child] = await sql<{ id: number }>(app(), "SELECT id FROM instruments WHERE isin = 'INE1TAE01010'");
+    expect(
+      await sql(app(), "SELECT instrument_id, type, units, amount_minor FROM transactions WHERE member_id = ? AND type IN (?, ?) ORDER BY type", [asha.id, demergerInType, demergerOutType]),
+    ).toEqual(
+      [
+        { instrument_id: child.id, type: demergerInType, units: 100, amount_minor: 2_803_500 },
+        { instrument_id: parentId, type: demergerOutType, units: 0, amount_minor: -2_803_500 },
+      ].sort((a, b) => (a.type < b.type ? -1 : 1)),
+    );
+    expect(await sql(app(), "SELECT date, close FROM prices WHERE instrument_id = ? AND source = 'Yahoo' ORDER BY date LIMIT 1", [child.id])).toEqual([{ date: DEMO_TODAY, close: 310 }]);
+    await expect.poll(() => asPage.page.getByRole("button", { name: "Add 100 TMCV shares" }).count()).toBe(0);
+    asPage.expectNoProblems();
+
+    const vikramPage = await app().open(`/investments/${parentId}-${vikram.id}`);
+    await vikramPage.page.getByText("You should also hold 40 Tata Motors Ltd (TMCV) shares", { exact: true }).waitFor();
+    await vikramPage.page.getByRole("button", { name: "I sold them / not mine" }).click();
+    await expect.poll(() => vikramPage.page.getByRole("button", { name: "I sold them / not mine" }).count()).toBe(0);
+    const [dismissed] = await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = 'demergers_dismissed'");
+    expect(JSON.parse(dismissed.value)).toEqual([`tata-motors-2025|${parentId}|${vikram.id}`]);
+    vikramPage.expectNoProblems();
   });
 });

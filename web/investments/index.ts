@@ -15,3 +15,4 @@ export { NoPriceNote, type NoPriceNoteProps } from "./NoPriceNote";
 export { TransactionsTable, type TransactionsTableProps } from "./TransactionsTable";
 export { ExpandAllYears, FyGroupRows, type FyGroupRowsProps } from "./FyGroupRows";
 export { useYearExpansion, type YearExpansion } from "./useYearExpansion";
+export { PathNotTakenDialog, type PathNotTakenDialogProps, type PathStart } from "./panels";

@@ -5,7 +5,9 @@ import { listTransactions } from "../../shell/data";
 import { formatForeignMoney, formatMoney } from "../../shell/format";
 import type { HoldingDetailProps } from "../HoldingDetail";
 import { CapitalGainsPanel } from "./CapitalGainsPanel";
+import { DemergerSuggestion } from "./DemergerSuggestion";
 import { DividendsPanel } from "./DividendsPanel";
+import { HoldingGrowthPanel } from "./HoldingGrowthPanel";
 import { SipsPanel } from "./SipsPanel";
 import { SplitSuggestion } from "./SplitSuggestion";
 
@@ -28,6 +30,19 @@ function HoldingSplit({ pos }: { pos: Position }) {
   return <SplitSuggestion pos={pos} txns={txns.data} onChanged={() => void invalidateAll()} />;
 }
 
+function HoldingDemerger({ pos }: { pos: Position }) {
+  const invalidateAll = useInvalidateAll();
+  const txns = useHoldingTxns(pos);
+  if (!txns.data) return null;
+  return <DemergerSuggestion pos={pos} txns={txns.data} onChanged={() => void invalidateAll()} />;
+}
+
+function HoldingGrowth({ pos }: { pos: Position }) {
+  const txns = useHoldingTxns(pos);
+  if (!txns.data) return null;
+  return <HoldingGrowthPanel pos={pos} txns={txns.data} />;
+}
+
 /** The dividends panel over the holding's own rows, read through the same cache as the page. */
 function HoldingDividends({ pos }: { pos: Position }) {
   const inst = pos.instrument;
@@ -41,6 +56,8 @@ function HoldingDividends({ pos }: { pos: Position }) {
 /** Every panel the holding page hangs off a holding. */
 export function holdingPanels(pos: Position): NonNullable<HoldingDetailProps["panels"]> {
   return {
+    growth: <HoldingGrowth pos={pos} />,
+    demerger: <HoldingDemerger pos={pos} />,
     gains: <CapitalGainsPanel pos={pos} wide={pos.instrument.kind !== "mf" && pos.instrument.kind !== "stock" && pos.instrument.kind !== "etf"} />,
     dividends: <HoldingDividends pos={pos} />,
     sips: <HoldingSips pos={pos} />,

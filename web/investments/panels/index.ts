@@ -11,6 +11,12 @@ export { memberGainsForFy, type MemberSlab, type PositionGains } from "./positio
 export { SipsPanel, type SipsPanelProps } from "./SipsPanel";
 export { SipDialog, type SipDialogProps } from "./SipDialog";
 export { SplitSuggestion, type SplitSuggestionProps } from "./SplitSuggestion";
+export { DemergerSuggestion, type DemergerSuggestionProps } from "./DemergerSuggestion";
+export { HoldingGrowthPanel, type HoldingGrowthPanelProps } from "./HoldingGrowthPanel";
+export { PathNotTakenDialog, type PathNotTakenDialogProps, type PathStart } from "./PathNotTakenDialog";
+export { FundSearch } from "./FundSearch";
+export { RateEdit, type RateEditProps } from "./RateEdit";
+export { useWhatIfSlots, type WhatIfSlot, type WhatIfSlots } from "./useWhatIfSlots";
 export { benchmarkHistory, weeklyHistory } from "./marketHistories";
-export { actualPath, choiceLabel, type Flow, monthEndGrid, type PathChoice, type PathResult, simulatePath, weeklyGrid } from "./whatIfPath";
+export { actualPath, choiceLabel, type Flow, flowsAfter, monthEndGrid, type PathChoice, type PathResult, simulatePath, weeklyGrid } from "./whatIfPath";
 export { benchmarkChoices, liquidChoice, type Benchmark } from "./benchmarkChoices";

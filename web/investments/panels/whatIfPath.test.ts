@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { actualPath, choiceLabel, monthEndGrid, simulatePath, typedRate, weeklyGrid, type PathChoice } from "./whatIfPath";
+import { actualPath, choiceLabel, flowsAfter, monthEndGrid, simulatePath, typedRate, weeklyGrid, type PathChoice } from "./whatIfPath";
 
 const fixed: PathChoice = { kind: "rate", label: "Fixed deposit", rate: 0.07, compounding: "quarterly" };
 
@@ -81,9 +81,24 @@ test.each([
   ["7.5", 0.075],
   ["-49.99", -0.4999],
   ["50", null],
+  ["75", null],
   ["-50", null],
   ["", null],
   ["abc", null],
 ])("typed rate %s is %s", (text, rate) => {
   expect(typedRate(text)).toBe(rate);
+});
+
+describe("flowsAfter", () => {
+  const money = [
+    { date: "2020-01-01", amount: 10_000 },
+    { date: "2022-06-30", amount: 5_000 },
+    { date: "2023-01-01", amount: -2_000 },
+  ];
+  test.each([
+    ["the value then comes first, then the later money", 12_500, [{ date: "2022-06-30", amount: 12_500 }, { date: "2023-01-01", amount: -2_000 }]],
+    ["nothing held then gives only the later money", 0, [{ date: "2023-01-01", amount: -2_000 }]],
+  ])("%s", (_, valueThen, flows) => {
+    expect(flowsAfter({ value: () => valueThen, money }, "2022-06-30")).toEqual(flows);
+  });
 });

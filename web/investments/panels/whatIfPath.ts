@@ -122,6 +122,12 @@ export function actualPath(flows: readonly Flow[], valueOn: (date: string) => nu
   return { points, value, invested, withdrawn, gain: value + withdrawn - invested, xirr: xirr(cashFlows), shortfall: 0, lateStart: null };
 }
 
+/** Starting at a past date (a maturity): the holding's value then, put in on that day, and the money after it. */
+export function flowsAfter(track: { value: (date: string) => number; money: readonly Flow[] }, date: string): Flow[] {
+  const start = track.value(date);
+  return [...(start > 0 ? [{ date, amount: start }] : []), ...track.money.filter((flow) => flow.date > date)];
+}
+
 export function choiceLabel(choice: PathChoice | null, fallback: string): string {
   if (!choice) return fallback;
   return choice.kind === "rate" ? `${choice.label} ${(choice.rate * 100).toFixed(2)}%` : choice.label;

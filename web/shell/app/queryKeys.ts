@@ -22,6 +22,14 @@ export const queryKeys = {
   dividends: (symbol: string) => ["dividends", symbol] as const,
   /** A symbol's weekly closes from the quote service, for the page's life. */
   holdingSeries: (symbol: string) => ["holding-series", symbol] as const,
+  /** A holding's price history for its growth chart: daily NAV for a fund, weekly closes otherwise. */
+  growthSeries: (kind: string, amfiCode: string | null, symbol: string | null) => ["holding-series", kind, amfiCode, symbol] as const,
+  /** The liquid fund the what-if paths compare against, from the AMFI list. */
+  liquidFund: ["liquid-fund"] as const,
+  /** One symbol's quote from the quote service. */
+  quote: (symbol: string) => ["quote", symbol] as const,
+  /** The setting `demergers_dismissed`, read as a set; under "settings" so writes refresh it. */
+  demergersDismissed: ["settings", "demergers_dismissed"] as const,
   /** The setting `splits_dismissed`, read as a list; under "settings" so writes refresh it. */
   splitsDismissed: ["settings", "splits_dismissed"] as const,
   members: ["members"] as const,
