@@ -107,6 +107,7 @@ describe("a deposit's page", () => {
     const terms = block(page, "Terms");
     await terms.getByText("Renewed", { exact: true }).waitFor();
     await terms.getByText("Active", { exact: true }).waitFor();
+    await terms.getByText("Each renewal starts a new term", { exact: true }).waitFor();
     await page.waitForLoadState("networkidle");
     await terms.scrollIntoViewIfNeeded();
     await screenshots(page, "deposits", "detail");
@@ -141,6 +142,28 @@ describe("a deposit's page", () => {
     await page.getByText("Renewal undone", { exact: true }).first().waitFor();
     await expect.poll(async () => (await storedFd(id)).history.length).toBe(1);
     expect(await storedFd(id)).toMatchObject({ principal: before.principal, rate: before.rate, start: before.start, maturity: before.maturity });
+    expectNoProblems();
+  });
+});
+
+describe("a post-office deposit's page", () => {
+  it("lists its terms with neither corrections nor a rate check", async () => {
+    const first = { principal: 1_00_000, rate: 7.7, start: "2020-04-01", maturity: "2025-04-01" };
+    const id = await throughHost(app(), () =>
+      saveAsset({
+        member_id: app().family!.assets.ashaFd.memberId,
+        type: "small_saving",
+        name: "NSC at the post office",
+        institution: "India Post",
+        data: { scheme: "NSC", ...first, principal: 1_40_000, start: "2025-04-01", maturity: "2030-04-01", history: [{ ...first, maturity_value: 1_44_903, renewed_on: "2025-04-01" }] },
+      }),
+    );
+    const { page, expectNoProblems } = await app().open(`/fixed/${id}`);
+    const terms = block(page, "Terms");
+    await terms.getByText("Renewed", { exact: true }).waitFor();
+    await terms.getByText("Each renewal starts a new term", { exact: true }).waitFor();
+    expect(await terms.getByRole("button", { name: "Correct term 1" }).count()).toBe(0);
+    expect(await page.getByRole("heading", { name: "Rate check" }).count()).toBe(0);
     expectNoProblems();
   });
 });
