@@ -9,7 +9,7 @@ import { afterAll, afterEach, describe, expect, it } from "vitest";
 import { hostRequest } from "../web/testing/devhost";
 import { launchChromium, type Browser } from "./support/chromium";
 import { startDevhost, type DevhostOptions, type RunningDevhost } from "./support/devhost";
-import { startFakeGoogle, type FakeGoogle } from "./support/fakeGoogle";
+import { startFakeGoogle, type FakeGoogle } from "../web/testing/fakeGoogle";
 import { watchPage, type WatchedPage } from "./support/problems";
 import { SCREENSHOT_SIZE, SMALL_WINDOW, screenshots } from "./support/screenshots";
 import { startOnce } from "./support/startOnce";
@@ -213,12 +213,15 @@ describe("the vault screens", () => {
 
   it("restores from Google Drive: sign in, list, restore, and the computer stays connected", async () => {
     const google: FakeGoogle = await startFakeGoogle();
-    running.push({ stop: google.close });
+    running.push({ stop: google.stop });
     const archive = await archiveOf("drive password");
-    google.files.push(
-      { id: "file-old", name: "corvane-backup-old.zip", createdTime: "2026-01-04T08:15:00Z", computer: "asha-desktop", content: Buffer.from("not used") },
-      { id: "file-new", name: "corvane-backup-new.zip", createdTime: "2026-03-09T19:40:00Z", computer: "asha-laptop", content: await readFile(archive) },
-    );
+    google.addFile({ name: "corvane-backup-old.zip", createdTime: "2026-01-04T08:15:00Z", appProperties: { computer: "asha-desktop" }, bytes: Buffer.from("not used") });
+    const newest = google.addFile({
+      name: "corvane-backup-new.zip",
+      createdTime: "2026-03-09T19:40:00Z",
+      appProperties: { computer: "asha-laptop" },
+      bytes: await readFile(archive),
+    });
     const at = await lockedLedger("current password", { endpoints: google.endpoints });
     const { page, expectNoProblems } = await openPage(at);
     await heading(page, "Welcome back");
@@ -231,11 +234,11 @@ describe("the vault screens", () => {
     let consentUrl: string | undefined;
     for (let i = 0; i < 100 && !consentUrl; i++) {
       const opened = (await hostRequest(at.address, "GET", "/test/opened")) as string[];
-      consentUrl = opened.find((each) => each.startsWith(`${google.url}/o/oauth2/v2/auth?`));
+      consentUrl = opened.find((each) => each.startsWith(`${google.endpoints.google_auth}/o/oauth2/v2/auth?`));
       if (!consentUrl) await new Promise((done) => setTimeout(done, 100));
     }
     expect(consentUrl).toBeDefined();
-    await google.consent(consentUrl!);
+    expect(await google.playBrowser(consentUrl!)).toContain("Corvane is connected to Google Drive");
 
     const table = page.getByRole("table");
     await table.waitFor();
@@ -254,7 +257,7 @@ describe("the vault screens", () => {
     await page.getByRole("button", { name: "Lock now" }).waitFor();
     expect(await setting(at, "family_name")).toBe("Made with drive password");
     await page.getByText(/^Backup · Drive · /).waitFor();
-    expect(google.requests).toContain("GET /drive/v3/files/file-new");
+    expect(google.requests()).toContain(`GET /drive/v3/files/${newest}`);
     expectNoProblems();
   });
 });

@@ -8,6 +8,7 @@
 // then does what the user's browser would: it asks this fake's sign-in page,
 // which sends it on to the host's loopback redirect with a code, as Google does
 // once the user agrees.
+import { createHash } from "node:crypto";
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
 
@@ -29,6 +30,8 @@ export type FakeGoogle = {
   playBrowser(signInAddress: string): Promise<string>;
   /** Whether a refresh token was revoked (a disconnect). */
   revoked(): string[];
+  /** Every request as "<METHOD> <path>" (the path after the service's prefix), in order. */
+  requests(): string[];
   stop(): Promise<void>;
 };
 
@@ -39,6 +42,9 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
   const files: FakeDriveFile[] = [];
   const uploads = new Map<string, { metadata: { name?: string; appProperties?: Record<string, string> }; total: number; received: Buffer[] }>();
   const revoked: string[] = [];
+  const requests: string[] = [];
+  // A code is good once, and only with the client, redirect and PKCE verifier it was granted for.
+  const grants = new Map<string, { clientId: string; redirect: string; challenge: string }>();
   let next = 1;
   let base = "";
 
@@ -54,20 +60,34 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
     const url = new URL(`/${rest.join("/")}`, "http://fake");
     const json = (status: number, value: unknown) => send(response, status, { "Content-Type": "application/json" }, JSON.stringify(value));
     const authorised = request.headers.authorization === `Bearer ${ACCESS_TOKEN}`;
+    requests.push(`${request.method} ${url.pathname}`);
 
     switch (service as GoogleService) {
       case "google_auth": {
         const redirect = url.searchParams.get("redirect_uri");
         if (url.pathname !== "/o/oauth2/v2/auth" || !redirect) return json(400, { error: "invalid_request" });
+        const code = `fake-code-${next++}`;
+        grants.set(code, {
+          clientId: url.searchParams.get("client_id") ?? "",
+          redirect,
+          challenge: url.searchParams.get("code_challenge") ?? "",
+        });
         const answer = new URL(redirect);
-        answer.searchParams.set("code", "fake-code");
+        answer.searchParams.set("code", code);
         answer.searchParams.set("state", url.searchParams.get("state") ?? "");
         return send(response, 302, { Location: answer.toString() }, "");
       }
       case "google_token": {
         const form = new URLSearchParams(body.toString("utf8"));
         const grant = form.get("grant_type");
-        if (grant === "authorization_code" && form.get("code") === "fake-code" && form.get("code_verifier")) {
+        const granted = grants.get(form.get("code") ?? "");
+        grants.delete(form.get("code") ?? "");
+        const matches =
+          granted !== undefined &&
+          granted.clientId === form.get("client_id") &&
+          granted.redirect === form.get("redirect_uri") &&
+          granted.challenge === createHash("sha256").update(form.get("code_verifier") ?? "").digest("base64url");
+        if (grant === "authorization_code" && matches) {
           return json(200, { access_token: ACCESS_TOKEN, expires_in: 3600, refresh_token: REFRESH_TOKEN, token_type: "Bearer" });
         }
         if (grant === "refresh_token" && form.get("refresh_token") === REFRESH_TOKEN) {
@@ -142,6 +162,7 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
     addFile,
     playBrowser: async (signInAddress) => (await fetch(signInAddress)).text(),
     revoked: () => [...revoked],
+    requests: () => [...requests],
     stop: () =>
       new Promise<void>((stopped, failed) => {
         server.closeAllConnections();
