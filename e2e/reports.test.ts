@@ -1,7 +1,8 @@
 // The reports in Chromium on the demo family: the growth report's figures
 // against the finance engine on the same ledger, its basis switch, its quiet
 // history update on the first visit, and its print to A4; the cash-flow page
-// with its income totals, month corrections and income dialog.
+// with its income totals, month chart, month corrections and income dialog;
+// the tax page's typed amounts and the lots about to turn long-term.
 import { execFileSync } from "node:child_process";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
@@ -9,12 +10,14 @@ import { incomeFromRow, loadPortfolioTracks } from "../web/finance";
 import { incomeTotals } from "../web/reports/cashFlowFigures";
 import { listIncome } from "../web/shell/data";
 import { growthReport } from "../web/reports/growthReport";
-import { formatMoney, formatMoneyShort } from "../web/shell/format";
+import { formatDate, formatMoney, formatMoneyShort } from "../web/shell/format";
 import { hostBridge } from "../web/testing/devhost";
 import { installBridge } from "../web/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { reportPath } from "./support/paths";
-import { screenshots } from "./support/screenshots";
+import { loadCapitalGains } from "../web/investments/panels/useCapitalGains";
+import { turningLongTerm } from "../web/reports/turningLongTerm";
+import { screenshots, SMALL_WINDOW } from "./support/screenshots";
 
 /** Runs page code in node against the app's ledger, the bridge removed again afterwards. */
 async function throughHost<T>(app: App, work: () => Promise<T>): Promise<T> {
@@ -64,6 +67,10 @@ describe("the growth report", () => {
     expect(total).toContain(formatMoneyShort(report.totals.saved));
     await page.getByRole("heading", { name: "Loans and net worth" }).waitFor();
     await screenshots(page, "reports", "growth");
+    await screenshots(page, "reports", "growth-small", { size: SMALL_WINDOW });
+    // The numbers fit their card: nothing scrolls sideways at the usual width.
+    const numbers = page.locator("section").filter({ has: page.getByRole("heading", { name: "The numbers" }) }).locator(".overflow-x-auto");
+    expect(await numbers.evaluate((box) => box.scrollWidth - box.clientWidth)).toBeLessThanOrEqual(0);
 
     // A year opens into its classes, members and movers.
     await yearRows(page).nth(1).click();
@@ -131,7 +138,9 @@ describe("the cash-flow page", () => {
     for (const record of records) await page.getByText(record.name, { exact: true }).first().waitFor();
     await page.getByRole("heading", { name: "Why your wealth moved" }).waitFor();
     await page.getByText("The months · FY 2026-27").waitFor();
+    await page.getByRole("heading", { name: "Month by month · FY 2026-27" }).waitFor();
     await screenshots(page, "reports", "cashflow");
+    await screenshots(page, "reports", "cashflow-small", { size: SMALL_WINDOW });
     await page.getByRole("button", { name: "Calendar year" }).click();
     await page.getByText("The months · 2026").waitFor();
     await page.getByRole("button", { name: "Financial year" }).click();
@@ -141,10 +150,37 @@ describe("the cash-flow page", () => {
     expectNoProblems();
   });
 
+  it("shows the month picked on the chart, with where its change came from and where its money went", async () => {
+    const { page, expectNoProblems } = await app().open("/cashflow");
+    // The last finished month is shown first.
+    await page.getByRole("heading", { name: "Where November's change came from" }).waitFor();
+    const october = page.getByRole("button", { name: /^October: [▲▼] / });
+    await october.click();
+    await page.getByRole("heading", { name: "Where October's change came from" }).waitFor();
+    expect(await october.getAttribute("aria-pressed")).toBe("true");
+    const card = page.getByRole("button", { name: /^Oct 2026/ });
+    await card.getByText("shown above").waitFor();
+    expect(await page.getByLabel("Month", { exact: true }).inputValue()).toBe("2026-10");
+    await page.getByRole("button", { name: "October 2026: each payment, and correct its income ›" }).click();
+    await page.getByText("Income · October 2026").waitFor();
+    await page.getByText("Where it went", { exact: true }).waitFor();
+    await page.getByText(/^SIPs & regular · /).waitFor();
+    await page.getByText("Spent (worked out)").waitFor();
+    await page.getByRole("heading", { name: "Where October's change came from" }).scrollIntoViewIfNeeded();
+    await screenshots(page, "reports", "cashflow-months");
+    await screenshots(page, "reports", "cashflow-months-small", { size: SMALL_WINDOW });
+
+    // The month picker of the block switches it too.
+    await page.getByLabel("Month", { exact: true }).selectOption("2026-09");
+    await page.getByRole("heading", { name: "Where September's change came from" }).waitFor();
+    expectNoProblems();
+  });
+
   it("refuses an income correction that is not an amount and keeps the month", async () => {
     const { page, expectNoProblems } = await app().open("/cashflow");
     const salary = app().family!.income.ashaSalary.name;
     const before = await salaryData();
+    await page.getByRole("button", { name: "November 2026: each payment, and correct its income ›" }).click();
     await page.getByText("Income · November 2026").waitFor();
     const entry = page.locator("li").filter({ hasText: salary }).filter({ has: page.getByRole("button", { name: "Correct" }) });
     await entry.getByRole("button", { name: "Correct" }).click();
@@ -213,9 +249,30 @@ describe("the tax page", () => {
     const text = await printedText(page, "reports-tax.pdf");
     expect(text).toContain("Tax planner");
     expect(text).toContain("Interest income");
+    await screenshots(page, "reports", "tax-small", { size: SMALL_WINDOW });
+    expectNoProblems();
+  });
+
+  it("lists the lots with a gain that turn long-term in the next 60 days", async () => {
+    const { page, expectNoProblems } = await app().open("/tax");
+    const asha = app().family!.members.asha;
+    const gains = await throughHost(app(), loadCapitalGains);
+    const soon = turningLongTerm(gains.positions, asha.id, DEMO_TODAY);
+    expect(soon.length).toBeGreaterThan(0);
+    await page.getByText(`Worked out per person · ${asha.name}`).waitFor();
     await page.getByRole("button", { name: "Capital gains" }).click();
     await page.getByText("Estimated tax").first().waitFor();
+    const list = page.locator("section").filter({ has: page.getByRole("heading", { name: "Turning long-term in the next 60 days" }) });
+    await list.getByText("Waiting until then moves the gain to the lower long-term rate").waitFor();
+    const rows = list.locator("tbody tr");
+    await expect.poll(() => rows.count()).toBe(soon.length);
+    const first = await rows.first().innerText();
+    expect(first).toContain(formatDate(soon[0].buyDate));
+    expect(first).toContain(formatDate(soon[0].longOn));
+    expect(first).toContain(formatMoney(soon[0].gain));
+    await list.scrollIntoViewIfNeeded();
     await screenshots(page, "reports", "tax-gains");
+    await screenshots(page, "reports", "tax-gains-small", { size: SMALL_WINDOW });
     expectNoProblems();
   });
 });

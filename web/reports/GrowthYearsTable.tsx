@@ -102,7 +102,8 @@ function YearRow({ row, scale, open, onToggle }: YearRowProps) {
       <td className="r">{formatMoneyShort(row.nwStart)}</td>
       <td className="r">
         {formatMoneyShort(row.saved)}
-        {note && <div className="text-[11px] text-muted">{note}</div>}
+        {/* The cell keeps its figure on one line; its note wraps so the rise bars keep their column. */}
+        {note && <div className="text-[11px] whitespace-normal text-muted">{note}</div>}
       </td>
       <td className="r">
         <Delta value={row.growth}>{formatMoneyShort(Math.abs(row.growth))}</Delta>

@@ -2,7 +2,6 @@ import type { MonthChange } from "../finance";
 import { DASH, formatMoneyShort, formatSignedMoney, MONTH_ABBR } from "../shell/format";
 import { Badge, Card, Delta, joinClasses } from "../ui";
 import { HALF_RUPEE, visibleAmount } from "./growthReport";
-import { changeText } from "./monthChart";
 import { shortMonthYear } from "./monthNames";
 import { ThreePartBar } from "./ThreePartBar";
 import { yearChange } from "./yearSoFar";
@@ -60,7 +59,7 @@ export function MonthCards({ rows, yearLabel, running, selected, onSelect }: Mon
                 {isSelected && <span className="text-[11px] text-muted">shown above</span>}
               </div>
               <div className="num mt-1 text-[15px] font-semibold">
-                <Delta value={visibleAmount(row.change)}>{changeText(visibleAmount(row.change))}</Delta>
+                <Delta value={visibleAmount(row.change)}>{formatMoneyShort(Math.abs(row.change))}</Delta>
               </div>
               <div className="num text-[11.5px] text-muted">
                 {formatMoneyShort(row.nwStart)} → {formatMoneyShort(row.nwEnd)}

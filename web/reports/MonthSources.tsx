@@ -3,6 +3,7 @@ import type { MonthRecord } from "../dashboard";
 import type { MonthChange, Track } from "../finance";
 import { DASH, formatMoneyShort, formatPct } from "../shell/format";
 import { Card, Delta, joinClasses, Select } from "../ui";
+import { visibleAmount } from "./growthReport";
 import { changeText } from "./monthChart";
 import { longMonth, shortMonthYear } from "./monthNames";
 import { classTiles, type ClassTile, historyWarning, monthMovers, newMoneyBox } from "./monthSources";
@@ -56,7 +57,7 @@ export function MonthSources({ rows, row, month, tracks, hasIncome, historyFaile
         <div className="min-w-0 space-y-3">
           <div className="text-[13px] text-ink-2">
             Investments earned ·{" "}
-            <Delta value={row.earned} className="font-semibold">
+            <Delta value={visibleAmount(row.earned)} className="font-semibold">
               {formatMoneyShort(Math.abs(row.earned))}
             </Delta>
             {row.ret != null && <span className="text-muted"> · {signedPct(row.ret)} for the month</span>}
@@ -129,7 +130,7 @@ export function MonthSources({ rows, row, month, tracks, hasIncome, historyFaile
                     <span className="min-w-0 flex-1 truncate text-ink" title={figures.track.label}>
                       {shortName(figures.track.label)}
                     </span>
-                    <Delta value={figures.growth} className="num shrink-0 whitespace-nowrap">
+                    <Delta value={visibleAmount(figures.growth)} className="num shrink-0 whitespace-nowrap">
                       {formatMoneyShort(Math.abs(figures.growth))}
                     </Delta>
                   </li>
@@ -161,7 +162,7 @@ function ClassTileButton({ tile, open, onToggle }: { tile: ClassTile; open: bool
         {tile.label}
       </div>
       <div className="num truncate text-[12px]">
-        <Delta value={tile.growth}>{formatMoneyShort(Math.abs(tile.growth))}</Delta>
+        <Delta value={visibleAmount(tile.growth)}>{formatMoneyShort(Math.abs(tile.growth))}</Delta>
         {tile.ret != null && (
           <span className="text-muted">
             {" "}
@@ -203,7 +204,7 @@ function TileHoldings({ tile, stale }: { tile: ClassTile; stale: readonly string
               <td className="r">{formatMoneyShort(figures.start)}</td>
               <td className="r">{formatMoneyShort(figures.netIn)}</td>
               <td className="r">
-                <Delta value={figures.growth}>{formatMoneyShort(Math.abs(figures.growth))}</Delta>
+                <Delta value={visibleAmount(figures.growth)}>{formatMoneyShort(Math.abs(figures.growth))}</Delta>
               </td>
               <td className="r">
                 {figures.ret == null ? DASH : signedPct(figures.ret)}

@@ -5,7 +5,6 @@ import { formatMoneyShort, formatSignedMoney } from "../shell/format";
 import { Badge, Button, Card, Delta } from "../ui";
 import { wealthBadge } from "./cashFlowFigures";
 import { HALF_RUPEE, visibleAmount } from "./growthReport";
-import { changeText } from "./monthChart";
 import { dayMonth, longMonth } from "./monthNames";
 import { largestMover } from "./monthSources";
 import { ThreePartBar } from "./ThreePartBar";
@@ -38,9 +37,10 @@ function Line({ sign, label, note, children }: { sign: string; label: string; no
 /** "Why your wealth moved": this month's change of net worth as earned plus new money, and last month's beside it. */
 export function MonthSplitPanel({ last, current, month, tracks, hasIncome, onMonthByMonth }: MonthSplitPanelProps) {
   const name = longMonth(current.key);
-  const amount = (value: number) => <Delta value={visibleAmount(value)}>{formatSignedMoney(value)}</Delta>;
+  const amount = (value: number) => <Delta value={visibleAmount(value)}>{formatMoneyShort(Math.abs(value))}</Delta>;
   return (
-    <Card title="Why your wealth moved" sub="Net worth change = investments earned + new money" right={<Badge>{wealthBadge(current, name)}</Badge>} pad>
+    <Card title="Why your wealth moved" sub="Net worth change = investments earned + new money" pad>
+      <Badge className="mb-3">{wealthBadge(current, name)}</Badge>
       <dl className="m-0 space-y-2 text-[13px]">
         <Line sign="" label={`${dayMonth(current.a)} net worth`} note={`where ${name} started`}>
           <span className="text-ink">{formatMoneyShort(current.nwStart)}</span>
@@ -58,7 +58,7 @@ export function MonthSplitPanel({ last, current, month, tracks, hasIncome, onMon
           <Line sign="=" label={`Today · ${dayMonth(current.b)}`} note={null}>
             <span className="text-ink">{formatMoneyShort(current.nwEnd)}</span>{" "}
             <Delta value={visibleAmount(current.change)}>
-              {changeText(visibleAmount(current.change))}
+              {formatMoneyShort(Math.abs(current.change))}
               {current.partial ? " so far" : ""}
             </Delta>
           </Line>
@@ -70,7 +70,7 @@ export function MonthSplitPanel({ last, current, month, tracks, hasIncome, onMon
       <div className="mt-3 space-y-1.5 border-t border-line pt-3 text-[12px] text-muted">
         <div className="flex items-center gap-3">
           <span className="font-medium text-ink">{longMonth(last.key)}</span>
-          <Delta value={visibleAmount(last.change)}>{changeText(visibleAmount(last.change))}</Delta>
+          <Delta value={visibleAmount(last.change)}>{formatMoneyShort(Math.abs(last.change))}</Delta>
           <ThreePartBar figures={last} className="flex-1" />
           <Button size="sm" variant="ghost" className="no-print" onClick={onMonthByMonth}>
             Month by month

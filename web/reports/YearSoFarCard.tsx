@@ -3,7 +3,6 @@ import type { MonthChange } from "../finance";
 import { formatMoneyShort } from "../shell/format";
 import { Card, Delta } from "../ui";
 import { visibleAmount } from "./growthReport";
-import { changeText } from "./monthChart";
 import { ThreePartBar } from "./ThreePartBar";
 import { incomeWent, notFromIncomeYearNote, savedFromIncomeNote, yearChange } from "./yearSoFar";
 
@@ -26,7 +25,7 @@ export function YearSoFarCard({ rows, totals, title, hasIncome }: YearSoFarCardP
         <div className="space-y-4 text-[13px]">
           <div>
             <div className="num text-[22px] font-semibold">
-              <Delta value={visibleAmount(year.change)}>{changeText(visibleAmount(year.change))}</Delta>
+              <Delta value={visibleAmount(year.change)}>{formatMoneyShort(Math.abs(year.change))}</Delta>
             </div>
             <div className="num text-[12px] text-muted">
               net worth {formatMoneyShort(year.nwStart)} → {formatMoneyShort(year.nwEnd)}
