@@ -146,6 +146,34 @@ describe("a deposit's page", () => {
   });
 });
 
+describe("the deposit's path not taken", () => {
+  it("compares the deposit at its own rate, and from the renewal's start over the open renew dialog", async () => {
+    const { page, expectNoProblems } = await app().open(`/fixed/${app().family!.assets.ashaFd.id}`);
+    const terms = block(page, "Terms");
+    await terms.getByText("Active", { exact: true }).waitFor();
+    await terms.getByRole("button", { name: "Path not taken" }).click();
+    const paths = page.getByRole("dialog", { name: "Path not taken · HDFC Bank FD" });
+    await paths.getByText("Fixed deposit · Asha Rao. Pick up to two other places", { exact: false }).waitFor();
+    await paths.getByText(" · since 20 Nov 2023", { exact: true }).waitFor();
+    await paths.getByRole("button", { name: "Fixed rate" }).first().click();
+    expect(await paths.getByLabel("Fixed deposit rate (% a year)").first().inputValue()).toBe("7.25");
+    await paths.getByRole("button", { name: "Close" }).last().click();
+    await paths.waitFor({ state: "hidden" });
+
+    await terms.getByRole("button", { name: "Renew" }).click();
+    const renew = page.getByRole("dialog", { name: "Renew HDFC Bank FD" });
+    await renew.getByLabel("New interest rate (% a year)").fill("6.9");
+    await renew.getByRole("button", { name: "Compare paths first" }).click();
+    await paths.getByText(" · from 20 Nov 2024", { exact: true }).waitFor();
+    expect(await paths.getByLabel("Maturity").locator("option:checked").innerText()).toMatch(/^Term 1 matured 20 Nov 2024 · ₹5\.36 L$/);
+    await page.keyboard.press("Escape");
+    await paths.waitFor({ state: "hidden" });
+    expect(await renew.getByLabel("New interest rate (% a year)").inputValue()).toBe("6.9");
+    await renew.getByRole("button", { name: "Cancel" }).click();
+    expectNoProblems();
+  });
+});
+
 describe("a post-office deposit's page", () => {
   it("lists its terms with neither corrections nor a rate check", async () => {
     const first = { principal: 1_00_000, rate: 7.7, start: "2020-04-01", maturity: "2025-04-01" };

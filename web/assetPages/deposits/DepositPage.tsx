@@ -1,7 +1,8 @@
 import { useState } from "react";
 import { DetailSection } from "../../charts";
 import { fdSummary, withPostOfficeDefaults } from "../../finance";
-import { useInvalidateAll } from "../../shell/app";
+import { PathNotTakenDialog } from "../../investments";
+import { useInvalidateAll, useMembers } from "../../shell/app";
 import { today } from "../../shell/format";
 import { Button, useToast } from "../../ui";
 import type { AssetPageContext } from "../assetPageContext";
@@ -10,6 +11,7 @@ import { EditFdTermDialog } from "./EditFdTermDialog";
 import { FdRateCheck } from "./FdRateCheck";
 import { termsSub } from "./depositTerms";
 import { FdTermsTable } from "./FdTermsTable";
+import { depositPathProps } from "./pathNotTaken";
 import { RedeemFdDialog } from "./RedeemFdDialog";
 import { RenewFdDialog } from "./RenewFdDialog";
 
@@ -20,7 +22,10 @@ export function DepositPage(context: AssetPageContext) {
   const m = context.holding;
   const invalidateAll = useInvalidateAll();
   const toast = useToast();
+  const { data: members = [] } = useMembers();
   const [dialog, setDialog] = useState<Dialog>(null);
+  // Opened over the renew or redeem dialog, which keeps what was typed for when the comparison closes.
+  const [comparing, setComparing] = useState<{ from?: string } | null>(null);
   const closed = m.asset.is_closed === 1;
   // Rate cards are banks', so the rate check and term corrections are for bank FDs; a post-office deposit lists its terms only.
   const fixed = m.asset.type === "fd";
@@ -34,6 +39,8 @@ export function DepositPage(context: AssetPageContext) {
     toast(text);
   };
 
+  const compareFrom = (from: string) => setComparing({ from });
+
   return (
     <>
       <AssetDetailView {...context} />
@@ -42,25 +49,38 @@ export function DepositPage(context: AssetPageContext) {
           title="Terms"
           sub={termsSub(summary.terms.length, m.asset.currency)}
           action={
-            !closed && (
-              <span className="inline-flex gap-2">
-                <Button size="sm" onClick={() => setDialog({ kind: "redeem" })}>
-                  Redeem
-                </Button>
-                <Button size="sm" variant="primary" onClick={() => setDialog({ kind: "renew" })}>
-                  Renew
-                </Button>
-              </span>
-            )
+            <span className="inline-flex gap-2">
+              <Button size="sm" onClick={() => setComparing({})}>
+                Path not taken
+              </Button>
+              {!closed && (
+                <>
+                  <Button size="sm" onClick={() => setDialog({ kind: "redeem" })}>
+                    Redeem
+                  </Button>
+                  <Button size="sm" variant="primary" onClick={() => setDialog({ kind: "renew" })}>
+                    Renew
+                  </Button>
+                </>
+              )}
+            </span>
           }
         >
           <FdTermsTable summary={summary} onEditTerm={fixed ? (index) => setDialog({ kind: "term", index }) : undefined} withFigures={false} />
         </DetailSection>
         {fixed && <FdRateCheck holding={holding} terms={summary.terms} closed={closed} />}
       </div>
-      {dialog?.kind === "renew" && <RenewFdDialog holding={holding} onClose={() => setDialog(null)} onSaved={() => afterWrite("Renewed")} />}
-      {dialog?.kind === "redeem" && <RedeemFdDialog holding={holding} onClose={() => setDialog(null)} onSaved={() => afterWrite("Marked as redeemed")} />}
+      {dialog?.kind === "renew" && <RenewFdDialog holding={holding} onClose={() => setDialog(null)} onSaved={() => afterWrite("Renewed")} onCompare={compareFrom} />}
+      {dialog?.kind === "redeem" && (
+        <RedeemFdDialog holding={holding} onClose={() => setDialog(null)} onSaved={() => afterWrite("Marked as redeemed")} onCompare={compareFrom} />
+      )}
       {dialog?.kind === "term" && <EditFdTermDialog holding={holding} index={dialog.index} onClose={() => setDialog(null)} onSaved={afterWrite} />}
+      {comparing && (
+        <PathNotTakenDialog
+          {...depositPathProps(m, summary.terms, members.find((member) => member.id === m.asset.member_id)?.name, comparing.from)}
+          onClose={() => setComparing(null)}
+        />
+      )}
     </>
   );
 }

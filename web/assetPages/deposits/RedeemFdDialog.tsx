@@ -3,12 +3,13 @@ import { tdsPolicy } from "../../finance";
 import { errorMessage, saveAsset } from "../../shell/data";
 import { Button, DateInput, Field, Input, Modal } from "../../ui";
 import { assetRowFields, parseAssetData } from "../assetRecord";
+import { CompareFirst } from "./CompareFirst";
 import { redeemAmountOn, redeemDefaults, redeemErrors } from "./depositTerms";
 import type { DepositDialogProps } from "./RenewFdDialog";
 import { depositWords } from "./renewFd";
 
 /** Closes the deposit at what came back; it keeps its history and return. */
-export function RedeemFdDialog({ holding, onClose, onSaved }: DepositDialogProps) {
+export function RedeemFdDialog({ holding, onClose, onSaved, onCompare }: DepositDialogProps) {
   const data = holding.data;
   const { noun, payer } = depositWords(holding.asset.type);
   const [values, setValues] = useState(() => redeemDefaults(data));
@@ -50,6 +51,7 @@ export function RedeemFdDialog({ holding, onClose, onSaved }: DepositDialogProps
       title={`Redeem ${holding.asset.name}`}
       footer={
         <>
+          <CompareFirst start={String(data.start ?? "")} onCompare={onCompare} />
           <Button variant="ghost" onClick={onClose}>
             Cancel
           </Button>

@@ -4,6 +4,7 @@ import { errorMessage, saveAsset } from "../../shell/data";
 import { formatDate, formatMoney, today } from "../../shell/format";
 import { Button, DateInput, Field, Input, Modal } from "../../ui";
 import { assetRowFields, parseAssetData } from "../assetRecord";
+import { CompareFirst } from "./CompareFirst";
 import {
   currentTerm,
   depositWords,
@@ -16,12 +17,18 @@ import {
   renewedData,
 } from "./renewFd";
 
-export type DepositDialogProps = { holding: ManualHolding; onClose: () => void; onSaved: () => void };
+export type DepositDialogProps = {
+  holding: ManualHolding;
+  onClose: () => void;
+  onSaved: () => void;
+  /** Opens the path-not-taken comparison from the current term's start. */
+  onCompare?: (start: string) => void;
+};
 
 const numberOf = (typed: string) => Number(typed.replace(/,/g, "")) || 0;
 
 /** The current term moves to the history and a new one starts. */
-export function RenewFdDialog({ holding, onClose, onSaved }: DepositDialogProps) {
+export function RenewFdDialog({ holding, onClose, onSaved, onCompare }: DepositDialogProps) {
   // The valued data carries the TDS years and the bank's day count that the defaults need.
   const data = holding.data;
   const { noun, payer } = depositWords(holding.asset.type);
@@ -81,6 +88,7 @@ export function RenewFdDialog({ holding, onClose, onSaved }: DepositDialogProps)
       title={`Renew ${holding.asset.name}`}
       footer={
         <>
+          <CompareFirst start={String(data.start ?? "")} onCompare={onCompare} />
           <Button variant="ghost" onClick={onClose}>
             Cancel
           </Button>
