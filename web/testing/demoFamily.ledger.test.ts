@@ -51,7 +51,7 @@ describe("the seed", () => {
 
     const types = await dbQuery<{ type: string; n: number }>("SELECT type, count(*) AS n FROM assets GROUP BY type ORDER BY type");
     expect(Object.fromEntries(types.map((row) => [row.type, row.n]))).toEqual({
-      epf: 1, fd: 2, gold: 1, health: 2, loan: 1, nps: 1, ppf: 1, real_estate: 2, savings: 2, sgb: 1, ssy: 1, term: 2,
+      epf: 1, fd: 2, gold: 1, health: 2, loan: 3, nps: 1, ppf: 1, real_estate: 2, savings: 2, sgb: 1, ssy: 1, term: 2,
     });
     const fd = JSON.parse((await dbQuery<{ data: string }>("SELECT data FROM assets WHERE id = ?", [family.assets.ashaFd.id]))[0].data);
     expect(fd.history).toHaveLength(1);

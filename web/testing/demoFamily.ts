@@ -4,7 +4,9 @@
 //
 //   Asha Rao (self, 40)    salaried; flexi-cap SIP since 2019, Infosys shares,
 //                          a Nifty ETF, EPF, an FD renewed once, an SGB,
-//                          a let-out flat in Pune with a tenant, term cover
+//                          a let-out flat in Pune with a tenant, term cover,
+//                          an MBA education loan still in its study period,
+//                          a phone on a "no-cost" card EMI
 //   Vikram Rao (spouse)    salaried; index-fund SIP, ELSS each February, HDFC
 //                          Bank shares, PPF, NPS, the home loan (a prepayment
 //                          and three rate changes) on the Whitefield flat
@@ -77,6 +79,8 @@ export type DemoAssetKey =
   | "whitefieldFlat"
   | "kothrudFlat"
   | "homeLoan"
+  | "ashaMbaLoan"
+  | "ashaPhoneEmi"
   | "vikramTerm"
   | "ashaTerm"
   | "familyHealth"
@@ -193,6 +197,55 @@ const homeLoanData = (propertyId: number): JsonObject => ({
   ],
   prepayments: [{ date: "2023-03-20", amount: 5_00_000, effect: "tenure" }],
 });
+
+// ---- Asha's education loan and her phone on EMI --------------------------
+// Both on Asha, so that besides the family's totals only hers move. The MBA
+// loan is still in its study period (a third payout due in January, interest
+// building up until the EMIs start in 2028); the phone is a "no-cost" card
+// EMI whose discount gives the interest back.
+
+const ashaMbaLoanData: JsonObject = {
+  kind: "Education loan",
+  account_no: "EDU20250715A",
+  principal: 20_00_000,
+  rate: 10.5,
+  rate_type: "floating",
+  benchmark: "repo",
+  disbursed_on: "2025-07-15",
+  pre_emi: "added",
+  start: "2028-01-05",
+  months: 84,
+  student: "Asha Rao",
+  course: "Executive MBA",
+  college: "IIM Bangalore",
+  disbursals: [
+    { date: "2025-07-15", amount: 8_00_000 },
+    { date: "2026-07-10", amount: 7_00_000 },
+    { date: "2027-01-10", amount: 3_00_000 },
+  ],
+};
+
+const ashaPhoneEmiData: JsonObject = {
+  kind: "Consumer EMI",
+  account_no: "CC-4521-EMI",
+  item: "iPhone 16 Pro",
+  price: 1_29_900,
+  discount: 10_700,
+  principal: 1_29_900,
+  rate: 15,
+  gst_on_interest: "yes",
+  start: "2026-06-05",
+  months: 12,
+  charges: [{ date: "2026-05-20", kind: "processing_fee", amount: 235, note: "₹199 plus GST" }],
+};
+
+type AddAsset = (key: DemoAssetKey, owner: DemoMemberKey | null, type: string, name: string, institution: string | null, data: JsonObject) => Promise<void>;
+
+async function addAshaLoans(add: AddAsset): Promise<void> {
+  await add("ashaMbaLoan", "asha", "loan", "IIM Bangalore MBA loan", "Canara Bank", ashaMbaLoanData);
+  await add("ashaPhoneEmi", "asha", "loan", "iPhone on card EMI", "HDFC Bank", ashaPhoneEmiData);
+}
+// ---- end of Asha's loans ----------------------------------------------------
 
 type PropertyPlan = {
   entries: { date: string; kind: string; amount: number; frequency?: string; note?: string; changes?: { from: string; amount: number }[] }[];
@@ -517,6 +570,7 @@ async function writeAssets(memberId: (key: DemoMemberKey) => number): Promise<Re
   await writeProperty(assets.kothrudFlat.id, kothrudPlan);
 
   await add("homeLoan", "vikram", "loan", "SBI home loan", "State Bank of India", homeLoanData(assets.whitefieldFlat.id));
+  await addAshaLoans(add);
 
   await add(
     "vikramTerm",
