@@ -170,6 +170,9 @@ describe("the cash-flow page", () => {
     await screenshots(page, "reports", "cashflow-months");
     await screenshots(page, "reports", "cashflow-months-small", { size: SMALL_WINDOW });
 
+    await page.getByText("Where it went", { exact: true }).scrollIntoViewIfNeeded();
+    await screenshots(page, "reports", "cashflow-payments");
+
     // The month picker of the block switches it too.
     await page.getByLabel("Month", { exact: true }).selectOption("2026-09");
     await page.getByRole("heading", { name: "Where September's change came from" }).waitFor();

@@ -53,7 +53,7 @@ export function MonthSources({ rows, row, month, tracks, hasIncome, historyFaile
           {warning}
         </p>
       )}
-      <div className="grid gap-5 p-4 lg:grid-cols-[minmax(0,1.6fr)_minmax(0,1fr)]">
+      <div className="grid gap-5 p-4 xl:grid-cols-[minmax(0,1.6fr)_minmax(0,1fr)]">
         <div className="min-w-0 space-y-3">
           <div className="text-[13px] text-ink-2">
             Investments earned ·{" "}
@@ -69,7 +69,7 @@ export function MonthSources({ rows, row, month, tracks, hasIncome, historyFaile
               {[large, small].map(
                 (group, i) =>
                   group.length > 0 && (
-                    <div key={i} className="flex gap-2">
+                    <div key={i} className="flex flex-wrap gap-2">
                       {group.map((tile) => (
                         <ClassTileButton key={tile.key} tile={tile} open={open === tile.key} onToggle={() => setOpen(open === tile.key ? null : tile.key)} />
                       ))}
@@ -153,7 +153,7 @@ function ClassTileButton({ tile, open, onToggle }: { tile: ClassTile; open: bool
       style={{ flexGrow: tile.weight, flexBasis: 0 }}
       className={joinClasses(
         "min-w-0 rounded-lg border px-3 text-left transition-colors hover:bg-soft",
-        tile.large ? "py-2.5" : "py-1.5",
+        tile.large ? "min-w-[190px] py-2.5" : "min-w-[130px] py-1.5",
         open ? "border-ink" : "border-line",
         tile.growth < 0 ? "bg-loss-soft" : "bg-soft",
       )}

@@ -57,7 +57,7 @@ export function NetWorthChangeByMonth({ rows, selected, onSelect }: NetWorthChan
                   tabIndex={0}
                   aria-label={bar.tooltip}
                   aria-pressed={isSelected}
-                  className="cursor-pointer outline-none"
+                  className="cursor-pointer"
                   onClick={() => onSelect(bar.key)}
                   onKeyDown={(event) => {
                     if (event.key === "Enter" || event.key === " ") {
