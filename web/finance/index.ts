@@ -517,6 +517,7 @@ export {
   type Position,
   positionKey,
   type PriceRow,
+  readPortfolioLedger,
   type RefreshIssues,
   saveSnapshots,
   schemeRatesFromSettings,

@@ -1,10 +1,11 @@
 // The value tracks of the holdings in view, for the growth and cash-flow
 // reports and the dashboard's charts, cached with the portfolio's reads.
-import { useQuery } from "@tanstack/react-query";
+import { useQuery, useQueryClient } from "@tanstack/react-query";
+import { sharedLedgerRead } from "../../shell/app/sharedLedgerRead";
 import type { Member } from "../../shell/data";
 import { today } from "../../shell/format";
 import type { AssetClassKey } from "../catalog";
-import { loadHistory, loadPortfolioData } from "../portfolio";
+import { loadHistory, loadPortfolioData, type PortfolioData, readPortfolioLedger } from "../portfolio";
 import { loadPropertyParts } from "../property";
 import { buildTracks, type Track } from "../tracks";
 import { historyFailures } from "./historyDue";
@@ -21,8 +22,13 @@ export type PortfolioTracks = {
   excluded: AssetClassKey[];
 };
 
-export async function loadPortfolioTracks(memberId: number | null, date: string = today()): Promise<PortfolioTracks> {
-  const [raw, history, parts] = await Promise.all([loadPortfolioData(), loadHistory(), loadPropertyParts()]);
+/** `read` may hand over a read of the ledger shared with the portfolio's load. */
+export async function loadPortfolioTracks(
+  memberId: number | null,
+  date: string = today(),
+  read: () => Promise<PortfolioData> = loadPortfolioData,
+): Promise<PortfolioTracks> {
+  const [raw, history, parts] = await Promise.all([read(), loadHistory(), loadPropertyParts()]);
   const { settings } = raw;
   return {
     tracks: buildTracks(raw, history, memberId, date, parts),
@@ -37,7 +43,11 @@ export async function loadPortfolioTracks(memberId: number | null, date: string 
   };
 }
 
-/** Cached under `portfolio`, so every write that refreshes the portfolio refreshes the tracks too. */
+/** Cached under `portfolio`, so every write that refreshes the portfolio refreshes the tracks too; the ledger read is the portfolio's. */
 export function usePortfolioTracks(memberId: number | null) {
-  return useQuery({ queryKey: ["portfolio", "tracks", memberId], queryFn: () => loadPortfolioTracks(memberId) });
+  const client = useQueryClient();
+  return useQuery({
+    queryKey: ["portfolio", "tracks", memberId],
+    queryFn: () => loadPortfolioTracks(memberId, today(), () => sharedLedgerRead(client, readPortfolioLedger)),
+  });
 }

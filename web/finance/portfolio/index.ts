@@ -6,7 +6,7 @@ export { fxLookupOrZero } from "./fxLookupOrZero";
 export { fxRateAt, type FxRow, type HistoryMap, latestFxRates } from "./fxRates";
 export { holdingData } from "./holdingData";
 export { type HistoryRow, loadHistory } from "./loadHistory";
-export { type LoadedPortfolio, loadPortfolio } from "./loadPortfolio";
+export { type LoadedPortfolio, loadPortfolio, readPortfolioLedger } from "./loadPortfolio";
 export { loadPortfolioData } from "./loadPortfolioData";
 export { positionKey } from "./marketPosition";
 export { netWorthChange } from "./netWorthChange";

@@ -2,15 +2,20 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback } from "react";
 import { listMembers } from "../data";
-import { loadPortfolio } from "../../finance";
+import { loadPortfolio, readPortfolioLedger } from "../../finance";
 import { useAppContext } from "./AppContext";
 import { queryKeys } from "./queryKeys";
+import { sharedLedgerRead } from "./sharedLedgerRead";
 
-/** The portfolio of `memberId` when given (null: the whole family), else of the selected member. */
+/** The portfolio of `memberId` when given (null: the whole family), else of the selected member; its ledger read is shared with the value tracks. */
 export function usePortfolio(memberId?: number | null) {
   const { memberId: selected } = useAppContext();
+  const client = useQueryClient();
   const id = memberId === undefined ? selected : memberId;
-  return useQuery({ queryKey: queryKeys.portfolio(id), queryFn: () => loadPortfolio(id) });
+  return useQuery({
+    queryKey: queryKeys.portfolio(id),
+    queryFn: () => loadPortfolio(id, () => sharedLedgerRead(client, readPortfolioLedger)),
+  });
 }
 
 export function useMembers() {

@@ -4,6 +4,8 @@
 export const queryKeys = {
   /** Every read derived from the portfolio's ledger read (tracks included). */
   portfolioAll: ["portfolio"] as const,
+  /** A marker the shared ledger read watches: every invalidation of the portfolio's reads reaches it (see sharedLedgerRead.ts). */
+  ledgerWrites: ["portfolio", "ledger-writes"] as const,
   /** null is the whole family. */
   portfolio: (memberId: number | null) => ["portfolio", memberId] as const,
   /** Income, loans, policies, payroll accounts and SIP plans the money model reads; under "portfolio" so writes refresh it. */
