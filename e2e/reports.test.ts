@@ -141,6 +141,9 @@ describe("the cash-flow page", () => {
     await page.getByRole("heading", { name: "Month by month · FY 2026-27" }).waitFor();
     await screenshots(page, "reports", "cashflow");
     await screenshots(page, "reports", "cashflow-small", { size: SMALL_WINDOW });
+    await page.getByRole("heading", { name: "FY 2026-27 so far" }).scrollIntoViewIfNeeded();
+    await page.getByText("Where the income went").waitFor();
+    await screenshots(page, "reports", "cashflow-year");
     await page.getByRole("button", { name: "Calendar year" }).click();
     await page.getByText("The months · 2026").waitFor();
     await page.getByRole("button", { name: "Financial year" }).click();
@@ -273,7 +276,7 @@ describe("the tax page", () => {
     expect(first).toContain(formatDate(soon[0].buyDate));
     expect(first).toContain(formatDate(soon[0].longOn));
     expect(first).toContain(formatMoney(soon[0].gain));
-    await list.scrollIntoViewIfNeeded();
+    await list.evaluate((section) => section.scrollIntoView({ block: "center" }));
     await screenshots(page, "reports", "tax-gains");
     await screenshots(page, "reports", "tax-gains-small", { size: SMALL_WINDOW });
     expectNoProblems();

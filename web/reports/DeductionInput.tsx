@@ -10,9 +10,11 @@ const typed = (item: TaxPlannerItem) => item.source !== "auto" || item.key.endsW
 
 /** One planner item: the ledger's amount as text, or a field the user fills from their statements. */
 export function DeductionInput({ item, save }: { item: TaxPlannerItem; save: SaveEntry }) {
-  const start = item.amount == null ? "" : String(item.amount);
+  // The planner answers 0 for a typed item with nothing entered: the field shows its placeholder then.
+  const start = item.amount ? String(item.amount) : "";
   const [text, setText] = useState(start);
   const leave = () => {
+    if (text.trim() === start) return;
     const change = entryChange(text);
     if (change === null) return;
     if (change === "remove" ? item.source !== "entered" : change === item.amount && item.source === "entered") return;

@@ -174,7 +174,7 @@ function ClassTileButton({ tile, open, onToggle }: { tile: ClassTile; open: bool
       {tile.large && (
         <div className="num truncate text-[11.5px] text-muted">
           Start {formatMoneyShort(tile.start)}
-          {tile.share != null && ` · ${formatPct(tile.share, 0)} of the growth`}
+          {tile.share != null && ` · ${formatPct(tile.share, 0)} of growth`}
         </div>
       )}
     </button>
