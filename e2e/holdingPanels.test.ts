@@ -4,10 +4,13 @@
 // its growth with the same money replayed into other places, against the
 // replay run here on the same flows and histories; a split's bonus shares;
 // a demerger recorded for one member and dismissed for another.
+import react from "@vitejs/plugin-react";
 import type { Page } from "playwright-core";
+import { build, type Rolldown } from "vite";
 import { describe, expect, it } from "vitest";
 import { computePortfolio, demergerInType, demergerOutType, fxLookupOrZero, loadHistory, loadPortfolioData, loadPortfolioTracks } from "../web/finance";
-import { benchmarkHistory, type PathChoice, simulatePath } from "../web/investments/panels";
+import type { PathNotTakenDialogProps } from "../web/investments";
+import { actualPath, benchmarkHistory, type PathChoice, simulatePath } from "../web/investments/panels";
 import { growthGrid } from "../web/investments/panels/holdingGrowth";
 import { positionGains, type PositionGains } from "../web/investments/panels/positionGains";
 import { formatDate, formatMoney } from "../web/shell/format";
@@ -45,6 +48,34 @@ async function replayedValues(app: App, trackKey: string, choices: PathChoice[])
   } finally {
     uninstall();
   }
+}
+
+/**
+ * Opens the "Path not taken" dialog on the running page, the way another page
+ * of the app will: no page opens it yet, so a small bundle of it is built
+ * here and served from the page's own origin. Its React is a second copy,
+ * so its ids take a prefix of their own.
+ */
+async function openPathDialog(page: Page, props: Omit<PathNotTakenDialogProps, "onClose">): Promise<void> {
+  const entry = "\0path-dialog-harness.tsx";
+  const code = `
+    import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
+    import { createRoot } from "react-dom/client";
+    import { PathNotTakenDialog } from "${process.cwd()}/web/investments";
+    const host = document.body.appendChild(document.createElement("div"));
+    createRoot(host, { identifierPrefix: "harness-" }).render(<QueryClientProvider client={new QueryClient()}><PathNotTakenDialog {...window.pathDialogProps} onClose={() => host.remove()} /></QueryClientProvider>);`;
+  const built = (await build({
+    configFile: false,
+    root: process.cwd(),
+    logLevel: "warn",
+    mode: "production",
+    plugins: [react(), { name: "path-dialog-harness", resolveId: (id) => (id === "path-dialog-harness" ? entry : null), load: (id) => (id === entry ? code : null) }],
+    build: { write: false, rolldownOptions: { input: "path-dialog-harness", output: { format: "iife" } } },
+  })) as Rolldown.RolldownOutput;
+  const bundle = built.output[0].code;
+  await page.route("**/path-dialog-harness.js", (route) => route.fulfill({ contentType: "text/javascript", body: bundle }));
+  await page.evaluate((given) => Object.assign(window, { pathDialogProps: given }), props);
+  await page.addScriptTag({ url: "/path-dialog-harness.js" });
 }
 
 describe("the holding panels", () => {
@@ -226,5 +257,44 @@ describe("the holding panels", () => {
     const [dismissed] = await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = 'demergers_dismissed'");
     expect(JSON.parse(dismissed.value)).toEqual([`tata-motors-2025|${parentId}|${vikram.id}`]);
     vikramPage.expectNoProblems();
+  });
+
+  it("compares a renewed deposit's money with the index and a fixed rate in the Path not taken dialog", async () => {
+    const fd = app().family!.assets.ashaFd;
+    const { page, expectNoProblems } = await app().open("/investments");
+    await page.getByRole("heading", { name: "Investments" }).first().waitFor();
+    const nifty: PathChoice = { kind: "symbol", symbol: "^NSEI", label: "Nifty 50 index" };
+    const fixed: PathChoice = { kind: "rate", rate: 0.0725, compounding: "quarterly", label: "Fixed deposit" };
+    const uninstall = installBridge(hostBridge(app().host.address));
+    let expected: { actual: number; nifty: number; fixed: number; first: string };
+    try {
+      const track = (await loadPortfolioTracks(null, DEMO_TODAY)).tracks.find((candidate) => candidate.key === `a${fd.id}`)!;
+      const series = await benchmarkHistory(nifty);
+      expected = {
+        actual: actualPath(track.money, track.value, DEMO_TODAY).value,
+        nifty: simulatePath(track.money, nifty, series, DEMO_TODAY).value,
+        fixed: simulatePath(track.money, fixed, [], DEMO_TODAY).value,
+        first: track.money.map((flow) => flow.date).sort()[0],
+      };
+    } finally {
+      uninstall();
+    }
+    await openPathDialog(page, { trackKey: `a${fd.id}`, title: "HDFC Bank FD", sub: "A cumulative deposit, renewed once", starts: [{ date: "2024-11-20", label: "Renewed 20 Nov 2024" }], fdRate: 0.0725 });
+    const dialog = page.getByRole("dialog", { name: "Path not taken · HDFC Bank FD" });
+    const card = (title: string) => dialog.locator("div.rounded-lg").filter({ has: page.getByText(title, { exact: true }) });
+    await card("Actual").getByText(formatMoney(expected.actual, true), { exact: true }).waitFor();
+    await dialog.getByText(` · since ${formatDate(expected.first)}`, { exact: true }).waitFor();
+    await card("Path B").getByRole("button", { name: "Nifty 50 index" }).click();
+    await card("Path C").getByRole("button", { name: "Fixed rate" }).click();
+    await card("Path B").getByText(formatMoney(expected.nifty, true), { exact: true }).waitFor();
+    await card("Path C").getByText(formatMoney(expected.fixed, true), { exact: true }).waitFor();
+    await card("Path C").getByLabel("Fixed deposit rate (% a year)").waitFor();
+    await dialog.getByText("Nifty 50 index's price history starts 31 Dec 2024; earlier money is bought at its first price.", { exact: false }).waitFor();
+    await dialog.getByRole("row").filter({ hasText: "Nifty 50 index" }).getByText(formatMoney(expected.nifty), { exact: true }).waitFor();
+    await screenshots(page, "investments", "path-dialog");
+    await dialog.getByRole("button", { name: "A maturity" }).click();
+    await dialog.getByText(` · from ${formatDate("2024-11-20")}`, { exact: true }).waitFor();
+    expect(await dialog.getByLabel("Maturity").inputValue()).toBe("2024-11-20");
+    expectNoProblems();
   });
 });
