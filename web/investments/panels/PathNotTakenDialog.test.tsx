@@ -24,7 +24,8 @@ afterEach(() => {
   vi.useRealTimers();
 });
 
-const deposit: Track = {
+const oneDeposit = [{ date: "2024-01-01", amount: 10_000 }];
+const depositTrack = (money: Track["money"]): Track => ({
   key: "a7",
   label: "Asha's FD",
   bucket: "fixed",
@@ -32,12 +33,12 @@ const deposit: Track = {
   estimated: true,
   liability: false,
   value: (date) => (date < "2024-07-01" ? 10_000 : 10_400),
-  money: [{ date: "2024-01-01", amount: 10_000 }],
-};
+  money,
+});
 
-function open(starts: { date: string; label: string }[] = []) {
+function open(starts: { date: string; label: string }[] = [], money = oneDeposit) {
   const client = new QueryClient({ defaultOptions: { queries: { staleTime: Infinity, retry: false } } });
-  client.setQueryData(["portfolio", "tracks", null], { tracks: [deposit], historyAt: null, historyFailed: [], hasHistory: false, members: [], excluded: [] } satisfies PortfolioTracks);
+  client.setQueryData(["portfolio", "tracks", null], { tracks: [depositTrack(money)], historyAt: null, historyFailed: [], hasHistory: false, members: [], excluded: [] } satisfies PortfolioTracks);
   render(
     <QueryClientProvider client={client}>
       <PathNotTakenDialog trackKey="a7" title="Asha's FD" sub="A deposit of ₹10,000" starts={starts} fdRate={0.07} onClose={() => {}} />
@@ -52,7 +53,7 @@ test("the deposit's money goes into the index and a 7 % quarterly deposit, each 
   const dialog = open();
   within(dialog).getByText(/Each gets exactly the same money on the same dates \(₹10,000 in\), so the only difference is the instrument\./);
   fireEvent.click(within(card(dialog, "Path B")).getByRole("button", { name: "Nifty 50 index" }));
-  const nifty = simulatePath(deposit.money, { kind: "symbol", symbol: "^NSEI", label: "" }, niftyMonths.map((point) => ({ date: point.date, value: point.nav })), today);
+  const nifty = simulatePath(oneDeposit, { kind: "symbol", symbol: "^NSEI", label: "" }, niftyMonths.map((point) => ({ date: point.date, value: point.nav })), today);
   await within(card(dialog, "Path B")).findByText(formatMoney(nifty.value, true));
   fireEvent.click(within(card(dialog, "Path C")).getByRole("button", { name: "Fixed rate" }));
   // 365 days at 7 % compounded quarterly: 10,000 × 1.0175^4.
@@ -84,30 +85,20 @@ test("starting at a maturity replays the value then and the money after it", asy
 });
 
 test("the note names a path's late start and a withdrawal it could not pay in full", async () => {
-  const money = deposit.money;
-  deposit.money = [
+  const money = [
     { date: "2023-12-01", amount: 10_000 },
     { date: "2024-06-01", amount: -30_000 },
   ];
-  try {
-    const dialog = open();
-    within(dialog).getByText(/\(₹10,000 in, ₹30,000 out\)/);
-    fireEvent.click(within(card(dialog, "Path B")).getByRole("button", { name: "Nifty 50 index" }));
-    fireEvent.click(within(card(dialog, "Path C")).getByRole("button", { name: "Fixed rate" }));
-    const fixed = simulatePath(deposit.money, { kind: "rate", rate: 0.07, compounding: "quarterly", label: "" }, [], today);
-    await within(dialog).findByText(/Nifty 50 index's price history starts 1 Jan 2024; earlier money is bought at its first price\./);
-    within(dialog).getByText(new RegExp(`Fixed deposit 7\\.00% ran short by ${formatMoney(fixed.shortfall)} when money was taken out\\.`));
-  } finally {
-    deposit.money = money;
-  }
+  const dialog = open([], money);
+  within(dialog).getByText(/\(₹10,000 in, ₹30,000 out\)/);
+  fireEvent.click(within(card(dialog, "Path B")).getByRole("button", { name: "Nifty 50 index" }));
+  fireEvent.click(within(card(dialog, "Path C")).getByRole("button", { name: "Fixed rate" }));
+  const fixed = simulatePath(money, { kind: "rate", rate: 0.07, compounding: "quarterly", label: "" }, [], today);
+  await within(dialog).findByText(/Nifty 50 index's price history starts 1 Jan 2024; earlier money is bought at its first price\./);
+  within(dialog).getByText(new RegExp(`Fixed deposit 7\\.00% ran short by ${formatMoney(fixed.shortfall)} when money was taken out\\.`));
 });
 
 test("a track without money says there is nothing to compare", () => {
-  deposit.money = [];
-  try {
-    const dialog = open();
-    within(dialog).getByText("This holding has no dated money in or out to replay, so there's nothing to compare yet.");
-  } finally {
-    deposit.money = [{ date: "2024-01-01", amount: 10_000 }];
-  }
+  const dialog = open([], []);
+  within(dialog).getByText("This holding has no dated money in or out to replay, so there's nothing to compare yet.");
 });
