@@ -239,6 +239,7 @@ describe("loan page", () => {
     await gold.getByText("Loan against the gold's value", { exact: true }).waitFor();
     await gold.getByText("Interest monthly, principal at the end", { exact: true }).waitFor();
     for (const label of ["Owed today", "Gold value", "Loan against gold", "Due"]) await page.getByText(label, { exact: true }).first().waitFor();
+    await screenshots(page, "loans", "gold");
     expectNoProblems();
   });
 
