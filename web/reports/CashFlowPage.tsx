@@ -97,7 +97,7 @@ export function CashFlowPage() {
           </div>
         </Card>
       )}
-      <div className="grid gap-5 lg:grid-cols-2">
+      <div className="grid items-start gap-5 lg:grid-cols-2">
         <CashFlowPanel link={false} />
         {recent.length === 2 && thisYear.data && (
           <MonthSplitPanel
