@@ -1,3 +1,4 @@
+import { useMemo } from "react";
 import { Link } from "react-router";
 import { type PortfolioTracks, yearlyGrowth } from "../finance";
 import { GrowthByYearBars } from "../charts";
@@ -9,8 +10,12 @@ const yearsShown = 6;
 
 export function GrowthByYearPanel({ tracks }: { tracks: PortfolioTracks | undefined }) {
   const [basis] = useBasis();
-  const counted = (tracks?.tracks ?? []).filter((track) => !track.liability && !tracks?.excluded.includes(track.bucket));
-  const rows = tracks ? yearlyGrowth(counted, basis, today()).slice(-yearsShown) : [];
+  const date = today();
+  const rows = useMemo(() => {
+    if (!tracks) return [];
+    const counted = tracks.tracks.filter((track) => !track.liability && !tracks.excluded.includes(track.bucket));
+    return yearlyGrowth(counted, basis, date).slice(-yearsShown);
+  }, [tracks, basis, date]);
   const finished = [...rows].reverse().find((row) => !row.partial);
   const subtitle = finished
     ? `${finished.label}: ${formatMoneyShort(finished.netIn)} put in, ${formatMoneyShort(finished.growth)} growth`

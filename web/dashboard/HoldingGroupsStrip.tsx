@@ -1,3 +1,4 @@
+import { useMemo } from "react";
 import { useNavigate } from "react-router";
 import type { Portfolio, PortfolioTracks } from "../finance";
 import { DASH, formatMoneyShort, today } from "../shell/format";
@@ -55,14 +56,19 @@ function GroupCard({ card }: { card: HoldingGroupCard }) {
 /** The four largest kinds of holding, each with its day, month and year. */
 export function HoldingGroupsStrip({ p, tracks }: { p: Portfolio; tracks: PortfolioTracks | undefined }) {
   const [basis] = useBasis();
-  const cards = holdingGroupCards({
-    holdings: groupHoldings(p),
-    dayByBucket: p.dayByBucket,
-    tracks: tracks?.tracks ?? null,
-    today: today(),
-    basis,
-    excluded: tracks?.excluded ?? [],
-  });
+  const date = today();
+  const cards = useMemo(
+    () =>
+      holdingGroupCards({
+        holdings: groupHoldings(p),
+        dayByBucket: p.dayByBucket,
+        tracks: tracks?.tracks ?? null,
+        today: date,
+        basis,
+        excluded: tracks?.excluded ?? [],
+      }),
+    [p, tracks, date, basis],
+  );
   if (cards.length === 0) return null;
   return (
     <section aria-label="Holdings by kind" className="grid grid-cols-2 gap-4 xl:grid-cols-4">

@@ -1,3 +1,4 @@
+import { useMemo } from "react";
 import { useNavigate } from "react-router";
 import type { PortfolioTracks } from "../finance";
 import { BarList } from "../charts";
@@ -8,7 +9,8 @@ import { returnsByClass } from "./returnsByClass";
 
 export function ReturnsByClassPanel({ tracks }: { tracks: PortfolioTracks | undefined }) {
   const navigate = useNavigate();
-  const rows = tracks ? returnsByClass(tracks.tracks, tracks.excluded, today()) : [];
+  const date = today();
+  const rows = useMemo(() => (tracks ? returnsByClass(tracks.tracks, tracks.excluded, date) : []), [tracks, date]);
   return (
     <Card title="Returns by asset class" sub="Average yearly return (XIRR) since you first invested">
       <div className="p-2">

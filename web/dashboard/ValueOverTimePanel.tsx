@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useMemo, useState } from "react";
 import type { PortfolioTracks } from "../finance";
 import { ChartLegend, ValueChart, valueChartRange } from "../charts";
 import { formatDate, formatMoneyShort, today } from "../shell/format";
@@ -29,15 +29,17 @@ export function ValueOverTimePanel({ tracks }: { tracks: PortfolioTracks | undef
   const asOf = today();
   const years = period === "all" ? null : Number(period);
   const excluded = tracks?.excluded ?? [];
-  const shown = (tracks?.tracks ?? []).filter(
-    (track) => !track.liability && (scope === "total" || !excluded.includes(track.bucket)),
+  // The series behind the chart and its summary walk every track month by month: only when the tracks or the choice change.
+  const shown = useMemo(
+    () => (tracks?.tracks ?? []).filter((track) => !track.liability && (scope === "total" || !tracks?.excluded.includes(track.bucket))),
+    [tracks, scope],
   );
+  const range = useMemo(() => (tracks ? valueChartRange(shown, asOf, years) : null), [tracks, shown, asOf, years]);
+  const chart = useMemo(() => <ValueChart tracks={shown} asOf={asOf} years={years} height={240} stacked />, [shown, asOf, years]);
 
-  let subtitle = "Loading…";
-  if (tracks) {
-    const range = valueChartRange(shown, asOf, years);
-    subtitle = `${range.rise < 0 ? "Down" : "Up"} ${formatMoneyShort(Math.abs(range.rise))} since ${formatDate(range.from)}: ${formatMoneyShort(range.putIn)} you put in, ${formatMoneyShort(range.growth)} growth`;
-  }
+  const subtitle = range
+    ? `${range.rise < 0 ? "Down" : "Up"} ${formatMoneyShort(Math.abs(range.rise))} since ${formatDate(range.from)}: ${formatMoneyShort(range.putIn)} you put in, ${formatMoneyShort(range.growth)} growth`
+    : "Loading…";
   const leftOut = excludedLabels(excluded);
 
   return (
@@ -51,9 +53,7 @@ export function ValueOverTimePanel({ tracks }: { tracks: PortfolioTracks | undef
         </>
       }
     >
-      <div className="px-2 pt-3">
-        <ValueChart tracks={shown} asOf={asOf} years={years} height={240} stacked />
-      </div>
+      <div className="px-2 pt-3">{chart}</div>
       <div className="flex flex-wrap items-center justify-between gap-2 px-4 pt-1 pb-3">
         <ChartLegend items={legend} />
         {leftOut && (

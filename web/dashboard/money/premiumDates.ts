@@ -25,10 +25,20 @@ export function premiumDates(type: string, data: JsonObject, from: string, to: s
   const inWindow = (date: string) => date >= first && date <= last;
   const step = premiumStep(type, data.frequency);
   if (step === null) return inWindow(nextDue) ? [nextDue] : [];
+  // The dates rise with k, so those in the window are one run: find where it begins.
+  const dateAt = (k: number) => addMonths(nextDue, k * step);
+  let low = -maxSteps;
+  let high = maxSteps + 1;
+  while (low < high) {
+    const mid = Math.floor((low + high) / 2);
+    if (dateAt(mid) < first) low = mid + 1;
+    else high = mid;
+  }
   const dates: string[] = [];
-  for (let k = -maxSteps; k <= maxSteps; k++) {
-    const date = addMonths(nextDue, k * step);
-    if (inWindow(date)) dates.push(date);
+  for (let k = low; k <= maxSteps; k++) {
+    const date = dateAt(k);
+    if (!inWindow(date)) break;
+    dates.push(date);
   }
   return dates;
 }
