@@ -33,7 +33,7 @@
 // Each `open` gives a new page of the same browser, so a test can start from a
 // fresh page while the ledger carries on. The ledger is shared by the tests
 // of a file: a test that writes should not depend on another's writes.
-import { afterAll } from "vitest";
+import { afterAll, afterEach } from "vitest";
 import { DEVHOST_PASSWORD, hostBridge } from "../../web/testing/devhost";
 import { installBridge } from "../../web/testing/installBridge";
 import { DEMO_TODAY, seedDemoFamily, type DemoFamily } from "../../web/testing/demoFamily";
@@ -122,6 +122,12 @@ export function useApp(options: AppOptions = {}): () => App {
   let app: App | undefined;
   startOnce(async () => {
     app = await startApp(options);
+  });
+  // A host that died mid-file would fail every later test with a vague
+  // timeout; this names the crash at the test it happened in.
+  afterEach(() => {
+    const ended = app?.host.ended();
+    if (ended) throw new Error(ended);
   });
   afterAll(async () => {
     await app?.stop();

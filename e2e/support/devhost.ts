@@ -19,6 +19,8 @@ export type RunningDevhost = {
   queueDialogAnswers(answers: (string | null)[]): Promise<void>;
   /** What the commands handed to the system opener so far (files and URLs); the host opens nothing. */
   opened(): Promise<string[]>;
+  /** Null while the host runs; once it has ended on its own, how it ended and the end of what it wrote. */
+  ended(): string | null;
   stop(): Promise<void>;
 };
 
@@ -54,7 +56,17 @@ export async function startDevhost(options: DevhostOptions = {}): Promise<Runnin
       await hostRequest(address, "POST", "/test/dialog-answers", { answers });
     };
     const opened = () => hostRequest(address, "GET", "/test/opened") as Promise<string[]>;
-    return { dataDir, url: match[1], token: match[2], address, invoke, queueDialogAnswers, opened, stop: close };
+    let stopping = false;
+    const ended = () => {
+      const { exitCode, signalCode } = host.child;
+      if (stopping || (exitCode === null && signalCode === null)) return null;
+      return `the development host ended (${signalCode ?? `exit code ${exitCode}`}); its last output:\n${host.output().slice(-2000)}`;
+    };
+    const stopOnPurpose = () => {
+      stopping = true;
+      return close();
+    };
+    return { dataDir, url: match[1], token: match[2], address, invoke, queueDialogAnswers, opened, ended, stop: stopOnPurpose };
   } catch (error) {
     await close();
     throw error;
