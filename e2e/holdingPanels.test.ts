@@ -174,14 +174,15 @@ describe("the holding panels", () => {
     expectNoProblems();
   });
 
-  it("replays a share's money into the index, a fixed rate and the liquid fund's stand-in rate", async () => {
+  it("replays a share's money into the index, a fixed rate, the liquid fund's stand-in rate and gold", async () => {
     const infy = app().family!.instruments.infy;
     const { page, expectNoProblems } = await app().open(`/investments/${infy.id}-${infy.memberId}`);
     const growth = section(page, "How it has grown");
     const nifty: PathChoice = { kind: "symbol", symbol: "^NSEI", label: "Nifty 50 index" };
     const fixed = (rate: number): PathChoice => ({ kind: "rate", rate, compounding: "quarterly", label: "Fixed deposit" });
     const liquid: PathChoice = { kind: "rate", rate: 0.065, compounding: "yearly", label: "Liquid fund (6.5%)" };
-    const expected = await replayedValues(app(), `${infy.id}:${infy.memberId}`, [nifty, fixed(0.07), fixed(0.08), liquid]);
+    const gold: PathChoice = { kind: "symbol", symbol: "GOLDBEES.NS", label: "Gold (GOLDBEES)" };
+    const expected = await replayedValues(app(), `${infy.id}:${infy.memberId}`, [nifty, fixed(0.07), fixed(0.08), liquid, gold]);
     await growth.getByText(`Since your first investment on ${formatDate(expected.first)} · weekly values`).waitFor();
     const row = (label: string) => growth.getByRole("row").filter({ hasText: label });
     const button = (name: string) => growth.getByRole("button", { name, exact: true });
@@ -206,6 +207,9 @@ describe("the holding panels", () => {
     expect(await button("Fixed rate").getAttribute("aria-pressed")).toBe("false");
     await button("Nifty 50 index").click();
     await expect.poll(() => row("Nifty 50 index").count()).toBe(0);
+    await button("Gold").click();
+    await row("Gold (GOLDBEES)").getByText(formatMoney(expected.values[4]), { exact: true }).waitFor();
+    await row("Gold (GOLDBEES)").getByRole("button", { name: "Remove path" }).click();
     await row("Liquid fund (6.5%)").getByRole("button", { name: "Remove path" }).click();
     await expect.poll(() => growth.getByRole("table").count()).toBe(0);
     expectNoProblems();

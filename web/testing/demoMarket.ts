@@ -2,9 +2,13 @@
 // family's price refresh asks for: the AMFI list and NAV histories of its
 // funds, the chart service's closes and dividends of its shares and ETF,
 // gold, the dollar, the market strip's indices and the exchange's list. A
-// refresh against it prices every holding and fails no source.
+// refresh against it prices every holding and fails no source. The gold ETF
+// the what-if comparisons replay into is taught too.
 import type { FakeMarket } from "./fakeMarket";
-import { DEMO_TODAY, demoDividends, demoInstruments, goldCurve, indexCurves, priceOn, priceSeries, usdCurve } from "./demoPrices";
+import { DEMO_TODAY, demoDividends, demoInstruments, goldCurve, indexCurves, type PriceCurve, priceOn, priceSeries, usdCurve } from "./demoPrices";
+
+/** Rupees a unit of the gold ETF the comparisons use ("GOLDBEES.NS"). */
+const goldBeesCurve: PriceCurve = { from: "2015-12-31", startPrice: 24.5, growth: 0.13, swing: 0.05, decimals: 2 };
 
 export function fakeMarketForDemo(market: FakeMarket): void {
   const funds = demoInstruments.filter((instrument) => instrument.kind === "mf");
@@ -42,6 +46,7 @@ export function fakeMarketForDemo(market: FakeMarket): void {
   );
 
   market.setChart("GC=F", { days: priceSeries(goldCurve), currency: "USD" });
+  market.setChart("GOLDBEES.NS", { days: priceSeries(goldBeesCurve) });
   for (const [code, curve] of Object.entries(indexCurves)) {
     const inDollars = code === "^GSPC" || code === "^IXIC";
     market.setChart(code, { days: priceSeries(curve), currency: inDollars ? "USD" : "INR" });
