@@ -32,7 +32,7 @@ class BackupArchiveTest : public ::testing::Test {
   LedgerFixture ledger{LedgerFixture::Kdf::kCheap};
   testing::TempDir outside;
 
-  Answer backup_to(const fs::path& dest) { return call_command(ledger.app(), "backup_local", {{"dest", dest.string()}}); }
+  testing::Reply backup_to(const fs::path& dest) { return call_command(ledger.app(), "backup_local", {{"dest", dest.string()}}); }
 };
 
 TEST_F(BackupArchiveTest, ArchiveHoldsManifestVaultDatabaseAndBlobsInOrder) {

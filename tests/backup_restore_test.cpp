@@ -54,7 +54,7 @@ class RestoreTest : public ::testing::Test {
     return path;
   }
 
-  Answer restore(const fs::path& path) { return call_command(target.app(), "restore_local", {{"src", path.string()}}); }
+  testing::Reply restore(const fs::path& path) { return call_command(target.app(), "restore_local", {{"src", path.string()}}); }
 
   void expect_target_untouched() {
     EXPECT_EQ(testing::read_file_text(target.data_dir() / "corvane.db"), target_database);

@@ -92,7 +92,7 @@ const std::vector<Command>& test_commands() {
 
 class DispatchTest : public ::testing::Test {
  protected:
-  Answer call(std::string_view name, json args = json::object()) {
+  testing::Reply call(std::string_view name, json args = json::object()) {
     return call_command_from(test_commands(), test_.app, name, std::move(args));
   }
 
@@ -160,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         ArgumentCase{"texts_with_a_number", "test_texts", {{"symbols", {"INFY.NS", 5}}},
                      "invalid args `symbols` for command `test_texts`: type must be string, but is number"},
         ArgumentCase{"bytes", "test_bytes", {{"bytes", {0, 80, 255}}}, "[0,80,255]"},
+        ArgumentCase{"bytes_read_by_the_bridge", "test_bytes", {{"bytes", json::binary({0, 80, 255})}}, "[0,80,255]"},
         ArgumentCase{"bytes_empty", "test_bytes", {{"bytes", json::array()}}, "[]"},
         ArgumentCase{"byte_too_large", "test_bytes", {{"bytes", {1, 300}}},
                      "invalid args `bytes` for command `test_bytes`: byte 1 must be an integer from 0 to 255, but "
@@ -225,10 +226,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DispatchTest, FailedBlockingWorkPoisonsTheLockItHeld) {
-  ASSERT_EQ(call("test_read_refresh_token"), Answer("none"));
+  ASSERT_EQ(call("test_read_refresh_token"), testing::Reply("none"));
   ASSERT_FALSE(call("test_blocking_failure", {{"kind", "error"}}).has_value());
   for (int later = 0; later < 2; ++later) {
-    EXPECT_EQ(call("test_read_refresh_token"), Answer(std::unexpected(std::string("state poisoned"))));
+    EXPECT_EQ(call("test_read_refresh_token"), testing::Reply(std::unexpected(std::string("state poisoned"))));
   }
   auto other_field = test_.app.state().key.lock();
   EXPECT_TRUE(other_field.has_value()) << "only the lock that was held is poisoned";

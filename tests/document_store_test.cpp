@@ -160,8 +160,8 @@ TEST_P(HostileSourceTest, IsRefusedPromptlyAndStoresNothing) {
   // A FIFO nobody writes to would block a plain read for good: the guard
   // turns such a hang into a failure, then ends it by opening the writing
   // side, so the suite never stalls.
-  auto answered = std::make_shared<std::promise<Answer>>();
-  std::future<Answer> answer = answered->get_future();
+  auto answered = std::make_shared<std::promise<testing::Reply>>();
+  std::future<testing::Reply> answer = answered->get_future();
   std::thread([this, answered, source] {
     answered->set_value(call_command(ledger.app(), "doc_store", {{"path", source.string()}}));
   }).detach();
@@ -169,7 +169,7 @@ TEST_P(HostileSourceTest, IsRefusedPromptlyAndStoresNothing) {
     ADD_FAILURE() << "doc_store blocked on " << source;
     ::close(::open(source.c_str(), O_WRONLY | O_NONBLOCK));
   }
-  Answer stored = answer.get();
+  testing::Reply stored = answer.get();
   ASSERT_FALSE(stored.has_value());
   EXPECT_EQ(stored.error(), GetParam().error);
   EXPECT_FALSE(fs::exists(ledger.data_dir() / "docs") && !fs::is_empty(ledger.data_dir() / "docs"));

@@ -56,7 +56,7 @@ TEST(DriveBackup, UploadsTheArchiveAndRecordsIt) {
   drive.store_refresh_token();
   ASSERT_EQ(status(drive)["pending"], true) << "a new ledger starts pending";
 
-  Answer answer = call_command(drive.app(), "drive_backup");
+  testing::Reply answer = call_command(drive.app(), "drive_backup");
   ASSERT_TRUE(answer) << answer.error();
   EXPECT_EQ(*answer, kFileName);
 
@@ -129,7 +129,7 @@ TEST(DriveBackup, SecondPressWhileRunningIsRefused) {
   EXPECT_EQ(status(drive)["busy"], true) << "the running one is not disturbed";
 
   drive.google.release_chunks();
-  EXPECT_EQ(first.get(), Answer(kFileName));
+  EXPECT_EQ(first.get(), testing::Reply(kFileName));
   EXPECT_EQ(drive.google.files().size(), 1u);
 }
 

@@ -31,7 +31,7 @@ TEST(DriveList, JoinsEveryPageNewestFirst) {
     drive.google.add_file(backup("f" + n, "2025-11-0" + n + "T10:00:00.000Z"));
   }
 
-  Answer listed = call_command(drive.app(), "drive_list");
+  testing::Reply listed = call_command(drive.app(), "drive_list");
   ASSERT_TRUE(listed) << listed.error();
   ASSERT_EQ(listed->size(), 5u);
   std::vector<std::string> ids;

@@ -65,7 +65,7 @@ TEST_F(LockBackup, HangingUploadIsAbandonedAtTheLimitAndWritesNothingLater) {
 }
 
 TEST_F(LockBackup, QuickUploadFinishesBeforeTheLock) {
-  ASSERT_TRUE(vault_lock(context_).value().is_null());
+  ASSERT_TRUE(testing::reply_of(vault_lock(context_)).value().is_null());
   EXPECT_FALSE(unlocked());
   EXPECT_EQ(drive_.google.files().size(), 1u);
   EXPECT_FALSE(drive_state().busy);
@@ -85,7 +85,7 @@ class LockWithoutBackup : public LockBackup, public ::testing::WithParamInterfac
 TEST_P(LockWithoutBackup, LocksAtOnce) {
   GetParam().arrange(drive_);
   EXPECT_FALSE(drive_backup_due_before_lock(drive_.state()));
-  ASSERT_TRUE(vault_lock(context_).value().is_null());
+  ASSERT_TRUE(testing::reply_of(vault_lock(context_)).value().is_null());
   EXPECT_FALSE(unlocked());
   EXPECT_TRUE(sleeper_.sleeps().empty());
   EXPECT_TRUE(drive_.google.requests_to("POST", "/upload/drive/v3/files").empty());

@@ -41,7 +41,7 @@ TEST(DriveRestore, LeavesTheBackupLockedAndTheReplacedLedgerSetAside) {
   set_family(drive, "Changed since");
   const std::string file_id = drive.google.files().at(0).id;
 
-  Answer restored = call_command(drive.app(), "drive_restore", {{"fileId", file_id}});
+  testing::Reply restored = call_command(drive.app(), "drive_restore", {{"fileId", file_id}});
   ASSERT_TRUE(restored) << restored.error();
   const std::filesystem::path set_aside = restored->get<std::string>();
   EXPECT_EQ(set_aside.parent_path(), drive.ledger.data_dir() / kBackupsFolderName);

@@ -16,7 +16,7 @@ using testing::call_command;
 using testing::DriveFixture;
 
 std::string status_text(DriveFixture& drive) {
-  Answer answer = call_command(drive.app(), "drive_status");
+  testing::Reply answer = call_command(drive.app(), "drive_status");
   EXPECT_TRUE(answer);
   return answer ? answer->dump() : "";
 }

@@ -19,7 +19,7 @@ std::size_t cached_count(LedgerFixture& fixture) {
          }).value();
 }
 
-Answer query(LedgerFixture& fixture, const std::string& sql, nlohmann::json params = nlohmann::json::array()) {
+testing::Reply query(LedgerFixture& fixture, const std::string& sql, nlohmann::json params = nlohmann::json::array()) {
   return call_command(fixture.app(), "db_query", {{"sql", sql}, {"params", std::move(params)}});
 }
 

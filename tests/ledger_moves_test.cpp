@@ -140,7 +140,7 @@ TEST_P(KilledMoveTest, StartUpFinishesTheMoveAndBothLedgersAreWhole) {
   {
     MoveHook hook(crash.kill_after);
     App& app = old_ledger.ledger.app();
-    Answer answer = crash.operation == Operation::kStartOver ? call_command(app, "vault_start_over")
+    testing::Reply answer = crash.operation == Operation::kStartOver ? call_command(app, "vault_start_over")
                     : crash.operation == Operation::kReset
                         ? call_command(app, "vault_reset", {{"password", LedgerFixture::kPassword}})
                         : call_command(app, "restore_local", {{"src", archive.string()}});

@@ -44,7 +44,7 @@ class AmfiSync : public ::testing::Test {
     endpoints.amfi_secondary = secondary.base_url();
   }
 
-  Answer sync() { return testing::call_command(ledger.app(), "market_amfi_sync"); }
+  testing::Reply sync() { return testing::call_command(ledger.app(), "market_amfi_sync"); }
 
   json schemes() {
     return ledger.query(
@@ -156,7 +156,7 @@ TEST_F(AmfiSync, AFailedWriteRollsTheWholeRunBack) {
 
 TEST_F(AmfiSync, DownloadsBeforeTakingTheDatabaseLock) {
   primary.answer(kNavFile, kFile);
-  std::future<Answer> answer;
+  std::future<testing::Reply> answer;
   {
     auto held = ledger.state().db.lock();
     ASSERT_TRUE(held.has_value());
@@ -167,7 +167,7 @@ TEST_F(AmfiSync, DownloadsBeforeTakingTheDatabaseLock) {
     }
     EXPECT_THAT(primary.requests(), ElementsAre(kNavFile));
   }
-  Answer result = answer.get();
+  testing::Reply result = answer.get();
   ASSERT_TRUE(result.has_value()) << result.error();
   EXPECT_EQ(schemes().size(), 2u);
 }

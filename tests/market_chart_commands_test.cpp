@@ -35,7 +35,7 @@ class ChartCommands : public ::testing::Test {
  protected:
   void SetUp() override { test.app.platform().endpoints.chart = chart.base_url(); }
 
-  Answer call(std::string_view name, json args) { return testing::call_command(test.app, name, std::move(args)); }
+  testing::Reply call(std::string_view name, json args) { return testing::call_command(test.app, name, std::move(args)); }
 
   // The one answer of market_quotes for `symbols`, which must succeed.
   json quotes(std::vector<std::string> symbols) {

@@ -36,7 +36,7 @@ class ExchangeRates : public ::testing::Test {
     return answer ? json::parse(answer->dump()) : json();
   }
 
-  Answer fx_history(const std::string& currency, const std::string& start) {
+  testing::Reply fx_history(const std::string& currency, const std::string& start) {
     return testing::call_command(test.app, "market_fx_history", {{"currency", currency}, {"start", start}});
   }
 

@@ -56,7 +56,7 @@ TEST(NavHistory, AnswerWithoutDataIsEmpty) {
 class NavHistoryCommand : public ::testing::Test {
  protected:
   void SetUp() override { test.app.platform().endpoints.mf_history = service.base_url(); }
-  Answer history(const std::string& code) {
+  testing::Reply history(const std::string& code) {
     return testing::call_command(test.app, "market_mf_history", {{"code", code}});
   }
 

@@ -76,7 +76,7 @@ TEST(SearchHits, AnswerWithoutQuotesHasNone) {
 class SearchCommand : public ::testing::Test {
  protected:
   void SetUp() override { test.app.platform().endpoints.search = search.base_url(); }
-  Answer search_for(const std::string& query) {
+  testing::Reply search_for(const std::string& query) {
     return testing::call_command(test.app, "market_search", {{"query", query}});
   }
 

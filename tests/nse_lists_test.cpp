@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 class NseLists : public ::testing::Test {
  protected:
   void SetUp() override { test.app.platform().endpoints.nse_archives = archive.base_url(); }
-  Answer call(std::string_view name) { return testing::call_command(test.app, name); }
+  testing::Reply call(std::string_view name) { return testing::call_command(test.app, name); }
 
   testing::TempDir dir;
   testing::TestApp test{dir.path()};

@@ -36,6 +36,54 @@ TEST(ReadBridgeRequest, ReadsDialogs) {
   EXPECT_EQ(std::get<DialogRequest>(*save).kind, DialogKind::save);
 }
 
+struct ByteListCase {
+  const char* name;
+  std::string text;
+  std::string key;
+  // The argument as read: "bytes:" and the bytes when read as bytes, else the
+  // value's JSON, exactly as parse() reads it.
+  std::string read_as;
+};
+
+class ByteListArgument : public ::testing::TestWithParam<ByteListCase> {};
+
+TEST_P(ByteListArgument, IsReadAsBytesOnlyWhenItIsOne) {
+  auto request = read_bridge_request(GetParam().text);
+  ASSERT_TRUE(request) << request.error();
+  const nlohmann::json& value = std::get<InvokeRequest>(*request).args.at(GetParam().key);
+  if (value.is_binary()) {
+    std::string bytes = "bytes:";
+    for (std::uint8_t byte : value.get_binary()) bytes += std::to_string(byte) + ",";
+    EXPECT_EQ(bytes, GetParam().read_as);
+  } else {
+    EXPECT_EQ(value.dump(), GetParam().read_as);
+  }
+}
+
+std::string sheet_call(const std::string& bytes) {
+  return R"({"kind":"invoke","cmd":"sheet_rows","args":{"bytes":)" + bytes + "}}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ByteListArgument,
+    ::testing::Values(
+        ByteListCase{"bytes", sheet_call("[0, 80,255]"), "bytes", "bytes:0,80,255,"},
+        ByteListCase{"empty", sheet_call("[]"), "bytes", "bytes:"},
+        // Not bytes: left as parse() reads them, so read_byte_list words the error.
+        ByteListCase{"too_large", sheet_call("[1,300,2]"), "bytes", "[1,300,2]"},
+        ByteListCase{"negative", sheet_call("[-1]"), "bytes", "[-1]"},
+        ByteListCase{"fraction", sheet_call("[1,1.5]"), "bytes", "[1,1.5]"},
+        ByteListCase{"boolean", sheet_call("[7,true]"), "bytes", "[7,true]"},
+        ByteListCase{"text", sheet_call(R"([7,"8"])"), "bytes", R"([7,"8"])"},
+        ByteListCase{"nested", sheet_call("[1,[2,3],4]"), "bytes", "[1,[2,3],4]"},
+        ByteListCase{"object_element", sheet_call(R"([1,{"a":2}])"), "bytes", R"([1,{"a":2}])"},
+        ByteListCase{"not_a_list", sheet_call(R"({"0":1})"), "bytes", R"({"0":1})"},
+        ByteListCase{"command_named_after", R"({"kind":"invoke","args":{"bytes":[1,2]},"cmd":"sheet_rows"})",
+                     "bytes", "[1,2]"},
+        ByteListCase{"other_commands_lists", R"({"kind":"invoke","cmd":"db_query","args":{"sql":"?","params":[1]}})",
+                     "params", "[1]"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct MalformedCase {
   const char* name;
   const char* text;
@@ -72,6 +120,13 @@ TEST(BridgeReply, WrapsAnswersAndErrors) {
   EXPECT_EQ(bridge_reply(Answer(status)), R"({"ok":{"exists":false,"unlocked":false,"data_dir":"/tmp/d"}})");
   EXPECT_EQ(bridge_reply(Answer(nullptr)), R"({"ok":null})");
   EXPECT_EQ(bridge_reply(std::unexpected(std::string("Command nope not found"))), R"({"error":"Command nope not found"})");
+}
+
+TEST(BridgeReply, SendsWrittenTextAsItIs) {
+  EXPECT_EQ(bridge_reply(Answer(JsonText(R"([{"a":1}])"))), R"({"ok":[{"a":1}]})");
+  BridgeReply parts = bridge_reply_parts(Answer(JsonText("[]")));
+  EXPECT_EQ(std::string(parts.head) + parts.value + std::string(BridgeReply::kTail), R"({"ok":[]})");
+  EXPECT_EQ(parts.size(), std::string(R"({"ok":[]})").size());
 }
 
 TEST(BridgeReply, InvalidUtf8IsReplacedNotThrown) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,12 @@ TEST_P(SqlCommands, Answer) {
   }
   fixture.state().restoring = row.ledger == Ledger::kRestoring;
 
-  Answer answer = call_command(fixture.app(), row.command, row.args);
+  Answer written = testing::answer_of_command(fixture.app(), row.command, row.args);
+  if (const auto* text = written ? std::get_if<JsonText>(&*written) : nullptr) {
+    EXPECT_EQ(text->text(), nlohmann::ordered_json::parse(text->text()).dump())
+        << "written as the dump of its tree would be";
+  }
+  testing::Reply answer = testing::reply_of(std::move(written));
   if (row.error.empty()) {
     ASSERT_TRUE(answer.has_value()) << answer.error();
     EXPECT_EQ(answer->dump(), normalised(row.answer));
@@ -84,6 +90,26 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"ValueTypes", {}, Ledger::kOpen, "db_query",
                 query("SELECT NULL AS n, 9223372036854775807 AS i, -2.5 AS r, 'ü' AS s"),
                 R"([{"i":9223372036854775807,"n":null,"r":-2.5,"s":"ü"}])"},
+        SqlCase{"TextEscapes", {}, Ledger::kOpen, "db_query",
+                query("SELECT char(0, 1, 8, 9, 10, 12, 13, 31, 34, 92, 127, 8377) AS v"),
+                R"([{"v":"\u0000\u0001\b\t\n\f\r\u001f\"\\\u007f₹"}])"},
+        SqlCase{"ColumnNameEscapes", {}, Ledger::kOpen, "db_query", query("SELECT 1 AS \"a\"\"b\\\""),
+                R"([{"a\"b\\":1}])"},
+        SqlCase{"RealsAsTheirShortestText", {}, Ledger::kOpen, "db_query",
+                query("SELECT 1.0 AS a, 0.1 AS b, 1e300 AS c, -0.0 AS d, 123456789012.5 AS e"),
+                R"([{"a":1.0,"b":0.1,"c":1e300,"d":-0.0,"e":123456789012.5}])"},
+        SqlCase{"ManyRowsKeepTheirOrder", {}, Ledger::kOpen, "db_query",
+                query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3) "
+                      "SELECT i, 'r' || i AS s FROM n"),
+                R"([{"i":1,"s":"r1"},{"i":2,"s":"r2"},{"i":3,"s":"r3"}])"},
+        // The rows before the failure were already written: the answer is
+        // the error alone, never a shorter list.
+        SqlCase{"FailsPartWayThrough", {}, Ledger::kOpen, "db_query",
+                query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
+                      "SELECT CASE WHEN i < 4000 THEN i ELSE abs(-9223372036854775807 - 1) END AS v FROM n"),
+                "", "integer overflow"},
+        SqlCase{"FailsPartWayThroughOnMalformedJson", {kTable, "INSERT INTO t VALUES ('[1]'), ('[2]'), ('[')"},
+                Ledger::kOpen, "db_query", query("SELECT json(v) AS v FROM t"), "", "malformed JSON"},
         SqlCase{"OnlyTheFirstStatementRuns", {}, Ledger::kOpen, "db_query", query("SELECT 1 AS a; SELECT 2 AS b"),
                 R"([{"a":1}])"},
         SqlCase{"QueryOfAWriteRunsItOnce", {kTable}, Ledger::kOpen, "db_query", query("INSERT INTO t VALUES (7)"), "[]",
@@ -176,6 +202,52 @@ INSTANTIATE_TEST_SUITE_P(
                 json{{"statements", json::array({statement("INSERT INTO t VALUES (1)")})}}, "",
                 "A backup is being restored. Try again in a moment.", "SELECT count(*) AS n FROM t", R"([{"n":0}])"}),
     [](const ::testing::TestParamInfo<SqlCase>& info) { return std::string(info.param.name); });
+
+struct LargeRowCase {
+  const char* name;
+  std::string sql;
+  std::function<json()> rows;  // the answer expected
+};
+
+class LargeRows : public ::testing::TestWithParam<LargeRowCase> {};
+
+// Each row and the whole answer are many times larger than any buffer a
+// writer would keep: nothing may be cut or reordered at a boundary.
+TEST_P(LargeRows, AreAnsweredWhole) {
+  LedgerFixture fixture(LedgerFixture::Kdf::kCheap);
+  auto answer = call_command(fixture.app(), "db_query", query(GetParam().sql));
+  ASSERT_TRUE(answer.has_value()) << answer.error();
+  EXPECT_TRUE(json::parse(answer->dump()) == GetParam().rows()) << "answer differs";
+}
+
+constexpr std::size_t kLargeSize = 3 * 1024 * 1024 + 7;
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LargeRows,
+    ::testing::Values(
+        LargeRowCase{"Text", "SELECT 'a' || replace(hex(zeroblob(" + std::to_string(kLargeSize / 2) +
+                                 ")), '00', 'é' || char(10)) || 'z' AS t",
+                     [] {
+                       std::string text = "a";
+                       for (std::size_t i = 0; i < kLargeSize / 2; ++i) text += "é\n";
+                       return json::array({{{"t", text + "z"}}});
+                     }},
+        LargeRowCase{"Blob", "SELECT zeroblob(" + std::to_string(kLargeSize) + ") AS b, 1 AS n",
+                     [] {
+                       // Each 3 zero bytes are "AAAA"; 1 or 2 left over end in padding.
+                       std::string base64(kLargeSize / 3 * 4, 'A');
+                       base64 += kLargeSize % 3 == 1 ? "AA==" : "AAA=";
+                       return json::array({{{"b", base64}, {"n", 1}}});
+                     }},
+        LargeRowCase{"ManyRows",
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200000) "
+                     "SELECT i, i * 0.5 AS half FROM n",
+                     [] {
+                       json rows = json::array();
+                       for (int i = 1; i <= 200000; ++i) rows.push_back({{"half", i * 0.5}, {"i", i}});
+                       return rows;
+                     }}),
+    [](const ::testing::TestParamInfo<LargeRowCase>& info) { return std::string(info.param.name); });
 
 TEST(SqlCommands, AFailedStatementLeavesTheConnectionUsable) {
   LedgerFixture fixture(LedgerFixture::Kdf::kCheap);

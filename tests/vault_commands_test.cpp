@@ -36,9 +36,9 @@ json status_of(App& app) {
 
 bool unlocked(App& app) { return status_of(app)["unlocked"].get<bool>(); }
 
-std::string error_of(const Answer& answer) { return answer ? "(no error: " + answer->dump() + ")" : answer.error(); }
+std::string error_of(const testing::Reply& answer) { return answer ? "(no error: " + answer->dump() + ")" : answer.error(); }
 
-void expect_null(const Answer& answer) {
+void expect_null(const testing::Reply& answer) {
   ASSERT_TRUE(answer.has_value()) << answer.error();
   EXPECT_TRUE(answer->is_null()) << answer->dump();
 }
@@ -186,7 +186,7 @@ TEST(VaultCreate, EightNonAsciiCharactersPassTheRule) {
   TempDir dir;
   TestApp test(dir.path());
   CommandContext context{test.app.state(), test.app.platform()};
-  auto created = create_vault_with_kdf(context, "éééééééé", KdfParams{8, 1, 1});
+  auto created = testing::reply_of(create_vault_with_kdf(context, "éééééééé", KdfParams{8, 1, 1}));
   ASSERT_TRUE(created.has_value()) << created.error();
   EXPECT_TRUE(unlocked(test.app));
 }
@@ -196,7 +196,7 @@ TEST(VaultCreate, StampsTheClockAndSealsBothKeys) {
   TestApp test(dir.path());
   test.clock.set_unix(1'765'000'000);
   CommandContext context{test.app.state(), test.app.platform()};
-  auto created = create_vault_with_kdf(context, LedgerFixture::kPassword, KdfParams{8, 1, 1});
+  auto created = testing::reply_of(create_vault_with_kdf(context, LedgerFixture::kPassword, KdfParams{8, 1, 1}));
   ASSERT_TRUE(created.has_value()) << created.error();
   auto meta = read_meta(dir.path());
   ASSERT_TRUE(meta.has_value());
@@ -240,7 +240,7 @@ TEST_P(VaultCreateOnDamagedFolder, RefusesAndChangesNoByte) {
   const auto before = snapshot(dir.path());
   TestApp test(dir.path());
   CommandContext context{test.app.state(), test.app.platform()};
-  auto created = create_vault_with_kdf(context, "a new password", KdfParams{8, 1, 1});
+  auto created = testing::reply_of(create_vault_with_kdf(context, "a new password", KdfParams{8, 1, 1}));
   EXPECT_EQ(error_of(created), kLedgerExistsText);
   EXPECT_EQ(snapshot(dir.path()), before);
   EXPECT_FALSE(unlocked(test.app));
@@ -276,7 +276,7 @@ TEST(VaultCreate, AnEmptyDocsFolderIsNoTraceOfALedger) {
   std::filesystem::create_directories(dir.path() / "docs");
   TestApp test(dir.path());
   CommandContext context{test.app.state(), test.app.platform()};
-  auto created = create_vault_with_kdf(context, "a new password", KdfParams{8, 1, 1});
+  auto created = testing::reply_of(create_vault_with_kdf(context, "a new password", KdfParams{8, 1, 1}));
   EXPECT_TRUE(created.has_value()) << error_of(created);
 }
 
@@ -285,7 +285,7 @@ TEST(VaultCommands, ChangedKdfStillUnlocksAndSurvivesChanges) {
   TestApp test(dir.path());
   CommandContext context{test.app.state(), test.app.platform()};
   const KdfParams edited{64, 2, 2};  // other valid values, two lanes
-  auto created = create_vault_with_kdf(context, "first password", edited);
+  auto created = testing::reply_of(create_vault_with_kdf(context, "first password", edited));
   ASSERT_TRUE(created.has_value()) << created.error();
   const Meta original = read_meta(dir.path()).value();
 
@@ -360,7 +360,7 @@ TEST_P(VaultRecover, AcceptsTheKeyHoweverItIsTyped) {
   LedgerFixture ledger(LedgerFixture::Kdf::kCheap);
   expect_null(call_command(ledger.app(), "vault_lock"));
   const std::string typed = GetParam().type(ledger.recovery_key());
-  Answer answer = call_command(ledger.app(), "vault_recover", {{"recoveryKey", typed}, {"newPassword", "new password"}});
+  testing::Reply answer = call_command(ledger.app(), "vault_recover", {{"recoveryKey", typed}, {"newPassword", "new password"}});
   if (GetParam().opens) {
     expect_null(answer);
     EXPECT_TRUE(unlocked(ledger.app()));

@@ -72,7 +72,9 @@ Answer db_query(CommandContext& context, std::string sql, std::vector<nlohmann::
     auto statement = connection.prepare_cached(sql);
     if (!statement) return std::unexpected(statement.error());
     if (auto bound = bind_json_params(statement->get(), params); !bound) return std::unexpected(bound.error());
-    return read_rows(statement->get());
+    auto rows = read_rows(statement->get());
+    if (!rows) return std::unexpected(rows.error());
+    return JsonText(std::move(*rows));
   });
 }
 

@@ -45,7 +45,8 @@ struct ExecResult {
                                                                       const std::string& sql,
                                                                       const std::vector<nlohmann::json>& params);
 
-// Rows of the first statement of `sql`, prepared through the statement cache.
+// Rows of the first statement of `sql`, prepared through the statement cache,
+// answered as the text read_rows writes.
 Answer db_query(CommandContext& context, std::string sql, std::vector<nlohmann::json> params);
 // One statement outside any explicit transaction.
 Answer db_execute(CommandContext& context, std::string sql, std::vector<nlohmann::json> params);

@@ -2,13 +2,13 @@
 
 #include <sodium.h>
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
 #include <string_view>
 #include <vector>
 
+#include "util/json_writing.h"
 #include "util/text.h"
 
 namespace corvane {
@@ -49,46 +49,60 @@ int bind_one(sqlite3_stmt* statement, int position, const nlohmann::json& value)
   return sqlite3_bind_null(statement, position);
 }
 
-std::string base64(const void* bytes, std::size_t size) {
+void append_base64(std::string& out, const void* bytes, std::size_t size) {
   const int variant = sodium_base64_VARIANT_ORIGINAL;
-  std::string text(sodium_base64_encoded_len(size, variant), '\0');
-  sodium_bin2base64(text.data(), text.size(), static_cast<const unsigned char*>(bytes), size, variant);
-  text.pop_back();  // the terminating NUL that libsodium writes
-  return text;
+  const std::size_t at = out.size();
+  out.resize(at + sodium_base64_encoded_len(size, variant));
+  sodium_bin2base64(out.data() + at, out.size() - at, static_cast<const unsigned char*>(bytes), size, variant);
+  out.pop_back();  // the terminating NUL that libsodium writes
 }
 
-nlohmann::ordered_json column_value(sqlite3_stmt* statement, int column) {
+void append_column_value(std::string& out, sqlite3_stmt* statement, int column) {
   switch (sqlite3_column_type(statement, column)) {
     case SQLITE_INTEGER:
-      return sqlite3_column_int64(statement, column);
-    case SQLITE_FLOAT: {
-      double number = sqlite3_column_double(statement, column);
-      if (!std::isfinite(number)) return nullptr;
-      return number;
-    }
+      return append_json_number(out, static_cast<std::int64_t>(sqlite3_column_int64(statement, column)));
+    case SQLITE_FLOAT:
+      return append_json_number(out, sqlite3_column_double(statement, column));
     case SQLITE_TEXT: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-      return lossy_utf8(std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
+      return append_json_string(out, std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, column))));
     }
     case SQLITE_BLOB: {
+      out += '"';
       const void* bytes = sqlite3_column_blob(statement, column);
-      return base64(bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+      append_base64(out, bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+      out += '"';
+      return;
     }
     default:
-      return nullptr;
+      out += "null";
   }
 }
 
+// One member of a row: the text that comes before its value ("{\"name\":"
+// for the first, ",\"name\":" for the others) and the column it holds.
+struct RowMember {
+  std::string lead;
+  int column;
+};
+
 // Each distinct column name with the index of the last column bearing it, in
 // ascending byte order of the names (std::string compares as unsigned bytes).
-std::vector<std::pair<std::string, int>> row_layout(sqlite3_stmt* statement) {
+std::vector<RowMember> row_layout(sqlite3_stmt* statement) {
   std::map<std::string, int> by_name;
   const int columns = sqlite3_column_count(statement);
   for (int column = 0; column < columns; ++column) {
     const char* name = sqlite3_column_name(statement, column);
     by_name[lossy_utf8(name != nullptr ? name : "")] = column;
   }
-  return {by_name.begin(), by_name.end()};
+  std::vector<RowMember> members;
+  for (const auto& [name, column] : by_name) {
+    std::string lead(members.empty() ? "{" : ",");
+    append_json_string(lead, name);
+    lead += ':';
+    members.push_back({std::move(lead), column});
+  }
+  return members;
 }
 
 }  // namespace
@@ -113,26 +127,29 @@ std::expected<void, std::string> bind_json_params(sqlite3_stmt* statement, std::
   return {};
 }
 
-std::expected<nlohmann::ordered_json, std::string> read_rows(sqlite3_stmt* statement) {
+std::expected<std::string, std::string> read_rows(sqlite3_stmt* statement) {
   // Read after the first step: a cached statement whose tables changed is
   // compiled again by that step, and may then have other columns.
-  std::vector<std::pair<std::string, int>> layout;
-  nlohmann::ordered_json rows = nlohmann::ordered_json::array();
+  std::vector<RowMember> layout;
+  std::string rows = "[";
   while (true) {
     int stepped = sqlite3_step(statement);
-    if (stepped == SQLITE_DONE) return rows;
+    if (stepped == SQLITE_DONE) break;
     if (stepped != SQLITE_ROW) return std::unexpected(std::string(sqlite3_errmsg(sqlite3_db_handle(statement))));
-    if (rows.empty()) layout = row_layout(statement);
-    // The layout's names are already unique and in order, so the members are
-    // appended as they are: ordered_json's own insert searches every earlier
-    // key, which on a large read costs more than the reading.
-    nlohmann::ordered_json row = nlohmann::ordered_json::object();
-    auto& members = static_cast<std::vector<std::pair<const std::string, nlohmann::ordered_json>>&>(
-        row.get_ref<nlohmann::ordered_json::object_t&>());
-    members.reserve(layout.size());
-    for (const auto& [name, column] : layout) members.emplace_back(name, column_value(statement, column));
-    rows.push_back(std::move(row));
+    if (rows.size() == 1) {
+      layout = row_layout(statement);
+    } else {
+      rows += ',';
+    }
+    if (layout.empty()) rows += '{';
+    for (const RowMember& member : layout) {
+      rows += member.lead;
+      append_column_value(rows, statement, member.column);
+    }
+    rows += '}';
   }
+  rows += ']';
+  return rows;
 }
 
 }  // namespace corvane

@@ -27,9 +27,11 @@ namespace corvane {
 [[nodiscard]] std::expected<void, std::string> bind_json_params(sqlite3_stmt* statement,
                                                                std::span<const nlohmann::json> params);
 
-// Steps `statement` to its end and answers its rows, each an object keyed by
-// column name in ascending byte order of the names (of two columns with one
-// name the later wins). Error: the database's text (rows read are dropped).
-[[nodiscard]] std::expected<nlohmann::ordered_json, std::string> read_rows(sqlite3_stmt* statement);
+// Steps `statement` to its end and answers the JSON text of its rows, each
+// an object keyed by column name in ascending byte order of the names (of two
+// columns with one name the later wins). Each row is written as it is
+// stepped, with no tree built of it. Error: the database's text (whatever
+// was written is dropped, never answered as a shorter list).
+[[nodiscard]] std::expected<std::string, std::string> read_rows(sqlite3_stmt* statement);
 
 }  // namespace corvane

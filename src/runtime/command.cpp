@@ -16,7 +16,8 @@ std::string json_mismatch_reason(const nlohmann::json::exception& error) {
   return std::string(text);
 }
 
-std::expected<std::vector<std::uint8_t>, std::string> read_byte_list(const nlohmann::json& value) {
+std::expected<std::vector<std::uint8_t>, std::string> read_byte_list(nlohmann::json&& value) {
+  if (value.is_binary()) return std::move(static_cast<std::vector<std::uint8_t>&>(value.get_binary()));
   if (!value.is_array()) return std::unexpected("type must be array, but is " + std::string(value.type_name()));
   std::vector<std::uint8_t> bytes;
   bytes.reserve(value.size());

@@ -1,5 +1,6 @@
 #include "runtime/dispatcher.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -21,18 +22,23 @@ const Command* find_command(std::span<const Command> table, std::string_view nam
 
 // A handler that throws has a programming fault; the page still gets exactly
 // one answer, worded like a failed blocking closure.
-Answer run_guarded(const Command& command, App& app, const nlohmann::json& args) {
+Answer run_guarded(const Command& command, App& app, nlohmann::json&& args) {
   static std::atomic<std::uint64_t> next_id{1};
   std::uint64_t id = next_id.fetch_add(1);
   try {
     CommandContext context{app.state(), app.platform()};
-    return command.run(context, args);
+    return command.run(context, std::move(args));
   } catch (...) {
     return std::unexpected(detail::join_failure_text(id, std::current_exception()));
   }
 }
 
 }  // namespace
+
+bool is_byte_list_argument(std::string_view command, std::string_view key) {
+  const Command* found = find_command(command_table(), command);
+  return found != nullptr && std::ranges::find(found->byte_list_keys, key) != found->byte_list_keys.end();
+}
 
 std::string command_not_found_text(std::string_view name) { return "Command " + std::string(name) + " not found"; }
 
@@ -46,8 +52,9 @@ bool dispatch_command_from(std::span<const Command> table, App& app, std::string
   if (command == nullptr) return false;
 
   auto shared_respond = std::make_shared<Responder>(std::move(respond));
-  auto job = [command, &app, args = std::move(args), shared_respond] {
-    (*shared_respond)(run_guarded(*command, app, args));
+  // Runs once: the arguments are moved on into the command.
+  auto job = [command, &app, args = std::move(args), shared_respond]() mutable {
+    (*shared_respond)(run_guarded(*command, app, std::move(args)));
   };
 
   if (command->is_inline) {
@@ -60,7 +67,7 @@ bool dispatch_command_from(std::span<const Command> table, App& app, std::string
     }
     return true;
   }
-  if (!spawn_task(job)) {
+  if (!spawn_task(std::move(job))) {
     (*shared_respond)(std::unexpected(std::string("task was cancelled: no thread could be started")));
   }
   return true;

@@ -31,6 +31,10 @@ using Responder = std::function<void(Answer)>;
 // Every command the native side answers.
 std::span<const Command> command_table();
 
+// Whether the command `command` of the command table takes its argument
+// `key` as a list of bytes.
+[[nodiscard]] bool is_byte_list_argument(std::string_view command, std::string_view key);
+
 // The text the bridge answers for a declined name.
 std::string command_not_found_text(std::string_view name);
 

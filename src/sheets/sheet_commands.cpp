@@ -2,6 +2,7 @@
 
 #include "runtime/runtime.h"
 #include "sheets/sheet_rows.h"
+#include "util/json_writing.h"
 
 namespace corvane {
 
@@ -9,12 +10,19 @@ Answer sheet_rows(CommandContext&, std::vector<std::uint8_t> bytes) {
   return run_blocking([bytes = std::move(bytes)]() -> Answer {
     auto rows = read_sheet_rows(bytes);
     if (!rows) return std::unexpected(rows.error());
-    nlohmann::ordered_json answer = nlohmann::ordered_json::array();
-    for (auto& row : *rows) {
-      nlohmann::ordered_json& texts = answer.emplace_back(nlohmann::ordered_json::array());
-      for (std::string& text : row) texts.emplace_back(std::move(text));
+    // Written as text: a tree of a statement's cells would be built only to
+    // be written out.
+    std::string answer = "[";
+    for (const auto& row : *rows) {
+      answer += answer.size() == 1 ? "[" : ",[";
+      for (std::size_t column = 0; column < row.size(); ++column) {
+        if (column > 0) answer += ',';
+        append_json_string(answer, row[column]);
+      }
+      answer += ']';
     }
-    return answer;
+    answer += ']';
+    return JsonText(std::move(answer));
   });
 }
 

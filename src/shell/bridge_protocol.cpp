@@ -1,22 +1,35 @@
 #include "shell/bridge_protocol.h"
 
+#include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
+#include "runtime/dispatcher.h"
 #include "util/json_depth.h"
 
 namespace corvane {
 
 namespace {
 
-// Reads a message as SAX events, building nothing, to find whether any part
-// nests deeper than an argument may and, when it does, which argument: a
-// message that deep is refused before a value is built, so nothing can
-// recurse over it. An argument's value starts two levels down (message,
-// args).
-class DepthScan {
+// Reads a message once, as SAX events, into its value, and on the way:
+//  - refuses a message that nests deeper than an argument may, building
+//    nothing below that depth, so nothing can recurse over it; it reads on
+//    to find which argument was too deep (the command name may come after
+//    the arguments). An argument's value starts two levels down (message,
+//    args).
+//  - reads an argument that the command takes as a list of bytes straight
+//    into bytes (a binary value) when the command is named before it, as the
+//    bridge scripts write it: a tree of a large file's numbers costs more
+//    than the work done with it. At the first element that is not a byte it
+//    turns back into an ordinary array, so read_byte_list words the error.
+class MessageReader {
  public:
   using json = nlohmann::json;
   static constexpr std::size_t kMessageDepth = kMaxJsonDepth + 2;
+  static constexpr std::size_t kArgumentDepth = 3;
+
+  explicit MessageReader(json& message) : builder_(message, /*allow_exceptions=*/false) {}
 
   // The refusal for a message that nests too deep, or none.
   [[nodiscard]] std::optional<std::string> refusal() const {
@@ -27,105 +40,183 @@ class DepthScan {
     return std::string("invalid IPC message: ") + kJsonTooDeepReason;
   }
 
-  bool null() { return true; }
-  bool boolean(bool) { return true; }
-  bool number_integer(json::number_integer_t) { return true; }
-  bool number_unsigned(json::number_unsigned_t) { return true; }
-  bool number_float(json::number_float_t, const json::string_t&) { return true; }
-  bool binary(json::binary_t&) { return true; }
-  bool string(json::string_t& value) {
-    if (depth_ == 1 && top_key_ == "cmd") command_ = value;
-    return true;
+  bool null() { return value([&] { return builder_.null(); }); }
+  bool boolean(bool flag) { return value([&] { return builder_.boolean(flag); }); }
+  bool number_integer(json::number_integer_t number) {
+    if (take_byte(number)) return true;
+    return value([&] { return builder_.number_integer(number); });
+  }
+  bool number_unsigned(json::number_unsigned_t number) {
+    if (take_byte(number)) return true;
+    return value([&] { return builder_.number_unsigned(number); });
+  }
+  bool number_float(json::number_float_t number, const json::string_t& text) {
+    return value([&] { return builder_.number_float(number, text); });
+  }
+  bool binary(json::binary_t& bytes) { return value([&] { return builder_.binary(bytes); }); }
+  bool string(json::string_t& text) {
+    if (depth_ == 1 && top_key_ == "cmd") command_ = text;
+    return value([&] { return builder_.string(text); });
   }
   bool key(json::string_t& name) {
     if (depth_ == 1) top_key_ = name;
     if (depth_ == 2) arg_key_ = name;
-    return true;
+    return !building() || builder_.key(name);
   }
-  bool start_object(std::size_t) { return open(); }
-  bool start_array(std::size_t) { return open(); }
-  bool end_object() { return close(); }
-  bool end_array() { return close(); }
-  // A malformed message is left to the parser that follows, which words it.
+  bool start_object(std::size_t size) {
+    leave_bytes();
+    open();
+    return !building() || builder_.start_object(size);
+  }
+  bool start_array(std::size_t size) {
+    leave_bytes();
+    open();
+    if (!building()) return true;
+    if (depth_ == kArgumentDepth && top_key_ == "args" && !command_.empty() &&
+        is_byte_list_argument(command_, arg_key_)) {
+      in_bytes_ = true;
+      return true;
+    }
+    return builder_.start_array(size);
+  }
+  bool end_object() {
+    const bool built = !building() || builder_.end_object();
+    close();
+    return built;
+  }
+  bool end_array() {
+    bool built = true;
+    if (in_bytes_) {
+      in_bytes_ = false;
+      json::binary_t bytes(std::move(bytes_));
+      built = builder_.binary(bytes);
+    } else if (building()) {
+      built = builder_.end_array();
+    }
+    close();
+    return built;
+  }
+  // A malformed message is worded by the caller.
   bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
 
  private:
-  bool open() {
+  bool building() const { return !too_deep_; }
+
+  // A scalar: added to the tree while it is being built.
+  template <typename Add>
+  bool value(Add add) {
+    leave_bytes();
+    return !building() || add();
+  }
+
+  template <typename Number>
+  bool take_byte(Number number) {
+    if (!in_bytes_ || std::cmp_less(number, 0) || std::cmp_greater(number, 255)) return false;
+    bytes_.push_back(static_cast<std::uint8_t>(number));
+    return true;
+  }
+
+  // The list turned out not to be bytes: the bytes so far become numbers of
+  // an ordinary array, which the element at hand then continues.
+  void leave_bytes() {
+    if (!in_bytes_) return;
+    in_bytes_ = false;
+    builder_.start_array(bytes_.size());
+    for (std::uint8_t byte : bytes_) builder_.number_unsigned(byte);
+    bytes_.clear();
+  }
+
+  void open() {
     ++depth_;
     if (depth_ > kMessageDepth && !too_deep_) {
       too_deep_ = true;
       deep_top_key_ = top_key_;
       deep_arg_key_ = depth_ > 2 ? arg_key_ : "";
     }
-    // Scanning on finds the command name when it comes after the arguments.
-    return true;
   }
-  bool close() {
+  void close() {
     if (depth_ == 2) arg_key_.clear();
     if (depth_ == 1) top_key_.clear();
     --depth_;
-    return true;
   }
 
+  // nlohmann's own tree builder, the one its parse() uses, so the tree is the
+  // one parse() would build.
+  nlohmann::detail::json_sax_dom_parser<json> builder_;
   std::size_t depth_ = 0;
   std::string top_key_, arg_key_, command_;
   bool too_deep_ = false;
   std::string deep_top_key_, deep_arg_key_;
+  bool in_bytes_ = false;
+  std::vector<std::uint8_t> bytes_;
 };
 
-std::optional<std::string> depth_refusal(std::string_view text) {
-  DepthScan scan;
-  (void)nlohmann::json::sax_parse(text, &scan);
-  return scan.refusal();
+// The message in `text`, or its refusal when it nests too deep; text that is
+// not JSON reads as a discarded value.
+std::expected<nlohmann::json, std::string> read_message(std::string_view text) {
+  nlohmann::json message;
+  MessageReader reader(message);
+  const bool parsed = nlohmann::json::sax_parse(text, &reader);
+  if (auto refused = reader.refusal()) return std::unexpected(*refused);
+  if (!parsed) return nlohmann::json(nlohmann::json::value_t::discarded);
+  return message;
 }
 
 }  // namespace
 
-std::expected<InvokeRequest, std::string> read_invoke_request(const nlohmann::json& body) {
+std::expected<InvokeRequest, std::string> read_invoke_request(nlohmann::json&& body) {
   auto command = body.is_object() ? body.find("cmd") : body.end();
   if (!body.is_object() || command == body.end() || !command->is_string()) {
     return std::unexpected(std::string("invalid IPC message: no command name"));
   }
   auto args = body.find("args");
-  return InvokeRequest{command->get<std::string>(),
-                       args == body.end() || args->is_null() ? nlohmann::json::object() : *args};
+  return InvokeRequest{std::move(command->get_ref<std::string&>()),
+                       args == body.end() || args->is_null() ? nlohmann::json::object() : std::move(*args)};
 }
 
 std::expected<InvokeRequest, std::string> read_invoke_text(std::string_view text) {
-  if (auto refused = depth_refusal(text)) return std::unexpected(*refused);
-  nlohmann::json body = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (body.is_discarded()) return std::unexpected(std::string("invalid IPC message: not JSON"));
-  return read_invoke_request(body);
+  auto body = read_message(text);
+  if (!body) return std::unexpected(body.error());
+  if (body->is_discarded()) return std::unexpected(std::string("invalid IPC message: not JSON"));
+  return read_invoke_request(std::move(*body));
 }
 
 std::expected<BridgeRequest, std::string> read_bridge_request(std::string_view text) {
-  if (auto refused = depth_refusal(text)) return std::unexpected(*refused);
-  nlohmann::json message = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (message.is_discarded() || !message.is_object()) {
+  auto message = read_message(text);
+  if (!message) return std::unexpected(message.error());
+  if (message->is_discarded() || !message->is_object()) {
     return std::unexpected(std::string("invalid IPC message: not a JSON object"));
   }
-  auto kind_field = message.find("kind");
+  auto kind_field = message->find("kind");
   const std::string kind =
-      kind_field != message.end() && kind_field->is_string() ? kind_field->get<std::string>() : "";
-  if (kind == "invoke") return read_invoke_request(message);
+      kind_field != message->end() && kind_field->is_string() ? kind_field->get<std::string>() : "";
+  if (kind == "invoke") return read_invoke_request(std::move(*message));
   if (kind == "openDialog" || kind == "saveDialog") {
-    auto options = message.find("options");
+    auto options = message->find("options");
     return read_dialog_request(kind == "openDialog" ? DialogKind::open : DialogKind::save,
-                               options == message.end() ? nlohmann::json() : *options);
+                               options == message->end() ? nlohmann::json() : *options);
   }
   return std::unexpected("invalid IPC message: unknown kind \"" + kind + "\"");
 }
 
-std::string bridge_reply(const Answer& answer) {
-  // Written around the answer rather than by wrapping it in a new object: a
-  // portfolio read answers megabytes, and a deep copy of it costs as much as
-  // the writing. Replacement instead of an exception: a lossy answer beats
-  // none at all.
+BridgeReply bridge_reply_parts(Answer answer) {
+  // Replacement instead of an exception: a lossy answer beats none at all.
   auto text = [](const nlohmann::ordered_json& value) {
     return value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   };
-  if (answer) return "{\"ok\":" + text(*answer) + "}";
-  return "{\"error\":" + text(nlohmann::ordered_json(answer.error())) + "}";
+  if (!answer) return BridgeReply{kErrorHead, text(nlohmann::ordered_json(answer.error()))};
+  if (auto* written = std::get_if<JsonText>(&*answer)) return BridgeReply{kOkHead, std::move(*written).text()};
+  return BridgeReply{kOkHead, text(std::get<nlohmann::ordered_json>(*answer))};
 }
+
+std::string BridgeReply::joined() && {
+  // In place: a portfolio read answers megabytes, and a second buffer of
+  // them costs as much as the writing.
+  value.insert(0, head);
+  value += kTail;
+  return std::move(value);
+}
+
+std::string bridge_reply(Answer answer) { return bridge_reply_parts(std::move(answer)).joined(); }
 
 }  // namespace corvane

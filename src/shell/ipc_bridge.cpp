@@ -39,18 +39,18 @@ class PendingReply {
 // Answers `pending` on the main thread and then releases it there, whatever
 // thread the answer comes from.
 void answer_on_main(std::shared_ptr<PendingReply> pending, Answer answer) {
-  post_to_main([pending = std::move(pending), text = bridge_reply(answer)]() mutable {
+  post_to_main([pending = std::move(pending), text = bridge_reply(std::move(answer))]() mutable {
     pending->send(text);
     pending.reset();
   });
 }
 
-std::string message_text(JSCValue* message) {
-  if (!jsc_value_is_string(message)) return {};
-  gchar* text = jsc_value_to_string(message);
-  std::string copy(text);
-  g_free(text);
-  return copy;
+// The message's text, read in place (a spreadsheet's bytes make megabytes of
+// it); a message that is not text reads as empty.
+std::expected<BridgeRequest, std::string> read_message(JSCValue* message) {
+  if (!jsc_value_is_string(message)) return read_bridge_request({});
+  std::unique_ptr<gchar, decltype(&g_free)> text(jsc_value_to_string(message), g_free);
+  return read_bridge_request(text.get());
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ gboolean IpcBridge::on_message(WebKitUserContentManager*, JSCValue* message, Web
 
 void IpcBridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
-  auto request = read_bridge_request(message_text(message));
+  auto request = read_message(message);
   if (!request) {
     answer_on_main(pending, std::unexpected(request.error()));
     return;

@@ -9,7 +9,7 @@ namespace corvane::testing {
 DriveFixture::DriveFixture() { google.point(app().platform().endpoints); }
 
 void DriveFixture::connect() {
-  Answer connected = call_command(app(), "drive_connect");
+  testing::Reply connected = call_command(app(), "drive_connect");
   if (!connected) throw std::runtime_error("drive_connect failed: " + connected.error());
 }
 

@@ -11,19 +11,19 @@ namespace {
 // Argon2's smallest accepted parameters: derivations take microseconds.
 constexpr KdfParams kCheapKdf{8, 1, 1};
 
-nlohmann::json answer_or_throw(Answer answer, std::string_view what) {
+nlohmann::json answer_or_throw(testing::Reply answer, std::string_view what) {
   if (!answer) throw std::runtime_error(std::string(what) + " failed: " + answer.error());
   return nlohmann::json::parse(answer->dump());
 }
 }  // namespace
 
 LedgerFixture::LedgerFixture(Kdf kdf) {
-  Answer created;
+  testing::Reply created;
   if (kdf == Kdf::kNewVault) {
     created = call_command(test_.app, "vault_create", {{"password", kPassword}});
   } else {
     CommandContext context{test_.app.state(), test_.app.platform()};
-    created = create_vault_with_kdf(context, kPassword, kCheapKdf);
+    created = testing::reply_of(create_vault_with_kdf(context, kPassword, kCheapKdf));
   }
   recovery_key_ = answer_or_throw(std::move(created), "vault_create").get<std::string>();
 }

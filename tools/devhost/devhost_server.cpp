@@ -52,12 +52,31 @@ void answer_json(httplib::Response& response, const std::string& json, int statu
   response.set_content(json, kJson);
 }
 
+// The reply to a command, sent as its parts: the value's text goes out as the
+// command wrote it, neither copied into the response nor compressed (the
+// host answers on loopback only).
+void answer_reply(httplib::Response& response, BridgeReply reply) {
+  const std::size_t size = reply.size();
+  auto parts = std::make_shared<const BridgeReply>(std::move(reply));
+  response.set_content_provider(size, kJson, [parts](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+    for (std::string_view part : {parts->head, std::string_view(parts->value), BridgeReply::kTail}) {
+      if (offset >= part.size()) {
+        offset -= part.size();
+        continue;
+      }
+      if (!sink.write(part.data() + offset, part.size() - offset)) return false;
+      offset = 0;
+    }
+    return true;
+  });
+}
+
 // The answer of one command, waited for on this server thread.
-Answer run_command(App& app, const InvokeRequest& call) {
+Answer run_command(App& app, InvokeRequest call) {
   auto answer = std::make_shared<std::promise<Answer>>();
   auto future = answer->get_future();
   Responder respond = [answer](Answer result) { answer->set_value(std::move(result)); };
-  if (!dispatch_command(app, call.command, call.args, std::move(respond))) {
+  if (!dispatch_command(app, call.command, std::move(call.args), std::move(respond))) {
     return std::unexpected(command_not_found_text(call.command));
   }
   return future.get();
@@ -129,7 +148,7 @@ void DevhostServer::add_routes() {
   server_->Post("/ipc", [this](const httplib::Request& request, httplib::Response& response) {
     auto call = read_invoke_text(request.body);
     if (!call) return answer_json(response, bridge_reply(std::unexpected(call.error())), 400);
-    answer_json(response, bridge_reply(run_command(app_, *call)));
+    answer_reply(response, bridge_reply_parts(run_command(app_, std::move(*call))));
   });
 
   server_->Post("/dialog", [this](const httplib::Request& request, httplib::Response& response) {
