@@ -1,0 +1,87 @@
+// Where the dashboard's time goes, stage by stage, on the synthetic
+// twenty-year family ledger (see syntheticLedger.ts): the reads the page's
+// hooks issue through the development host, the portfolio and the tracks
+// built from them, and each panel's pure builder. Node, not a browser, so
+// the figures show proportions; `bench:dashboard` is the end-to-end one.
+//
+//   npx vitest run --config bench/vitest.config.ts bench/dashboardStages.run.ts
+import { loadavg } from "node:os";
+import { test } from "vitest";
+import {
+  buildTracks,
+  computePortfolio,
+  fyOf,
+  generateSipInstalments,
+  loadHistory,
+  loadPortfolioData,
+  loadPortfolioTracks,
+  loadPropertyParts,
+  saveSnapshots,
+  yearlyGrowth,
+} from "../web/finance";
+import { dbBatch } from "../web/shell/data";
+import { today } from "../web/shell/format";
+import { startDevhost } from "../web/testing/devhost";
+import { valueChartRange } from "../web/charts";
+import { chartSeries } from "../web/charts/chartSeries";
+import { holdingGroupCards, monthlyMoney, upcomingMoney } from "../web/dashboard";
+import { groupHoldings } from "../web/dashboard/groupHoldings";
+import { loadCashSources } from "../web/dashboard/money/cashSources";
+import { monthsOfYear } from "../web/dashboard/money/useMonthlyMoney";
+import { returnsByClass } from "../web/dashboard/returnsByClass";
+import { largestHoldings } from "../web/dashboard/treemap/largestHoldings";
+import { insertStatements, syntheticLedger } from "./syntheticLedger";
+
+const runs = 5;
+const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+async function timed<T>(label: string, run: () => T | Promise<T>): Promise<T> {
+  const times: number[] = [];
+  let result: T | undefined;
+  for (let i = 0; i < runs; i++) {
+    const started = performance.now();
+    result = await run();
+    times.push(performance.now() - started);
+  }
+  console.log(`${label.padEnd(44)} median ${median(times).toFixed(1).padStart(8)} ms (min ${Math.min(...times).toFixed(1)})`);
+  return result as T;
+}
+
+test("dashboard stages on a twenty-year family ledger", async () => {
+  const date = today();
+  console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
+  const host = await startDevhost();
+  try {
+    for (const batch of insertStatements(syntheticLedger(date))) await dbBatch(batch);
+    await generateSipInstalments(date);
+
+    const raw = await timed("read: loadPortfolioData", loadPortfolioData);
+    const history = await timed("read: loadHistory", loadHistory);
+    const parts = await timed("read: loadPropertyParts", loadPropertyParts);
+    const sources = await timed("read: loadCashSources", () => loadCashSources(null));
+    await timed("read: generateSipInstalments (nothing due)", () => generateSipInstalments(date));
+    const p = await timed("computePortfolio (family)", () => computePortfolio(raw, null, date));
+    await timed("saveSnapshots (every member computed)", () => saveSnapshots(raw, p));
+    const tracks = await timed("buildTracks", () => buildTracks(raw, history, null, date, parts));
+    await timed("loadPortfolioTracks end to end", () => loadPortfolioTracks(null, date));
+    const assets = tracks.filter((track) => !track.liability);
+
+    await timed("panel: holding groups", () =>
+      holdingGroupCards({ holdings: groupHoldings(p), dayByBucket: p.dayByBucket, tracks, today: date, basis: "fy", excluded: [] }),
+    );
+    await timed("panel: wealth over time (3Y series)", () => chartSeries(assets, date, 3));
+    await timed("panel: wealth over time (3Y range)", () => valueChartRange(assets, date, 3));
+    await timed("panel: wealth over time (All series)", () => chartSeries(assets, date, null));
+    await timed("panel: growth by year", () => yearlyGrowth(assets, "fy", date));
+    await timed("panel: returns by class", () => returnsByClass(tracks, [], date));
+    await timed("panel: this month (money model of the year)", () =>
+      monthlyMoney({ tracks, incomes: sources.incomes, holdings: sources.holdings, months: monthsOfYear(fyOf(date), "fy"), asOf: date, payroll: sources.payroll, sips: sources.sips }),
+    );
+    const manual = p.manual.map((holding) => ({ name: holding.asset.name, type: holding.asset.type, data: holding.data, liability: holding.liability }));
+    await timed("panel: next 12 months", () => upcomingMoney(manual, date, 12, sources.incomes, sources.sips));
+    await timed("panel: largest holdings", () => largestHoldings(p, raw.members));
+    console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
+  } finally {
+    await host.stop();
+  }
+});
