@@ -179,7 +179,7 @@ describe("property and gold", () => {
     expectNoProblems();
   });
 
-  it("charts an SGB's value over time on its page", async () => {
+  it("charts an SGB's value over time on its page, and replays its money along another path", async () => {
     const sgb = app().family!.assets.ashaSgb;
     const { page, expectNoProblems } = await app().open(`/property/${sgb.id}`);
     await page.getByRole("heading", { name: sgb.name, level: 1 }).waitFor();
@@ -187,6 +187,14 @@ describe("property and gold", () => {
     await page.locator(".recharts-surface").first().waitFor();
     await page.waitForLoadState("networkidle");
     await screenshots(page, "assets", "detail-sgb");
+
+    await page.getByRole("button", { name: "Path not taken" }).click();
+    const paths = page.getByRole("dialog", { name: `Path not taken · ${sgb.name}` });
+    await paths.getByText("Sovereign Gold Bond", { exact: false }).first().waitFor();
+    // A bond has no renewed terms, so the comparison can only start at the beginning.
+    expect(await paths.getByRole("button", { name: "A maturity" }).count()).toBe(0);
+    await page.keyboard.press("Escape");
+    await paths.waitFor({ state: "hidden" });
     expectNoProblems();
   });
 });

@@ -151,7 +151,7 @@ describe("the deposit's path not taken", () => {
     const { page, expectNoProblems } = await app().open(`/fixed/${app().family!.assets.ashaFd.id}`);
     const terms = block(page, "Terms");
     await terms.getByText("Active", { exact: true }).waitFor();
-    await terms.getByRole("button", { name: "Path not taken" }).click();
+    await page.getByRole("button", { name: "Path not taken" }).click();
     const paths = page.getByRole("dialog", { name: "Path not taken · HDFC Bank FD" });
     await paths.getByText("Fixed deposit · Asha Rao. Pick up to two other places", { exact: false }).waitFor();
     await paths.getByText(" · since 20 Nov 2023", { exact: true }).waitFor();

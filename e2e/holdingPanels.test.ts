@@ -4,12 +4,9 @@
 // its growth with the same money replayed into other places, against the
 // replay run here on the same flows and histories; a split's bonus shares;
 // a demerger recorded for one member and dismissed for another.
-import react from "@vitejs/plugin-react";
 import type { Page } from "playwright-core";
-import { build, type Rolldown } from "vite";
 import { describe, expect, it } from "vitest";
 import { computePortfolio, demergerInType, demergerOutType, fxLookupOrZero, loadHistory, loadPortfolioData, loadPortfolioTracks } from "../web/finance";
-import type { PathNotTakenDialogProps } from "../web/investments";
 import { actualPath, benchmarkHistory, type PathChoice, simulatePath } from "../web/investments/panels";
 import { growthGrid } from "../web/investments/panels/holdingGrowth";
 import { positionGains, type PositionGains } from "../web/investments/panels/positionGains";
@@ -48,34 +45,6 @@ async function replayedValues(app: App, trackKey: string, choices: PathChoice[])
   } finally {
     uninstall();
   }
-}
-
-/**
- * Opens the "Path not taken" dialog on the running page, the way another page
- * of the app will: no page opens it yet, so a small bundle of it is built
- * here and served from the page's own origin. Its React is a second copy,
- * so its ids take a prefix of their own.
- */
-async function openPathDialog(page: Page, props: Omit<PathNotTakenDialogProps, "onClose">): Promise<void> {
-  const entry = "\0path-dialog-harness.tsx";
-  const code = `
-    import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-    import { createRoot } from "react-dom/client";
-    import { PathNotTakenDialog } from "${process.cwd()}/web/investments";
-    const host = document.body.appendChild(document.createElement("div"));
-    createRoot(host, { identifierPrefix: "harness-" }).render(<QueryClientProvider client={new QueryClient()}><PathNotTakenDialog {...window.pathDialogProps} onClose={() => host.remove()} /></QueryClientProvider>);`;
-  const built = (await build({
-    configFile: false,
-    root: process.cwd(),
-    logLevel: "warn",
-    mode: "production",
-    plugins: [react(), { name: "path-dialog-harness", resolveId: (id) => (id === "path-dialog-harness" ? entry : null), load: (id) => (id === entry ? code : null) }],
-    build: { write: false, rolldownOptions: { input: "path-dialog-harness", output: { format: "iife" } } },
-  })) as Rolldown.RolldownOutput;
-  const bundle = built.output[0].code;
-  await page.route("**/path-dialog-harness.js", (route) => route.fulfill({ contentType: "text/javascript", body: bundle }));
-  await page.evaluate((given) => Object.assign(window, { pathDialogProps: given }), props);
-  await page.addScriptTag({ url: "/path-dialog-harness.js" });
 }
 
 describe("the holding panels", () => {
@@ -265,8 +234,7 @@ describe("the holding panels", () => {
 
   it("compares a renewed deposit's money with the index and a fixed rate in the Path not taken dialog", async () => {
     const fd = app().family!.assets.ashaFd;
-    const { page, expectNoProblems } = await app().open("/investments");
-    await page.getByRole("heading", { name: "Investments" }).first().waitFor();
+    const { page, expectNoProblems } = await app().open(`/fixed/${fd.id}`);
     const nifty: PathChoice = { kind: "symbol", symbol: "^NSEI", label: "Nifty 50 index" };
     const fixed: PathChoice = { kind: "rate", rate: 0.0725, compounding: "quarterly", label: "Fixed deposit" };
     const uninstall = installBridge(hostBridge(app().host.address));
@@ -283,7 +251,7 @@ describe("the holding panels", () => {
     } finally {
       uninstall();
     }
-    await openPathDialog(page, { trackKey: `a${fd.id}`, title: "HDFC Bank FD", sub: "A cumulative deposit, renewed once", starts: [{ date: "2024-11-20", label: "Renewed 20 Nov 2024" }], fdRate: 0.0725 });
+    await page.getByRole("button", { name: "Path not taken" }).click();
     const dialog = page.getByRole("dialog", { name: "Path not taken · HDFC Bank FD" });
     const card = (title: string) => dialog.locator("div.rounded-lg").filter({ has: page.getByText(title, { exact: true }) });
     await card("Actual").getByText(formatMoney(expected.actual, true), { exact: true }).waitFor();

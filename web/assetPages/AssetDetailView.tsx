@@ -3,6 +3,7 @@ import { useState } from "react";
 import { Link, useNavigate } from "react-router";
 import { ChartLegend, DetailSection, NoteBar, SummaryCard, ValueChart } from "../charts";
 import { assetTypeOf, categoryPages, institutionField, usePortfolioTracks } from "../finance";
+import { PathNotTakenDialog } from "../investments";
 import { useInvalidateAll, useMembers } from "../shell/app";
 import { deleteAsset, errorMessage, saveAsset } from "../shell/data";
 import { today } from "../shell/format";
@@ -15,21 +16,27 @@ import { CloseAssetDialog } from "./CloseAssetDialog";
 import { reopenedAssetInput } from "./closeAsset";
 import { assetKpis, insuranceKpis, staleBalance } from "./detailFigures";
 import { kpiTiles } from "./kpiTiles";
+import { assetPathProps, offersPathNotTaken } from "./pathNotTaken";
 
 const valueLegend = [
   { label: "Value", color: "var(--primary)", line: true },
   { label: "Money put in", color: "var(--contrib)", line: true, dashed: true },
 ];
 
+type AssetDetailViewProps = AssetPageContext & {
+  /** A page that opens the comparison itself (a deposit's, with its terms to start from). */
+  onPathNotTaken?: () => void;
+};
+
 /** The page of a manual asset that has no page of its own: deposits, schemes, balances, gold, policies. */
-export function AssetDetailView({ holding: m, names, schemeRates, fxAt }: AssetPageContext) {
+export function AssetDetailView({ holding: m, names, schemeRates, fxAt, onPathNotTaken }: AssetDetailViewProps) {
   const type = assetTypeOf(m.asset.type)!;
   const { data: members = [] } = useMembers();
   const invalidateAll = useInvalidateAll();
   const toast = useToast();
   const confirm = useConfirm();
   const navigate = useNavigate();
-  const [dialog, setDialog] = useState<"edit" | "close" | null>(null);
+  const [dialog, setDialog] = useState<"edit" | "close" | "paths" | null>(null);
   const date = today();
   const closed = m.asset.is_closed === 1;
   const insurance = type.category === "insurance";
@@ -88,6 +95,7 @@ export function AssetDetailView({ holding: m, names, schemeRates, fxAt }: AssetP
         title={m.asset.name}
         actions={
           <>
+            {offersPathNotTaken(type) && <Button onClick={onPathNotTaken ?? (() => setDialog("paths"))}>Path not taken</Button>}
             <Button variant="danger" onClick={() => void remove()}>
               Delete
             </Button>
@@ -156,6 +164,7 @@ export function AssetDetailView({ holding: m, names, schemeRates, fxAt }: AssetP
       </div>
 
       {dialog === "edit" && <AssetFormDialog type={type} row={m.asset} onClose={() => setDialog(null)} onSaved={() => afterWrite("Saved")} />}
+      {dialog === "paths" && <PathNotTakenDialog {...assetPathProps(m, [], member?.name)} onClose={() => setDialog(null)} />}
       {dialog === "close" && (
         <CloseAssetDialog holding={m} onClose={() => setDialog(null)} onSaved={() => afterWrite(`${m.asset.name}: ${(type.close?.done ?? "Closed").toLowerCase()}`)} />
       )}

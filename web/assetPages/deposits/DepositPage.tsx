@@ -7,11 +7,11 @@ import { today } from "../../shell/format";
 import { Button, useToast } from "../../ui";
 import type { AssetPageContext } from "../assetPageContext";
 import { AssetDetailView } from "../AssetDetailView";
+import { assetPathProps } from "../pathNotTaken";
 import { EditFdTermDialog } from "./EditFdTermDialog";
 import { FdRateCheck } from "./FdRateCheck";
 import { termsSub } from "./depositTerms";
 import { FdTermsTable } from "./FdTermsTable";
-import { depositPathProps } from "./pathNotTaken";
 import { RedeemFdDialog } from "./RedeemFdDialog";
 import { RenewFdDialog } from "./RenewFdDialog";
 
@@ -43,27 +43,22 @@ export function DepositPage(context: AssetPageContext) {
 
   return (
     <>
-      <AssetDetailView {...context} />
+      <AssetDetailView {...context} onPathNotTaken={() => setComparing({})} />
       <div className="mt-5 flex flex-col gap-5">
         <DetailSection
           title="Terms"
           sub={termsSub(summary.terms.length, m.asset.currency)}
           action={
-            <span className="inline-flex gap-2">
-              <Button size="sm" onClick={() => setComparing({})}>
-                Path not taken
-              </Button>
-              {!closed && (
-                <>
-                  <Button size="sm" onClick={() => setDialog({ kind: "redeem" })}>
-                    Redeem
-                  </Button>
-                  <Button size="sm" variant="primary" onClick={() => setDialog({ kind: "renew" })}>
-                    Renew
-                  </Button>
-                </>
-              )}
-            </span>
+            !closed && (
+              <span className="inline-flex gap-2">
+                <Button size="sm" onClick={() => setDialog({ kind: "redeem" })}>
+                  Redeem
+                </Button>
+                <Button size="sm" variant="primary" onClick={() => setDialog({ kind: "renew" })}>
+                  Renew
+                </Button>
+              </span>
+            )
           }
         >
           <FdTermsTable summary={summary} onEditTerm={fixed ? (index) => setDialog({ kind: "term", index }) : undefined} withFigures={false} />
@@ -77,7 +72,7 @@ export function DepositPage(context: AssetPageContext) {
       {dialog?.kind === "term" && <EditFdTermDialog holding={holding} index={dialog.index} onClose={() => setDialog(null)} onSaved={afterWrite} />}
       {comparing && (
         <PathNotTakenDialog
-          {...depositPathProps(m, summary.terms, members.find((member) => member.id === m.asset.member_id)?.name, comparing.from)}
+          {...assetPathProps(m, summary.terms, members.find((member) => member.id === m.asset.member_id)?.name, comparing.from)}
           onClose={() => setComparing(null)}
         />
       )}

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { fdTerms } from "../../finance";
-import { holding as holdingOf } from "../holdingFixture";
-import { depositPathProps, depositRate, renewedTermStarts } from "./pathNotTaken";
+import { assetTypeOf, fdTerms } from "../finance";
+import { holding as holdingOf } from "./holdingFixture";
+import { assetPathProps, depositRate, offersPathNotTaken, renewedTermStarts } from "./pathNotTaken";
 
 const first = { principal: 5_00_000, rate: 7.1, start: "2023-11-20", maturity: "2024-11-20", compounding: "quarterly", payout: "cumulative" };
 const second = { principal: 5_40_000, rate: 7.25, start: "2024-11-20", maturity: "2025-11-20", compounding: "quarterly", payout: "cumulative" };
@@ -29,12 +29,12 @@ describe("renewedTermStarts", () => {
   });
 });
 
-describe("depositPathProps", () => {
+describe("assetPathProps", () => {
   const holding = holdingOf("fd", deposit, { id: 42, name: "HDFC Bank FD" });
   const terms = fdTerms(deposit, "2026-12-15");
 
   it("opens the deposit's track with its renewed terms to start from and its rate", () => {
-    expect(depositPathProps(holding, terms, "Asha Rao")).toEqual({
+    expect(assetPathProps(holding, terms, "Asha Rao")).toEqual({
       trackKey: "a42",
       title: "HDFC Bank FD",
       sub: "Fixed deposit · Asha Rao",
@@ -48,7 +48,7 @@ describe("depositPathProps", () => {
     ["the current term's start", "2025-11-25", "2025-11-25"],
     ["a date no term ended on", "2025-11-20", undefined],
   ])("starts from %s only when a term ended then", (_, from, expected) => {
-    expect(depositPathProps(holding, terms, undefined, from)).toMatchObject({ initialFrom: expected, sub: "Fixed deposit · Joint" });
+    expect(assetPathProps(holding, terms, undefined, from)).toMatchObject({ initialFrom: expected, sub: "Fixed deposit · Joint" });
   });
 });
 
@@ -60,5 +60,23 @@ describe("depositRate", () => {
     [{}, 0.07],
   ])("%j", (data, expected) => {
     expect(depositRate(data)).toBeCloseTo(expected, 10);
+  });
+});
+
+describe("offersPathNotTaken", () => {
+  it.each([
+    ["fd", true],
+    ["ppf", true],
+    ["epf", true],
+    ["sgb", true],
+    ["bond", true],
+    ["loan", false],
+    ["term", false],
+    ["life", false],
+    ["savings", false],
+    ["gold", false],
+    ["other_asset", false],
+  ])("%s: %s", (type, offered) => {
+    expect(offersPathNotTaken(assetTypeOf(type)!)).toBe(offered);
   });
 });
