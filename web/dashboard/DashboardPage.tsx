@@ -17,6 +17,7 @@ import { Next12MonthsPanel } from "./Next12MonthsPanel";
 import { PriceFreshness } from "./PriceFreshness";
 import { ReturnsByClassPanel } from "./ReturnsByClassPanel";
 import { LargestHoldingsPanel } from "./treemap/LargestHoldingsPanel";
+import { useCashSources } from "./money/cashSources";
 import { useRefreshPrices } from "./useRefreshPrices";
 import { ValueOverTimePanel } from "./ValueOverTimePanel";
 import { WhereItSitsPanel } from "./WhereItSitsPanel";
@@ -65,6 +66,8 @@ export function DashboardPage() {
   const portfolio = usePortfolio();
   const members = useMembers();
   const tracks = usePortfolioTracks(memberId);
+  // The money panels mount once the portfolio is in: their read starts now, beside the portfolio's, not after it.
+  useCashSources();
   const { refresh, refreshing } = useRefreshPrices();
 
   const loaded = portfolio.data;
