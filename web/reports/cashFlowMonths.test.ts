@@ -1,11 +1,12 @@
 import { describe, expect, test } from "vitest";
 import type { MonthRecord } from "../dashboard";
-import type { MonthChange, Track } from "../finance";
+import type { MonthChange } from "../finance";
 import { MONTH_CHART_MARGIN, monthChartLayout, monthTooltip } from "./monthChart";
 import { classTiles, historyWarning, largestMover, monthMovers, newMoneyBox, whereItWent } from "./monthSources";
 import { barParts, changeLegend } from "./threePartBar";
 import { earnedNote, fromIncomeNote, notFromIncomeNote } from "./wealthMovedNotes";
 import { incomeWent, savedFromIncomeNote, yearChange } from "./yearSoFar";
+import { steppedTrack as track } from "./steppedTrack";
 
 function change(key: string, parts: Partial<MonthChange> = {}): MonthChange {
   return {
@@ -51,21 +52,6 @@ function record(parts: Partial<MonthRecord> = {}): MonthRecord {
     partial: false,
     items: [],
     incomeItems: [],
-    ...parts,
-  };
-}
-
-/** A track whose value steps to each listed amount on its date. */
-function track(key: string, steps: [string, number][], parts: Partial<Track> = {}): Track {
-  return {
-    key,
-    label: key,
-    bucket: "mf_equity",
-    memberId: 1,
-    estimated: false,
-    liability: false,
-    value: (date) => steps.filter(([on]) => on <= date).at(-1)?.[1] ?? 0,
-    money: [],
     ...parts,
   };
 }

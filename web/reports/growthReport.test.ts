@@ -1,25 +1,10 @@
 import { describe, expect, test } from "vitest";
-import type { Track } from "../finance";
 import { growthReport, riseSplit, startLabel } from "./growthReport";
 import { RISE_BAR_WIDTH, riseScale, riseSegments } from "./riseBar";
 import { savedNote, yearEndNote } from "./yearTexts";
 import { historyNeeded } from "./useHistoryOnFirstVisit";
 import { biggestMovers, classRows } from "./yearDetail";
-
-/** A track whose value steps to each listed amount on its date. */
-function track(key: string, steps: [string, number][], parts: Partial<Track> = {}): Track {
-  return {
-    key,
-    label: key,
-    bucket: "mf_equity",
-    memberId: 1,
-    estimated: false,
-    liability: false,
-    value: (date) => steps.filter(([on]) => on <= date).at(-1)?.[1] ?? 0,
-    money: [],
-    ...parts,
-  };
-}
+import { steppedTrack as track } from "./steppedTrack";
 
 describe("year rows with loans", () => {
   // A house bought in FY 2024 with ₹5 lakh borrowed and ₹1 lakh of it repaid that year.

@@ -1,25 +1,10 @@
 import { describe, expect, test } from "vitest";
+import { txn as transaction } from "../../finance/testing/portfolioData";
 import type { Transaction } from "../../shell/data";
 import { cashDividends, dividendCorrection, dividendOrigin } from "./dividendRows";
 
-let nextId = 1;
-const txn = (date: string, type: string, units: number, paise: number, extra: Partial<Transaction> = {}): Transaction => ({
-  id: nextId++,
-  instrument_id: 1,
-  member_id: 1,
-  folio: null,
-  date,
-  type,
-  units,
-  price: null,
-  amount_minor: paise,
-  note: null,
-  source: "manual",
-  source_ref: null,
-  created_at: "",
-  acquired: null,
-  ...extra,
-});
+const txn = (date: string, type: string, units: number, paise: number, extra: Partial<Transaction> = {}): Transaction =>
+  transaction(1, 1, date, units, null, { type, amount_minor: paise, ...extra });
 
 const buy = txn("2023-05-02", "buy", 50, 10_000_000);
 const yahoo = txn("2024-08-01", "dividend", 0, -100_000, { source: "yahoo-dividend", note: "Before TDS", price: 20 });

@@ -1,27 +1,12 @@
 import { describe, expect, test } from "vitest";
 import type { Track } from "../../finance";
+import { txn as transaction } from "../../finance/testing/portfolioData";
 import type { Transaction } from "../../shell/data";
 import { position } from "../positionFixture";
 import { growthGrid, growthPoints, holdingFlows, holdingValueOn } from "./holdingGrowth";
 import { monthEndGrid, type PathResult, weeklyGrid } from "./whatIfPath";
 
-let id = 0;
-const txn = (date: string, units: number, rupees: number, type = "buy"): Transaction => ({
-  id: ++id,
-  instrument_id: 1,
-  member_id: 1,
-  folio: null,
-  date,
-  type,
-  units,
-  price: null,
-  amount_minor: rupees * 100,
-  note: null,
-  source: "manual",
-  source_ref: null,
-  created_at: "",
-  acquired: null,
-});
+const txn = (date: string, units: number, rupees: number, type = "buy"): Transaction => transaction(1, 1, date, units, null, { amount: rupees, type });
 
 const track = (fields: Partial<Track>): Track => ({ key: "1:1", label: "", bucket: "stocks", memberId: 1, estimated: false, liability: false, value: () => 0, money: [], ...fields });
 

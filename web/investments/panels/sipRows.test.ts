@@ -1,26 +1,11 @@
 import { describe, expect, test } from "vitest";
 import type { SipPlan } from "../../finance";
+import { txn as transaction } from "../../finance/testing/portfolioData";
 import type { Transaction } from "../../shell/data";
 import { instalmentRows, monthlyTotal, ordinal, sipPlanToSave, sipSuggestion, type SipForm } from "./sipRows";
 
-let nextId = 1;
-const txn = (date: string, rupees: number, extra: Partial<Transaction> = {}): Transaction => ({
-  id: nextId++,
-  instrument_id: 1,
-  member_id: 1,
-  folio: null,
-  date,
-  type: "buy",
-  units: 10,
-  price: null,
-  amount_minor: rupees * 100,
-  note: null,
-  source: "manual",
-  source_ref: null,
-  created_at: "",
-  acquired: null,
-  ...extra,
-});
+const txn = (date: string, rupees: number, extra: Partial<Transaction> = {}): Transaction =>
+  transaction(1, 1, date, 10, null, { type: "buy", amount: rupees, ...extra });
 
 const plan = (extra: Partial<SipPlan> = {}): SipPlan => ({
   id: 4,
