@@ -2,7 +2,7 @@
 // and gold, new trading codes, exchange rates, dividends and the market
 // indicators. A failing source never stops it: each step is guarded, its
 // failure becomes a message, and the other steps still run.
-import { dbBatch, dbQuery, errorMessage, type Instrument } from "../shell/data";
+import { dbBatch, dbQuery, errorMessage, type Instrument, settingStatement } from "../shell/data";
 import { syncDividends } from "./dividendSync";
 import { fixEntitlementSymbols } from "./entitlementSymbols";
 import { refreshFundPrices } from "./fundPrices";
@@ -10,7 +10,6 @@ import { refreshFxRates } from "./fxRates";
 import { refreshMarketIndicators } from "./marketIndicatorsRefresh";
 import { refreshQuotePrices } from "./quotePrices";
 import { emptyTally, type PriceRefreshResult } from "./refreshTally";
-import { settingStatement } from "./settingStatement";
 import { singleFlight } from "./singleFlight";
 import { isoNow } from "./stamps";
 

@@ -1,5 +1,5 @@
 // Chart-service quotes for every holding that is not a fund, and for gold.
-import { api, dbBatch, dbQuery, errorMessage, type Instrument, type Quote, type Stmt } from "../shell/data";
+import { api, dbBatch, dbQuery, errorMessage, type Instrument, type Quote, settingStatement, type Stmt } from "../shell/data";
 import { today } from "../shell/format";
 import { minorUnitRescale } from "./minorUnitRescale";
 import { quoteCurrency } from "./quoteCurrency";
@@ -7,7 +7,6 @@ import { quotePriceRow } from "./quotePriceRow";
 import { quoteScaleKey } from "./quoteScale";
 import type { RefreshTally } from "./refreshTally";
 import { switchRenamedSymbols } from "./renamedSymbols";
-import { settingStatement } from "./settingStatement";
 
 /** Gold futures: US dollars per troy ounce. */
 export const GOLD_SYMBOL = "GC=F";
