@@ -10,12 +10,8 @@
 import { loadavg } from "node:os";
 import type { Page } from "playwright-core";
 import { test } from "vitest";
-import { launchChromium } from "../e2e/support/chromium";
-import { startDevhost } from "../e2e/support/devhost";
 import { DEVHOST_PASSWORD } from "../web/testing/devhost";
-import { startFakeMarket } from "../web/testing/fakeMarket";
-import { today } from "../web/shell/format";
-import { insertStatements, syntheticLedger } from "./syntheticLedger";
+import { lastPanelDrawn, startSyntheticApp } from "./syntheticApp";
 
 const runs = 3;
 // Generous: on a loaded machine one unlock can take far longer than the target.
@@ -26,14 +22,6 @@ const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floo
 
 // What "drawn" means for each stage, checked in the page every frame.
 const heroDrawn = () => document.body.innerText.includes("NET WORTH") || document.body.innerText.includes("Net worth");
-const lastPanelDrawn = () => {
-  const text = document.querySelector("main")?.innerText ?? "";
-  return (
-    ["Largest holdings", "This month", "Returns by asset class", "Wealth over time", "Next 12 months"].every((title) => text.includes(title)) &&
-    !text.includes("Loading…") &&
-    document.querySelectorAll("svg.recharts-surface").length >= 3
-  );
-};
 
 type Stages = { unlock: number; hero: number; last: number };
 
@@ -58,14 +46,8 @@ async function unlockOnce(page: Page, url: string): Promise<Stages> {
 
 test("dashboard from unlock on a twenty-year family ledger", async () => {
   console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
-  // Market services answered on loopback: the background price run must not wait on the internet.
-  const market = await startFakeMarket();
-  const host = await startDevhost({ endpoints: market.endpoints });
-  const browser = await launchChromium();
+  const { host, browser, ledger, stop } = await startSyntheticApp();
   try {
-    await host.invoke("vault_create", { password: DEVHOST_PASSWORD });
-    const ledger = syntheticLedger(today());
-    for (const batch of insertStatements(ledger)) await host.invoke("db_batch", { statements: batch });
     console.log(`ledger: ${Object.entries(ledger.counts).map(([table, n]) => `${table} ${n}`).join(", ")}`);
     const page = await browser.context.newPage();
     // The slowest commands of the measured runs, to tell where the time goes.
@@ -93,8 +75,6 @@ test("dashboard from unlock on a twenty-year family ledger", async () => {
     for (const { ms, what } of slow.sort((a, b) => b.ms - a.ms).slice(0, 8)) console.log(`slow command ${ms.toFixed(0)} ms: ${what}`);
     console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   } finally {
-    await browser.close();
-    await host.stop();
-    await market.stop();
+    await stop();
   }
 });

@@ -8,24 +8,12 @@
 import { writeFile } from "node:fs/promises";
 import { loadavg } from "node:os";
 import { test } from "vitest";
-import { launchChromium } from "../e2e/support/chromium";
-import { startDevhost } from "../e2e/support/devhost";
 import { DEVHOST_PASSWORD } from "../web/testing/devhost";
-import { startFakeMarket } from "../web/testing/fakeMarket";
-import { today } from "../web/shell/format";
-import { insertStatements, syntheticLedger } from "./syntheticLedger";
+import { lastPanelDrawn, startSyntheticApp } from "./syntheticApp";
 
 type ProfileNode = { id: number; callFrame: { functionName: string; url: string; lineNumber: number }; hitCount?: number };
 type Profile = { nodes: ProfileNode[]; samples: number[]; timeDeltas: number[] };
 
-const lastPanelDrawn = () => {
-  const text = document.querySelector("main")?.innerText ?? "";
-  return (
-    ["Largest holdings", "This month", "Returns by asset class", "Wealth over time", "Next 12 months"].every((title) => text.includes(title)) &&
-    !text.includes("Loading…") &&
-    document.querySelectorAll("svg.recharts-surface").length >= 3
-  );
-};
 
 /** Milliseconds of own time per function, largest first. */
 function selfTimes(profile: Profile): { ms: number; name: string }[] {
@@ -42,12 +30,8 @@ function selfTimes(profile: Profile): { ms: number; name: string }[] {
 
 test("dashboard profile from unlock", async () => {
   console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
-  const market = await startFakeMarket();
-  const host = await startDevhost({ endpoints: market.endpoints });
-  const browser = await launchChromium();
+  const { host, browser, stop } = await startSyntheticApp();
   try {
-    await host.invoke("vault_create", { password: DEVHOST_PASSWORD });
-    for (const batch of insertStatements(syntheticLedger(today()))) await host.invoke("db_batch", { statements: batch });
     const page = await browser.context.newPage();
     await page.setViewportSize({ width: 1380, height: 900 });
     const unlock = async () => {
@@ -82,8 +66,6 @@ test("dashboard profile from unlock", async () => {
     for (const line of commands.sort((a, b) => Number(a.split(" ")[0]) - Number(b.split(" ")[0]))) console.log(line);
     console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   } finally {
-    await browser.close();
-    await host.stop();
-    await market.stop();
+    await stop();
   }
 });

@@ -17,6 +17,7 @@ import { startXvfb } from "../e2e/support/xvfb";
 import { DEVHOST_PASSWORD } from "../web/testing/devhost";
 import { today } from "../web/shell/format";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
+import { lastPanelDrawn as lastPanelDrawnInPage } from "./syntheticApp";
 
 const runs = 3;
 const target = 2000;
@@ -28,9 +29,7 @@ const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floo
 
 // The same conditions as the Chromium benchmark's, as script bodies for WebDriver.
 const heroDrawn = `return /net worth/i.test(document.querySelector("main")?.innerText ?? "");`;
-const lastPanelDrawn = `const text = document.querySelector("main")?.innerText ?? "";
-  return ["Largest holdings", "This month", "Returns by asset class", "Wealth over time", "Next 12 months"].every((t) => text.includes(t))
-    && !text.includes("Loading…") && document.querySelectorAll("svg.recharts-surface").length >= 3;`;
+const lastPanelDrawn = `return (${lastPanelDrawnInPage})();`;
 // Types the password as the input's own setter does, so React sees it, then presses the button.
 const pressUnlock = `const input = document.querySelector('input[type="password"]');
   Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, arguments[0]);
