@@ -163,7 +163,10 @@ function listeningAddress(child: ChildProcess, stderr: string[]): Promise<HostAd
  * and rejects with its bare error text, as the shell's bridge does.
  */
 // node:http rather than fetch: a DOM test environment replaces fetch with one
-// that applies browser rules to loopback calls.
+// that applies browser rules to loopback calls. A connection of its own for
+// each request: a kept-alive one can be closed by the host's idle timeout at
+// the moment the next request goes out on it, which a loaded machine turns
+// into a "socket hang up" now and then.
 export function hostRequest(address: HostAddress, method: "GET" | "POST", path: string, body?: unknown): Promise<unknown> {
   const text = body === undefined ? "" : JSON.stringify(body);
   return new Promise((resolveAnswer, reject) => {
@@ -171,6 +174,7 @@ export function hostRequest(address: HostAddress, method: "GET" | "POST", path: 
       new URL(path, address.base),
       {
         method,
+        agent: false,
         headers: {
           Authorization: `Bearer ${address.token}`,
           "Content-Type": "application/json",
