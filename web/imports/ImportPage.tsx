@@ -5,7 +5,7 @@ import { useRef, useState } from "react";
 import { useSearchParams } from "react-router";
 import { refreshPrices } from "../market";
 import { queryKeys, useInvalidateAll, useMembers } from "../shell/app";
-import { type Asset, errorMessage } from "../shell/data";
+import { type Asset, errorMessage, listMembers } from "../shell/data";
 import { PageHeader, useToast } from "../ui";
 import { type CasImportSummary, importCas } from "./cas";
 import { CasImportPreview } from "./CasImportPreview";
@@ -66,7 +66,10 @@ export function ImportPage() {
     setBusy(true);
     setError(null);
     try {
-      const got = await readImportFile(chosen, password, members);
+      // The family as stored, not as the page has it so far: a file chosen
+      // before the members have loaded would otherwise go to no one.
+      const family = await client.ensureQueryData({ queryKey: queryKeys.members, queryFn: listMembers });
+      const got = await readImportFile(chosen, password, family);
       if (!current()) return;
       if (got.kind === "cas") {
         setShown({ kind: "cas", statement: got.statement, selected: new Set(got.statement.schemes.map((_, i) => i)), result: null });
