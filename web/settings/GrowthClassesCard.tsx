@@ -22,7 +22,7 @@ export function GrowthClassesCard({ settings }: { settings: SettingsCopy }) {
             <Switch
               checked={!excluded.has(assetClass.key)}
               label={`Count ${assetClass.label} in wealth growth`}
-              onChange={(counted) => void settings.save("growth_exclude", growthExcludeAfter(stored, assetClass.key, counted))}
+              onChange={(counted) => void settings.save("growth_exclude", growthExcludeAfter(settings.current("growth_exclude"), assetClass.key, counted))}
             />
           </li>
         ))}

@@ -14,6 +14,8 @@ export type SettingsCopy = {
   /** The texts being edited, by key. */
   draft: Record<string, string>;
   edit(key: string, text: string): void;
+  /** A setting as last written, or being written: newer than `stored` while a write is on its way. */
+  current(key: string): string | undefined;
   /**
    * Writes one setting (null clears it), runs `then` (its failure ignored),
    * and has every cached read load again; a failed write is toasted. True
@@ -36,14 +38,19 @@ export function useSettings(): SettingsCopy {
     setDraft((editing) => keepEdits(editing, before, stored));
   }, [stored]);
 
+  // Writes on their way, so that a second switch flicked meanwhile builds on them.
+  const writing = useRef(new Map<string, string | null>());
   const edit = useCallback((key: string, text: string) => setDraft((copy) => ({ ...copy, [key]: text })), []);
   const save = useCallback(
     async (key: string, value: string | null, then?: () => Promise<unknown>) => {
+      writing.current.set(key, value);
       try {
         await setSetting(key, value);
       } catch (error) {
         toast(errorMessage(error), "err");
         return false;
+      } finally {
+        if (writing.current.get(key) === value) writing.current.delete(key);
       }
       // Known at once, so that the next edit of the field compares with what was just written.
       client.setQueryData<Record<string, string>>(queryKeys.settings, (settings) => withSetting(settings ?? {}, key, value));
@@ -53,7 +60,14 @@ export function useSettings(): SettingsCopy {
     },
     [client, invalidateAll, toast],
   );
-  return { stored, draft, edit, save };
+  const current = useCallback(
+    (key: string) =>
+      writing.current.has(key)
+        ? (writing.current.get(key) ?? undefined)
+        : client.getQueryData<Record<string, string>>(queryKeys.settings)?.[key],
+    [client],
+  );
+  return { stored, draft, edit, current, save };
 }
 
 const emptySettings: Record<string, string> = {};
