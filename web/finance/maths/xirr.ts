@@ -1,5 +1,5 @@
 // The money-weighted yearly return of dated cash flows.
-import { DAY_MS, parseIsoDate } from "../../shell/format";
+import { DAY_MS, localMidnight } from "../../shell/format";
 
 /** Money put in is negative; money received, or a value held at the end, positive. */
 export type CashFlow = { date: string; amount: number };
@@ -19,11 +19,27 @@ export function xnpvDerivative(rate: number, flows: TimedAmount[]): number {
   return flows.reduce((sum, { t, a }) => sum - (t * a) / (1 + rate) ** (t + 1), 0);
 }
 
+/**
+ * xnpv and its derivative in one pass, with one exponential per flow: a
+ * family's return runs this over tens of thousands of flows, and exp is
+ * several times cheaper than a power.
+ */
+function valueAndSlope(rate: number, flows: TimedAmount[]): [number, number] {
+  const logGrowth = Math.log1p(rate);
+  let value = 0;
+  let slope = 0;
+  for (const { t, a } of flows) {
+    const discounted = a * Math.exp(-t * logGrowth);
+    value += discounted;
+    slope -= t * discounted;
+  }
+  return [value, slope / (1 + rate)];
+}
+
 function newtonRoot(flows: TimedAmount[]): number | null {
   let rate = 0.1;
   for (let i = 0; i < 100; i++) {
-    const f = xnpv(rate, flows);
-    const slope = xnpvDerivative(rate, flows);
+    const [f, slope] = valueAndSlope(rate, flows);
     if (!Number.isFinite(f) || !Number.isFinite(slope) || slope === 0) return null;
     const next = rate - f / slope;
     if (!Number.isFinite(next) || next <= lowestRate) return null;
@@ -42,19 +58,24 @@ function newtonRoot(flows: TimedAmount[]): number | null {
  * back) is −0.9999 and anything else null.
  */
 export function xirr(cashFlows: CashFlow[]): number | null {
-  const kept = cashFlows
-    .filter((flow) => typeof flow.amount === "number" && Number.isFinite(flow.amount) && flow.amount !== 0)
-    .map((flow) => ({ amount: flow.amount, time: parseIsoDate(flow.date).getTime() }))
-    .filter((flow) => Number.isFinite(flow.time));
-  if (kept.length < 2 || !kept.some((f) => f.amount < 0) || !kept.some((f) => f.amount > 0)) return null;
+  const kept: { amount: number; time: number }[] = [];
+  let putIn = false;
+  let received = false;
   // A loop, not Math.min(...times): spreading a family's tens of thousands of
   // flows as arguments overflows the engine's argument limit (WebKit's is 65,536).
   let earliest = Infinity;
   let latest = -Infinity;
-  for (const f of kept) {
-    earliest = Math.min(earliest, f.time);
-    latest = Math.max(latest, f.time);
+  for (const { amount, date } of cashFlows) {
+    if (typeof amount !== "number" || !Number.isFinite(amount) || amount === 0) continue;
+    const time = localMidnight(date);
+    if (!Number.isFinite(time)) continue;
+    kept.push({ amount, time });
+    putIn ||= amount < 0;
+    received ||= amount > 0;
+    earliest = Math.min(earliest, time);
+    latest = Math.max(latest, time);
   }
+  if (kept.length < 2 || !putIn || !received) return null;
   // Local midnights, not rounded: across a clock change a year is 365 days ± 1 hour.
   const flows = kept.map((f) => ({ t: (f.time - earliest) / DAY_MS / 365, a: f.amount }));
   if ((latest - earliest) / DAY_MS / 365 < 1 / 365) return null;

@@ -4,6 +4,7 @@ import {
   addMonths,
   daysBetween,
   isoFromParts,
+  localMidnight,
   parseIsoDate,
   toIsoDate,
   validIsoOrNull,
@@ -28,6 +29,9 @@ describe("parseIsoDate and toIsoDate", () => {
     ["2024-07", "2024-07-01"],
     ["2024", "2024-01-01"],
     ["0099-02-03", "0099-02-03"],
+    ["2024-1-5", "2024-01-05"],
+    ["2024-02-30", "2024-03-01"],
+    ["2024-01-0x", ""],
     ["", ""],
     ["not a date", ""],
   ])("%s reads as local midnight of %s", (iso, back) => {
@@ -35,6 +39,13 @@ describe("parseIsoDate and toIsoDate", () => {
     expect(toIsoDate(date)).toBe(back);
     if (back) expect([date.getHours(), date.getMinutes()]).toEqual([0, 0]);
   });
+});
+
+test("localMidnight is the parsed date's time, asked once or many times", () => {
+  for (const iso of ["2024-03-10", "2024-11-03", "2024-07", "not a date"]) {
+    const time = parseIsoDate(iso).getTime();
+    expect([localMidnight(iso), localMidnight(iso)]).toEqual([time, time]);
+  }
 });
 
 describe("daysBetween and yearsBetween", () => {

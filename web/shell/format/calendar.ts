@@ -8,8 +8,29 @@ function pad(n: number, width = 2): string {
   return String(n).padStart(width, "0");
 }
 
+const digit = (text: string, at: number) => text.charCodeAt(at) - 48;
+const isDigitAt = (text: string, at: number) => {
+  const code = text.charCodeAt(at);
+  return code >= 48 && code <= 57;
+};
+
+/** Whether the text starts with four digits, a dash, two digits, a dash and two digits. */
+function isPlainIso(text: string): boolean {
+  if (text.length < 10 || text.charCodeAt(4) !== 45 || text.charCodeAt(7) !== 45) return false;
+  for (const at of [0, 1, 2, 3, 5, 6, 8, 9]) if (!isDigitAt(text, at)) return false;
+  return true;
+}
+
 /** Year, month (1-12) and day read from a date text; NaN parts when unreadable. */
 function isoParts(iso: string): [number, number, number] {
+  // Every stored date has this form, and valuations read millions of them.
+  if (typeof iso === "string" && isPlainIso(iso)) {
+    return [
+      digit(iso, 0) * 1000 + digit(iso, 1) * 100 + digit(iso, 2) * 10 + digit(iso, 3),
+      digit(iso, 5) * 10 + digit(iso, 6),
+      digit(iso, 8) * 10 + digit(iso, 9),
+    ];
+  }
   const [year, month, day] = String(iso ?? "").slice(0, 10).split("-");
   const part = (text: string | undefined, missing: number) =>
     text === undefined || text === "" ? missing : /^\d+$/.test(text) ? Number(text) : NaN;
@@ -49,9 +70,25 @@ export function parseIsoDate(iso: string): Date {
   return date;
 }
 
+// A session meets a few thousand distinct dates, each asked for again and
+// again by every valuation; forget them all past this many.
+const rememberedMidnights = 50_000;
+const midnights = new Map<string, number>();
+
+/** `parseIsoDate(iso).getTime()`, remembered per text. */
+export function localMidnight(iso: string): number {
+  let time = midnights.get(iso);
+  if (time === undefined) {
+    if (midnights.size >= rememberedMidnights) midnights.clear();
+    time = parseIsoDate(iso).getTime();
+    midnights.set(iso, time);
+  }
+  return time;
+}
+
 /** Whole days from one date to another; rounding absorbs daylight-saving hours. */
 export function daysBetween(from: string, to: string): number {
-  return Math.round((parseIsoDate(to).getTime() - parseIsoDate(from).getTime()) / DAY_MS);
+  return Math.round((localMidnight(to) - localMidnight(from)) / DAY_MS);
 }
 
 /** Years as days ÷ 365. */

@@ -9,6 +9,7 @@ export {
   DAY_MS,
   daysBetween,
   isoFromParts,
+  localMidnight,
   MONTH_ABBR,
   parseIsoDate,
   toIsoDate,
