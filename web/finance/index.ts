@@ -8,6 +8,7 @@ export {
   bondValue,
   type CashFlow,
   compoundValue,
+  datedAfterUpTo,
   type DayCount,
   dayCountMethods,
   defaultGoldPremium,

@@ -3,6 +3,7 @@
 // projected from SIPs, regular investing, income and dues, with the typical
 // month's spending.
 import {
+  datedAfterUpTo,
   growthBetween,
   incomeByMonth,
   type IncomeRecord,
@@ -76,8 +77,8 @@ function pastMonth(model: Model, key: string): MonthRecord {
   for (const cash of model.cash) {
     const { track } = cash;
     const payroll = input.payroll.includes(track.key);
-    for (const flow of cash.flows) {
-      if (!(flow.date > a && flow.date <= b)) continue;
+    const [from, to] = datedAfterUpTo(cash.flows, a, b);
+    for (const flow of cash.flows.slice(from, to)) {
       if (flow.amount < 0) {
         record.takenOut -= flow.amount;
         items.push({ label: track.label, amount: -flow.amount, kind: "out", date: flow.date });

@@ -1,7 +1,7 @@
 // How much money grew over a period, told apart from the money put in: the
 // modified Dietz return, which weighs each deposit or withdrawal by the part
 // of the period it was there for.
-import { daysApart } from "../maths";
+import { datedAfterUpTo, daysApart, inDateOrder } from "../maths";
 import type { Track } from "../tracks";
 
 export type GrowthStats = {
@@ -27,7 +27,10 @@ export function growthBetween(tracks: readonly Track[], a: string, b: string): G
   for (const track of tracks) {
     start += track.value(a);
     end += track.value(b);
-    for (const item of track.money) {
+    const { money } = track;
+    const [from, to] = inDateOrder(money) ? datedAfterUpTo(money, a, b) : [0, money.length];
+    for (let i = from; i < to; i++) {
+      const item = money[i];
       if (!(item.date > a && item.date <= b)) continue;
       if (item.amount >= 0) added += item.amount;
       else withdrawn -= item.amount;

@@ -4,6 +4,7 @@ export { apyStatus } from "./apy";
 export { type BondValue, bondValue } from "./bond";
 export { bondCoupon } from "./bondCoupon";
 export { compoundValue, growthFactor } from "./compounding";
+export { datedAfterUpTo, inDateOrder } from "./datedRange";
 export { dayNumber, daysApart } from "./dayNumber";
 export { type DayCount, dayCountMethods, isDayCount, wholePeriods, yearFraction } from "./dayCount";
 export { emiFor } from "./emi";
