@@ -14,6 +14,16 @@ export function seriesFrom(tracks: readonly Track[], asOf: string, years: number
   return back > start ? back : start;
 }
 
-export function chartSeries(tracks: readonly Track[], asOf: string, years: number | null | undefined): MonthEndPoint[] {
-  return monthEndSeries(tracks, seriesFrom(tracks, asOf, years), asOf);
+// A chart and the summary above it ask for the same series of the same
+// tracks; a tracks list is never changed once built.
+const remembered = new WeakMap<readonly Track[], Map<string, readonly MonthEndPoint[]>>();
+
+/** The series of the tracks over the years back from `asOf`; shared by its callers, so never changed. */
+export function chartSeries(tracks: readonly Track[], asOf: string, years: number | null | undefined): readonly MonthEndPoint[] {
+  let known = remembered.get(tracks);
+  if (!known) remembered.set(tracks, (known = new Map()));
+  const key = `${asOf} ${years ?? "all"}`;
+  let series = known.get(key);
+  if (!series) known.set(key, (series = monthEndSeries(tracks, seriesFrom(tracks, asOf, years), asOf)));
+  return series;
 }

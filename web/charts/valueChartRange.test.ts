@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { seriesFrom } from "./chartSeries";
+import { chartSeries, seriesFrom } from "./chartSeries";
 import { steppedTrack } from "./trackFixture";
 import { valueChartRange } from "./valueChartRange";
 
@@ -38,5 +38,16 @@ describe("valueChartRange", () => {
 
   it("is zeros from asOf without tracks", () => {
     expect(valueChartRange([], "2023-06-30", null)).toEqual({ from: "2023-06-30", rise: 0, putIn: 0, growth: 0 });
+  });
+});
+
+describe("chartSeries", () => {
+  it("gives a chart and its summary one series of the same tracks, and each period its own", () => {
+    const tracks = [fund];
+    const threeMonths = chartSeries(tracks, "2023-06-30", 0.25);
+    expect(chartSeries(tracks, "2023-06-30", 0.25)).toBe(threeMonths);
+    expect(chartSeries(tracks, "2023-06-30", null)).not.toBe(threeMonths);
+    expect(chartSeries([fund], "2023-06-30", 0.25)).toEqual(threeMonths);
+    expect(threeMonths.map((point) => point.date)).toEqual(["2023-03-31", "2023-04-30", "2023-05-31", "2023-06-30"]);
   });
 });

@@ -19,6 +19,7 @@ import { emptyPropertyParts, propertyInput, type PropertyParts } from "../proper
 import { goldPriceModel } from "./goldPriceModel";
 import { assetTrack } from "./manualAssetTrack";
 import { positionTrack, type TrackTransaction } from "./positionTrack";
+import { rememberValues } from "./rememberValues";
 import type { Track, TrackContext } from "./trackTypes";
 
 function latestRates(fx: readonly FxRow[]): (currency: string) => number {
@@ -99,5 +100,5 @@ export function buildTracks(
     );
     if (track && (!closed || isRecord(data.closed))) tracks.push(track);
   }
-  return tracks;
+  return tracks.map(rememberValues);
 }
