@@ -20,7 +20,6 @@ const txn = (date: string, fields: Partial<Transaction> = {}): Transaction => ({
   note: null,
   source: "manual",
   source_ref: null,
-  created_at: "",
   acquired: null,
   ...fields,
 });

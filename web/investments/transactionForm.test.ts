@@ -15,7 +15,6 @@ const row = (fields: Partial<Transaction>): Transaction => ({
   note: null,
   source: "manual",
   source_ref: null,
-  created_at: "",
   acquired: null,
   ...fields,
 });

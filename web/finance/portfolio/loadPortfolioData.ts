@@ -17,6 +17,11 @@ import type { FolioRow, PortfolioData, PortfolioInstrument, PriceRow, SnapshotRo
 const latestTwoPrices =
   "SELECT instrument_id, date, close, prev_close, source, fetched_at FROM ( SELECT *, ROW_NUMBER() OVER " +
   "(PARTITION BY instrument_id ORDER BY date DESC) AS rn FROM prices ) WHERE rn <= 2";
+// Every column the pages read: a family's tens of thousands of rows make
+// this the largest answer of all, so not the one no page shows.
+const transactionsInOrder =
+  "SELECT id, instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source, source_ref, acquired " +
+  "FROM transactions ORDER BY date, id";
 const latestRates =
   "SELECT currency, rate_to_inr, date FROM fx_rates f WHERE date = (SELECT max(date) FROM fx_rates g WHERE g.currency = f.currency)";
 
@@ -28,7 +33,7 @@ export async function loadPortfolioData(): Promise<PortfolioData> {
       dbQuery<PortfolioInstrument>(
         "SELECT i.*, s.category AS mf_category FROM instruments i LEFT JOIN mf_schemes s ON s.code = i.amfi_code",
       ),
-      dbQuery<Transaction>("SELECT * FROM transactions ORDER BY date, id"),
+      dbQuery<Transaction>(transactionsInOrder),
       dbQuery<PriceRow>(latestTwoPrices),
       dbQuery<FxRow>(latestRates),
       dbQuery<HistoryRow>("SELECT key, date, value FROM history WHERE key LIKE 'fx:%' ORDER BY key, date").catch(() => []),

@@ -83,7 +83,6 @@ export function txn(
     note: null,
     source: "manual",
     source_ref: null,
-    created_at: "2020-01-01 00:00:00",
     acquired: null,
     ...rest,
   };

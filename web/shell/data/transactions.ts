@@ -17,7 +17,6 @@ export type Transaction = {
   note: string | null;
   source: string;
   source_ref: string | null;
-  created_at: string;
   acquired: string | null;
 };
 
