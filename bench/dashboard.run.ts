@@ -8,9 +8,9 @@
 //   CORVANE_PAGE_DIR=/tmp/page-x npm run bench:dashboard   (a page build; the
 //   host's embedded page without it)
 import { loadavg } from "node:os";
-import type { Page } from "playwright-core";
 import { test } from "vitest";
 import { DEVHOST_PASSWORD } from "../web/testing/devhost";
+import { type ChromiumPage, openChromiumPage } from "./chromiumPage";
 import { lastPanelDrawn, startSyntheticApp } from "./syntheticApp";
 
 const runs = 3;
@@ -20,44 +20,46 @@ const target = 2000;
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// What "drawn" means for each stage, checked in the page every frame.
-const heroDrawn = () => document.body.innerText.includes("NET WORTH") || document.body.innerText.includes("Net worth");
-
 type Stages = { unlock: number; hero: number; last: number };
 
-async function unlockOnce(page: Page, url: string): Promise<Stages> {
-  await page.goto(url);
-  const password = page.getByLabel("Master password");
-  await password.fill(DEVHOST_PASSWORD);
+// Run in the page: presses "Unlock" and watches every frame until the last
+// panel is drawn, timing each stage there, where no polling adds to it.
+const pressUnlockAndWatch = `new Promise((resolve, reject) => {
+  const button = [...document.querySelectorAll("button")].find((candidate) => candidate.textContent.trim() === "Unlock");
+  if (!button) return reject(new Error("no Unlock button"));
+  const lastPanelDrawn = ${lastPanelDrawn.toString()};
+  const heroDrawn = () => document.body.innerText.includes("NET WORTH") || document.body.innerText.includes("Net worth");
   const started = performance.now();
-  await page.getByRole("button", { name: "Unlock", exact: true }).click();
-  await page.getByRole("navigation", { name: "Main" }).waitFor({ timeout: stageTimeout });
-  const unlocked = performance.now();
-  await page.waitForFunction(heroDrawn, undefined, { polling: "raf", timeout: stageTimeout }).catch(async (error: unknown) => {
-    throw new Error(`${String(error)}; the page shows: ${await page.locator("main").innerText()}`);
-  });
-  const hero = performance.now();
-  await page.waitForFunction(lastPanelDrawn, undefined, { polling: "raf", timeout: stageTimeout }).catch(async (error: unknown) => {
-    throw new Error(`${String(error)}; the page shows: ${await page.locator("main").innerText()}`);
-  });
-  const last = performance.now();
-  return { unlock: unlocked - started, hero: hero - started, last: last - started };
+  const stages = {};
+  const watch = () => {
+    const now = performance.now() - started;
+    if (stages.unlock === undefined && document.querySelector('nav[aria-label="Main"]')) stages.unlock = now;
+    if (stages.hero === undefined && heroDrawn()) stages.hero = now;
+    if (stages.unlock !== undefined && stages.hero !== undefined && lastPanelDrawn()) return resolve({ ...stages, last: now });
+    if (now > ${stageTimeout}) return reject(new Error("not drawn after ${stageTimeout} ms; the page shows: " + document.body.innerText));
+    requestAnimationFrame(watch);
+  };
+  button.click();
+  requestAnimationFrame(watch);
+})`;
+
+async function unlockOnce(page: ChromiumPage, url: string): Promise<Stages> {
+  await page.navigate(url);
+  await page.evaluate(`new Promise((resolve) => {
+    const field = () => document.querySelector('input[type="password"]');
+    const check = () => (field() ? (field().focus(), resolve(true)) : setTimeout(check, 20));
+    check();
+  })`);
+  await page.type(DEVHOST_PASSWORD);
+  return page.evaluate<Stages>(pressUnlockAndWatch);
 }
 
 test("dashboard from unlock on a twenty-year family ledger", async () => {
   console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
-  const { host, browser, ledger, stop } = await startSyntheticApp();
+  const { host, ledger, stop } = await startSyntheticApp();
+  const page = await openChromiumPage(1380, 900);
   try {
     console.log(`ledger: ${Object.entries(ledger.counts).map(([table, n]) => `${table} ${n}`).join(", ")}`);
-    const page = await browser.context.newPage();
-    // The slowest commands of the measured runs, to tell where the time goes.
-    const slow: { ms: number; what: string }[] = [];
-    page.on("requestfinished", (request) => {
-      const ms = request.timing().responseEnd;
-      if (request.url().includes("/ipc") && ms > 500) slow.push({ ms, what: (request.postData() ?? "").slice(0, 110) });
-    });
-    page.on("console", (message) => message.type() === "error" && console.log(`page: ${message.text()}`));
-    await page.setViewportSize({ width: 1380, height: 900 });
     const results: Stages[] = [];
     // The first run warms the host's page cache and the browser's code cache.
     for (let i = 0; i <= runs; i++) {
@@ -72,9 +74,9 @@ test("dashboard from unlock on a twenty-year family ledger", async () => {
         `→ last panel drawn ${last.toFixed(0)} ms (median of ${runs}; runs ${results.map((r) => r.last.toFixed(0)).join(", ")}) · ` +
         `target ${target} ms · ${last < target ? "met" : "MISSED"}`,
     );
-    for (const { ms, what } of slow.sort((a, b) => b.ms - a.ms).slice(0, 8)) console.log(`slow command ${ms.toFixed(0)} ms: ${what}`);
     console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   } finally {
+    await page.close();
     await stop();
   }
 });

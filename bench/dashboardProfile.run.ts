@@ -8,6 +8,7 @@
 import { writeFile } from "node:fs/promises";
 import { loadavg } from "node:os";
 import { test } from "vitest";
+import { launchChromium } from "../e2e/support/chromium";
 import { DEVHOST_PASSWORD } from "../web/testing/devhost";
 import { lastPanelDrawn, startSyntheticApp } from "./syntheticApp";
 
@@ -30,7 +31,8 @@ function selfTimes(profile: Profile): { ms: number; name: string }[] {
 
 test("dashboard profile from unlock", async () => {
   console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
-  const { host, browser, stop } = await startSyntheticApp();
+  const { host, stop } = await startSyntheticApp();
+  const browser = await launchChromium();
   try {
     const page = await browser.context.newPage();
     await page.setViewportSize({ width: 1380, height: 900 });
@@ -66,6 +68,7 @@ test("dashboard profile from unlock", async () => {
     for (const line of commands.sort((a, b) => Number(a.split(" ")[0]) - Number(b.split(" ")[0]))) console.log(line);
     console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   } finally {
+    await browser.close();
     await stop();
   }
 });

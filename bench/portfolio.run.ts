@@ -2,10 +2,14 @@
 // syntheticLedger.ts): (a) `computePortfolio` alone on the raw read, and
 // (b) `loadPortfolio` end to end through the development host on a real
 // SQLCipher ledger, as the page's central read runs. Prints milliseconds
-// and memory; targets on one core: (a) under 300 ms, (b) under 1 s.
+// and memory. As in the app, the page (this process) and the host each have
+// a core of their own: this process runs on CPU 0 (the npm script pins it)
+// and the host's threads are moved to CPU 1. Targets: (a) under 100 ms,
+// (b) under 500 ms.
 //
 //   npm run bench:portfolio        (needs the development host built; set
 //                                   CORVANE_DEVHOST to use another build)
+import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { loadavg } from "node:os";
 import { test } from "vitest";
@@ -82,6 +86,7 @@ test("portfolio on a twenty-year family ledger", async () => {
   console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   const host = await startDevhost();
   const hostPid = hostProcess(host.dataDir);
+  if (hostPid) execFileSync("taskset", ["-a", "-p", "-c", "1", hostPid], { stdio: "ignore" });
   try {
     const ledger = syntheticLedger(date);
     for (const batch of insertStatements(ledger)) await dbBatch(batch);
@@ -109,8 +114,8 @@ test("portfolio on a twenty-year family ledger", async () => {
     collect();
     const retained = process.memoryUsage().heapUsed - before;
 
-    report("(a) computePortfolio", compute, 300);
-    report("(b) loadPortfolio end to end", load, 1000);
+    report("(a) computePortfolio", compute, 100);
+    report("(b) loadPortfolio end to end", load, 500);
     console.log(
       `memory: page process peak RSS ${megabytes(startRss)} at start, ${megabytes(seededRss)} after seeding, ` +
         `${megabytes(loadRss)} after (b), ${megabytes(computeRss)} after (a); ` +

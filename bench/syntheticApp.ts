@@ -1,8 +1,7 @@
 // The dashboard benchmarks' set-up: the development host on a fresh folder
 // with the synthetic twenty-year family ledger in a new vault, its market
 // services answered on loopback (the background price run must not wait on
-// the internet), and Chromium to open it.
-import { launchChromium } from "../e2e/support/chromium";
+// the internet).
 import { startDevhost } from "../e2e/support/devhost";
 import { DEVHOST_PASSWORD } from "../web/testing/devhost";
 import { startFakeMarket } from "../web/testing/fakeMarket";
@@ -12,9 +11,7 @@ import { insertStatements, syntheticLedger } from "./syntheticLedger";
 export async function startSyntheticApp() {
   const market = await startFakeMarket();
   const host = await startDevhost({ endpoints: market.endpoints });
-  const browser = await launchChromium();
   const stop = async () => {
-    await browser.close();
     await host.stop();
     await market.stop();
   };
@@ -22,7 +19,7 @@ export async function startSyntheticApp() {
     await host.invoke("vault_create", { password: DEVHOST_PASSWORD });
     const ledger = syntheticLedger(today());
     for (const batch of insertStatements(ledger)) await host.invoke("db_batch", { statements: batch });
-    return { host, browser, ledger, stop };
+    return { host, ledger, stop };
   } catch (error) {
     await stop();
     throw error;
