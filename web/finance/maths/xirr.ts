@@ -58,7 +58,9 @@ function newtonRoot(flows: TimedAmount[]): number | null {
  * back) is −0.9999 and anything else null.
  */
 export function xirr(cashFlows: CashFlow[]): number | null {
-  const kept: { amount: number; time: number }[] = [];
+  // Numbers, not an object per flow: a family's return has tens of thousands.
+  const amounts: number[] = [];
+  const times: number[] = [];
   let putIn = false;
   let received = false;
   // A loop, not Math.min(...times): spreading a family's tens of thousands of
@@ -69,15 +71,16 @@ export function xirr(cashFlows: CashFlow[]): number | null {
     if (typeof amount !== "number" || !Number.isFinite(amount) || amount === 0) continue;
     const time = localMidnight(date);
     if (!Number.isFinite(time)) continue;
-    kept.push({ amount, time });
+    amounts.push(amount);
+    times.push(time);
     putIn ||= amount < 0;
     received ||= amount > 0;
     earliest = Math.min(earliest, time);
     latest = Math.max(latest, time);
   }
-  if (kept.length < 2 || !putIn || !received) return null;
+  if (amounts.length < 2 || !putIn || !received) return null;
   // Local midnights, not rounded: across a clock change a year is 365 days ± 1 hour.
-  const flows = kept.map((f) => ({ t: (f.time - earliest) / DAY_MS / 365, a: f.amount }));
+  const flows = amounts.map((a, i) => ({ t: (times[i] - earliest) / DAY_MS / 365, a }));
   if ((latest - earliest) / DAY_MS / 365 < 1 / 365) return null;
 
   const newton = newtonRoot(flows);
