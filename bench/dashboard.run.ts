@@ -11,7 +11,7 @@ import { loadavg } from "node:os";
 import { test } from "vitest";
 import { DEVHOST_PASSWORD } from "../web/testing/devhost";
 import { type ChromiumPage, openChromiumPage } from "./chromiumPage";
-import { lastPanelDrawn, startSyntheticApp } from "./syntheticApp";
+import { pressUnlockAndWatch, startSyntheticApp, type UnlockStages } from "./syntheticApp";
 
 const runs = 3;
 // Generous: on a loaded machine one unlock can take far longer than the target.
@@ -20,30 +20,7 @@ const target = 2000;
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-type Stages = { unlock: number; hero: number; last: number };
-
-// Run in the page: presses "Unlock" and watches every frame until the last
-// panel is drawn, timing each stage there, where no polling adds to it.
-const pressUnlockAndWatch = `new Promise((resolve, reject) => {
-  const button = [...document.querySelectorAll("button")].find((candidate) => candidate.textContent.trim() === "Unlock");
-  if (!button) return reject(new Error("no Unlock button"));
-  const lastPanelDrawn = ${lastPanelDrawn.toString()};
-  const heroDrawn = () => document.body.innerText.includes("NET WORTH") || document.body.innerText.includes("Net worth");
-  const started = performance.now();
-  const stages = {};
-  const watch = () => {
-    const now = performance.now() - started;
-    if (stages.unlock === undefined && document.querySelector('nav[aria-label="Main"]')) stages.unlock = now;
-    if (stages.hero === undefined && heroDrawn()) stages.hero = now;
-    if (stages.unlock !== undefined && stages.hero !== undefined && lastPanelDrawn()) return resolve({ ...stages, last: now });
-    if (now > ${stageTimeout}) return reject(new Error("not drawn after ${stageTimeout} ms; the page shows: " + document.body.innerText));
-    requestAnimationFrame(watch);
-  };
-  button.click();
-  requestAnimationFrame(watch);
-})`;
-
-async function unlockOnce(page: ChromiumPage, url: string): Promise<Stages> {
+async function unlockOnce(page: ChromiumPage, url: string): Promise<UnlockStages> {
   await page.navigate(url);
   await page.evaluate(`new Promise((resolve) => {
     const field = () => document.querySelector('input[type="password"]');
@@ -51,7 +28,7 @@ async function unlockOnce(page: ChromiumPage, url: string): Promise<Stages> {
     check();
   })`);
   await page.type(DEVHOST_PASSWORD);
-  return page.evaluate<Stages>(pressUnlockAndWatch);
+  return page.evaluate<UnlockStages>(pressUnlockAndWatch(stageTimeout));
 }
 
 test("dashboard from unlock on a twenty-year family ledger", async () => {
@@ -60,14 +37,14 @@ test("dashboard from unlock on a twenty-year family ledger", async () => {
   const page = await openChromiumPage(1380, 900);
   try {
     console.log(`ledger: ${Object.entries(ledger.counts).map(([table, n]) => `${table} ${n}`).join(", ")}`);
-    const results: Stages[] = [];
+    const results: UnlockStages[] = [];
     // The first run warms the host's page cache and the browser's code cache.
     for (let i = 0; i <= runs; i++) {
       await host.invoke("vault_lock");
       const stages = await unlockOnce(page, host.url);
       if (i > 0) results.push(stages);
     }
-    const stage = (key: keyof Stages) => median(results.map((result) => result[key]));
+    const stage = (key: keyof UnlockStages) => median(results.map((result) => result[key]));
     const last = stage("last");
     console.log(
       `unlock → frame ${stage("unlock").toFixed(0)} ms · → net worth drawn ${stage("hero").toFixed(0)} ms · ` +
@@ -76,7 +53,6 @@ test("dashboard from unlock on a twenty-year family ledger", async () => {
     );
     console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   } finally {
-    await page.close();
-    await stop();
+    await page.close().finally(stop);
   }
 });

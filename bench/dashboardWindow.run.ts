@@ -3,7 +3,7 @@
 // synthetic twenty-year family ledger written through the window's bridge.
 // The app binary is build/corvane (or $CORVANE_APP) with its embedded page.
 // Prints the median of the runs, their stages, and whether the 2 s target
-// was met. The page is polled from node every 100 ms, so timings are that coarse.
+// was met; the page times its own stages (see pressUnlockAndWatch).
 //
 //   npm run bench:dashboard-window
 import { mkdtemp, rm } from "node:fs/promises";
@@ -17,25 +17,20 @@ import { startXvfb } from "../e2e/support/xvfb";
 import { DEVHOST_PASSWORD } from "../web/testing/devhost";
 import { today } from "../web/shell/format";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
-import { lastPanelDrawn as lastPanelDrawnInPage } from "./syntheticApp";
+import { pressUnlockAndWatch, type UnlockStages } from "./syntheticApp";
 
 const runs = 3;
 const target = 2000;
-// Five minutes of polls at 100 ms.
-const patience = 3000;
 const invokeScript = `try { return { ok: await window.__CORVANE__.invoke(...args) }; } catch (e) { return { error: String(e) }; }`;
 
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-// The same conditions as the Chromium benchmark's, as script bodies for WebDriver.
-const heroDrawn = `return /net worth/i.test(document.querySelector("main")?.innerText ?? "");`;
-const lastPanelDrawn = `return (${lastPanelDrawnInPage})();`;
-// Types the password as the input's own setter does, so React sees it, then presses the button.
-const pressUnlock = `const input = document.querySelector('input[type="password"]');
+// Types the password as the input's own setter does, so React sees it.
+const typePassword = `const input = document.querySelector('input[type="password"]');
   Object.getOwnPropertyDescriptor(HTMLInputElement.prototype, "value").set.call(input, arguments[0]);
   input.dispatchEvent(new Event("input", { bubbles: true }));
-  [...document.querySelectorAll("button")].find((b) => b.textContent.trim() === "Unlock").click();
   return null;`;
+const stageTimeout = 300_000;
 
 test("dashboard from unlock in the desktop window", async () => {
   console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
@@ -60,24 +55,20 @@ test("dashboard from unlock in the desktop window", async () => {
     await invoke("vault_create", { password: DEVHOST_PASSWORD });
     for (const batch of insertStatements(syntheticLedger(today()))) await invoke("db_batch", { statements: batch });
 
-    const until = async (script: string, started: number) => {
-      await waitFor("the page", async () => ((await window.execute<boolean>(script)) ? true : undefined), patience);
-      return performance.now() - started;
-    };
-    const results: { hero: number; last: number }[] = [];
+    const results: UnlockStages[] = [];
     for (let i = 0; i <= runs; i++) {
       await invoke("vault_lock");
       await window.execute(`location.href = "corvane://app/"; return null;`);
       await waitFor("the unlock step", async () => ((await window.execute("return document.querySelector('input[type=\"password\"]') ? 1 : null;")) === 1 ? true : undefined));
-      const started = performance.now();
-      await window.execute(pressUnlock, [DEVHOST_PASSWORD]);
-      const hero = await until(heroDrawn, started);
-      const last = await until(lastPanelDrawn, started);
-      if (i > 0) results.push({ hero, last });
+      await window.execute(typePassword, [DEVHOST_PASSWORD]);
+      const stages = await window.executeAsync<UnlockStages & { thrown?: string }>(`return await ${pressUnlockAndWatch(stageTimeout)};`);
+      if (stages.thrown) throw new Error(stages.thrown);
+      if (i > 0) results.push(stages);
     }
     const last = median(results.map((r) => r.last));
     console.log(
-      `unlock → net worth drawn ${median(results.map((r) => r.hero)).toFixed(0)} ms · → last panel drawn ${last.toFixed(0)} ms ` +
+      `unlock → frame ${median(results.map((r) => r.unlock)).toFixed(0)} ms · → net worth drawn ${median(results.map((r) => r.hero)).toFixed(0)} ms · ` +
+        `→ last panel drawn ${last.toFixed(0)} ms ` +
         `(median of ${runs}; runs ${results.map((r) => r.last.toFixed(0)).join(", ")}) · target ${target} ms · ${last < target ? "met" : "MISSED"}`,
     );
     console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);

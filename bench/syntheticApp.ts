@@ -35,3 +35,34 @@ export const lastPanelDrawn = () => {
     document.querySelectorAll("svg.recharts-surface").length >= 3
   );
 };
+
+/** Each stage's milliseconds from pressing "Unlock": the frame, the net-worth hero, the last panel. */
+export type UnlockStages = { unlock: number; hero: number; last: number };
+
+/**
+ * A script expression for the page, once the password is typed: presses
+ * "Unlock" and watches every frame until the last panel is drawn, timing
+ * each stage there, so that no polling from outside adds to the figures.
+ * It resolves with the stages, or rejects after `timeout` ms with what the
+ * page shows.
+ */
+export function pressUnlockAndWatch(timeout: number): string {
+  return `new Promise((resolve, reject) => {
+  const button = [...document.querySelectorAll("button")].find((candidate) => candidate.textContent.trim() === "Unlock");
+  if (!button) return reject(new Error("no Unlock button"));
+  const lastPanelDrawn = ${lastPanelDrawn.toString()};
+  const heroDrawn = () => /net worth/i.test(document.querySelector("main")?.innerText ?? "");
+  const started = performance.now();
+  const stages = {};
+  const watch = () => {
+    const now = performance.now() - started;
+    if (stages.unlock === undefined && document.querySelector('nav[aria-label="Main"]')) stages.unlock = now;
+    if (stages.hero === undefined && heroDrawn()) stages.hero = now;
+    if (stages.unlock !== undefined && stages.hero !== undefined && lastPanelDrawn()) return resolve({ ...stages, last: now });
+    if (now > ${timeout}) return reject(new Error("not drawn after ${timeout} ms; the page shows: " + document.body.innerText));
+    requestAnimationFrame(watch);
+  };
+  button.click();
+  requestAnimationFrame(watch);
+})`;
+}
