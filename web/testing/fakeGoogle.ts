@@ -1,7 +1,8 @@
 // A stand-in for Google's sign-in, token and Drive services on 127.0.0.1, for
 // the Drive backup flows: start the development host with its `endpoints`,
 // and the native side signs in, uploads, lists, downloads and deletes
-// backups here. The files live in memory.
+// backups here. The files live in memory, or on disk for a body too large
+// to hold (streamed as it is served).
 //
 // Sign-in: the host hands the sign-in address to the system opener, which the
 // development host only records (GET /test/opened). `playBrowser(address)`
@@ -9,6 +10,7 @@
 // which sends it on to the host's loopback redirect with a code, as Google does
 // once the user agrees.
 import { createHash } from "node:crypto";
+import { createReadStream, statSync } from "node:fs";
 import { createServer, type IncomingMessage, type ServerResponse } from "node:http";
 import type { AddressInfo } from "node:net";
 
@@ -16,7 +18,10 @@ import type { AddressInfo } from "node:net";
 export type GoogleService = "google_auth" | "google_token" | "google_revoke" | "drive_api" | "drive_upload";
 const services: GoogleService[] = ["google_auth", "google_token", "google_revoke", "drive_api", "drive_upload"];
 
-export type FakeDriveFile = { id: string; name: string; createdTime: string; appProperties: Record<string, string>; bytes: Buffer };
+/** A file's body: bytes in memory, or the path of a file on disk. */
+export type FakeDriveBody = { bytes: Buffer } | { path: string };
+export type FakeDriveEntry = { name: string; createdTime: string; appProperties: Record<string, string> } & FakeDriveBody;
+export type FakeDriveFile = { id: string } & FakeDriveEntry;
 
 export type FakeGoogle = {
   endpoints: Record<GoogleService, string>;
@@ -25,7 +30,7 @@ export type FakeGoogle = {
   /** The backups in the app folder, oldest first. */
   files(): FakeDriveFile[];
   /** Puts a file in the app folder, as another computer's backup would be. */
-  addFile(file: Omit<FakeDriveFile, "id">): string;
+  addFile(file: FakeDriveEntry): string;
   /** Follows a sign-in address as the browser would; resolves with the loopback page's text. */
   playBrowser(signInAddress: string): Promise<string>;
   /** Whether a refresh token was revoked (a disconnect). */
@@ -48,7 +53,7 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
   let next = 1;
   let base = "";
 
-  const addFile = (file: Omit<FakeDriveFile, "id">) => {
+  const addFile = (file: FakeDriveEntry) => {
     const id = `file${next++}`;
     files.push({ id, ...file });
     return id;
@@ -107,7 +112,7 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
             files: newestFirst.map((file) => ({
               id: file.id,
               name: file.name,
-              size: String(file.bytes.length),
+              size: String(sizeOf(file)),
               createdTime: file.createdTime,
               appProperties: file.appProperties,
             })),
@@ -120,7 +125,7 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
           files.splice(index, 1);
           return send(response, 204, {}, "");
         }
-        if (url.searchParams.get("alt") === "media") return send(response, 200, { "Content-Type": "application/zip" }, files[index].bytes);
+        if (url.searchParams.get("alt") === "media") return sendBody(response, files[index]);
         return json(200, { id: files[index].id, name: files[index].name });
       }
       case "drive_upload": {
@@ -178,6 +183,16 @@ function readBody(request: IncomingMessage): Promise<Buffer> {
     request.on("end", () => done(Buffer.concat(chunks)));
     request.on("error", fail);
   });
+}
+
+function sizeOf(body: FakeDriveBody): number {
+  return "bytes" in body ? body.bytes.length : statSync(body.path).size;
+}
+
+function sendBody(response: ServerResponse, body: FakeDriveBody): void {
+  if ("bytes" in body) return send(response, 200, { "Content-Type": "application/zip" }, body.bytes);
+  response.writeHead(200, { "Content-Type": "application/zip", "Content-Length": sizeOf(body) });
+  createReadStream(body.path).pipe(response);
 }
 
 function send(response: ServerResponse, status: number, headers: Record<string, string>, body: string | Buffer): void {
