@@ -37,6 +37,7 @@ describe("the raw read", () => {
     await addTransactionRow({ instrumentId: fund, memberId: ravi, date: day(40), units: 2, price: 20 });
     await addTransactionRow({ instrumentId: fund, memberId: asha, date: day(30), units: 3, price: 30 });
     for (const [age, close] of [[3, 103], [2, 102], [1, 101]]) await addPrice(fund, day(age), close, "AMFI");
+    await addPrice(share, day(6), 9, "Yahoo");
     await dbBatch([
       { sql: "INSERT INTO fx_rates(currency, date, rate_to_inr) VALUES ('USD', ?, 82), ('USD', ?, 83), ('EUR', ?, 90)", params: [day(9), day(2), day(5)] },
       { sql: "INSERT INTO history(key, date, value) VALUES ('fx:USD', '2024-02-29', 83), ('fx:USD', '2024-01-31', 82), ('i:1', '2024-01-31', 5)" },
@@ -54,7 +55,12 @@ describe("the raw read", () => {
       ["ABC Ltd", null],
     ]);
     expect(raw.txns.map((txn) => txn.date)).toEqual([day(40), day(30), day(30)]);
-    expect(raw.prices.map((row) => row.close).sort()).toEqual([101, 102]);
+    // Each instrument's two latest prices, however many it has.
+    expect(raw.prices.map((row) => [row.instrument_id, row.date, row.close]).sort()).toEqual([
+      [fund, day(2), 102],
+      [fund, day(1), 101],
+      [share, day(6), 9],
+    ]);
     expect(raw.fx.map((row) => [row.currency, row.rate_to_inr]).sort()).toEqual([["EUR", 90], ["USD", 83]]);
     expect(raw.fxHistory).toEqual(new Map([["fx:USD", [{ date: "2024-01-31", value: 82 }, { date: "2024-02-29", value: 83 }]]]));
     expect(raw.documents.map((doc) => doc.title)).toEqual(["New", "Old"]);

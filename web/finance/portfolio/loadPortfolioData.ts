@@ -14,9 +14,13 @@ import type { FxRow } from "./fxRates";
 import { type HistoryRow, historyMapOf } from "./loadHistory";
 import type { FolioRow, PortfolioData, PortfolioInstrument, PriceRow, SnapshotRow } from "./portfolioTypes";
 
+// Two index seeks per priced instrument: numbering every stored price to
+// keep the two latest took a twenty-year ledger a tenth of a second.
 const latestTwoPrices =
-  "SELECT instrument_id, date, close, prev_close, source, fetched_at FROM ( SELECT *, ROW_NUMBER() OVER " +
-  "(PARTITION BY instrument_id ORDER BY date DESC) AS rn FROM prices ) WHERE rn <= 2";
+  "WITH priced AS (SELECT DISTINCT instrument_id FROM prices) " +
+  "SELECT p.instrument_id, p.date, p.close, p.prev_close, p.source, p.fetched_at FROM priced " +
+  "JOIN prices p ON p.instrument_id = priced.instrument_id AND p.date IN " +
+  "(SELECT q.date FROM prices q WHERE q.instrument_id = priced.instrument_id ORDER BY q.date DESC LIMIT 2)";
 // Every column the pages read: a family's tens of thousands of rows make
 // this the largest answer of all, so not the one no page shows.
 const transactionsInOrder =
