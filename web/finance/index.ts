@@ -19,6 +19,7 @@ export {
   fyEndDate,
   fyOf,
   fyStartDate,
+  inDateOrder,
   goldPremium,
   goldPricePerGram,
   goldValue,

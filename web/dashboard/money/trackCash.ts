@@ -1,6 +1,6 @@
 // The money that crossed the family's bank account for one holding, and how
 // regularly it was put in: the ground for telling SIPs from lump sums.
-import { type CashFlow, sipAmountOn, type Track } from "../../finance";
+import { type CashFlow, inDateOrder, sipAmountOn, type Track } from "../../finance";
 import { addMonths } from "../../shell/format";
 import { lowerMedianOf, upperMedianOf } from "./medianOf";
 import type { MoneySip } from "./moneyTypes";
@@ -16,13 +16,25 @@ export type TrackCash = {
 
 export const monthShift = (month: string, n: number) => addMonths(`${month}-01`, n).slice(0, 7);
 
-export function trackCash(track: Track, sips: readonly MoneySip[]): TrackCash {
+/** The amounts of each date summed, in date order. */
+function summedByDate(items: readonly CashFlow[]): CashFlow[] {
+  // A holding's money comes in date order: its dates' runs are summed as they come.
+  if (inDateOrder(items)) {
+    const sums: CashFlow[] = [];
+    for (const item of items) {
+      const last = sums[sums.length - 1];
+      if (last && last.date === item.date) last.amount += item.amount;
+      else sums.push({ date: item.date, amount: 0 + item.amount });
+    }
+    return sums;
+  }
   const byDate = new Map<string, number>();
-  for (const item of track.cash ?? track.money) byDate.set(item.date, (byDate.get(item.date) ?? 0) + item.amount);
-  const flows = [...byDate]
-    .filter(([, amount]) => Math.abs(amount) >= 0.005)
-    .map(([date, amount]) => ({ date, amount }))
-    .sort((x, y) => (x.date < y.date ? -1 : x.date > y.date ? 1 : 0));
+  for (const item of items) byDate.set(item.date, (byDate.get(item.date) ?? 0) + item.amount);
+  return [...byDate].map(([date, amount]) => ({ date, amount })).sort((x, y) => (x.date < y.date ? -1 : x.date > y.date ? 1 : 0));
+}
+
+export function trackCash(track: Track, sips: readonly MoneySip[]): TrackCash {
+  const flows = summedByDate(track.cash ?? track.money).filter((item) => Math.abs(item.amount) >= 0.005);
   const receiptMonths = new Set(flows.filter((item) => item.amount > 0).map((item) => item.date.slice(0, 7)));
   return { track, flows, receiptMonths, plans: sips.filter((sip) => sip.key === track.key) };
 }

@@ -37,18 +37,26 @@ function lastOnOrBefore(dates: readonly string[], date: string): number {
   return found;
 }
 
+const byDate = (a: { date: string }, b: { date: string }) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0);
+
+/** The list itself when it is in date order already (as the ledger answers), else a sorted copy. */
+function inOrder<T extends { date: string }>(list: readonly T[]): readonly T[] {
+  for (let i = 1; i < list.length; i++) if (list[i - 1].date > list[i].date) return [...list].sort(byDate);
+  return list;
+}
+
 export function positionTrack(input: PositionTrackInput, fx: (currency: string, date: string) => number): Track {
-  const txns = [...input.transactions].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  const txns = inOrder(input.transactions);
   const history = input.history ?? [];
   const latest = input.latest;
   const firstHistory = history[0];
   const lastHistory = history.at(-1);
 
-  const pricePoints: SeriesPoint[] = txns
+  const traded: SeriesPoint[] = txns
     .filter((txn) => txn.units !== 0 && (txn.price ?? 0) > 0)
     .map((txn) => ({ date: txn.date, value: txn.price as number }));
-  if (latest) pricePoints.push({ date: latest.date, value: latest.close });
-  pricePoints.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  if (latest) traded.push({ date: latest.date, value: latest.close });
+  const pricePoints = inOrder(traded);
 
   // Units held on a date: running sums over the sorted transactions.
   const dates = txns.map((txn) => txn.date);
