@@ -42,6 +42,24 @@ export function trackCash(track: Track, sips: readonly MoneySip[]): TrackCash {
 // A regular instalment may run up to half as much again as the usual one.
 const instalmentSlack = 1.5;
 
+/** The first index of the date-ordered flows whose month is not before `month` (or, `after`, is after it). */
+function monthBound(flows: readonly CashFlow[], month: string, after: boolean): number {
+  let low = 0;
+  let high = flows.length;
+  while (low < high) {
+    const mid = (low + high) >> 1;
+    const at = flows[mid].date.slice(0, 7);
+    if (after ? at <= month : at < month) low = mid + 1;
+    else high = mid;
+  }
+  return low;
+}
+
+/** The flows of the months from `first` to `last` (YYYY-MM): one run of the date-ordered list. */
+function monthsAround(flows: readonly CashFlow[], first: string, last: string): readonly CashFlow[] {
+  return flows.slice(monthBound(flows, first, false), monthBound(flows, last, true));
+}
+
 /** Whether money put in on a date was a regular instalment rather than a lump sum. */
 export function isRegularInvestment(cash: TrackCash, date: string, amount: number): boolean {
   if (cash.plans.length > 0) {
@@ -51,10 +69,8 @@ export function isRegularInvestment(cash: TrackCash, date: string, amount: numbe
   const got = (n: number) => cash.receiptMonths.has(monthShift(month, n));
   const neighboured = (got(-2) && got(-1)) || (got(-1) && got(1)) || (got(1) && got(2));
   if (!neighboured) return false;
-  const first = monthShift(month, -2);
-  const last = monthShift(month, 2);
-  const nearby = cash.flows
-    .filter((item) => item.amount > 0 && item.date.slice(0, 7) >= first && item.date.slice(0, 7) <= last)
+  const nearby = monthsAround(cash.flows, monthShift(month, -2), monthShift(month, 2))
+    .filter((item) => item.amount > 0)
     .map((item) => item.amount);
   return amount <= instalmentSlack * lowerMedianOf(nearby);
 }

@@ -107,6 +107,25 @@ describe("month ends", () => {
     ]);
   });
 
+  const money = [
+    { date: "2023-12-15", amount: 100 },
+    { date: "2024-01-31", amount: 200 },
+    { date: "2024-02-01", amount: 50 },
+    { date: "2024-02-29", amount: 25 },
+    { date: "2024-03-20", amount: 10 },
+    { date: "2024-03-21", amount: 5 },
+  ];
+  test.each([
+    ["in date order", money],
+    ["in any other order", [...money].reverse()],
+  ])("money %s counts in the step it falls in: after one point, up to the next", (_, list) => {
+    expect(monthEndSeries([track(list)], "2024-01-10", "2024-03-20").map((point) => [point.date, point.invested])).toEqual([
+      ["2024-01-31", 300],
+      ["2024-02-29", 375],
+      ["2024-03-20", 385],
+    ]);
+  });
+
   test("the history keeps each month's last point, dated at the month's end once the month is over", () => {
     const feed = [
       { date: "2025-04-03", nav: 10 },

@@ -1,5 +1,6 @@
 // Net worth and money put in at every month end, for the value-over-time charts.
 import { addDays } from "../../shell/format";
+import { datedAfterUpTo, inDateOrder } from "../maths";
 import type { Track } from "../tracks";
 import { monthEnd } from "./monthEnd";
 
@@ -43,11 +44,25 @@ export function monthEndSeries(tracks: readonly Track[], from: string, to: strin
   // The money of each step (after one point's date, up to the next's), summed
   // in one pass in the order the tracks and their money come.
   const moneyOfStep = new Array<number>(dates.length).fill(0);
+  const last = dates[dates.length - 1];
   for (const track of assets) {
-    for (const item of track.money) {
-      if (item.date <= dates[0]) continue;
-      const step = firstOnOrAfter(dates, item.date);
-      if (step < dates.length) moneyOfStep[step] += item.amount;
+    const { money } = track;
+    if (!inDateOrder(money)) {
+      for (const item of money) {
+        if (item.date <= dates[0]) continue;
+        const step = firstOnOrAfter(dates, item.date);
+        if (step < dates.length) moneyOfStep[step] += item.amount;
+      }
+      continue;
+    }
+    // In date order, only the money inside the series is read, and each
+    // item's step follows on from the one before.
+    const [from, to] = datedAfterUpTo(money, dates[0], last);
+    let step = 1;
+    for (let i = from; i < to; i++) {
+      const item = money[i];
+      while (dates[step] < item.date) step++;
+      moneyOfStep[step] += item.amount;
     }
   }
 
