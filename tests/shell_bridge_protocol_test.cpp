@@ -69,10 +69,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ByteListCase{"bytes", sheet_call("[0, 80,255]"), "bytes", "bytes:0,80,255,"},
         ByteListCase{"empty", sheet_call("[]"), "bytes", "bytes:"},
+        ByteListCase{"spaces_and_newlines", sheet_call("[ 1 ,\n 2,\r\n\t3\n]"), "bytes", "bytes:1,2,3,"},
+        // Bytes the JSON reader reads as such, though the text is not plain.
+        ByteListCase{"negative_zero", sheet_call("[7,-0]"), "bytes", "bytes:7,0,"},
         // Not bytes: left as parse() reads them, so read_byte_list words the error.
         ByteListCase{"too_large", sheet_call("[1,300,2]"), "bytes", "[1,300,2]"},
         ByteListCase{"negative", sheet_call("[-1]"), "bytes", "[-1]"},
+        ByteListCase{"just_too_large", sheet_call("[255,256]"), "bytes", "[255,256]"},
         ByteListCase{"fraction", sheet_call("[1,1.5]"), "bytes", "[1,1.5]"},
+        ByteListCase{"exponent", sheet_call("[1e2]"), "bytes", "[100.0]"},
         ByteListCase{"boolean", sheet_call("[7,true]"), "bytes", "[7,true]"},
         ByteListCase{"text", sheet_call(R"([7,"8"])"), "bytes", R"([7,"8"])"},
         ByteListCase{"nested", sheet_call("[1,[2,3],4]"), "bytes", "[1,[2,3],4]"},
@@ -86,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct MalformedCase {
   const char* name;
-  const char* text;
+  std::string text;
   const char* error;
 };
 
@@ -109,7 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
                       MalformedCase{"command_not_text", R"({"kind":"invoke","cmd":7})",
                                     "invalid IPC message: no command name"},
                       MalformedCase{"dialog_options_not_object", R"({"kind":"openDialog","options":"x"})",
-                                    "invalid dialog options: not an object"}),
+                                    "invalid dialog options: not an object"},
+                      // A list of bytes that is no JSON fails the whole message.
+                      MalformedCase{"bytes_trailing_comma", sheet_call("[1,2,]"),
+                                    "invalid IPC message: not a JSON object"},
+                      MalformedCase{"bytes_leading_zero", sheet_call("[01]"), "invalid IPC message: not a JSON object"},
+                      MalformedCase{"bytes_truncated", R"({"kind":"invoke","cmd":"sheet_rows","args":{"bytes":[1,2)",
+                                    "invalid IPC message: not a JSON object"},
+                      MalformedCase{"bytes_unclosed", R"({"kind":"invoke","cmd":"sheet_rows","args":{"bytes":[1,2]})",
+                                    "invalid IPC message: not a JSON object"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BridgeReply, WrapsAnswersAndErrors) {

@@ -1,16 +1,54 @@
 #include "shell/bridge_protocol.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "runtime/dispatcher.h"
+#include "shell/byte_list_text.h"
 #include "util/json_depth.h"
 
 namespace corvane {
 
 namespace {
+
+// The part of a message not read yet. The reader's input iterator shares it,
+// so the reader can step over a list of bytes that it read itself.
+struct MessageCursor {
+  const char* at;
+  const char* end;
+};
+
+// One character at a time, as the JSON reader takes its input; the end
+// iterator is the one without a cursor.
+class CursorIterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  explicit CursorIterator(MessageCursor* cursor = nullptr) : cursor_(cursor) {}
+  reference operator*() const { return *cursor_->at; }
+  CursorIterator& operator++() {
+    ++cursor_->at;
+    return *this;
+  }
+  CursorIterator operator++(int) {
+    CursorIterator before = *this;
+    ++cursor_->at;
+    return before;
+  }
+  friend bool operator==(const CursorIterator& a, const CursorIterator& b) { return a.at_end() == b.at_end(); }
+
+ private:
+  bool at_end() const { return cursor_ == nullptr || cursor_->at == cursor_->end; }
+  MessageCursor* cursor_;
+};
 
 // Reads a message once, as SAX events, into its value, and on the way:
 //  - refuses a message that nests deeper than an argument may, building
@@ -21,15 +59,19 @@ namespace {
 //  - reads an argument that the command takes as a list of bytes straight
 //    into bytes (a binary value) when the command is named before it, as the
 //    bridge scripts write it: a tree of a large file's numbers costs more
-//    than the work done with it. At the first element that is not a byte it
-//    turns back into an ordinary array, so read_byte_list words the error.
+//    than the work done with it. The list's text is read in one pass
+//    (read_byte_list_text), and the JSON reader goes on at its ']'; a list
+//    that pass does not take is read element by element, and at the first
+//    element that is not a byte it turns back into an ordinary array, so
+//    read_byte_list words the error.
 class MessageReader {
  public:
   using json = nlohmann::json;
   static constexpr std::size_t kMessageDepth = kMaxJsonDepth + 2;
   static constexpr std::size_t kArgumentDepth = 3;
 
-  explicit MessageReader(json& message) : builder_(message, /*allow_exceptions=*/false) {}
+  MessageReader(json& message, MessageCursor& cursor)
+      : message_(message), builder_(message, /*allow_exceptions=*/false), cursor_(cursor) {}
 
   // The refusal for a message that nests too deep, or none.
   [[nodiscard]] std::optional<std::string> refusal() const {
@@ -75,6 +117,11 @@ class MessageReader {
     if (depth_ == kArgumentDepth && top_key_ == "args" && !command_.empty() &&
         is_byte_list_argument(command_, arg_key_)) {
       in_bytes_ = true;
+      // The reader has taken the '[' and nothing after it.
+      if (auto list = read_byte_list_text(std::string_view(cursor_.at, cursor_.end))) {
+        bytes_ = std::move(list->bytes);
+        cursor_.at += list->close;
+      }
       return true;
     }
     return builder_.start_array(size);
@@ -88,8 +135,12 @@ class MessageReader {
     bool built = true;
     if (in_bytes_) {
       in_bytes_ = false;
-      json::binary_t bytes(std::move(bytes_));
-      built = builder_.binary(bytes);
+      // The tree builder copies a binary value; it gets an empty one, and the
+      // bytes are moved into its place in the message.
+      json::binary_t none;
+      built = builder_.binary(none);
+      if (built) message_["args"][arg_key_] = json::binary(std::move(bytes_));
+      bytes_.clear();
     } else if (building()) {
       built = builder_.end_array();
     }
@@ -140,9 +191,11 @@ class MessageReader {
     --depth_;
   }
 
+  json& message_;
   // nlohmann's own tree builder, the one its parse() uses, so the tree is the
   // one parse() would build.
   nlohmann::detail::json_sax_dom_parser<json> builder_;
+  MessageCursor& cursor_;
   std::size_t depth_ = 0;
   std::string top_key_, arg_key_, command_;
   bool too_deep_ = false;
@@ -155,8 +208,9 @@ class MessageReader {
 // not JSON reads as a discarded value.
 std::expected<nlohmann::json, std::string> read_message(std::string_view text) {
   nlohmann::json message;
-  MessageReader reader(message);
-  const bool parsed = nlohmann::json::sax_parse(text, &reader);
+  MessageCursor cursor{text.data(), text.data() + text.size()};
+  MessageReader reader(message, cursor);
+  const bool parsed = nlohmann::json::sax_parse(CursorIterator(&cursor), CursorIterator(), &reader);
   if (auto refused = reader.refusal()) return std::unexpected(*refused);
   if (!parsed) return nlohmann::json(nlohmann::json::value_t::discarded);
   return message;

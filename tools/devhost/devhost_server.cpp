@@ -3,7 +3,10 @@
 #include <httplib.h>
 #include <sodium.h>
 
+#include <algorithm>
+#include <charconv>
 #include <future>
+#include <optional>
 #include <variant>
 
 #include "folder_page.h"
@@ -69,6 +72,25 @@ void answer_reply(httplib::Response& response, BridgeReply reply) {
     }
     return true;
   });
+}
+
+// The body in one buffer of the size it announces (up to kLargestReservedBody):
+// a page sends a file as megabytes of text, and a buffer grown as the text
+// arrives copies it over and over. None when the connection fails midway.
+constexpr std::uint64_t kLargestReservedBody = 256u << 20;
+
+std::optional<std::string> read_body(const httplib::Request& request, const httplib::ContentReader& read) {
+  const std::string announced = request.get_header_value("Content-Length");
+  std::uint64_t length = 0;
+  std::from_chars(announced.data(), announced.data() + announced.size(), length);
+  std::string body;
+  body.reserve(std::min(length, kLargestReservedBody));
+  const bool complete = read([&](const char* data, std::size_t size) {
+    body.append(data, size);
+    return true;
+  });
+  if (!complete) return std::nullopt;
+  return body;
 }
 
 // The answer of one command, waited for on this server thread.
@@ -145,8 +167,11 @@ void DevhostServer::add_routes() {
     response.set_header("Content-Security-Policy", kContentSecurityPolicy);
   });
 
-  server_->Post("/ipc", [this](const httplib::Request& request, httplib::Response& response) {
-    auto call = read_invoke_text(request.body);
+  server_->Post("/ipc", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& read) {
+    auto body = read_body(request, read);
+    if (!body) return answer_json(response, bridge_reply(std::unexpected(std::string("incomplete request"))), 400);
+    auto call = read_invoke_text(*body);
     if (!call) return answer_json(response, bridge_reply(std::unexpected(call.error())), 400);
     answer_reply(response, bridge_reply_parts(run_command(app_, std::move(*call))));
   });
