@@ -14,7 +14,8 @@ import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "vitest";
 import * as XLSX from "xlsx";
-import { startDevhost, type Devhost } from "../web/testing/devhost";
+import { api } from "../web/shell/data/api";
+import { startDevhost } from "../web/testing/devhost";
 
 const warmUps = 2;
 const runs = 7;
@@ -58,17 +59,28 @@ async function timed(run: () => Promise<unknown>): Promise<number> {
   return median(times);
 }
 
-/** Median milliseconds of soffice converting the file to CSV, or null without soffice. */
+/**
+ * Median milliseconds of soffice converting the file to CSV, or null without
+ * soffice. A profile of the run's own (no lock shared with a running office),
+ * made by a warm-up conversion so that no timed run pays for its first start.
+ */
 function sofficeMs(file: Buffer): number | null {
   if (spawnSync("sh", ["-c", "command -v soffice"]).status !== 0) return null;
   const dir = mkdtempSync(join(tmpdir(), "sheet-rows-bench-"));
   try {
     const path = join(dir, "statement.xlsx");
     writeFileSync(path, file);
+    const convert = () =>
+      execFileSync(
+        "soffice",
+        ["--headless", `-env:UserInstallation=file://${dir}/profile`, "--convert-to", "csv", "--outdir", join(dir, "out"), path],
+        { stdio: "ignore" },
+      );
+    convert();
     const times: number[] = [];
     for (let i = 0; i < 3; i++) {
       const started = performance.now();
-      execFileSync("soffice", ["--headless", `-env:UserInstallation=file://${dir}/profile`, "--convert-to", "csv", "--outdir", dir, path]);
+      convert();
       times.push(performance.now() - started);
     }
     return median(times);
@@ -77,10 +89,10 @@ function sofficeMs(file: Buffer): number | null {
   }
 }
 
-async function measure(host: Devhost, label: string, file: Buffer) {
-  // As api.sheetRows sends it: the list is made inside the call.
-  const sheetRows = (bytes: Buffer) => host.invoke("sheet_rows", { bytes: Array.from(new Uint8Array(bytes)) });
-  const rows = (await sheetRows(file)) as string[][];
+async function measure(label: string, file: Buffer) {
+  // As the page calls it, through the bridge that startDevhost installs.
+  const sheetRows = (bytes: Buffer) => api.sheetRows(bytes);
+  const rows = await sheetRows(file);
   const notASheet = Buffer.alloc(file.length, 0x20);
   const intakeAnswer = await sheetRows(notASheet).catch((error: unknown) => `refused: ${String(error)}`);
   const total = await timed(() => sheetRows(file));
@@ -101,8 +113,8 @@ test("sheet_rows on statement-sized workbooks", async () => {
   console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   const host = await startDevhost({ createVault: false });
   try {
-    await measure(host, "(a) 10,000 × 10", workbook(10_000));
-    await measure(host, "(b) 1.5 MB", workbookOfSize(1.5e6));
+    await measure("(a) 10,000 × 10", workbook(10_000));
+    await measure("(b) 1.5 MB", workbookOfSize(1.5e6));
     console.log(`machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
   } finally {
     await host.stop();

@@ -1,5 +1,6 @@
 // One method per native command. A command that the running core does not
 // know yet rejects with the shell's "Command <name> not found".
+import { byteNumbers } from "./byteNumbers";
 import { invoke } from "./ipc";
 import type {
   DividendsAndSplits,
@@ -45,7 +46,7 @@ export const api = {
   nseSymbolChanges: () => invoke<NseSymbolChange[]>("nse_symbol_changes"),
   /** The bridge carries JSON, so the file's bytes go as an array of numbers. */
   sheetRows: (bytes: Uint8Array | ArrayBuffer) =>
-    invoke<string[][]>("sheet_rows", { bytes: Array.from(new Uint8Array(bytes)) }),
+    invoke<string[][]>("sheet_rows", { bytes: byteNumbers(new Uint8Array(bytes)) }),
   fx: (currencies: string[]) => invoke<FxRate[]>("market_fx", { currencies }),
 
   docStore: (path: string) => invoke<StoredDocument>("doc_store", { path }),
