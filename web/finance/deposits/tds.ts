@@ -94,16 +94,20 @@ export function fdValueAfterTds(term: StoredData, date: string, policy: TdsPolic
   const growth = (to: string) => growthFactor(rate, start, to, compounding, dayCount);
   let base = toNumber(term.principal);
   let baseDate = start;
+  // Each deduction's growth is the next one's starting point: computed once.
+  let baseGrowth = growth(start);
   let tds = 0;
   for (const on of deductions) {
-    const gross = (base * growth(on)) / growth(baseDate);
+    const onGrowth = growth(on);
+    const gross = (base * onGrowth) / baseGrowth;
     const taken = taxOn(gross - base, on);
     tds += taken;
     base = gross - taken;
     baseDate = on;
+    baseGrowth = onGrowth;
   }
   if (baseDate >= end) return { value: base, tds };
-  const gross = (base * growth(end)) / growth(baseDate);
+  const gross = (base * growth(end)) / baseGrowth;
   const taken = taxOn(gross - base, end);
   return { value: gross - taken, tds: tds + taken };
 }

@@ -32,10 +32,16 @@ export function compoundValue(
   const { k } = wholePeriods(start, end, step);
   let value = principal;
   let previous = start;
-  for (let i = 1; i <= k; i++) {
-    const creditDate = addMonths(start, i * step);
-    value += dayCount === "periodic" ? credit((value * rate) / perYear) : credit(value * rate * yearFraction(previous, creditDate, method));
-    previous = creditDate;
+  if (dayCount === "periodic") {
+    // Equal credits need no dates but the last one's, where the broken period starts.
+    for (let i = 1; i <= k; i++) value += credit((value * rate) / perYear);
+    if (k > 0) previous = addMonths(start, k * step);
+  } else {
+    for (let i = 1; i <= k; i++) {
+      const creditDate = addMonths(start, i * step);
+      value += credit(value * rate * yearFraction(previous, creditDate, method));
+      previous = creditDate;
+    }
   }
   return value + credit(value * rate * yearFraction(previous, end, method));
 }

@@ -1,6 +1,6 @@
 // The past of deposits and bonds: their own interest arithmetic on every date.
 import { addMonths } from "../../shell/format";
-import { fdCashFlows, fdTerms, fdTermValueOn, withPostOfficeDefaults } from "../deposits";
+import { fdCashFlows, fdTerms, fdValueAfterTds, tdsPolicy, withPostOfficeDefaults } from "../deposits";
 import { bondCoupon, bondValue, type CashFlow, isFilled, isRecord, rdValue, type StoredData, storedDate, toNumber } from "../maths";
 import type { AssetModel, AssetModeller } from "./assetModel";
 import { constantModel } from "./assetModel";
@@ -16,11 +16,13 @@ export const depositModel: AssetModeller = (stored, context, type) => {
   const flows = fdCashFlows(data, context.asOf);
   // While the deposit runs, its last flow is its value now, not money.
   const kept = closedOn ? flows : flows.slice(0, -1);
+  // Read once: a chart asks the deposit for every month end.
+  const policy = tdsPolicy(data);
   return {
     value: (date) => {
       if (date < first || (closedOn && date >= closedOn)) return 0;
       const running = terms.filter((term) => term.start && term.start <= date).at(-1);
-      return running ? fdTermValueOn(data, running, date) : 0;
+      return running ? fdValueAfterTds(running, date, policy).value : 0;
     },
     money: kept.map((flow) => ({ date: flow.date, amount: -flow.amount })),
     estimated: false,
