@@ -22,7 +22,6 @@ import {
 import { dbBatch } from "../web/shell/data";
 import { today } from "../web/shell/format";
 import { startDevhost } from "../web/testing/devhost";
-import { valueChartRange } from "../web/charts";
 import { chartSeries } from "../web/charts/chartSeries";
 import { holdingGroupCards, monthlyMoney, upcomingMoney } from "../web/dashboard";
 import { groupHoldings } from "../web/dashboard/groupHoldings";
@@ -35,17 +34,21 @@ import { insertStatements, syntheticLedger } from "./syntheticLedger";
 const runs = 5;
 const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
-async function timed<T>(label: string, run: () => T | Promise<T>): Promise<T> {
+/** Median of the runs; each run gets a fresh input made outside the clock. */
+async function timedOn<I, T>(label: string, prepare: () => I, run: (input: I) => T | Promise<T>): Promise<T> {
   const times: number[] = [];
   let result: T | undefined;
   for (let i = 0; i < runs; i++) {
+    const input = prepare();
     const started = performance.now();
-    result = await run();
+    result = await run(input);
     times.push(performance.now() - started);
   }
   console.log(`${label.padEnd(44)} median ${median(times).toFixed(1).padStart(8)} ms (min ${Math.min(...times).toFixed(1)})`);
   return result as T;
 }
+
+const timed = <T,>(label: string, run: () => T | Promise<T>) => timedOn(label, () => undefined, run);
 
 test("dashboard stages on a twenty-year family ledger", async () => {
   const date = today();
@@ -64,18 +67,19 @@ test("dashboard stages on a twenty-year family ledger", async () => {
     await timed("saveSnapshots (every member computed)", () => saveSnapshots(raw, p));
     const tracks = await timed("buildTracks", () => buildTracks(raw, history, null, date, parts));
     await timed("loadPortfolioTracks end to end", () => loadPortfolioTracks(null, date));
-    const assets = tracks.filter((track) => !track.liability);
+    // Tracks remember their values, so each panel is timed alone on tracks built afresh.
+    const fresh = () => buildTracks(raw, history, null, date, parts);
+    const assetsOf = (built: typeof tracks) => built.filter((track) => !track.liability);
 
-    await timed("panel: holding groups", () =>
-      holdingGroupCards({ holdings: groupHoldings(p), dayByBucket: p.dayByBucket, tracks, today: date, basis: "fy", excluded: [] }),
+    await timedOn("panel: holding groups", fresh, (built) =>
+      holdingGroupCards({ holdings: groupHoldings(p), dayByBucket: p.dayByBucket, tracks: built, today: date, basis: "fy", excluded: [] }),
     );
-    await timed("panel: wealth over time (3Y series)", () => chartSeries(assets, date, 3));
-    await timed("panel: wealth over time (3Y range)", () => valueChartRange(assets, date, 3));
-    await timed("panel: wealth over time (All series)", () => chartSeries(assets, date, null));
-    await timed("panel: growth by year", () => yearlyGrowth(assets, "fy", date));
-    await timed("panel: returns by class", () => returnsByClass(tracks, [], date));
-    await timed("panel: this month (money model of the year)", () =>
-      monthlyMoney({ tracks, incomes: sources.incomes, holdings: sources.holdings, months: monthsOfYear(fyOf(date), "fy"), asOf: date, payroll: sources.payroll, sips: sources.sips }),
+    await timedOn("panel: wealth over time (3Y series)", fresh, (built) => chartSeries(assetsOf(built), date, 3));
+    await timedOn("panel: wealth over time (All series)", fresh, (built) => chartSeries(assetsOf(built), date, null));
+    await timedOn("panel: growth by year", fresh, (built) => yearlyGrowth(assetsOf(built), "fy", date));
+    await timedOn("panel: returns by class", fresh, (built) => returnsByClass(built, [], date));
+    await timedOn("panel: this month (money model of the year)", fresh, (built) =>
+      monthlyMoney({ tracks: built, incomes: sources.incomes, holdings: sources.holdings, months: monthsOfYear(fyOf(date), "fy"), asOf: date, payroll: sources.payroll, sips: sources.sips }),
     );
     const manual = p.manual.map((holding) => ({ name: holding.asset.name, type: holding.asset.type, data: holding.data, liability: holding.liability }));
     await timed("panel: next 12 months", () => upcomingMoney(manual, date, 12, sources.incomes, sources.sips));
