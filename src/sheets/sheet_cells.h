@@ -2,6 +2,8 @@
 // a value are kept (no blanks): they make up the sheet's used range.
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <expected>
 #include <string>
@@ -47,6 +49,11 @@ class SheetCells {
   // kSheetTooLarge when it lies outside the grid (kMaxRows x kMaxColumns) or
   // the budget is spent.
   [[nodiscard]] std::expected<void, std::string> add(std::uint64_t row, std::uint64_t column, CellValue value);
+
+  // Room for the cells a reader expects, so that the list is made once
+  // instead of grown, every cell moved, a dozen times. Beyond kMaxCells the
+  // reading fails anyway.
+  void reserve(std::size_t cells) { cells_.reserve(std::min(cells, kMaxCells)); }
 
   [[nodiscard]] std::vector<SheetCell> take() && { return std::move(cells_); }
 

@@ -124,9 +124,11 @@ class XlsxWorkbook final : public Workbook {
     if (!sheet) return std::unexpected(sheet.error());
 
     SheetCells cells(budget);
+    pugi::xml_node sheet_data = child_named((*sheet)->root(), "sheetData");
+    cells.reserve(value_cell_count(sheet_data));
     std::uint64_t row = 0;
     bool first_row = true;
-    for (pugi::xml_node row_node : child_named((*sheet)->root(), "sheetData").children()) {
+    for (pugi::xml_node row_node : sheet_data.children()) {
       if (local_name(row_node.name()) != "row") continue;
       // Rows and cells may leave out their numbers; they then follow the one before.
       auto number = parse_unsigned(attribute_named(row_node, "r").value());
@@ -179,6 +181,17 @@ class XlsxWorkbook final : public Workbook {
     }
     date_styles_ = DateStyles(formats, style_formats);
     return {};
+  }
+
+  // The <c> elements that hold a value, at most: what cell_value may read.
+  static std::size_t value_cell_count(pugi::xml_node sheet_data) {
+    std::size_t count = 0;
+    for (pugi::xml_node row_node : sheet_data.children()) {
+      for (pugi::xml_node cell : row_node.children()) {
+        count += child_named(cell, "v") || child_named(cell, "is") ? 1 : 0;
+      }
+    }
+    return count;
   }
 
   // The value of a <c> element; nothing for a blank cell or one that cannot be read.
