@@ -49,15 +49,18 @@ std::expected<std::string, std::string> ZipArchive::read(std::string_view name) 
 
   // Read in chunks against the limits rather than trusting the size the
   // archive declares: a zip bomb declares a small one. The declared size only
-  // sets the first chunk, so that a small entry costs a small buffer; the
-  // chunks double from there.
+  // sets the first chunk, so that a small entry costs a small buffer, and the
+  // room made at the start (within the limit, with one chunk to spare for the
+  // read that finds the end), so that a large one is not copied as it grows;
+  // the chunks double from there.
   zip_stat_t stat;
   std::size_t chunk_size = kReadChunk;
-  if (zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
-    chunk_size = stat.size < kReadChunk ? static_cast<std::size_t>(stat.size) + 1 : kReadChunk;
-  }
   const std::size_t limit = std::min(kMaxPartBytes, kMaxInflatedBytes - inflated_);
   std::string out;
+  if (zip_stat_index(archive_.get(), static_cast<zip_uint64_t>(index), 0, &stat) == 0 && (stat.valid & ZIP_STAT_SIZE)) {
+    chunk_size = stat.size < kReadChunk ? static_cast<std::size_t>(stat.size) + 1 : kReadChunk;
+    out.reserve(static_cast<std::size_t>(std::min<zip_uint64_t>(stat.size + kReadChunk, limit)));
+  }
   for (;; chunk_size = std::min(kReadChunk, 2 * chunk_size)) {
     if (out.size() >= limit) {
       // One byte more shows whether the entry goes on past the limit.
