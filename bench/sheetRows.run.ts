@@ -91,7 +91,7 @@ function sofficeMs(file: Buffer): number | null {
 
 async function measure(label: string, file: Buffer) {
   // As the page calls it, through the bridge that startDevhost installs.
-  const sheetRows = (bytes: Buffer) => api.sheetRows(bytes);
+  const { sheetRows } = api;
   const rows = await sheetRows(file);
   const notASheet = Buffer.alloc(file.length, 0x20);
   const intakeAnswer = await sheetRows(notASheet).catch((error: unknown) => `refused: ${String(error)}`);
