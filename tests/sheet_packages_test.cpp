@@ -109,6 +109,12 @@ TEST(XlsxReader, RowsAndCellsWithoutNumbersFollowThePreviousOnes) {
   EXPECT_EQ(rows_of(book.bytes()), (SheetRows{{"", "1", "2"}, {"3", "", "", "4"}}));
 }
 
+TEST(XlsxReader, CellsOutOfOrderAreSortedAndTheLaterOfTwoCopiesCounts) {
+  Xlsx book{{{worksheet(R"(<row r="2"><c r="C2"><v>3</v></c><c r="A2"><v>1</v></c></row>)"
+                        R"(<row r="1"><c r="B1"><v>4</v></c><c r="B1"><v>5</v></c></row>)")}}};
+  EXPECT_EQ(rows_of(book.bytes()), (SheetRows{{"", "5"}, {"1", "", "3"}}));
+}
+
 TEST(XlsxReader, CellKinds) {
   Xlsx book{{{worksheet(R"(<row r="1">)"
                         R"(<c r="A1" t="inlineStr"><is><t>in</t><r><t>line</t></r><rPh><t>reading</t></rPh></is></c>)"

@@ -18,10 +18,14 @@ using sheets::SheetCell;
 // row. Fails with kSheetTooLarge when the budget runs out.
 std::expected<SheetRows, std::string> sheet_texts(std::vector<SheetCell> cells, CellBudget& budget) {
   if (cells.empty()) return SheetRows{};
-  // A damaged file may name one cell twice; the later one counts.
-  std::stable_sort(cells.begin(), cells.end(), [](const SheetCell& a, const SheetCell& b) {
+  // A damaged file may name one cell twice; the later one counts. Readers
+  // mostly find the cells in order already, and sorting moves every one.
+  auto in_grid_order = [](const SheetCell& a, const SheetCell& b) {
     return std::tie(a.row, a.column) < std::tie(b.row, b.column);
-  });
+  };
+  if (!std::is_sorted(cells.begin(), cells.end(), in_grid_order)) {
+    std::stable_sort(cells.begin(), cells.end(), in_grid_order);
+  }
   std::uint32_t first_row = cells.front().row;
   std::uint32_t last_row = cells.back().row;
   std::uint32_t first_column = std::min_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) {
