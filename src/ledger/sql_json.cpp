@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ledger/answer_size_hints.h"
 #include "util/json_writing.h"
 #include "util/text.h"
 
@@ -131,7 +132,10 @@ std::expected<std::string, std::string> read_rows(sqlite3_stmt* statement) {
   // Read after the first step: a cached statement whose tables changed is
   // compiled again by that step, and may then have other columns.
   std::vector<RowMember> layout;
+  const char* sql = sqlite3_sql(statement);
+  const std::string_view text = sql == nullptr ? std::string_view() : std::string_view(sql);
   std::string rows = "[";
+  rows.reserve(expected_answer_size(text));
   while (true) {
     int stepped = sqlite3_step(statement);
     if (stepped == SQLITE_DONE) break;
@@ -149,6 +153,7 @@ std::expected<std::string, std::string> read_rows(sqlite3_stmt* statement) {
     rows += '}';
   }
   rows += ']';
+  remember_answer_size(text, rows.size());
   return rows;
 }
 
