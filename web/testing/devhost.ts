@@ -182,10 +182,12 @@ export function hostRequest(address: HostAddress, method: "GET" | "POST", path: 
         },
       },
       (response) => {
-        let reply = "";
-        response.setEncoding("utf8");
-        response.on("data", (chunk: string) => (reply += chunk));
+        // Decoded once at the end: a portfolio read answers megabytes, and
+        // decoding each chunk into a growing string took longer than the parse.
+        const chunks: Buffer[] = [];
+        response.on("data", (chunk: Buffer) => chunks.push(chunk));
         response.on("end", () => {
+          const reply = Buffer.concat(chunks).toString("utf8");
           let answer: { ok?: unknown; error?: unknown };
           try {
             answer = JSON.parse(reply);
