@@ -19,8 +19,10 @@ struct Hints {
 };
 
 Hints& hints() {
-  static Hints known;
-  return known;
+  // Never destroyed: a pool thread may still be answering a read while the
+  // process ends.
+  static Hints* known = new Hints;
+  return *known;
 }
 
 }  // namespace
