@@ -197,6 +197,9 @@ describe("the settings page", () => {
     const backedUpName = await setting("family_name");
     await leaveField(page, "Family name", "Changed after the Drive backup");
     await expect.poll(() => setting("family_name")).toBe("Changed after the Drive backup");
+    // The local restore before this test said the same in a toast that may
+    // still be showing; this restore's own is the one to wait for.
+    await page.getByText("Restored. Unlock to continue.").waitFor({ state: "detached" });
     await card.getByRole("button", { name: "Restore", exact: true }).first().click();
     await page.getByRole("dialog", { name: "Restore this backup?" }).getByRole("button", { name: "Restore", exact: true }).click();
     await page.getByText("Restored. Unlock to continue.").waitFor();
