@@ -3,7 +3,7 @@
 // stored price), in rupees at that date's rate.
 import type { AssetClassKey } from "../catalog";
 import { demergerInType, demergerOutType, isDemergerType } from "../gains";
-import { type CashFlow, interpolateSeries, linearBetween, seriesDateAt, type SeriesPoint, seriesValueAt } from "../maths";
+import { type CashFlow, inDateOrder, interpolateSeries, linearBetween, seriesDateAt, type SeriesPoint, seriesValueAt } from "../maths";
 import type { Track } from "./trackTypes";
 
 export type TrackTransaction = { date: string; units: number; amount: number; price: number | null; type: string };
@@ -40,10 +40,7 @@ function lastOnOrBefore(dates: readonly string[], date: string): number {
 const byDate = (a: { date: string }, b: { date: string }) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0);
 
 /** The list itself when it is in date order already (as the ledger answers), else a sorted copy. */
-function inOrder<T extends { date: string }>(list: readonly T[]): readonly T[] {
-  for (let i = 1; i < list.length; i++) if (list[i - 1].date > list[i].date) return [...list].sort(byDate);
-  return list;
-}
+const inOrder = <T extends { date: string }>(list: readonly T[]): readonly T[] => (inDateOrder(list) ? list : [...list].sort(byDate));
 
 export function positionTrack(input: PositionTrackInput, fx: (currency: string, date: string) => number): Track {
   const txns = inOrder(input.transactions);
