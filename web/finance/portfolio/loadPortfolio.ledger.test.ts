@@ -68,6 +68,22 @@ describe("the raw read", () => {
     expect(raw.snapshots.map((snapshot) => snapshot.date)).toEqual([day(10)]);
     expect(raw.settings).toEqual({ gold_usd_oz: "2300" });
   });
+
+  test("transactions in date then id order, whatever their ids", async () => {
+    const ravi = await addMember("Ravi");
+    const fund = await addInstrument({ kind: "mf", name: "Alpha Fund" });
+    // Ids of every remainder and sign, several on one day, recorded out of date order.
+    const rows: [number, string][] = [[7, day(5)], [-6, day(5)], [12, day(9)], [1, day(5)], [-1, day(1)], [2, day(9)], [1001, day(5)], [8, day(1)], [3, day(20)]];
+    await dbBatch(
+      rows.map(([id, date]) => ({
+        sql: "INSERT INTO transactions(id, instrument_id, member_id, date, type, units, price, amount_minor) VALUES (?, ?, ?, ?, 'buy', 1, 10, 1000)",
+        params: [id, fund, ravi, date],
+      })),
+    );
+    const inOrder = await dbQuery<{ id: number }>("SELECT id FROM transactions ORDER BY date, id");
+    expect(inOrder).toHaveLength(rows.length);
+    expect((await loadPortfolioData()).txns.map((txn) => txn.id)).toEqual(inOrder.map((row) => row.id));
+  });
 });
 
 describe("a load", () => {

@@ -13,6 +13,7 @@ import {
 import type { FxRow } from "./fxRates";
 import { type HistoryRow, historyMapOf } from "./loadHistory";
 import type { FolioRow, PortfolioData, PortfolioInstrument, PriceRow, SnapshotRow } from "./portfolioTypes";
+import { mergeByDateThenId } from "./transactionOrder";
 
 // Two index seeks per priced instrument: numbering every stored price to
 // keep the two latest took a twenty-year ledger a tenth of a second.
@@ -23,9 +24,25 @@ const latestTwoPrices =
   "(SELECT q.date FROM prices q WHERE q.instrument_id = priced.instrument_id ORDER BY q.date DESC LIMIT 2)";
 // Every column the pages read: a family's tens of thousands of rows make
 // this the largest answer of all, so not the one no page shows.
-const transactionsInOrder =
+const transactionColumns =
   "SELECT id, instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source, source_ref, acquired " +
-  "FROM transactions ORDER BY date, id";
+  "FROM transactions";
+// The desktop window's web view carries one answer of many megabytes far
+// more slowly than the same bytes as a few answers, and it can take in one
+// part while the next is being written: a twenty-year ledger's transactions
+// took it 0.6–0.8 s as one answer and under 0.4 s as four. Parts by the
+// id's lowest bits cover every id, negative ones too.
+const transactionParts = 4;
+
+async function transactionsInOrder(): Promise<Transaction[]> {
+  const parts = await Promise.all(
+    Array.from({ length: transactionParts }, (_, part) =>
+      dbQuery<Transaction>(`${transactionColumns} WHERE (id & ${transactionParts - 1}) = ? ORDER BY date, id`, [part]),
+    ),
+  );
+  return mergeByDateThenId(parts);
+}
+
 const latestRates =
   "SELECT currency, rate_to_inr, date FROM fx_rates f WHERE date = (SELECT max(date) FROM fx_rates g WHERE g.currency = f.currency)";
 
@@ -37,7 +54,7 @@ export async function loadPortfolioData(): Promise<PortfolioData> {
       dbQuery<PortfolioInstrument>(
         "SELECT i.*, s.category AS mf_category FROM instruments i LEFT JOIN mf_schemes s ON s.code = i.amfi_code",
       ),
-      dbQuery<Transaction>(transactionsInOrder),
+      transactionsInOrder(),
       dbQuery<PriceRow>(latestTwoPrices),
       dbQuery<FxRow>(latestRates),
       dbQuery<HistoryRow>("SELECT key, date, value FROM history WHERE key LIKE 'fx:%' ORDER BY key, date").catch(() => []),

@@ -4,10 +4,9 @@
 // for each member from the same transactions, so the split is kept per
 // transactions list (never change a list once split).
 import type { Transaction } from "../../shell/data";
+import { byDateThenId } from "./transactionOrder";
 
 export type TransactionGroup = { instrumentId: number; memberId: number; txns: Transaction[] };
-
-const byDateThenId = (a: Transaction, b: Transaction) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.id - b.id);
 
 function inDateOrder(txns: readonly Transaction[]): boolean {
   for (let i = 1; i < txns.length; i++) if (byDateThenId(txns[i - 1], txns[i]) > 0) return false;
