@@ -73,6 +73,22 @@ describe("a month's money", () => {
     expect(monthOf({ tracks: [flowTrack("4:1", flows)] })).toMatchObject({ sip, lump });
   });
 
+  describe("a holding's money of one date is one amount, in any order", () => {
+    const regular = monthlyFlows("2026-07-03", 3, 10_000);
+    const fundItems = (flows: { date: string; amount: number }[]) =>
+      monthOf({ tracks: [flowTrack("4:1", flows, { label: "Alpha Fund" })] }).items.filter((item) => item.label === "Alpha Fund");
+    test.each([
+      { name: "two buys of a day", october: [6_000, 4_000], items: [{ amount: 10_000, kind: "sip" }] },
+      { name: "a buy and a sale that cancel to within half a paisa", october: [5_000, -4_999.996], items: [] },
+      { name: "a day's one buy", october: [10_000], items: [{ amount: 10_000, kind: "sip" }] },
+    ])("$name", ({ october, items }) => {
+      const flows = [...regular, ...october.map((amount) => ({ date: "2026-10-03", amount }))];
+      expect(fundItems(flows)).toMatchObject(items);
+      expect(fundItems([...flows].reverse())).toMatchObject(items);
+      expect(fundItems([...flows].reverse())).toHaveLength(items.length);
+    });
+  });
+
   test("a one-off buy with no neighbouring months is a lump sum; money taken out is counted apart", () => {
     const fund = flowTrack("4:1", [{ date: "2026-10-03", amount: 10_000 }, { date: "2026-10-25", amount: -4_000 }]);
     expect(monthOf({ tracks: [fund] })).toMatchObject({ sip: 0, lump: 10_000, takenOut: 4_000, saved: 6_000 });
