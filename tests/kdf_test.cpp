@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sodium.h>
+#include <argon2.h>
 
 #include <string>
 #include <string_view>
@@ -23,18 +23,17 @@ TEST(DeriveWrappingKey, MatchesTheReferenceVector) {
   EXPECT_EQ(to_hex(key->view()), "09316115d5cf24ed5a15a31a3ba326e5cf32edc24702987c02b6566f61913cf7");
 }
 
-// libsodium's Argon2id is a second implementation; with one lane both must
-// give the same bytes.
-TEST(DeriveWrappingKey, MatchesLibsodiumForOneLane) {
-  ASSERT_GE(sodium_init(), 0);
+// One lane and a 16-byte salt, as every vault is made, go to libsodium; the
+// bytes must be libargon2's, the reference code, for the same inputs,
+// the vault's own 64 MiB and 3 passes among them.
+TEST(DeriveWrappingKey, MatchesLibargon2ForOneLaneAndA16ByteSalt) {
   const std::string secret = "ünïcødé password";
   const std::string salt = "0123456789abcdef";
-  for (KdfParams params : {KdfParams{8, 1, 1}, KdfParams{1024, 3, 1}}) {
+  for (KdfParams params : {KdfParams{8, 1, 1}, KdfParams{1024, 3, 1}, KdfParams{65536, 3, 1}}) {
     unsigned char expected[32];
-    ASSERT_EQ(crypto_pwhash(expected, sizeof expected, secret.data(), secret.size(),
-                            reinterpret_cast<const unsigned char*>(salt.data()), params.t_cost,
-                            std::size_t{params.m_cost} * 1024, crypto_pwhash_ALG_ARGON2ID13),
-              0);
+    ASSERT_EQ(argon2id_hash_raw(params.t_cost, params.m_cost, params.p_cost, secret.data(), secret.size(), salt.data(),
+                                salt.size(), expected, sizeof expected),
+              ARGON2_OK);
     auto key = derive_wrapping_key(bytes_of(secret), bytes_of(salt), params);
     ASSERT_TRUE(key.has_value()) << key.error();
     EXPECT_EQ(to_hex(key->view()), to_hex(expected)) << params.m_cost << "/" << params.t_cost;
