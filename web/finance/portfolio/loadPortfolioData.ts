@@ -48,13 +48,15 @@ const latestRates =
 
 /** Any failed read fails the whole load, but for the rate history, which is only a refinement. */
 export async function loadPortfolioData(): Promise<PortfolioData> {
-  const [members, instruments, txns, prices, fx, fxHistory, assets, documents, folios, notes, settings, snapshots, imports] =
+  const [txns, members, instruments, prices, fx, fxHistory, assets, documents, folios, notes, settings, snapshots, imports] =
     await Promise.all([
+      // First: the native side answers in turn, and the page can take in the
+      // small answers while the last part of this one is still on its way.
+      transactionsInOrder(),
       dbQuery<Member>("SELECT * FROM members ORDER BY sort, id"),
       dbQuery<PortfolioInstrument>(
         "SELECT i.*, s.category AS mf_category FROM instruments i LEFT JOIN mf_schemes s ON s.code = i.amfi_code",
       ),
-      transactionsInOrder(),
       dbQuery<PriceRow>(latestTwoPrices),
       dbQuery<FxRow>(latestRates),
       dbQuery<HistoryRow>("SELECT key, date, value FROM history WHERE key LIKE 'fx:%' ORDER BY key, date").catch(() => []),
