@@ -36,6 +36,8 @@ export type Devhost = {
   recoveryKey: string | null;
   /** Sends one command, as the installed bridge does. */
   invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
+  /** Sends one command already written as the bridge's JSON text ({"cmd", "args"}): the host alone, without the writing. */
+  invokeWritten(text: string | Buffer): Promise<unknown>;
   /** Queues what the next file dialogs answer, oldest first: a path, or null for cancelled. */
   queueDialogAnswers(answers: (string | null)[]): Promise<void>;
   /** What the commands handed to the system opener so far (files and URLs). */
@@ -89,6 +91,7 @@ export async function startDevhost(options: DevhostOptions = {}): Promise<Devhos
       dataDir,
       recoveryKey,
       invoke: call,
+      invokeWritten: (text) => sendToHost(address, "POST", "/ipc", text),
       queueDialogAnswers: async (answers) => {
         await host("POST", "/test/dialog-answers", { answers });
       },
@@ -168,7 +171,11 @@ function listeningAddress(child: ChildProcess, stderr: string[]): Promise<HostAd
 // the moment the next request goes out on it, which a loaded machine turns
 // into a "socket hang up" now and then.
 export function hostRequest(address: HostAddress, method: "GET" | "POST", path: string, body?: unknown): Promise<unknown> {
-  const text = body === undefined ? "" : JSON.stringify(body);
+  return sendToHost(address, method, path, body === undefined ? "" : JSON.stringify(body));
+}
+
+/** One authorised request whose body is already JSON text; answers as `hostRequest`. */
+export function sendToHost(address: HostAddress, method: "GET" | "POST", path: string, text: string | Buffer): Promise<unknown> {
   return new Promise((resolveAnswer, reject) => {
     const outgoing = request(
       new URL(path, address.base),
