@@ -58,8 +58,9 @@ test("dashboard from unlock in the desktop window", async () => {
     const results: UnlockStages[] = [];
     for (let i = 0; i <= runs; i++) {
       await invoke("vault_lock");
-      await window.execute(`location.href = "corvane://app/"; return null;`);
-      await waitFor("the unlock step", async () => ((await window.execute("return document.querySelector('input[type=\"password\"]') ? 1 : null;")) === 1 ? true : undefined));
+      // The old document is marked, so that its password field is not taken for the new one's.
+      await window.execute(`window.leftBehind = true; location.href = "corvane://app/"; return null;`);
+      await waitFor("the unlock step", async () => ((await window.execute("return !window.leftBehind && document.querySelector('input[type=\"password\"]') ? 1 : null;")) === 1 ? true : undefined));
       await window.execute(typePassword, [DEVHOST_PASSWORD]);
       const stages = await window.executeAsync<UnlockStages & { thrown?: string }>(`return await ${pressUnlockAndWatch(stageTimeout)};`);
       if (stages.thrown) throw new Error(stages.thrown);

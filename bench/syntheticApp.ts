@@ -26,13 +26,19 @@ export async function startSyntheticApp() {
   }
 }
 
-/** Whether the dashboard's last panel is drawn, checked in the page every frame. */
+/**
+ * Whether the dashboard's last panel is drawn, checked in the page every
+ * frame: every panel's title, nothing loading, and three charts at their
+ * measured width (a chart first renders one pixel wide, until its container
+ * has been measured).
+ */
 export const lastPanelDrawn = () => {
   const text = document.querySelector("main")?.innerText ?? "";
+  const sizedCharts = [...document.querySelectorAll("svg.recharts-surface")].filter((svg) => Number(svg.getAttribute("width")) > 1);
   return (
     ["Largest holdings", "This month", "Returns by asset class", "Wealth over time", "Next 12 months"].every((title) => text.includes(title)) &&
     !text.includes("Loading…") &&
-    document.querySelectorAll("svg.recharts-surface").length >= 3
+    sizedCharts.length >= 3
   );
 };
 
