@@ -1,7 +1,8 @@
 // How much money grew over a period, told apart from the money put in: the
 // modified Dietz return, which weighs each deposit or withdrawal by the part
 // of the period it was there for.
-import { datedAfterUpTo, daysApart, inDateOrder } from "../maths";
+import { daysBetween } from "../../shell/format";
+import { datedAfterUpTo, inDateOrder } from "../maths";
 import type { Track } from "../tracks";
 
 export type GrowthStats = {
@@ -18,7 +19,7 @@ export type GrowthStats = {
 
 /** Over the days after `a` up to and including `b`. */
 export function growthBetween(tracks: readonly Track[], a: string, b: string): GrowthStats {
-  const days = Math.max(1, daysApart(a, b));
+  const days = Math.max(1, daysBetween(a, b));
   let start = 0;
   let end = 0;
   let added = 0;
@@ -34,7 +35,7 @@ export function growthBetween(tracks: readonly Track[], a: string, b: string): G
       if (!(item.date > a && item.date <= b)) continue;
       if (item.amount >= 0) added += item.amount;
       else withdrawn -= item.amount;
-      weighted += (item.amount * daysApart(item.date, b)) / days;
+      weighted += (item.amount * daysBetween(item.date, b)) / days;
     }
   }
   const netIn = added - withdrawn;

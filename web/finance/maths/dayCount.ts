@@ -1,6 +1,5 @@
 // Day counts: how a span of days turns into a fraction of a year.
-import { addMonths } from "../../shell/format";
-import { daysApart } from "./dayNumber";
+import { addMonths, daysBetween } from "../../shell/format";
 
 /**
  * `actual_366`: actual days, a day of a leap year counting 1/366;
@@ -26,8 +25,8 @@ export function isLeapYear(year: number): boolean {
  * is unreadable.
  */
 export function yearFraction(from: string, to: string, method: string = "actual_365"): number {
-  if (!(to > from) || !Number.isFinite(daysApart(from, to))) return 0;
-  if (method === "actual_365") return daysApart(from, to) / 365;
+  if (!(to > from) || !Number.isFinite(daysBetween(from, to))) return 0;
+  if (method === "actual_365") return daysBetween(from, to) / 365;
   let total = 0;
   let cursor = from;
   while (cursor < to) {
@@ -35,7 +34,7 @@ export function yearFraction(from: string, to: string, method: string = "actual_
     if (!Number.isInteger(year)) return 0;
     const newYear = `${String(year + 1).padStart(4, "0")}-01-01`;
     const pieceEnd = newYear < to ? newYear : to;
-    total += daysApart(cursor, pieceEnd) / (isLeapYear(year) ? 366 : 365);
+    total += daysBetween(cursor, pieceEnd) / (isLeapYear(year) ? 366 : 365);
     cursor = pieceEnd;
   }
   return total;
@@ -52,5 +51,5 @@ export function wholePeriods(start: string, end: string, months: number): { k: n
   if (!Number.isFinite(difference) || !(months > 0)) return { k: 0, days: 0 };
   let k = Math.floor(difference / months) + 1;
   while (k > 0 && addMonths(start, k * months) > end) k--;
-  return { k, days: daysApart(addMonths(start, k * months), end) };
+  return { k, days: daysBetween(addMonths(start, k * months), end) };
 }

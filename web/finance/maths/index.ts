@@ -5,7 +5,6 @@ export { type BondValue, bondValue } from "./bond";
 export { bondCoupon } from "./bondCoupon";
 export { compoundValue, growthFactor } from "./compounding";
 export { datedAfterUpTo, inDateOrder } from "./datedRange";
-export { dayNumber, daysApart } from "./dayNumber";
 export { type DayCount, dayCountMethods, isDayCount, wholePeriods, yearFraction } from "./dayCount";
 export { emiFor } from "./emi";
 export { ageOn, SENIOR_AGE } from "./ageOn";

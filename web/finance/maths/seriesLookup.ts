@@ -1,6 +1,6 @@
 // Reading dated series (month-end history, price points) on any date. Both
 // lookups binary-search, because tracks ask them for every month of a report.
-import { daysApart } from "./dayNumber";
+import { daysBetween } from "../../shell/format";
 
 /** One dated value of a series; series are kept in date order. */
 export type SeriesPoint = { date: string; value: number };
@@ -49,7 +49,7 @@ export function interpolateSeries(points: readonly SeriesPoint[], date: string):
 
 /** The straight line from one point to a later one, read on a date between them. */
 export function linearBetween(from: SeriesPoint, to: SeriesPoint, date: string): number {
-  const span = daysApart(from.date, to.date);
+  const span = daysBetween(from.date, to.date);
   if (span <= 0) return to.value;
-  return from.value + ((to.value - from.value) * daysApart(from.date, date)) / span;
+  return from.value + ((to.value - from.value) * daysBetween(from.date, date)) / span;
 }

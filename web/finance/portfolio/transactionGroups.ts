@@ -4,14 +4,9 @@
 // for each member from the same transactions, so the split is kept per
 // transactions list (never change a list once split).
 import type { Transaction } from "../../shell/data";
-import { byDateThenId } from "./transactionOrder";
+import { byDateThenId, inTransactionOrder } from "./transactionOrder";
 
 export type TransactionGroup = { instrumentId: number; memberId: number; txns: Transaction[] };
-
-function inDateOrder(txns: readonly Transaction[]): boolean {
-  for (let i = 1; i < txns.length; i++) if (byDateThenId(txns[i - 1], txns[i]) > 0) return false;
-  return true;
-}
 
 const remembered = new WeakMap<readonly Transaction[], TransactionGroup[]>();
 
@@ -33,7 +28,7 @@ function allGroups(txns: readonly Transaction[]): TransactionGroup[] {
     group.txns.push(txn);
   }
   // The ledger answers in this order already; only a list from elsewhere needs sorting.
-  if (!inDateOrder(txns)) for (const group of groups) group.txns.sort(byDateThenId);
+  if (!inTransactionOrder(txns)) for (const group of groups) group.txns.sort(byDateThenId);
   remembered.set(txns, groups);
   return groups;
 }

@@ -6,6 +6,11 @@ type Ordered = Pick<Transaction, "date" | "id">;
 
 export const byDateThenId = (a: Ordered, b: Ordered) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.id - b.id);
 
+export function inTransactionOrder(list: readonly Ordered[]): boolean {
+  for (let i = 1; i < list.length; i++) if (byDateThenId(list[i - 1], list[i]) > 0) return false;
+  return true;
+}
+
 /** Lists each in date-then-id order, merged into one list in that order. */
 export function mergeByDateThenId<T extends Ordered>(lists: readonly (readonly T[])[]): T[] {
   const merged: T[] = [];
