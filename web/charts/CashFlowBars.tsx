@@ -30,7 +30,7 @@ const flows = [
 export function CashFlowBars({ months, height = 210 }: { months: readonly CashFlowMonth[]; height?: number }) {
   const rows: CashFlowRow[] = months.map((month) => ({ ...month, duesDown: -month.dues, sipsDown: -month.sips }));
   return (
-    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+    <ResponsiveContainer width="100%" height={height}>
       <BarChart data={rows} margin={chartMargin} stackOffset="sign" barCategoryGap="22%">
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="key" tickFormatter={monthName} interval={0} {...xAxisProps} />

@@ -18,7 +18,7 @@ export type GrowthYearRow = {
 /** Per year: the new money put in and what the investments grew or lost on top. */
 export function GrowthByYearBars({ rows, height = 260 }: { rows: readonly GrowthYearRow[]; height?: number }) {
   return (
-    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+    <ResponsiveContainer width="100%" height={height}>
       <BarChart data={rows as GrowthYearRow[]} margin={chartMargin} stackOffset="sign">
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} tick={{ ...xAxisProps.tick, fontSize: 12 }} />

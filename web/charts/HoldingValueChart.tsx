@@ -58,7 +58,7 @@ export function HoldingValueChart({ points, labels, height = 340 }: HoldingValue
   };
 
   return (
-    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+    <ResponsiveContainer width="100%" height={height}>
       <ComposedChart data={points as HoldingPoint[]} margin={chartMargin}>
         {areaGradient(gradientId, "var(--primary)")}
         <CartesianGrid vertical={false} stroke={gridStroke} />

@@ -22,7 +22,7 @@ export function LoanBalanceChart({ points, asOf, height = 240 }: LoanBalanceChar
   const todayPoint = points.find((point) => point.date >= asOf);
 
   return (
-    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+    <ResponsiveContainer width="100%" height={height}>
       <ComposedChart data={points as LoanBalancePoint[]} margin={{ ...chartMargin, top: 18 }}>
         {areaGradient(gradientId, "var(--primary)")}
         <CartesianGrid vertical={false} stroke={gridStroke} />

@@ -22,7 +22,7 @@ const parts = [
 /** Per year of a loan: interest, principal and prepayments, the years to come paler. */
 export function LoanYearBars({ rows, height = 230 }: { rows: readonly LoanYearRow[]; height?: number }) {
   return (
-    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+    <ResponsiveContainer width="100%" height={height}>
       <BarChart data={rows as LoanYearRow[]} margin={chartMargin}>
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} />

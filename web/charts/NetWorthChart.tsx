@@ -48,7 +48,7 @@ export function NetWorthChart({ assets, loans, asOf, years = null, height = 260 
   const last = rows[rows.length - 1];
 
   return (
-    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+    <ResponsiveContainer width="100%" height={height}>
       <ComposedChart data={rows} margin={{ ...chartMargin, top: 14 }}>
         {areaGradient(gradientId, "var(--primary)")}
         <CartesianGrid vertical={false} stroke={gridStroke} />

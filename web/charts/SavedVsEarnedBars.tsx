@@ -50,7 +50,7 @@ export function SavedVsEarnedBars({ rows, height = 260 }: { rows: readonly Saved
     };
 
   return (
-    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+    <ResponsiveContainer width="100%" height={height}>
       <BarChart data={rows as SavedEarnedRow[]} margin={{ ...chartMargin, top: 22 }} stackOffset="sign">
         <CartesianGrid vertical={false} stroke={gridStroke} />
         <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} tick={{ ...xAxisProps.tick, fontSize: 12 }} />

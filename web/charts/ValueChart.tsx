@@ -36,7 +36,7 @@ export function ValueChart({ tracks, asOf, years = null, height = 230, stacked =
   const last = rows[rows.length - 1];
 
   return (
-    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+    <ResponsiveContainer width="100%" height={height}>
       <ComposedChart data={rows} margin={stacked ? { ...chartMargin, top: 24 } : chartMargin}>
         {areaGradient(gradientId, "var(--primary)")}
         <CartesianGrid vertical={false} stroke={gridStroke} />

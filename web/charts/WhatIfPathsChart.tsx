@@ -23,7 +23,7 @@ export function WhatIfPathsChart({ paths, height = 240 }: { paths: readonly What
   if (rows.length < 2) return <ChartEmpty height={height} text="Not enough history to chart yet." />;
 
   return (
-    <ResponsiveContainer width="100%" height={height} initialDimension={{ width: 1, height }}>
+    <ResponsiveContainer width="100%" height={height}>
       <ComposedChart data={rows} margin={chartMargin}>
         {areaGradient(gradientId, pathColors[0])}
         <CartesianGrid vertical={false} stroke={gridStroke} />

@@ -1,7 +1,7 @@
 // Matching sales to purchases, first in first out within each folio. The
 // portfolio takes holdings and cost from the open lots; capital gains come
 // from the matched sales.
-import { toNumber } from "../maths";
+import { byDateThenId, inTransactionOrder, toNumber } from "../maths";
 import { demergerOutType } from "./transactionTypes";
 
 /** A transaction as the engine sees it. Amounts in rupees: + put in, − received. */
@@ -46,7 +46,9 @@ const unitEpsilon = 0.000000001;
 const shortEpsilon = 0.000001;
 
 export function fifoLots(inputs: LotInput[]): FifoResult {
-  const sorted = [...inputs].sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.id - b.id));
+  // The ledger hands them over in this order already; sorting anyway cost a
+  // family's valuation more than the matching.
+  const sorted = inTransactionOrder(inputs) ? inputs : [...inputs].sort(byDateThenId);
   const folios = new Map<string, OpenLot[]>();
   const lotsOf = (folio: string) => {
     let lots = folios.get(folio);

@@ -1,10 +1,11 @@
 // Annuities, pension-scheme contributions and bonds valued on a date.
 import { describe, expect, test } from "vitest";
-import { daysBetween } from "../../shell/format";
+import { addDays, daysBetween } from "../../shell/format";
 import { annuityStatus } from "./annuity";
 import { apyStatus } from "./apy";
 import { bondValue } from "./bond";
 import { growthFactor } from "./compounding";
+import { scheduleDates } from "./scheduleDates";
 
 describe("annuityStatus", () => {
   const annuity = { purchase_price: "10,00,000", pension: 6000, purchase_date: "2020-01-01", start: "2020-02-01" };
@@ -60,6 +61,16 @@ describe("apyStatus", () => {
       next: "2021-04-01",
     });
     expect(apyStatus({ contribution: 100 }, "2021-01-01")).toEqual({ paid: 0, count: 0, next: null });
+  });
+
+  test("counts and finds the next date as listing the whole schedule does, on every day around a month-end start", () => {
+    const monthEnd = { start: "2023-01-31", contribution: 250, pension_from: "2024-03-15" };
+    const schedule = scheduleDates("2023-01-31", "monthly", "2024-02-15");
+    for (let asOf = "2022-12-25"; asOf <= "2024-04-05"; asOf = addDays(asOf, 1)) {
+      const paid = schedule.filter((date) => date <= asOf);
+      const next = schedule.find((date) => date > asOf) ?? null;
+      expect(apyStatus(monthEnd, asOf), asOf).toEqual({ paid: paid.length * 250, count: paid.length, next });
+    }
   });
 });
 

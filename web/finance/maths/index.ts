@@ -29,6 +29,7 @@ export { interpolateSeries, linearBetween, seriesDateAt, type SeriesPoint, serie
 export { isFilled, isRecord, type StoredData, storedDate, storedList, storedText } from "./storedFields";
 export { sumOf } from "./sumOf";
 export { toNumber } from "./toNumber";
+export { byDateThenId, inTransactionOrder, mergeByDateThenId } from "./transactionOrder";
 export type { ValueModel } from "./valueModel";
 export { type CashFlow, type TimedAmount, xirr, xnpv, xnpvDerivative } from "./xirr";
 export { yearlyCreditModel } from "./yearlyCreditModel";

@@ -4,7 +4,7 @@ import { emiFor } from "./emi";
 import { goldValue } from "./gold";
 import { rdValue } from "./recurringDeposit";
 import { rollForward } from "./rollForward";
-import { scheduleDates } from "./scheduleDates";
+import { scheduleCount, scheduleDates } from "./scheduleDates";
 import { toNumber } from "./toNumber";
 
 describe("rdValue", () => {
@@ -76,12 +76,15 @@ describe("scheduleDates", () => {
     ["2024-01-01", "monthly", "2030-01-01", 3, ["2024-01-01", "2024-02-01", "2024-03-01"]],
     ["2024-01-01", "monthly", "2023-12-31", undefined, []],
     ["", "monthly", "2030-01-01", undefined, []],
-  ])("from %s %s to %s", (start, frequency, end, atMost, dates) => {
+    ["2024-01-31", "monthly", "2024-04-29", undefined, ["2024-01-31", "2024-02-29", "2024-03-31"]],
+  ])("from %s %s to %s, and how many without listing them", (start, frequency, end, atMost, dates) => {
     expect(scheduleDates(start, frequency, end, atMost)).toEqual(dates);
+    expect(scheduleCount(start, frequency, end, atMost)).toBe(dates.length);
   });
 
   test("stops at 1,200 dates by default", () => {
     expect(scheduleDates("1900-01-01", "monthly", "9999-12-31")).toHaveLength(1200);
+    expect(scheduleCount("1900-01-01", "monthly", "9999-12-31")).toBe(1200);
   });
 });
 

@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { addDays, DAY_MS, parseIsoDate } from "../../shell/format";
 import { seededRandom } from "../testing/seededRandom";
+import { flowsByDate } from "./flowsByDate";
 import { type CashFlow, xirr, xnpv, xnpvDerivative } from "./xirr";
 
 const flows = (...pairs: [string, number][]): CashFlow[] => pairs.map(([date, amount]) => ({ date, amount }));
@@ -76,5 +77,15 @@ describe("xirr", () => {
       expect(found, `run ${run}: rate ${rate}`).not.toBeNull();
       expect(Math.abs(found! - rate), `run ${run}: rate ${rate}`).toBeLessThan(1e-6);
     }
+  });
+});
+
+describe("flowsByDate", () => {
+  test("sums each date across the lists, in the order the dates first come, and leaves the lists as they were", () => {
+    const first = flows(["2024-03-01", -100], ["2024-01-01", -50], ["2024-03-01", 30]);
+    const second = flows(["2024-01-01", -0], ["2024-05-01", -0], ["2024-03-01", 5]);
+    expect(flowsByDate([first, second])).toEqual(flows(["2024-03-01", -65], ["2024-01-01", -50], ["2024-05-01", 0]));
+    expect(Object.is(flowsByDate([second])[1].amount, 0)).toBe(true);
+    expect(first).toEqual(flows(["2024-03-01", -100], ["2024-01-01", -50], ["2024-03-01", 30]));
   });
 });

@@ -24,22 +24,23 @@ export function xnpvDerivative(rate: number, flows: TimedAmount[]): number {
  * family's return runs this over tens of thousands of flows, and exp is
  * several times cheaper than a power.
  */
-function valueAndSlope(rate: number, flows: TimedAmount[]): [number, number] {
+function valueAndSlope(rate: number, years: Float64Array, amounts: Float64Array): [number, number] {
   const logGrowth = Math.log1p(rate);
   let value = 0;
   let slope = 0;
-  for (const { t, a } of flows) {
-    const discounted = a * Math.exp(-t * logGrowth);
+  for (let i = 0; i < years.length; i++) {
+    const t = years[i];
+    const discounted = amounts[i] * Math.exp(-t * logGrowth);
     value += discounted;
     slope -= t * discounted;
   }
   return [value, slope / (1 + rate)];
 }
 
-function newtonRoot(flows: TimedAmount[]): number | null {
+function newtonRoot(years: Float64Array, amounts: Float64Array): number | null {
   let rate = 0.1;
   for (let i = 0; i < 100; i++) {
-    const [f, slope] = valueAndSlope(rate, flows);
+    const [f, slope] = valueAndSlope(rate, years, amounts);
     if (!Number.isFinite(f) || !Number.isFinite(slope) || slope === 0) return null;
     const next = rate - f / slope;
     if (!Number.isFinite(next) || next <= lowestRate) return null;
@@ -58,34 +59,42 @@ function newtonRoot(flows: TimedAmount[]): number | null {
  * back) is −0.9999 and anything else null.
  */
 export function xirr(cashFlows: CashFlow[]): number | null {
-  // Numbers, not an object per flow: a family's return has tens of thousands.
-  const amounts: number[] = [];
-  const times: number[] = [];
+  // Numbers in arrays sized once, not an object per flow: a family's return
+  // has tens of thousands, and growing plain arrays flow by flow cost the
+  // desktop window's engine more than the whole search for the rate.
+  const amounts = new Float64Array(cashFlows.length);
+  const times = new Float64Array(cashFlows.length);
+  let count = 0;
   let putIn = false;
   let received = false;
   // A loop, not Math.min(...times): spreading a family's tens of thousands of
   // flows as arguments overflows the engine's argument limit (WebKit's is 65,536).
   let earliest = Infinity;
   let latest = -Infinity;
-  for (const { amount, date } of cashFlows) {
+  for (let i = 0; i < cashFlows.length; i++) {
+    const { amount, date } = cashFlows[i];
     if (typeof amount !== "number" || !Number.isFinite(amount) || amount === 0) continue;
     const time = localMidnight(date);
     if (!Number.isFinite(time)) continue;
-    amounts.push(amount);
-    times.push(time);
+    amounts[count] = amount;
+    times[count] = time;
+    count++;
     putIn ||= amount < 0;
     received ||= amount > 0;
     earliest = Math.min(earliest, time);
     latest = Math.max(latest, time);
   }
-  if (amounts.length < 2 || !putIn || !received) return null;
+  if (count < 2 || !putIn || !received) return null;
   // Local midnights, not rounded: across a clock change a year is 365 days ± 1 hour.
-  const flows = amounts.map((a, i) => ({ t: (times[i] - earliest) / DAY_MS / 365, a }));
+  const years = new Float64Array(count);
+  for (let i = 0; i < count; i++) years[i] = (times[i] - earliest) / DAY_MS / 365;
   if ((latest - earliest) / DAY_MS / 365 < 1 / 365) return null;
+  const kept = amounts.subarray(0, count);
 
-  const newton = newtonRoot(flows);
+  const newton = newtonRoot(years, kept);
   if (newton !== null) return newton;
 
+  const flows: TimedAmount[] = Array.from(years, (t, i) => ({ t, a: kept[i] }));
   let low = lowestRate;
   let high = highestRate;
   let fLow = xnpv(low, flows);

@@ -13,7 +13,7 @@ import {
 import type { FxRow } from "./fxRates";
 import { type HistoryRow, historyMapOf } from "./loadHistory";
 import type { FolioRow, PortfolioData, PortfolioInstrument, PriceRow, SnapshotRow } from "./portfolioTypes";
-import { mergeByDateThenId } from "./transactionOrder";
+import { mergeByDateThenId } from "../maths";
 
 // Two index seeks per priced instrument: numbering every stored price to
 // keep the two latest took a twenty-year ledger a tenth of a second.
@@ -30,16 +30,23 @@ const transactionColumns =
 // The desktop window's web view carries one answer of many megabytes far
 // more slowly than the same bytes as a few answers, and it can take in one
 // part while the next is being written: a twenty-year ledger's transactions
-// took it 0.6–0.8 s as one answer and under 0.4 s as four. Parts by the
-// id's lowest bits cover every id, negative ones too.
+// took it 0.6–0.8 s as one answer and under 0.4 s as four. Each part is a
+// range of ids, so the native side reads each stored row once, not once per
+// part; the first and last ranges are open, so a row written since the ids'
+// span was read is in one of them.
 const transactionParts = 4;
 
 async function transactionsInOrder(): Promise<Transaction[]> {
-  const parts = await Promise.all(
-    Array.from({ length: transactionParts }, (_, part) =>
-      dbQuery<Transaction>(`${transactionColumns} WHERE (id & ${transactionParts - 1}) = ? ORDER BY date, id`, [part]),
-    ),
-  );
+  const [span] = await dbQuery<{ low: number | null; high: number | null }>("SELECT min(id) AS low, max(id) AS high FROM transactions");
+  if (!span || span.low === null || span.high === null) return [];
+  const { low, high } = span;
+  const bounds = Array.from({ length: transactionParts - 1 }, (_, i) => low + Math.ceil(((i + 1) * (high - low + 1)) / transactionParts));
+  const ordered = " ORDER BY date, id";
+  const parts = await Promise.all([
+    dbQuery<Transaction>(`${transactionColumns} WHERE id < ?${ordered}`, [bounds[0]]),
+    ...bounds.slice(1).map((bound, i) => dbQuery<Transaction>(`${transactionColumns} WHERE id >= ? AND id < ?${ordered}`, [bounds[i], bound])),
+    dbQuery<Transaction>(`${transactionColumns} WHERE id >= ?${ordered}`, [bounds[bounds.length - 1]]),
+  ]);
   return mergeByDateThenId(parts);
 }
 
@@ -50,8 +57,8 @@ const latestRates =
 export async function loadPortfolioData(): Promise<PortfolioData> {
   const [txns, members, instruments, prices, fx, fxHistory, assets, documents, folios, notes, settings, snapshots, imports] =
     await Promise.all([
-      // First: the native side answers in turn, and the page can take in the
-      // small answers while the last part of this one is still on its way.
+      // First: its parts then come right after the small answers, which the
+      // page takes in while the native side writes the parts.
       transactionsInOrder(),
       dbQuery<Member>("SELECT * FROM members ORDER BY sort, id"),
       dbQuery<PortfolioInstrument>(

@@ -4,7 +4,7 @@
 // for each member from the same transactions, so the split is kept per
 // transactions list (never change a list once split).
 import type { Transaction } from "../../shell/data";
-import { byDateThenId, inTransactionOrder } from "./transactionOrder";
+import { byDateThenId, inTransactionOrder } from "../maths";
 
 export type TransactionGroup = { instrumentId: number; memberId: number; txns: Transaction[] };
 

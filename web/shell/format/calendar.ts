@@ -4,7 +4,16 @@
 export const MONTH_ABBR = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"] as const;
 export const DAY_MS = 86_400_000;
 
+// Valuations write hundreds of thousands of dates, and padStart took a
+// fifth of a chart's time in the desktop window's engine.
+const twoDigits = Array.from({ length: 100 }, (_, n) => String(n).padStart(2, "0"));
+
 function pad(n: number, width = 2): string {
+  if (width === 2) {
+    const text = twoDigits[n];
+    if (text !== undefined) return text;
+  }
+  if (width === 4 && n >= 1000) return String(n);
   return String(n).padStart(width, "0");
 }
 
