@@ -70,6 +70,15 @@ describe("fdValueAfterTds", () => {
     expect(tds).toBeGreaterThan(interest * 0.095);
   });
 
+  test("a term valued again after its rate or day count changed gives what a fresh copy gives", () => {
+    const edited: Record<string, unknown> = { ...term, day_count: "actual_365" };
+    fdValueAfterTds(edited, "2025-06-30", taxed);
+    edited.rate = 8;
+    edited.compounding = "monthly";
+    expect(fdValueAfterTds(edited, "2025-06-30", taxed)).toEqual(fdValueAfterTds({ ...edited }, "2025-06-30", taxed));
+    expect(fdValueAfterTds(edited, "2025-06-30", taxed).value).toBeGreaterThan(fdValueAfterTds(term, "2025-06-30", taxed).value);
+  });
+
   test("a simple-interest term is taxed on each date's interest", () => {
     const simple = { ...term, compounding: "simple" };
     const { value, tds } = fdValueAfterTds(simple, "2025-03-31", taxed);

@@ -56,6 +56,26 @@ export function tdsDates(start: string, end: string, freq: "yearly" | "quarterly
   return dates;
 }
 
+// A chart values a deposit at every month end, and each value walks every
+// TDS date before it again, compounding from the start to each: a growth is
+// worked out once per term and what it depends on.
+const growths = new WeakMap<StoredData, Map<string, number>>();
+
+function rememberedGrowth(term: StoredData, rate: number, start: string, compounding: string, dayCount: string) {
+  let known = growths.get(term);
+  if (!known) growths.set(term, (known = new Map()));
+  const terms = `${rate} ${start} ${compounding} ${dayCount} `;
+  return (to: string) => {
+    const key = terms + to;
+    let factor = known.get(key);
+    if (factor === undefined) {
+      factor = growthFactor(rate, start, to, compounding, dayCount);
+      known.set(key, factor);
+    }
+    return factor;
+  };
+}
+
 /**
  * A term's value on a date after the TDS taken from it, and that TDS. On a
  * compounding term each deduction (on each TDS date, and at maturity) is
@@ -91,7 +111,7 @@ export function fdValueAfterTds(term: StoredData, date: string, policy: TdsPolic
   const rate = toNumber(term.rate) / 100;
   const compounding = storedText(term.compounding) || "quarterly";
   const dayCount = fdDayCount(term) ?? "periodic";
-  const growth = (to: string) => growthFactor(rate, start, to, compounding, dayCount);
+  const growth = rememberedGrowth(term, rate, start, compounding, dayCount);
   let base = toNumber(term.principal);
   let baseDate = start;
   // Each deduction's growth is the next one's starting point: computed once.
