@@ -12,13 +12,13 @@ import { test } from "vitest";
 import { DEVHOST_PASSWORD } from "../web/testing/devhost";
 import { type ChromiumPage, openChromiumPage } from "./chromiumPage";
 import { pressUnlockAndWatch, startSyntheticApp, type UnlockStages } from "./syntheticApp";
+import { median } from "./median";
 
 const runs = 3;
 // Generous: on a loaded machine one unlock can take far longer than the target.
 const stageTimeout = 300_000;
 const target = 2000;
 
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 async function unlockOnce(page: ChromiumPage, url: string): Promise<UnlockStages> {
   await page.navigate(url);

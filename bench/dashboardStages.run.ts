@@ -30,9 +30,9 @@ import { monthsOfYear } from "../web/dashboard/money/useMonthlyMoney";
 import { returnsByClass } from "../web/dashboard/returnsByClass";
 import { largestHoldings } from "../web/dashboard/treemap/largestHoldings";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
+import { median } from "./median";
 
 const runs = 5;
-const median = (values: number[]) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 /** Median of the runs; each run gets a fresh input made outside the clock. */
 async function timedOn<I, T>(label: string, prepare: () => I, run: (input: I) => T | Promise<T>): Promise<T> {

@@ -1,10 +1,9 @@
 import { Link } from "react-router";
-import { fyOf } from "../finance";
 import { DASH, formatMoney, MINUS, today } from "../shell/format";
 import { Card, joinClasses } from "../ui";
 import { cashFlowLines } from "./cashFlowLines";
 import { leftOverText } from "./money/monthOutgoings";
-import { useMonthlyMoney } from "./money/useMonthlyMoney";
+import { useMonthMoney } from "./money/useMonthlyMoney";
 
 const monthTitle = (key: string) =>
   new Date(Number(key.slice(0, 4)), Number(key.slice(5, 7)) - 1, 1).toLocaleDateString("en-IN", { month: "long", year: "numeric" });
@@ -13,10 +12,9 @@ const signedMoney = (amount: number) => (amount < 0 ? `${MINUS}${formatMoney(-am
 
 /** This month's income and where it went; `link` leads to the cash-flow page. */
 export function CashFlowPanel({ link = true }: { link?: boolean }) {
-  const date = today();
-  const { data } = useMonthlyMoney(fyOf(date), "fy");
-  const month = data?.months.find((record) => record.key === date.slice(0, 7));
-  if (!data || !month) return null;
+  const { data } = useMonthMoney(today().slice(0, 7));
+  if (!data) return null;
+  const { month } = data;
   const { lines, left } = cashFlowLines(month, data.hasIncome);
   const leftOver = leftOverText(left, formatMoney);
   return (

@@ -14,7 +14,7 @@ export function GrowthByYearPanel({ tracks }: { tracks: PortfolioTracks | undefi
   const rows = useMemo(() => {
     if (!tracks) return [];
     const counted = tracks.tracks.filter((track) => !track.liability && !tracks.excluded.includes(track.bucket));
-    return yearlyGrowth(counted, basis, date).slice(-yearsShown);
+    return yearlyGrowth(counted, basis, date, yearsShown);
   }, [tracks, basis, date]);
   const finished = [...rows].reverse().find((row) => !row.partial);
   const subtitle = finished

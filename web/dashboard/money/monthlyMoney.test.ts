@@ -23,6 +23,19 @@ const healthPolicy: MoneyHolding = {
 };
 
 describe("a month's money", () => {
+  test("the current month alone is the record it has within its financial year, future months and all", () => {
+    const input = {
+      tracks: [flowTrack("3:1", monthlyFlows("2026-04-07", 9, 20_000))],
+      incomes: [salary(50_000, "2026-01-01")],
+      holdings: [homeLoan, healthPolicy],
+      sips: [sipOn("3:1", 20_000, "2026-04-07")],
+    };
+    const year = Array.from({ length: 12 }, (_, i) => (i < 9 ? `2026-${String(i + 4).padStart(2, "0")}` : `2027-0${i - 8}`));
+    const inYear = monthlyMoney({ ...base, ...input, months: year });
+    expect(inYear.some((month) => month.projected)).toBe(true);
+    expect(monthOf(input, "2026-12")).toEqual(inYear.find((month) => month.key === "2026-12"));
+  });
+
   test("income met SIPs, an EMI and a premium: the rest was spent, SIPs and principal were saved", () => {
     const fund = flowTrack("3:1", monthlyFlows("2026-06-07", 5, 20_000));
     const month = monthOf({

@@ -42,6 +42,17 @@ export function useMonthlyMoney(year: number, basis: YearBasis) {
   return { data, isLoading };
 }
 
+/** One month's record alone: a month's figures never depend on the months around it, and the year's took the dashboard a tenth of a second. */
+export function useMonthMoney(month: string) {
+  const { tracks, sources, isLoading } = useMoneyInputs();
+  const data = useMemo(() => {
+    if (!tracks || !sources) return undefined;
+    const [record] = modelOf(tracks, sources, [month]);
+    return { month: record, hasIncome: sources.incomes.length > 0 };
+  }, [tracks, sources, month]);
+  return { data, isLoading };
+}
+
 /** A function giving the totals of the months from one date to another; null while loading or when no income is recorded. */
 export function useMoneyForPeriod() {
   const { tracks, sources } = useMoneyInputs();
