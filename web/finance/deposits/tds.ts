@@ -64,9 +64,9 @@ const growths = new WeakMap<StoredData, Map<string, number>>();
 function rememberedGrowth(term: StoredData, rate: number, start: string, compounding: string, dayCount: string) {
   let known = growths.get(term);
   if (!known) growths.set(term, (known = new Map()));
-  const terms = `${rate} ${start} ${compounding} ${dayCount} `;
+  const parameters = `${rate} ${start} ${compounding} ${dayCount} `;
   return (to: string) => {
-    const key = terms + to;
+    const key = parameters + to;
     let factor = known.get(key);
     if (factor === undefined) {
       factor = growthFactor(rate, start, to, compounding, dayCount);

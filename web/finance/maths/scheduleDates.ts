@@ -1,16 +1,23 @@
 import { addMonths } from "../../shell/format";
 import { stepMonths } from "./frequency";
 
+/** How many dates a schedule lists unless told otherwise. */
+export const longestSchedule = 1200;
+
 /**
- * Dates from `start` (included) every step of the frequency (12 months for
- * an unknown one) while not after `end`, at most `atMost` of them. Each date
- * is counted from the start, so 31 Jan stays a month end.
+ * The schedule's date number `index` (0 is `start`), every step of the
+ * frequency (12 months for an unknown one). Each date is counted from the
+ * start, so 31 Jan stays a month end; "" when the start is unreadable.
  */
-export function scheduleDates(start: string, frequency: string, end: string, atMost = 1200): string[] {
-  const step = stepMonths(frequency, 12);
+export function scheduleDate(start: string, frequency: string, index: number): string {
+  return addMonths(start, index * stepMonths(frequency, 12));
+}
+
+/** The schedule's dates while not after `end`, at most `atMost` of them. */
+export function scheduleDates(start: string, frequency: string, end: string, atMost = longestSchedule): string[] {
   const dates: string[] = [];
   for (let i = 0; dates.length < atMost; i++) {
-    const date = addMonths(start, i * step);
+    const date = scheduleDate(start, frequency, i);
     if (!date || date > end) break;
     dates.push(date);
   }
@@ -24,14 +31,13 @@ const monthIndex = (iso: string) => Number(iso.slice(0, 4)) * 12 + Number(iso.sl
  * valued at every month end of a chart would otherwise list its whole
  * schedule for each one.
  */
-export function scheduleCount(start: string, frequency: string, end: string, atMost = 1200): number {
-  const step = stepMonths(frequency, 12);
-  const first = addMonths(start, 0);
+export function scheduleCount(start: string, frequency: string, end: string, atMost = longestSchedule): number {
+  const first = scheduleDate(start, frequency, 0);
   if (!first || first > end || !(atMost > 0)) return 0;
-  // Each step moves the month on by exactly `step`, so only the last
+  // Each step moves the month on by exactly one step, so only the last
   // candidate can be past the end, by its day.
-  let last = Math.min(Math.floor((monthIndex(end) - monthIndex(first)) / step), Math.ceil(atMost) - 1);
+  let last = Math.min(Math.floor((monthIndex(end) - monthIndex(first)) / stepMonths(frequency, 12)), Math.ceil(atMost) - 1);
   if (!Number.isFinite(last)) return scheduleDates(start, frequency, end, atMost).length;
-  while (last > 0 && !(addMonths(start, last * step) <= end)) last--;
+  while (last > 0 && !(scheduleDate(start, frequency, last) <= end)) last--;
   return last + 1;
 }
