@@ -24,7 +24,7 @@ export default defineConfig({
         extends: true,
         test: {
           name: "page-dst",
-          include: ["web/shell/format/**/*.test.ts", "web/finance/**/*.test.ts", "web/imports/**/*.test.ts"],
+          include: ["web/format/**/*.test.ts", "web/finance/**/*.test.ts", "web/imports/**/*.test.ts"],
           exclude: [...configDefaults.exclude, "**/*.ledger.test.ts"],
           env: { TZ: "America/New_York" },
         },

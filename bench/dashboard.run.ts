@@ -9,7 +9,7 @@
 //   host's embedded page without it)
 import { loadavg } from "node:os";
 import { test } from "vitest";
-import { DEVHOST_PASSWORD } from "../web/testing/devhost";
+import { DEVHOST_PASSWORD } from "../web/data/testing/devhost";
 import { type ChromiumPage, openChromiumPage } from "./chromiumPage";
 import { pressUnlockAndWatch, startSyntheticApp, type UnlockStages } from "./syntheticApp";
 import { median } from "./median";

@@ -9,7 +9,7 @@ import { writeFile } from "node:fs/promises";
 import { loadavg } from "node:os";
 import { test } from "vitest";
 import { launchChromium } from "../e2e/support/chromium";
-import { DEVHOST_PASSWORD } from "../web/testing/devhost";
+import { DEVHOST_PASSWORD } from "../web/data/testing/devhost";
 import { lastPanelDrawn, startSyntheticApp } from "./syntheticApp";
 
 type ProfileNode = { id: number; callFrame: { functionName: string; url: string; lineNumber: number }; hitCount?: number };

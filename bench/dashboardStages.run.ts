@@ -19,9 +19,9 @@ import {
   saveSnapshots,
   yearlyGrowth,
 } from "../web/finance";
-import { dbBatch } from "../web/shell/data";
-import { today } from "../web/shell/format";
-import { startDevhost } from "../web/testing/devhost";
+import { dbBatch } from "../web/data";
+import { today } from "../web/format";
+import { startDevhost } from "../web/data/testing/devhost";
 import { chartSeries } from "../web/charts/chartSeries";
 import { holdingGroupCards, monthlyMoney, upcomingMoney } from "../web/dashboard";
 import { groupHoldings } from "../web/dashboard/groupHoldings";

@@ -7,8 +7,8 @@ import { join } from "node:path";
 import { freePort, start, stop, waitFor } from "../e2e/support/processes";
 import { WebDriverSession } from "../e2e/support/webdriver";
 import { startXvfb } from "../e2e/support/xvfb";
-import { DEVHOST_PASSWORD } from "../web/testing/devhost";
-import { today } from "../web/shell/format";
+import { DEVHOST_PASSWORD } from "../web/data/testing/devhost";
+import { today } from "../web/format";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
 import { pressUnlockAndWatch, type UnlockStages } from "./syntheticApp";
 

@@ -17,8 +17,8 @@ import { mkdtemp, open, rm, stat } from "node:fs/promises";
 import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { expect, test } from "vitest";
-import { api, getSetting, listDocuments, saveDocument, setSetting } from "../web/shell/data";
-import { DEVHOST_PASSWORD, startDevhost, type Devhost } from "../web/testing/devhost";
+import { api, getSetting, listDocuments, saveDocument, setSetting } from "../web/data";
+import { DEVHOST_PASSWORD, startDevhost, type Devhost } from "../web/data/testing/devhost";
 import { startFakeGoogle, type FakeGoogle } from "../web/testing/fakeGoogle";
 import { hostProcess } from "./hostProcess";
 

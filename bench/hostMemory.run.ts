@@ -9,9 +9,9 @@
 import { readFileSync } from "node:fs";
 import { loadavg } from "node:os";
 import { test } from "vitest";
-import { dbBatch } from "../web/shell/data";
-import { today } from "../web/shell/format";
-import { startDevhost } from "../web/testing/devhost";
+import { dbBatch } from "../web/data";
+import { today } from "../web/format";
+import { startDevhost } from "../web/data/testing/devhost";
 import { hostProcess } from "./hostProcess";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
 

@@ -13,10 +13,10 @@ import { execFileSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { loadavg } from "node:os";
 import { test } from "vitest";
-import { dbBatch } from "../web/shell/data";
-import { today } from "../web/shell/format";
+import { dbBatch } from "../web/data";
+import { today } from "../web/format";
 import { computePortfolio, loadPortfolio, loadPortfolioData } from "../web/finance/portfolio";
-import { startDevhost } from "../web/testing/devhost";
+import { startDevhost } from "../web/data/testing/devhost";
 import { hostProcess } from "./hostProcess";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
 

@@ -16,9 +16,9 @@ import { loadavg, tmpdir } from "node:os";
 import { join } from "node:path";
 import { test } from "vitest";
 import * as XLSX from "xlsx";
-import { api } from "../web/shell/data/api";
-import { byteNumbers } from "../web/shell/data/byteNumbers";
-import { type Devhost, startDevhost } from "../web/testing/devhost";
+import { api } from "../web/data/api";
+import { byteNumbers } from "../web/data/byteNumbers";
+import { type Devhost, startDevhost } from "../web/data/testing/devhost";
 
 const warmUps = 2;
 const runs = 7;

@@ -3,9 +3,9 @@
 // services answered on loopback (the background price run must not wait on
 // the internet).
 import { startDevhost } from "../e2e/support/devhost";
-import { DEVHOST_PASSWORD } from "../web/testing/devhost";
+import { DEVHOST_PASSWORD } from "../web/data/testing/devhost";
 import { startFakeMarket } from "../web/testing/fakeMarket";
-import { today } from "../web/shell/format";
+import { today } from "../web/format";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
 
 export async function startSyntheticApp() {

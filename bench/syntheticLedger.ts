@@ -2,8 +2,8 @@
 // 300 instruments, 60,000 transactions over 20 years, 80 manual assets,
 // 10 loans and 5 properties, with a price at every month end. The same seed
 // gives the same ledger, so runs can be compared.
-import type { SqlValue, Stmt } from "../web/shell/data";
-import { addDays, addMonths, daysBetween } from "../web/shell/format";
+import type { SqlValue, Stmt } from "../web/data";
+import { addDays, addMonths, daysBetween } from "../web/format";
 import { seededRandom } from "../web/finance/testing/seededRandom";
 
 export type LedgerSize = {

@@ -5,10 +5,10 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { largestHoldings } from "../web/dashboard/treemap/largestHoldings";
 import { computePortfolio, loadPortfolioData, type Portfolio } from "../web/finance";
-import { listMembers, saveAsset, saveMember } from "../web/shell/data";
-import { formatMoney, formatMoneyShort } from "../web/shell/format";
-import { hostBridge } from "../web/testing/devhost";
-import { installBridge } from "../web/testing/installBridge";
+import { listMembers, saveAsset, saveMember } from "../web/data";
+import { formatMoney, formatMoneyShort } from "../web/format";
+import { hostBridge } from "../web/data/testing/devhost";
+import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { SMALL_WINDOW, screenshots } from "./support/screenshots";
 

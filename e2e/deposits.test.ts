@@ -17,10 +17,10 @@ import {
   mergeRateCards,
   type Portfolio,
 } from "../web/finance";
-import { saveAsset } from "../web/shell/data";
-import { formatMoney } from "../web/shell/format";
-import { hostBridge } from "../web/testing/devhost";
-import { installBridge } from "../web/testing/installBridge";
+import { saveAsset } from "../web/data";
+import { formatMoney } from "../web/format";
+import { hostBridge } from "../web/data/testing/devhost";
+import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 

@@ -10,10 +10,10 @@ import { computePortfolio, demergerInType, demergerOutType, fxLookupOrZero, load
 import { actualPath, benchmarkHistory, type PathChoice, simulatePath } from "../web/investments/panels";
 import { growthGrid } from "../web/investments/panels/holdingGrowth";
 import { positionGains, type PositionGains } from "../web/investments/panels/positionGains";
-import { formatDate, formatMoney } from "../web/shell/format";
-import { dbExecute } from "../web/shell/data";
-import { hostBridge } from "../web/testing/devhost";
-import { installBridge } from "../web/testing/installBridge";
+import { formatDate, formatMoney } from "../web/format";
+import { dbExecute } from "../web/data";
+import { hostBridge } from "../web/data/testing/devhost";
+import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 

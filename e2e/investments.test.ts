@@ -6,9 +6,9 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { computePortfolio, loadPortfolioData, type Portfolio } from "../web/finance";
-import { formatDate, formatMoney } from "../web/shell/format";
-import { hostBridge } from "../web/testing/devhost";
-import { installBridge } from "../web/testing/installBridge";
+import { formatDate, formatMoney } from "../web/format";
+import { hostBridge } from "../web/data/testing/devhost";
+import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { SMALL_WINDOW, screenshots } from "./support/screenshots";
 

@@ -9,7 +9,7 @@ import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { owedOn } from "../web/assetPages/loans/loanChanges";
 import { educationLoanStatus, fyOf, loanSummary, loanTaxForFy, parseJsonObject } from "../web/finance";
-import { formatMoney, formatMonth, fyLabel } from "../web/shell/format";
+import { formatMoney, formatMonth, fyLabel } from "../web/format";
 import { DEMO_TODAY, sql, useApp } from "./support/app";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";
 

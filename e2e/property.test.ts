@@ -8,7 +8,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
-import { hostRequest } from "../web/testing/devhost";
+import { hostRequest } from "../web/data/testing/devhost";
 import { tinyPdf } from "../web/testing/tinyPdf";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";

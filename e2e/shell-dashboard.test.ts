@@ -4,8 +4,8 @@
 import { readFile } from "node:fs/promises";
 import { describe, expect, it } from "vitest";
 import { computePortfolio, loadPortfolioData } from "../web/finance";
-import { formatMoney, formatMoneyShort, today } from "../web/shell/format";
-import type { DemoFamily } from "../web/testing/demoFamily";
+import { formatMoney, formatMoneyShort, today } from "../web/format";
+import type { DemoFamily } from "../web/demo/demoFamily";
 import { useAppWindow } from "./support/appWindow";
 import { reportPath } from "./support/paths";
 import { waitFor } from "./support/processes";

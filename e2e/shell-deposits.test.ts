@@ -3,7 +3,7 @@
 // refused first for a rate typed ten times over, and the renewal found in the
 // ledger, the terms table and the toast.
 import { describe, expect, it } from "vitest";
-import type { DemoFamily } from "../web/testing/demoFamily";
+import type { DemoFamily } from "../web/demo/demoFamily";
 import { useAppWindow } from "./support/appWindow";
 import { waitFor } from "./support/processes";
 import { seedDemoFamilyInWindow } from "./support/windowDemoFamily";

@@ -3,8 +3,8 @@
 // page with the value the finance engine computes for it.
 import { describe, expect, it } from "vitest";
 import { computePortfolio, loadPortfolioData } from "../web/finance";
-import { formatMoney, today } from "../web/shell/format";
-import type { DemoFamily } from "../web/testing/demoFamily";
+import { formatMoney, today } from "../web/format";
+import type { DemoFamily } from "../web/demo/demoFamily";
 import { useAppWindow } from "./support/appWindow";
 import { waitFor } from "./support/processes";
 import { seedDemoFamilyInWindow } from "./support/windowDemoFamily";

@@ -4,7 +4,7 @@
 // page reaches the ledger.
 import { describe, expect, it } from "vitest";
 import { fyOf } from "../web/finance";
-import { today } from "../web/shell/format";
+import { today } from "../web/format";
 import { type ElementRef } from "./support/webdriver";
 import { ledgerWithOneMember, useAppWindow } from "./support/appWindow";
 import { waitFor } from "./support/processes";

@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, afterEach, describe, expect, it } from "vitest";
-import { hostRequest } from "../web/testing/devhost";
+import { hostRequest } from "../web/data/testing/devhost";
 import { launchChromium, type Browser } from "./support/chromium";
 import { startDevhost, type DevhostOptions, type RunningDevhost } from "./support/devhost";
 import { startFakeGoogle, type FakeGoogle } from "../web/testing/fakeGoogle";

@@ -6,7 +6,7 @@ import { BrowserRouter } from "react-router";
 import { App } from "./shell/App";
 import { queryClient } from "./shell/queryClient";
 import { installStreamIteration } from "./shell/streamIteration";
-import { applyTheme, storedTheme } from "./shell/theme";
+import { applyTheme, storedTheme } from "./app/theme";
 import { ToastProvider } from "./ui";
 
 installStreamIteration();

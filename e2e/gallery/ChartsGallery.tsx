@@ -31,7 +31,7 @@ import {
   valueChartRange,
   WhatIfPathsChart,
 } from "../../web/charts";
-import { formatMoneyShort, formatSignedMoney } from "../../web/shell/format";
+import { formatMoneyShort, formatSignedMoney } from "../../web/format";
 import { Button, Card, PageHeader } from "../../web/ui";
 import {
   allocation,

@@ -10,7 +10,7 @@ import type {
   WhatIfPath,
 } from "../../web/charts";
 import type { Track } from "../../web/finance";
-import { addMonths } from "../../web/shell/format";
+import { addMonths } from "../../web/format";
 
 export const asOf = "2026-11-30";
 

@@ -22,7 +22,7 @@
 // set: build your page with `npx vite build --outDir /tmp/page-<you>
 // --emptyOutDir`); a vault created
 // through /ipc with DEVHOST_PASSWORD, which leaves the ledger open; the demo
-// family (web/testing/demoFamily.ts) seeded from node through a bridge to the
+// family (web/demo/demoFamily.ts) seeded from node through a bridge to the
 // host; Chromium; and a watched page (./problems.ts) at `path`.
 //
 // The page's clock is pinned to the evening of DEMO_TODAY (India time), the
@@ -34,10 +34,10 @@
 // fresh page while the ledger carries on. The ledger is shared by the tests
 // of a file: a test that writes should not depend on another's writes.
 import { afterAll, afterEach } from "vitest";
-import { DEVHOST_PASSWORD, hostBridge } from "../../web/testing/devhost";
-import { installBridge } from "../../web/testing/installBridge";
-import { DEMO_TODAY, seedDemoFamily, type DemoFamily } from "../../web/testing/demoFamily";
-import { fakeMarketForDemo } from "../../web/testing/demoMarket";
+import { DEVHOST_PASSWORD, hostBridge } from "../../web/data/testing/devhost";
+import { installBridge } from "../../web/data/testing/installBridge";
+import { DEMO_TODAY, seedDemoFamily, type DemoFamily } from "../../web/demo/demoFamily";
+import { fakeMarketForDemo } from "../../web/demo/demoMarket";
 import { startFakeGoogle, type FakeGoogle } from "../../web/testing/fakeGoogle";
 import { startFakeMarket, type FakeMarket } from "../../web/testing/fakeMarket";
 import { launchChromium, type Browser } from "./chromium";

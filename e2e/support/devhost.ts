@@ -2,7 +2,7 @@
 import { mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { hostRequest, type HostAddress } from "../../web/testing/devhost";
+import { hostRequest, type HostAddress } from "../../web/data/testing/devhost";
 import { devhostBinary } from "./paths";
 import { start, stop, waitFor, type Started } from "./processes";
 
@@ -11,7 +11,7 @@ export type RunningDevhost = {
   /** The page's address with the token, as the host printed it. */
   url: string;
   token: string;
-  /** Where it listens, for a node-side bridge (web/testing/devhost.ts's `hostBridge`). */
+  /** Where it listens, for a node-side bridge (web/data/testing/devhost.ts's `hostBridge`). */
   address: HostAddress;
   /** Sends one command through /ipc; rejects with the command's error text. */
   invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;

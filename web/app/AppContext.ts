@@ -1,5 +1,5 @@
 import { createContext, useContext } from "react";
-import type { Theme } from "../theme";
+import type { Theme } from "./theme";
 
 export type AppContextValue = {
   /** null is the whole family. */

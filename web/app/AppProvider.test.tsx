@@ -2,7 +2,7 @@
 import { act, cleanup, render } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { getDateFormat } from "../format";
-import { type RecordingBridge, emptyLedger, installRecordingBridge } from "../../testing/recordingBridge";
+import { type RecordingBridge, emptyLedger, installRecordingBridge } from "../data/testing/recordingBridge";
 import { type AppContextValue, useAppContext } from "./AppContext";
 import { AppProvider } from "./AppProvider";
 

@@ -1,8 +1,8 @@
 import { type ReactNode, useCallback, useEffect, useMemo, useState } from "react";
 import { getSetting } from "../data";
 import { setDateFormat } from "../format";
-import { THEME_KEY, type Theme, applyTheme, storedTheme } from "../theme";
-import { writeLocal } from "../localStore";
+import { THEME_KEY, type Theme, applyTheme, storedTheme } from "./theme";
+import { writeLocal } from "./localStore";
 import { AppContext, type AppContextValue } from "./AppContext";
 import { storeMemberId, storedMemberId } from "./memberStore";
 

@@ -1,7 +1,7 @@
 // The year basis the reports and pages group by, shared by every component
 // that reads it and kept in local storage across restarts.
 import { useSyncExternalStore } from "react";
-import { readLocal, writeLocal } from "../localStore";
+import { readLocal, writeLocal } from "./localStore";
 
 export type Basis = "fy" | "calendar";
 

@@ -1,7 +1,7 @@
 // The application frame's context and hooks: what every page reads through.
 export { AppProvider } from "./AppProvider";
 export { useAppContext, type AppContextValue } from "./AppContext";
-export { useInvalidateAll, useMembers, usePortfolio } from "./portfolioQueries";
+export { useInvalidateAll, useMembers, usePortfolio, usePortfolioTracks } from "./portfolioQueries";
 export { useScopeLabel } from "./scopeLabel";
 export { BASIS_OPTIONS, useBasis, type Basis } from "./basis";
 export { driveStatusLine, useDriveStatus, type DriveLine, type DriveLineTone } from "./driveStatus";

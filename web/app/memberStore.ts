@@ -1,4 +1,4 @@
-import { readLocal, writeLocal } from "../localStore";
+import { readLocal, writeLocal } from "./localStore";
 
 export const MEMBER_KEY = "corvane.member";
 // Written by the former edition; read only, never written.

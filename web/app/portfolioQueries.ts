@@ -2,7 +2,8 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback } from "react";
 import { listMembers } from "../data";
-import { loadPortfolio, readPortfolioLedger } from "../../finance";
+import { loadPortfolio, loadPortfolioTracks, readPortfolioLedger } from "../finance";
+import { today } from "../format";
 import { useAppContext } from "./AppContext";
 import { queryKeys } from "./queryKeys";
 import { sharedLedgerRead } from "./sharedLedgerRead";
@@ -15,6 +16,15 @@ export function usePortfolio(memberId?: number | null) {
   return useQuery({
     queryKey: queryKeys.portfolio(id),
     queryFn: () => loadPortfolio(id, () => sharedLedgerRead(client, readPortfolioLedger)),
+  });
+}
+
+/** Cached under `portfolio`, so every write that refreshes the portfolio refreshes the tracks too; the ledger read is the portfolio's. */
+export function usePortfolioTracks(memberId: number | null) {
+  const client = useQueryClient();
+  return useQuery({
+    queryKey: ["portfolio", "tracks", memberId],
+    queryFn: () => loadPortfolioTracks(memberId, today(), () => sharedLedgerRead(client, readPortfolioLedger)),
   });
 }
 

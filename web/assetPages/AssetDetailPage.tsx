@@ -1,8 +1,8 @@
 import { ArrowLeft } from "lucide-react";
 import { Link, useParams } from "react-router";
 import { assetTypeOf } from "../finance";
-import { usePortfolio } from "../shell/app";
-import { errorMessage } from "../shell/data";
+import { usePortfolio } from "../app";
+import { errorMessage } from "../data";
 import { Loading } from "../ui";
 import { assetPageContext, findHolding } from "./assetPageContext";
 import { AssetDetailView } from "./AssetDetailView";

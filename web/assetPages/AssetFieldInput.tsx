@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import type { AssetField } from "../finance";
-import { formatMoney, parseAmount, today } from "../shell/format";
+import { formatMoney, parseAmount, today } from "../format";
 import { DateInput, Field, Input, Select } from "../ui";
 import { type FormValues, latestAllowedDate } from "./assetForm";
 import { PropertySelect } from "./PropertySelect";

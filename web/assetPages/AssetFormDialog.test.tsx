@@ -3,10 +3,10 @@ import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { assetCatalog } from "../finance";
-import { AppContext, type AppContextValue } from "../shell/app/AppContext";
-import { queryKeys } from "../shell/app";
-import type { Member } from "../shell/data";
-import { emptyLedger, installRecordingBridge, type RecordingBridge } from "../testing/recordingBridge";
+import { AppContext, type AppContextValue } from "../app/AppContext";
+import { queryKeys } from "../app";
+import type { Member } from "../data";
+import { emptyLedger, installRecordingBridge, type RecordingBridge } from "../data/testing/recordingBridge";
 import { ToastProvider } from "../ui";
 import { AssetFormDialog } from "./AssetFormDialog";
 

@@ -9,9 +9,9 @@ import {
   savePropertyValue,
   syncPropertySummary,
 } from "../finance";
-import { useAppContext, useMembers } from "../shell/app";
-import { type Asset, errorMessage, saveAsset } from "../shell/data";
-import { today } from "../shell/format";
+import { useAppContext, useMembers } from "../app";
+import { type Asset, errorMessage, saveAsset } from "../data";
+import { today } from "../format";
 import { Button, Field, Input, Modal, Select, TextArea } from "../ui";
 import { AssetFieldInput } from "./AssetFieldInput";
 import {

@@ -3,8 +3,8 @@ import { useState } from "react";
 import { useNavigate } from "react-router";
 import { DetailSection, NotTrackingYet, SummaryCard } from "../charts";
 import { type AssetCategory, type AssetType, assetPagePath, categoryTitles } from "../finance";
-import { useAppContext, useInvalidateAll, useMembers, usePortfolio, useScopeLabel } from "../shell/app";
-import { today } from "../shell/format";
+import { useAppContext, useInvalidateAll, useMembers, usePortfolio, useScopeLabel } from "../app";
+import { today } from "../format";
 import { Button, PageHeader, useToast } from "../ui";
 import { AddAssetFlow } from "./AddAssetFlow";
 import {

@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
-import { useAppContext, usePortfolio, useScopeLabel } from "../shell/app";
-import { errorMessage } from "../shell/data";
+import { useAppContext, usePortfolio, useScopeLabel } from "../app";
+import { errorMessage } from "../data";
 import { Button, EmptyState, Loading, PageHeader } from "../ui";
 
 /** A category page while the portfolio loads, or why it could not. */

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { assetTypeOf, type ManualHolding } from "../finance";
-import { errorMessage, saveAsset } from "../shell/data";
-import { today } from "../shell/format";
+import { errorMessage, saveAsset } from "../data";
+import { today } from "../format";
 import { Button, DateInput, Field, Input, Modal } from "../ui";
 import { parseAssetData } from "./assetRecord";
 import { closeDefaults, closedAssetInput, readClosing } from "./closeAsset";

@@ -1,8 +1,8 @@
 // @vitest-environment happy-dom
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import type { Member } from "../shell/data";
-import { today } from "../shell/format";
+import type { Member } from "../data";
+import { today } from "../format";
 import { HoldingsTable, type TableColumn, type TableRow } from "./HoldingsTable";
 
 afterEach(cleanup);

@@ -1,8 +1,8 @@
 import { ChevronRight, X } from "lucide-react";
 import { type KeyboardEvent, type ReactNode, useState } from "react";
 import { CountToggle, InlineSelect } from "../charts";
-import type { Member } from "../shell/data";
-import { formatMoney, formatMonth, today } from "../shell/format";
+import type { Member } from "../data";
+import { formatMoney, formatMonth, today } from "../format";
 import { Avatar, Button, Input, joinClasses } from "../ui";
 import { type AssetStatus, type FilterableRow, filterAssetRows, groupAssetRows, nextSort, type SortState } from "./filterAssetRows";
 import { countText, holderChoices, holderName, isDueWithinMonth, type Noun, showsToolbar, statusOptions } from "./holdingsTableModel";

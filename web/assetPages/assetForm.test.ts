@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { assetCatalog } from "../finance";
-import type { Asset } from "../shell/data";
+import type { Asset } from "../data";
 import {
   addNoun,
   assetSaveInput,

@@ -2,8 +2,8 @@
 // The form keeps the data as typed; `readAssetForm` turns it into the data
 // that is stored, or into the errors that stop the save.
 import { type AssetField, type AssetType, institutionField, loanKindOf } from "../finance";
-import type { Asset, AssetInput, JsonObject } from "../shell/data";
-import { parseAmount } from "../shell/format";
+import type { Asset, AssetInput, JsonObject } from "../data";
+import { parseAmount } from "../format";
 import { parseAssetData } from "./assetRecord";
 
 export type FormValues = Record<string, unknown>;

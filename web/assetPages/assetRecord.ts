@@ -1,8 +1,8 @@
 // An `assets` row as the pages re-save it, and a catalog field's value as
 // the detail pages show it.
 import type { AssetField } from "../finance";
-import { type Asset, type AssetInput, type JsonObject, parseJsonObject } from "../shell/data";
-import { formatDate, formatMoney } from "../shell/format";
+import { type Asset, type AssetInput, type JsonObject, parseJsonObject } from "../data";
+import { formatDate, formatMoney } from "../format";
 
 /** The row's data; an empty or broken column reads as an empty object. */
 export function parseAssetData(row: Pick<Asset, "data">): JsonObject {

@@ -1,7 +1,7 @@
 // The category pages' blocks and key figures: which types they show, in
 // which order, and the sums at their heads.
 import { type AssetCategory, type AssetType, assetCatalogList } from "../finance";
-import { daysBetween, formatDate, formatMoney, formatMoneyShort, formatMonth, formatPct } from "../shell/format";
+import { daysBetween, formatDate, formatMoney, formatMoneyShort, formatMonth, formatPct } from "../format";
 import type { CategoryRow } from "./categoryRow";
 import type { Kpi } from "./detailFigures";
 import type { Noun } from "./holdingsTableModel";

@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { type AssetType, isLoanKind, propertyUses, storedDate, storedText } from "../finance";
-import { formatDate, formatMoney, formatNumber, formatPct } from "../shell/format";
+import { formatDate, formatMoney, formatNumber, formatPct } from "../format";
 import { Badge } from "../ui";
 import type { CategoryRow } from "./categoryRow";
 import { dateColumn, staleDateCell } from "./dateBadges";

@@ -11,7 +11,7 @@ import {
   storedText,
   toNumber,
 } from "../finance";
-import { addMonths, daysBetween } from "../shell/format";
+import { addMonths, daysBetween } from "../format";
 
 export type CategoryRow = {
   id: number;

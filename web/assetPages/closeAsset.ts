@@ -1,8 +1,8 @@
 // Closing a manual asset and opening it again. An asset is never deleted
 // when it ends: it keeps its history and moves to the closed list.
 import type { AssetType, ManualHolding } from "../finance";
-import type { Asset, AssetInput, JsonObject } from "../shell/data";
-import { parseAmount } from "../shell/format";
+import type { Asset, AssetInput, JsonObject } from "../data";
+import { parseAmount } from "../format";
 import { assetRowFields } from "./assetRecord";
 
 export type ClosingRecord = { date: string; amount: number; how: string };

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { daysBetween, formatDate } from "../shell/format";
+import { daysBetween, formatDate } from "../format";
 import { Badge } from "../ui";
 import type { TableColumn } from "./HoldingsTable";
 import { formatTimeLeft } from "./timeLeft";

@@ -1,6 +1,6 @@
 // The key figures of a manual asset's own page, worked out without React.
 import { type AssetType, defaultSchemeRates, type FdSummary, type ManualHolding, type SchemeRateKey, storedDate, storedText } from "../finance";
-import { daysBetween, formatDate, formatMoney, formatMoneyShort, formatPct } from "../shell/format";
+import { daysBetween, formatDate, formatMoney, formatMoneyShort, formatPct } from "../format";
 import { monthsBetween } from "./timeLeft";
 
 export type Kpi = { label: string; value: string; sub?: string; tone?: "gain" | "loss" };

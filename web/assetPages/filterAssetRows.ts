@@ -1,6 +1,6 @@
 // The rows a holdings table shows: filtered by status, holder, month and
 // search text, then sorted; and the groups it draws them in.
-import { addDays } from "../shell/format";
+import { addDays } from "../format";
 
 /** What the filters and the sort need of a row. */
 export type FilterableRow = {

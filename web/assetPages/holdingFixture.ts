@@ -1,6 +1,6 @@
 // Manual holdings for the page tests, valued the way the portfolio values them.
 import { assetCatalog, type ManualHolding } from "../finance";
-import type { Asset } from "../shell/data";
+import type { Asset } from "../data";
 
 export function holding(type: string, data: Record<string, unknown>, asset: Partial<Asset> = {}, values: Partial<ManualHolding> = {}): ManualHolding {
   const t = assetCatalog[type];

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { Member } from "../shell/data";
+import type { Member } from "../data";
 import type { FilterableRow } from "./filterAssetRows";
 import { holderChoices, isDueWithinMonth, showsToolbar, statusOptions } from "./holdingsTableModel";
 

@@ -1,7 +1,7 @@
 // What a holdings table shows around its rows: the toolbar's choices, the
 // holder names and the totals line.
-import type { Member } from "../shell/data";
-import { addDays } from "../shell/format";
+import type { Member } from "../data";
+import { addDays } from "../format";
 import { type AssetStatus, type FilterableRow, isDueSoon } from "./filterAssetRows";
 
 export type Noun = { one: string; many: string };

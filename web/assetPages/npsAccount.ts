@@ -1,7 +1,7 @@
 // The figures of a pension account's page: its rate, key figures, the
 // statements it was built from and its contributions by financial year.
 import { defaultSchemeRates, fyOf, type ManualHolding, npsFyContributions, storedDate, storedList, storedText, toNumber } from "../finance";
-import { formatDate, formatMoney, formatPct, fyLabel } from "../shell/format";
+import { formatDate, formatMoney, formatPct, fyLabel } from "../format";
 import type { Kpi } from "./detailFigures";
 
 type Data = Record<string, unknown>;

@@ -3,7 +3,7 @@
 // the fixed-rate path.
 import { assetTypeOf, type AssetType, type FdTerm, type ManualHolding, toNumber } from "../finance";
 import type { PathNotTakenDialogProps, PathStart } from "../investments";
-import { formatDate, formatMoneyShort } from "../shell/format";
+import { formatDate, formatMoneyShort } from "../format";
 
 // Policies, balances, gold and catch-alls have no money flows worth replaying.
 const withoutPaths = new Set(["term", "health", "other_asset", "savings", "gold", "life"]);

@@ -1,6 +1,6 @@
 // The form's footer line: what the asset is worth today as typed so far.
 import type { AssetType } from "../finance";
-import { formatMoney, parseAmount } from "../shell/format";
+import { formatMoney, parseAmount } from "../format";
 import { type FormValues, numericKinds, visibleFields } from "./assetForm";
 
 /** Their value needs today's gold price, which the form does not fetch. */

@@ -1,4 +1,4 @@
-import { formatMoneyShort } from "../shell/format";
+import { formatMoneyShort } from "../format";
 import { categoryColor } from "./chartColors";
 import { percentDots } from "./percentDots";
 import { Swatch } from "./Swatch";

@@ -1,5 +1,5 @@
 import type { ReactNode } from "react";
-import { formatMoneyShort } from "../shell/format";
+import { formatMoneyShort } from "../format";
 import { joinClasses } from "../ui";
 import { signedTone } from "./signedTone";
 

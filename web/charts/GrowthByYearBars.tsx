@@ -1,5 +1,5 @@
 import { Bar, BarChart, CartesianGrid, Cell, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
-import { formatMoney, formatMoneyShort, formatPct, formatSignedMoney } from "../shell/format";
+import { formatMoney, formatMoneyShort, formatPct, formatSignedMoney } from "../format";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";

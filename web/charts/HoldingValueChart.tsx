@@ -1,5 +1,5 @@
 import { Area, CartesianGrid, ComposedChart, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
-import { formatDate, formatMoney, formatMoneyShort, formatSignedMoney } from "../shell/format";
+import { formatDate, formatMoney, formatMoneyShort, formatSignedMoney } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";

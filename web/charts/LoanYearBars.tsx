@@ -1,5 +1,5 @@
 import { Bar, BarChart, CartesianGrid, Cell, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
-import { formatMoney, formatMoneyShort, formatPct } from "../shell/format";
+import { formatMoney, formatMoneyShort, formatPct } from "../format";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";

@@ -1,5 +1,5 @@
 import { Bar, BarChart, CartesianGrid, Cell, LabelList, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
-import { formatMoney, formatMoneyShort, formatSignedMoney } from "../shell/format";
+import { formatMoney, formatMoneyShort, formatSignedMoney } from "../format";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";

@@ -1,6 +1,6 @@
 import { Area, CartesianGrid, ComposedChart, Line, ReferenceDot, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import type { Track } from "../finance";
-import { formatDate, formatMoney, formatMoneyShort } from "../shell/format";
+import { formatDate, formatMoney, formatMoneyShort } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";

@@ -1,5 +1,5 @@
 import { Area, CartesianGrid, ComposedChart, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
-import { DASH, formatDate, formatMoney, formatMoneyShort } from "../shell/format";
+import { DASH, formatDate, formatMoney, formatMoneyShort } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";

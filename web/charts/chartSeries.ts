@@ -1,6 +1,6 @@
 // The month-end series behind the wealth and net-worth charts, and where it starts.
 import { monthEndSeries, type MonthEndPoint, type Track } from "../finance";
-import { addMonths } from "../shell/format";
+import { addMonths } from "../format";
 
 /** The earliest money entry of the asset tracks, else `asOf`; no earlier than `years` back when given. */
 export function seriesFrom(tracks: readonly Track[], asOf: string, years: number | null | undefined): string {

@@ -1,5 +1,5 @@
 import type { Track } from "../finance";
-import { formatMoneyShort } from "../shell/format";
+import { formatMoneyShort } from "../format";
 
 export type LoanMark = { date: string; label: string };
 

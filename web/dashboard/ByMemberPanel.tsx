@@ -1,6 +1,6 @@
 import type { Portfolio } from "../finance";
-import { formatMoneyShort, formatPct } from "../shell/format";
-import { useAppContext } from "../shell/app";
+import { formatMoneyShort, formatPct } from "../format";
+import { useAppContext } from "../app";
 import { Avatar, Card } from "../ui";
 
 export function ByMemberPanel({ p }: { p: Portfolio }) {

@@ -1,5 +1,5 @@
 import { Link } from "react-router";
-import { DASH, formatMoney, MINUS, today } from "../shell/format";
+import { DASH, formatMoney, MINUS, today } from "../format";
 import { Card, joinClasses } from "../ui";
 import { cashFlowLines } from "./cashFlowLines";
 import { leftOverText } from "./money/monthOutgoings";

@@ -1,6 +1,6 @@
 import { Link } from "react-router";
 import type { Portfolio } from "../finance";
-import { DASH, dayAndMonth, formatMoneyShort } from "../shell/format";
+import { DASH, dayAndMonth, formatMoneyShort } from "../format";
 import { Card } from "../ui";
 
 const eventsShown = 6;

@@ -1,8 +1,8 @@
 import { FileUp, Plus, RefreshCw, Wallet } from "lucide-react";
 import { useNavigate } from "react-router";
-import { type Portfolio, usePortfolioTracks } from "../finance";
-import { useAppContext, useMembers, usePortfolio } from "../shell/app";
-import { errorMessage } from "../shell/data";
+import { type Portfolio } from "../finance";
+import { useAppContext, useMembers, usePortfolio, usePortfolioTracks } from "../app";
+import { errorMessage } from "../data";
 import { Button, Card, EmptyState, Loading, PageHeader } from "../ui";
 import { ByMemberPanel } from "./ByMemberPanel";
 import { CashFlowPanel } from "./CashFlowPanel";

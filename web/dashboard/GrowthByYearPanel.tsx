@@ -2,8 +2,8 @@ import { useMemo } from "react";
 import { Link } from "react-router";
 import { type PortfolioTracks, yearlyGrowth } from "../finance";
 import { GrowthByYearBars } from "../charts";
-import { formatMoneyShort, today } from "../shell/format";
-import { useBasis } from "../shell/app";
+import { formatMoneyShort, today } from "../format";
+import { useBasis } from "../app";
 import { Card, Loading } from "../ui";
 
 const yearsShown = 6;

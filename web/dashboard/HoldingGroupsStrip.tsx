@@ -1,8 +1,8 @@
 import { useMemo } from "react";
 import { useNavigate } from "react-router";
 import type { Portfolio, PortfolioTracks } from "../finance";
-import { DASH, formatMoneyShort, today } from "../shell/format";
-import { useBasis } from "../shell/app";
+import { DASH, formatMoneyShort, today } from "../format";
+import { useBasis } from "../app";
 import { Delta } from "../ui";
 import { groupHoldings } from "./groupHoldings";
 import { type GroupRow, type HoldingGroupCard, holdingGroupCards } from "./holdingGroups";

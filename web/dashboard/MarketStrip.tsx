@@ -1,5 +1,5 @@
 import { indicatorRows, marketIndicatorsKey, marketStripHiddenKey, parseMarketIndicators, type IndicatorRow } from "../market";
-import { DASH, formatDate, formatNumber, formatPct } from "../shell/format";
+import { DASH, formatDate, formatNumber, formatPct } from "../format";
 import { Delta } from "../ui";
 
 const signedPct = (value: number | null, digits: number) =>

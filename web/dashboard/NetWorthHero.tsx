@@ -1,5 +1,5 @@
 import type { Portfolio } from "../finance";
-import { formatMoneyShort, formatYearlyReturn } from "../shell/format";
+import { formatMoneyShort, formatYearlyReturn } from "../format";
 import { Badge, Card, Delta } from "../ui";
 import { KpiTile } from "../charts";
 import { netWorthFigures } from "./netWorthFigures";

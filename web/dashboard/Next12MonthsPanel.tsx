@@ -1,7 +1,7 @@
 import { useMemo } from "react";
 import type { Portfolio } from "../finance";
 import { CashFlowBars, ChartLegend, cashFlowLegendFor } from "../charts";
-import { today } from "../shell/format";
+import { today } from "../format";
 import { Card, Loading } from "../ui";
 import { useCashSources } from "./money/cashSources";
 import { upcomingMoney } from "./money/upcomingMoney";

@@ -2,7 +2,7 @@ import { useMemo } from "react";
 import { useNavigate } from "react-router";
 import type { PortfolioTracks } from "../finance";
 import { BarList } from "../charts";
-import { formatMoneyShort, formatPct, today } from "../shell/format";
+import { formatMoneyShort, formatPct, today } from "../format";
 import { Card, Loading } from "../ui";
 import { classPage } from "./classPages";
 import { returnsByClass } from "./returnsByClass";

@@ -1,7 +1,7 @@
 import { useMemo, useState } from "react";
 import type { PortfolioTracks } from "../finance";
 import { ChartLegend, ValueChart, valueChartRange } from "../charts";
-import { formatDate, formatMoneyShort, today } from "../shell/format";
+import { formatDate, formatMoneyShort, today } from "../format";
 import { Card, SegmentedControl } from "../ui";
 import { excludedLabels } from "./excludedLabels";
 

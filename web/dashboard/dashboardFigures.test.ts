@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { Portfolio, Track } from "../finance";
-import type { Member } from "../shell/data";
+import type { Member } from "../data";
 import { cashFlowLines } from "./cashFlowLines";
 import { dashboardHeader } from "./dashboardHeader";
 import type { MonthRecord } from "./money/moneyTypes";

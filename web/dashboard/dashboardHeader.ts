@@ -1,6 +1,6 @@
 // The dashboard's eyebrow and title: whose ledger this is.
-import type { Member } from "../shell/data";
-import { todayLong } from "../shell/format";
+import type { Member } from "../data";
+import { todayLong } from "../format";
 
 export function dashboardHeader(
   memberId: number | null,

@@ -1,7 +1,7 @@
 // The dashboard's cards for each kind of holding: what it is worth, and how
 // it moved today, this month and this year.
 import { type AssetClassKey, fyOf, growthBetween, type Track, type YearBasis } from "../finance";
-import { addDays, formatPct } from "../shell/format";
+import { addDays, formatPct } from "../format";
 
 export type HoldingGroupKey = "mf" | "shares" | "fd" | "post_office" | "real_estate";
 

@@ -1,7 +1,7 @@
 // The net-worth hero's figures: the headline split into number and unit,
 // the recent change, and the three tiles.
 import type { Portfolio } from "../finance";
-import { formatDate, formatMoney, formatMoneyShort, formatPct } from "../shell/format";
+import { formatDate, formatMoney, formatMoneyShort, formatPct } from "../format";
 
 export type NetWorthFigures = {
   number: string;

@@ -1,5 +1,5 @@
 // The words around the next twelve months' bars.
-import { formatMoneyShort } from "../shell/format";
+import { formatMoneyShort } from "../format";
 import type { ForecastMonth } from "./money/moneyTypes";
 
 const sourcesNote =

@@ -2,7 +2,7 @@
 // dashboard and the investments page, warning when they are old or a
 // source or holding failed at the last refresh.
 import type { Portfolio } from "../finance";
-import { formatDate, formatDateTime, parseTimeText, timeAgo, today } from "../shell/format";
+import { formatDate, formatDateTime, parseTimeText, timeAgo, today } from "../format";
 
 export type Freshness = {
   main: string;

@@ -2,8 +2,8 @@
 // source asked afresh, every cached read marked stale, the outcome toasted.
 import { useState } from "react";
 import { refreshPrices } from "../market";
-import { useInvalidateAll } from "../shell/app";
-import { errorMessage } from "../shell/data";
+import { useInvalidateAll } from "../app";
+import { errorMessage } from "../data";
 import { useToast } from "../ui";
 import { refreshToast } from "./refreshToast";
 

@@ -1,5 +1,5 @@
 import { afterEach, beforeEach, expect, test } from "vitest";
-import { installRecordingBridge, type RecordingBridge } from "../../testing/recordingBridge";
+import { installRecordingBridge, type RecordingBridge } from "./testing/recordingBridge";
 import { api } from "./api";
 
 let bridge: RecordingBridge;

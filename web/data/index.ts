@@ -9,6 +9,7 @@ export type { JsonObject } from "./json";
 export { dbBatch, dbExecute, dbFirst, dbQuery } from "./sql";
 export type { ExecResult, Row, SqlValue, Stmt } from "./sql";
 export { allSettings, getSetting, setSetting, settingStatement } from "./settings";
+export { singleFlight } from "./singleFlight";
 
 export { deleteMember, listMembers, saveMember } from "./members";
 export type { Member, MemberInput, Residency } from "./members";

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, test } from "vitest";
-import { installBridge } from "../../testing/installBridge";
-import { installRecordingBridge, type RecordingBridge } from "../../testing/recordingBridge";
+import { installBridge } from "./testing/installBridge";
+import { installRecordingBridge, type RecordingBridge } from "./testing/recordingBridge";
 import { inShell, invoke, openDialog, saveDialog } from "./ipc";
 
 describe("without the native bridge", () => {

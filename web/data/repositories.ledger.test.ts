@@ -1,7 +1,7 @@
 // The repositories against a real ledger: the development host with a new
 // vault, reached over loopback exactly as the page reaches the shell.
 import { beforeEach, describe, expect, test } from "vitest";
-import { useDevhost } from "../../testing/devhost";
+import { useDevhost } from "./testing/devhost";
 import { saveAsset, deleteAsset } from "./assets";
 import { applyDividendChanges, dividendRef } from "./dividends";
 import { deleteDocumentRow, listDocuments, saveDocument } from "./documents";

@@ -7,7 +7,7 @@ import {
   type RecordedCall,
   type RecordingBridge,
   type Responder,
-} from "../../testing/recordingBridge";
+} from "./testing/recordingBridge";
 import { deleteAsset, listAssets, saveAsset } from "./assets";
 import { applyDividendChanges, dividendRef, setDividendAmount } from "./dividends";
 import { deleteDocumentRow, listDocuments, saveDocument } from "./documents";

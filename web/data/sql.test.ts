@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, test } from "vitest";
-import { emptyLedger, installRecordingBridge, type RecordingBridge } from "../../testing/recordingBridge";
+import { emptyLedger, installRecordingBridge, type RecordingBridge } from "./testing/recordingBridge";
 import { allSettings, getSetting, setSetting } from "./settings";
 import { dbBatch, dbExecute, dbFirst, dbQuery } from "./sql";
 

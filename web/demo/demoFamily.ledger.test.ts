@@ -1,13 +1,13 @@
 // The demo family on a real ledger: what the seed writes is what the finance
 // engine and the price jobs accept, on the day its data ends.
 import { afterAll, beforeAll, describe, expect, test, vi } from "vitest";
-import { dbQuery, getSetting } from "../shell/data";
+import { dbQuery, getSetting } from "../data";
 import { assetClasses, loadPortfolio, type Portfolio } from "../finance";
 import { refreshPrices } from "../market";
 import { DEMO_TODAY, seedDemoFamily, type DemoFamily } from "./demoFamily";
 import { fakeMarketForDemo } from "./demoMarket";
-import { startDevhost, type Devhost } from "./devhost";
-import { startFakeMarket, type FakeMarket } from "./fakeMarket";
+import { startDevhost, type Devhost } from "../data/testing/devhost";
+import { startFakeMarket, type FakeMarket } from "../testing/fakeMarket";
 
 let market: FakeMarket;
 let host: Devhost;

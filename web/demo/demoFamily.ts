@@ -20,7 +20,7 @@
 // on every run. Nothing reads the real date while seeding.
 //
 // Use: with a bridge to a development host whose vault is open (for example
-// `startDevhost()` of web/testing/devhost.ts, or e2e/support/app.ts), call
+// `startDevhost()` of web/data/testing/devhost.ts, or e2e/support/app.ts), call
 // `seedDemoFamily()` once on an empty ledger. The answer names every id it
 // wrote, for tests to assert against. Point the host's market endpoints at a
 // fake market taught with `fakeMarketForDemo` and a price refresh succeeds.
@@ -42,8 +42,8 @@ import {
   setSetting,
   type JsonObject,
   type Stmt,
-} from "../shell/data";
-import { addMonths } from "../shell/format";
+} from "../data";
+import { addMonths } from "../format";
 import { computePortfolio, fdValueOn, loadPortfolioData, monthEnd, savePropertyEntry, savePropertyValue, saveSipPlan, saveSnapshots } from "../finance";
 import {
   DAILY_TAIL,
@@ -58,7 +58,7 @@ import {
   type DemoInstrumentKey,
   type PriceCurve,
 } from "./demoPrices";
-import { tinyPdf } from "./tinyPdf";
+import { tinyPdf } from "../testing/tinyPdf";
 
 export { DEMO_TODAY } from "./demoPrices";
 

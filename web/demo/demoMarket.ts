@@ -4,7 +4,7 @@
 // gold, the dollar, the market strip's indices and the exchange's list. A
 // refresh against it prices every holding and fails no source. The gold ETF
 // the what-if comparisons replay into is taught too.
-import type { FakeMarket } from "./fakeMarket";
+import type { FakeMarket } from "../testing/fakeMarket";
 import { DEMO_TODAY, demoDividends, demoInstruments, goldCurve, indexCurves, type PriceCurve, priceOn, priceSeries, usdCurve } from "./demoPrices";
 
 /** Rupees a unit of the gold ETF the comparisons use ("GOLDBEES.NS"). */

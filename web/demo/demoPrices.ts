@@ -9,8 +9,8 @@
 // do not change from one day to the next (pin the page's clock to it, as
 // e2e/support/app.ts does). A test that runs long after DEMO_TODAY still gets
 // a sane ledger: only the prices look old.
-import { addDays, addMonths, daysBetween, parseIsoDate } from "../shell/format";
-import type { InstrumentKind } from "../shell/data";
+import { addDays, addMonths, daysBetween, parseIsoDate } from "../format";
+import type { InstrumentKind } from "../data";
 
 /** The last day of the demo family's data: prices, balances and transactions end here. */
 export const DEMO_TODAY = "2026-12-15";

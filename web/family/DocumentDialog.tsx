@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { api, errorMessage, saveDocument } from "../shell/data";
-import { useInvalidateAll, useMembers } from "../shell/app";
+import { api, errorMessage, saveDocument } from "../data";
+import { useInvalidateAll, useMembers } from "../app";
 import { Button, DateInput, Field, Input, Modal, Select, TextArea, useToast } from "../ui";
 import { DOCUMENT_CATEGORIES } from "./documentCategories";
 import { type DocumentForm, documentDialogTitle, documentFormError, documentInputOf } from "./documentForm";

@@ -1,9 +1,9 @@
 import { Copy, FilePlus, FolderLock, Pencil, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { SummaryCard } from "../charts";
-import { useInvalidateAll, useMembers } from "../shell/app";
-import { api, deleteDocumentRow, type DocumentRow, errorMessage, saveDialog } from "../shell/data";
-import { today } from "../shell/format";
+import { useInvalidateAll, useMembers } from "../app";
+import { api, deleteDocumentRow, type DocumentRow, errorMessage, saveDialog } from "../data";
+import { today } from "../format";
 import { Badge, Button, Card, EmptyState, Loading, joinClasses, useConfirm, useToast } from "../ui";
 import { DocumentDialog } from "./DocumentDialog";
 import { type DocumentForm, documentFormForStored, documentFormOf } from "./documentForm";

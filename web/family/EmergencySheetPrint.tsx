@@ -3,8 +3,8 @@ import { createPortal } from "react-dom";
 import markUrl from "../../assets/images/cv-mark.svg";
 import { categoryColor } from "../charts";
 import type { Portfolio } from "../finance";
-import type { DocumentRow, Member } from "../shell/data";
-import { formatDate, formatMoney, formatMoneyShort, formatPct, today } from "../shell/format";
+import type { DocumentRow, Member } from "../data";
+import { formatDate, formatMoney, formatMoneyShort, formatPct, today } from "../format";
 import { Button, joinClasses } from "../ui";
 import {
   type AccountGroup,

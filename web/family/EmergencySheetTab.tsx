@@ -1,8 +1,8 @@
 import { Printer } from "lucide-react";
 import { useRef, useState } from "react";
-import { useInvalidateAll, useMembers, usePortfolio } from "../shell/app";
-import { errorMessage, type Note, saveNote } from "../shell/data";
-import { formatMoneyShort } from "../shell/format";
+import { useInvalidateAll, useMembers, usePortfolio } from "../app";
+import { errorMessage, type Note, saveNote } from "../data";
+import { formatMoneyShort } from "../format";
 import { Button, Card, Field, TextArea, useToast } from "../ui";
 import { accountMap, familyNameOr } from "./emergencySheet";
 import { EmergencySheetPrint } from "./EmergencySheetPrint";

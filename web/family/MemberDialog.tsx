@@ -1,7 +1,7 @@
 import { useState } from "react";
-import { errorMessage, type Residency, saveMember } from "../shell/data";
-import { today } from "../shell/format";
-import { useInvalidateAll } from "../shell/app";
+import { errorMessage, type Residency, saveMember } from "../data";
+import { today } from "../format";
+import { useInvalidateAll } from "../app";
 import { Button, DateInput, Field, Input, Modal, Select, joinClasses } from "../ui";
 import { MEMBER_COLOURS, RELATIONS } from "../vault/memberChoices";
 import { RESIDENCY_OPTIONS } from "./residencyOptions";

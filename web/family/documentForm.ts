@@ -1,5 +1,5 @@
 // What the document dialog edits, checks and saves.
-import type { DocumentInput, DocumentRow, StoredDocument } from "../shell/data";
+import type { DocumentInput, DocumentRow, StoredDocument } from "../data";
 import { ALL_CATEGORIES, titleFromFileName } from "./documentList";
 import { DEFAULT_CATEGORY } from "./documentCategories";
 

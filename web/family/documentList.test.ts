@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { document, member } from "../finance/testing/portfolioData";
+import { document, member } from "../finance/portfolio/testing/portfolioData";
 import { categoryCounts, documentSizeText, documentsIn, documentTiles, expiryLabel, titleFromFileName } from "./documentList";
 import { documentDialogTitle, documentFormError, documentFormForStored, documentFormOf, documentInputOf } from "./documentForm";
 

@@ -1,6 +1,6 @@
 // The documents tab's figures: tiles, category counts, the filter and each row's texts.
-import type { DocumentRow, Member } from "../shell/data";
-import { addDays, formatDate } from "../shell/format";
+import type { DocumentRow, Member } from "../data";
+import { addDays, formatDate } from "../format";
 import { DOCUMENT_CATEGORIES, ESSENTIAL_CATEGORIES } from "./documentCategories";
 
 export const ALL_CATEGORIES = "All";

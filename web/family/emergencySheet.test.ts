@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import { computePortfolio } from "../finance";
-import { asset, document, instrument, member, portfolioData, price, txn } from "../finance/testing/portfolioData";
+import { asset, document, instrument, member, portfolioData, price, txn } from "../finance/portfolio/testing/portfolioData";
 import {
   accountGroups,
   accountMap,

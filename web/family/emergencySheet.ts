@@ -1,8 +1,8 @@
 // What the printed emergency sheet and its on-screen map of accounts list.
 import { assetTypeOf, emiFor, hasNomineeFlag, type ManualHolding, type Portfolio, type Position, toNumber } from "../finance";
 import type { AssetCategory } from "../finance";
-import type { DocumentRow, Member } from "../shell/data";
-import { formatDate, formatMoney } from "../shell/format";
+import type { DocumentRow, Member } from "../data";
+import { formatDate, formatMoney } from "../format";
 import { memberName } from "./documentList";
 import type { TopicText } from "./emergencyTopics";
 

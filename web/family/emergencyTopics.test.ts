@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import type { Note } from "../shell/data";
+import type { Note } from "../data";
 import { EMERGENCY_TOPICS, topicNoteToSave, topicTexts } from "./emergencyTopics";
 
 const letter = EMERGENCY_TOPICS[0].title;

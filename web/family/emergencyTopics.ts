@@ -1,5 +1,5 @@
 // The four notes of the emergency sheet and when leaving a box saves it.
-import type { Note, NoteInput } from "../shell/data";
+import type { Note, NoteInput } from "../data";
 
 export const EMERGENCY_KIND = "emergency";
 

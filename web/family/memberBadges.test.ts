@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import { memberCards } from "./memberCards";
-import { member } from "../finance/testing/portfolioData";
+import { member } from "../finance/portfolio/testing/portfolioData";
 
 describe("senior and minor badges", () => {
   test.each([

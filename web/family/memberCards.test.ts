@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import { computePortfolio } from "../finance";
-import { asset, instrument, member, portfolioData, price, txn } from "../finance/testing/portfolioData";
+import { asset, instrument, member, portfolioData, price, txn } from "../finance/portfolio/testing/portfolioData";
 import { familySummary, memberCards, nomineeGapText } from "./memberCards";
 
 const today = "2025-06-15";

@@ -1,6 +1,6 @@
 // The figures of the family page: one card per member and the family's summary.
 import { ageOn, assetPagePath, assetTypeOf, categoryPages, hasNomineeFlag, type ManualHolding, type Portfolio, SENIOR_AGE } from "../finance";
-import type { Member } from "../shell/data";
+import type { Member } from "../data";
 
 export type MemberCard = {
   member: Member;

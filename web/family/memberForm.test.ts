@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { member } from "../finance/testing/portfolioData";
+import { member } from "../finance/portfolio/testing/portfolioData";
 import { MEMBER_COLOURS } from "../vault/memberChoices";
 import { type MemberForm, memberFormErrors, memberFormOf, memberInputOf, newMemberForm } from "./memberForm";
 import { slabChoice, slabFraction, TAX_SLAB_OPTIONS } from "./taxSlab";

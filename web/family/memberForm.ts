@@ -1,5 +1,5 @@
 // What the member dialog edits, checks and saves.
-import type { Member, MemberInput, Residency } from "../shell/data";
+import type { Member, MemberInput, Residency } from "../data";
 import { memberColour } from "../vault/memberChoices";
 import { isValidPan, PAN_ERROR } from "./pan";
 import { slabChoice, slabFraction } from "./taxSlab";

@@ -1,4 +1,4 @@
-import { api, openDialog, type StoredDocument } from "../shell/data";
+import { api, openDialog, type StoredDocument } from "../data";
 
 /** Asks for one file and seals it into the vault; null when the user chose nothing. */
 export async function pickAndStoreDocument(title = "Choose a document to encrypt"): Promise<StoredDocument | null> {

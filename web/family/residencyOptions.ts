@@ -1,4 +1,4 @@
-import type { Residency } from "../shell/data";
+import type { Residency } from "../data";
 
 export const RESIDENCY_OPTIONS: { value: Residency; label: string }[] = [
   { value: "resident", label: "Resident Indian" },

@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
-import { queryKeys } from "../shell/app";
-import { listDocuments, listNotes } from "../shell/data";
+import { queryKeys } from "../app";
+import { listDocuments, listNotes } from "../data";
 import { EMERGENCY_KIND } from "./emergencyTopics";
 
 export function useDocuments() {

@@ -482,7 +482,7 @@ export {
   toSipPlan,
   writeDueSipInstalments,
 } from "./sips";
-export { parseJsonObject } from "../shell/data";
+export { parseJsonObject } from "../data";
 export {
   accountLabel,
   type AccountTitle,
@@ -556,7 +556,6 @@ export {
   tracksXirr,
   updateHistoryIfDue,
   updateMonthEndHistory,
-  usePortfolioTracks,
   type YearBasis,
   type YearGrowth,
   type YearGrowthWithLoans,
@@ -584,3 +583,14 @@ export {
   tdsLikelyYears,
   tdsThresholdFor,
 } from "./tax";
+export {
+  GOLD_SYMBOL,
+  priceOnDate,
+  type PriceOnDate,
+  quoteCurrency,
+  quoteCurrencyOf,
+  type QuoteCurrency,
+  quoteScaleKey,
+  quoteScaleOf,
+  subunitCurrencies,
+} from "./prices";

@@ -19,6 +19,7 @@ export {
 } from "./calendar";
 export { dayAndMonth, formatDate, formatMonth, fyLabel, todayLong } from "./dateDisplay";
 export { formatDateTime, parseTimeText, timeAgo } from "./time";
+export { isoNow, isRecent } from "./stamps";
 export { DATE_FORMATS, type DateFormat, getDateFormat, isDateFormat, setDateFormat, subscribeDateFormat } from "./dateFormatStore";
 export { formatTypedDate, parseTypedDate } from "./typedDate";
 export { parseDayFirstDate } from "./statementDate";

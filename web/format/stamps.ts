@@ -1,5 +1,5 @@
 // Times the page stamps into settings, and the throttles that read them back.
-import { parseTimeText } from "../shell/format";
+import { parseTimeText } from "./time";
 
 /** UTC with milliseconds and a final Z: 2024-03-15T09:30:00.000Z. */
 export function isoNow(): string {

@@ -1,7 +1,7 @@
 // The preview of a consolidated account statement: who, which period, and
 // the schemes to import.
-import type { Member } from "../shell/data";
-import { formatDate, formatMoney, formatUnits } from "../shell/format";
+import type { Member } from "../data";
+import { formatDate, formatMoney, formatUnits } from "../format";
 import { joinClasses } from "../ui";
 import { Fact, Facts, Notes, PreviewCard, PreviewFooter } from "./PreviewParts";
 import { MemberSelect } from "./MemberSelect";

@@ -1,7 +1,7 @@
 // The preview of a bank's deposit list: which column is which, and how each
 // deposit stands against the ledger.
-import type { Member } from "../shell/data";
-import { formatDate, formatMoney, formatNumber } from "../shell/format";
+import type { Member } from "../data";
+import { formatDate, formatMoney, formatNumber } from "../format";
 import { Badge, Field, Input, joinClasses, Select } from "../ui";
 import { type FdMatch, fdMatchLabels, isImportable } from "./fd";
 import { fdImportButton, leftOutHeading, leftOutLine, missingColumnsLine } from "./importTexts";

@@ -3,9 +3,9 @@
 import { useState } from "react";
 import { Link } from "react-router";
 import { keepSipInstalment, saveSipPlan, type SipPurchase } from "../finance";
-import { useInvalidateAll } from "../shell/app";
-import { deleteTransaction, errorMessage } from "../shell/data";
-import { formatDate, formatMoney } from "../shell/format";
+import { useInvalidateAll } from "../app";
+import { deleteTransaction, errorMessage } from "../data";
+import { formatDate, formatMoney } from "../format";
 import { Button, useConfirm, useToast } from "../ui";
 import type { CasImportSummary, SipSuggestion } from "./cas";
 import { instalmentsConfirmedLine, shortFundName } from "./importTexts";

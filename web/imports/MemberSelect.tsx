@@ -1,4 +1,4 @@
-import type { Member } from "../shell/data";
+import type { Member } from "../data";
 import { Field, Select } from "../ui";
 
 /** The member an import is written for. */

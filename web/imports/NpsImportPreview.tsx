@@ -1,7 +1,7 @@
 // The preview of a pension statement: the account it goes into, its
 // figures, schemes and contributions.
-import type { Member } from "../shell/data";
-import { formatDate, formatMoney, formatNumber, formatPct } from "../shell/format";
+import type { Member } from "../data";
+import { formatDate, formatMoney, formatNumber, formatPct } from "../format";
 import { Delta } from "../ui";
 import { contributionsCountText, npsNewnessText } from "./importTexts";
 import { MemberSelect } from "./MemberSelect";

@@ -1,5 +1,5 @@
 import { useNavigate } from "react-router";
-import { formatDate, formatMoney } from "../shell/format";
+import { formatDate, formatMoney } from "../format";
 import { Button } from "../ui";
 import type { NpsImportResult as Result } from "./nps";
 import { ResultCard } from "./PreviewParts";

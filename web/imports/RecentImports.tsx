@@ -1,5 +1,5 @@
-import { parseJsonObject } from "../shell/data";
-import { formatDate } from "../shell/format";
+import { parseJsonObject } from "../data";
+import { formatDate } from "../format";
 import { Card } from "../ui";
 import type { ImportRow } from "./importFile";
 

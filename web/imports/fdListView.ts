@@ -1,5 +1,5 @@
 // A deposit list as the preview shows it under one column mapping.
-import type { Asset } from "../shell/data";
+import type { Asset } from "../data";
 import { type FdMatch, isImportable, matchFdRow } from "./fd";
 import { type FdMapping, type FdReadResult, readFdRows } from "./reading";
 

@@ -1,7 +1,7 @@
 // Reading one dropped file and telling which statement it is: CSV and
 // spreadsheets are a pension statement or a deposit list; a PDF is a bank's
 // deposit summary, a pension statement or a consolidated account statement.
-import { type Asset, api, dbQuery, type Member } from "../shell/data";
+import { type Asset, api, dbQuery, type Member } from "../data";
 import { loadFdAssets, savedFdMapping } from "./fd";
 import { loadNpsAssets, npsMemberFor } from "./nps";
 import {

@@ -4,7 +4,7 @@
 import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { dbBatch, dbExecute, dbFirst, dbQuery, type Member, saveMember } from "../shell/data";
+import { dbBatch, dbExecute, dbFirst, dbQuery, type Member, saveMember } from "../data";
 import { useMarketLedger } from "../testing/marketLedger";
 import { importCas } from "./cas";
 import { importFdRows, rememberFdMapping } from "./fd";

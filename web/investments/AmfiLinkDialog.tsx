@@ -2,8 +2,8 @@ import { useState } from "react";
 import { shortFundName } from "../dashboard";
 import { schemeBaseWords } from "../finance";
 import { type MfSchemeHit, refreshPrices, searchMfSchemes } from "../market";
-import { errorMessage, type Instrument, linkAmfiCode } from "../shell/data";
-import { formatDate, formatNumber } from "../shell/format";
+import { errorMessage, type Instrument, linkAmfiCode } from "../data";
+import { formatDate, formatNumber } from "../format";
 import { Field, Input, Modal } from "../ui";
 import { useTypedSearch } from "./useTypedSearch";
 

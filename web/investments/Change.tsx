@@ -1,4 +1,4 @@
-import { DASH, formatMoney, formatMoneyShort, formatPct } from "../shell/format";
+import { DASH, formatMoney, formatMoneyShort, formatPct } from "../format";
 import { Delta } from "../ui";
 
 // The arrow and colour carry the sign, so the figure is shown without one.

@@ -1,6 +1,6 @@
 import { ChevronRight } from "lucide-react";
 import { Fragment, type ReactNode } from "react";
-import { fyLabel } from "../shell/format";
+import { fyLabel } from "../format";
 import { Button, joinClasses } from "../ui";
 import type { FyGroup } from "./fyGroups";
 

@@ -1,6 +1,6 @@
 import { ArrowLeft } from "lucide-react";
 import { Link, useParams } from "react-router";
-import { useMembers, usePortfolio } from "../shell/app";
+import { useMembers, usePortfolio } from "../app";
 import { Card, Loading } from "../ui";
 import { HoldingDetail } from "./HoldingDetail";
 import { parseHoldingKey } from "./holdingKey";

@@ -1,5 +1,5 @@
 import type { Position } from "../finance";
-import { DASH, formatMoney, formatMoneyShort, formatYearlyReturn, MINUS } from "../shell/format";
+import { DASH, formatMoney, formatMoneyShort, formatYearlyReturn, MINUS } from "../format";
 import { Card, Delta } from "../ui";
 import { ClassDot } from "./ClassDot";
 import { groupSummary } from "./groupSummary";

@@ -1,6 +1,6 @@
 import { shortFundName } from "../dashboard";
 import type { Position } from "../finance";
-import { DASH, formatDate, formatPct } from "../shell/format";
+import { DASH, formatDate, formatPct } from "../format";
 import { Card, joinClasses } from "../ui";
 import { biggestMoves, priceSources } from "./investmentsOverview";
 import { MoneyChange } from "./Change";

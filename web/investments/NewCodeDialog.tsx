@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { setSymbolManually } from "../market";
-import { api, errorMessage, type Instrument } from "../shell/data";
+import { api, errorMessage, type Instrument } from "../data";
 import { Button, Field, Input, Modal } from "../ui";
 import { tradingCode } from "./tradingCode";
 

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import type { Position } from "../finance";
 import { refreshPrices } from "../market";
-import { formatDate, today } from "../shell/format";
+import { formatDate, today } from "../format";
 import { Button, useToast } from "../ui";
 import { lacksFreshPrice } from "./holdingNotes";
 import { NewCodeDialog } from "./NewCodeDialog";

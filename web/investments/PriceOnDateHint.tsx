@@ -1,5 +1,5 @@
 import { LoaderCircle } from "lucide-react";
-import { formatNumber, formatTypedDate } from "../shell/format";
+import { formatNumber, formatTypedDate } from "../format";
 import { Button } from "../ui";
 import type { PriceLookup } from "./usePriceLookup";
 

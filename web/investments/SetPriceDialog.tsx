@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
-import { errorMessage, setManualPrice } from "../shell/data";
-import { parseAmount, today } from "../shell/format";
+import { errorMessage, setManualPrice } from "../data";
+import { parseAmount, today } from "../format";
 import { Button, DateInput, Field, Input, Modal } from "../ui";
 import { PriceOnDateHint } from "./PriceOnDateHint";
 import { usePriceLookup } from "./usePriceLookup";

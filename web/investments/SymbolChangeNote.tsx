@@ -1,6 +1,6 @@
 import { undoSymbolSwitch } from "../market";
-import { errorMessage, type Instrument } from "../shell/data";
-import { formatDate, today } from "../shell/format";
+import { errorMessage, type Instrument } from "../data";
+import { formatDate, today } from "../format";
 import { Button, useToast } from "../ui";
 import { displayCode, recentSymbolChange } from "./holdingNotes";
 

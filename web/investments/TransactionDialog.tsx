@@ -1,9 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 import { saveSipPlan } from "../finance";
-import { queryKeys } from "../shell/app";
-import { addTransaction, errorMessage, type Transaction, updateTransaction } from "../shell/data";
-import { formatNumber, parseAmount, today } from "../shell/format";
+import { queryKeys } from "../app";
+import { addTransaction, errorMessage, type Transaction, updateTransaction } from "../data";
+import { formatNumber, parseAmount, today } from "../format";
 import { Button, DateInput, Field, Input, Modal, Select, Switch } from "../ui";
 import { loadInstrument } from "./instrumentRead";
 import { PriceOnDateHint } from "./PriceOnDateHint";

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, expect, test, vi } from "vitest";
-import type { Transaction } from "../shell/data";
+import type { Transaction } from "../data";
 import { TransactionsTable } from "./TransactionsTable";
 
 afterEach(cleanup);

@@ -1,6 +1,6 @@
 import { Pencil, Trash2 } from "lucide-react";
-import type { Transaction } from "../shell/data";
-import { DASH, formatDate, formatNumber, formatUnits, fyLabel } from "../shell/format";
+import type { Transaction } from "../data";
+import { DASH, formatDate, formatNumber, formatUnits, fyLabel } from "../format";
 import { Badge, Button } from "../ui";
 import { foldsByFy, groupByFy } from "./fyGroups";
 import { ExpandAllYears, FyGroupRows } from "./FyGroupRows";

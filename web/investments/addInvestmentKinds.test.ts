@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import type { SearchHit } from "../shell/data";
+import type { SearchHit } from "../data";
 import { fundResults, marketResults } from "./addInvestmentKinds";
 
 const hits: SearchHit[] = [

@@ -1,7 +1,7 @@
 // What the add-investment dialog can add, and how a search answer becomes a
 // pickable result.
 import type { MfSchemeHit } from "../market";
-import type { InstrumentKind, SearchHit } from "../shell/data";
+import type { InstrumentKind, SearchHit } from "../data";
 
 export type AddKind = "mf" | "in" | "intl" | "crypto";
 

@@ -1,6 +1,6 @@
 // The four headline figures of a holding's page.
 import type { CostPerUnit, Position } from "../finance";
-import { daysBetween, formatDate, formatMoney, formatPct, formatUnits, formatYearlyReturn } from "../shell/format";
+import { daysBetween, formatDate, formatMoney, formatPct, formatUnits, formatYearlyReturn } from "../format";
 import { positionGain } from "./groupSummary";
 import { formatUnitPrice } from "./unitPrice";
 

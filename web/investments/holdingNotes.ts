@@ -1,8 +1,8 @@
 // When a holding's page warns about its trading code or its price.
 import type { Position } from "../finance";
 import { lastSymbolChange, nseCodeOf, type SymbolHistoryEntry } from "../market";
-import type { Instrument } from "../shell/data";
-import { daysBetween } from "../shell/format";
+import type { Instrument } from "../data";
+import { daysBetween } from "../format";
 
 const recentChangeDays = 60;
 const oldPriceDays = 7;

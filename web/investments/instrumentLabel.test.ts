@@ -1,5 +1,5 @@
 import { expect, test } from "vitest";
-import { instrument } from "../finance/testing/portfolioData";
+import { instrument } from "../finance/portfolio/testing/portfolioData";
 import { fundCategoryLabel, instrumentCode, instrumentLabel } from "./instrumentLabel";
 
 test.each([

@@ -1,5 +1,5 @@
 // One instrument as the ledger stores it, for the holding page's dialogs.
-import { dbFirst, type Instrument } from "../shell/data";
+import { dbFirst, type Instrument } from "../data";
 
 export function loadInstrument(instrumentId: number): Promise<Instrument | null> {
   return dbFirst<Instrument>("SELECT * FROM instruments WHERE id = ?", [instrumentId]);

@@ -1,6 +1,6 @@
 // Positions for the page tests: each fills what a test does not care about.
 import type { PortfolioInstrument, Position } from "../finance";
-import { instrument } from "../finance/testing/portfolioData";
+import { instrument } from "../finance/portfolio/testing/portfolioData";
 
 export function position(fields: Partial<Position> = {}, instrumentFields: Partial<PortfolioInstrument> = {}): Position {
   const inst = instrument(fields.instrument?.id ?? 1, instrumentFields);

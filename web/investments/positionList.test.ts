@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { member } from "../finance/testing/portfolioData";
+import { member } from "../finance/portfolio/testing/portfolioData";
 import { classOf } from "./investmentClass";
 import { groupSummary } from "./groupSummary";
 import { filterPositions, groupPositions, nextSort, sortPositions, type SortKey } from "./positionList";

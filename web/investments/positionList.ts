@@ -1,7 +1,7 @@
 // Which holdings the investments page lists, in what order and under which
 // headings.
 import type { Position } from "../finance";
-import type { Member } from "../shell/data";
+import type { Member } from "../data";
 import { classOf, investmentClasses, type InvestmentClass } from "./investmentClass";
 import { positionGain } from "./groupSummary";
 

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import type { Transaction } from "../shell/data";
+import type { Transaction } from "../data";
 import { sipDay, sipPlanToSave, startDraft, transactionToSave, type TransactionDraft, unitsFromAmount } from "./transactionForm";
 
 const row = (fields: Partial<Transaction>): Transaction => ({

@@ -1,8 +1,8 @@
 // What the transaction form starts with, works out and saves. Amounts here
 // are rupees; the data layer stores them as paise.
 import type { SipPlanInput } from "../finance";
-import type { Transaction, TransactionFields } from "../shell/data";
-import { parseAmount } from "../shell/format";
+import type { Transaction, TransactionFields } from "../data";
+import { parseAmount } from "../format";
 import { isTransactionType, type TransactionType, unitSign } from "./transactionTypes";
 
 export type TransactionDraft = {

@@ -1,5 +1,5 @@
 // The heading of a folded financial year in a holding's transactions.
-import type { Transaction } from "../shell/data";
+import type { Transaction } from "../data";
 import { transactionTypeName } from "./transactionTypes";
 
 export type TransactionYear = {

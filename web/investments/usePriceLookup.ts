@@ -2,8 +2,8 @@
 // has stopped changing.
 import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
-import { priceOnDate, type PriceOnDate } from "../market";
-import { queryKeys } from "../shell/app";
+import { priceOnDate, type PriceOnDate } from "../finance";
+import { queryKeys } from "../app";
 import { hasPricingKey, loadInstrument } from "./instrumentRead";
 
 export type PriceLookup =

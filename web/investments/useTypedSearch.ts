@@ -1,6 +1,6 @@
 // A search run once typing pauses, keeping only the answer to the latest text.
 import { useEffect, useState } from "react";
-import { errorMessage } from "../shell/data";
+import { errorMessage } from "../data";
 
 export type TypedSearch<T> = { results: T[]; searching: boolean; error: string; tooShort: boolean };
 

@@ -1,4 +1,4 @@
-import { dbQuery } from "../shell/data";
+import { dbQuery } from "../data";
 import { matchAmfiScheme, schemeBaseWords } from "../finance/maths";
 
 /**

@@ -1,8 +1,8 @@
 // A fund's day change needs the NAV before its latest one. The NAV copy
 // takes it from the ledger's own rows; when the ledger has none close
 // enough (a new holding, a gap in refreshes), it comes from the NAV history.
-import { api, dbBatch, dbQuery, type PricePoint, type Stmt } from "../shell/data";
-import { daysBetween } from "../shell/format";
+import { api, dbBatch, dbQuery, type PricePoint, type Stmt } from "../data";
+import { daysBetween } from "../format";
 
 /** Days a previous close may lie before the close it belongs to. */
 export const PREV_CLOSE_WINDOW_DAYS = 5;

@@ -1,6 +1,6 @@
 // The AMFI scheme list in `mf_schemes`, brought in by the native side.
-import { api, getSetting, setSetting } from "../shell/data";
-import { isoNow, isRecent } from "./stamps";
+import { api, getSetting, setSetting } from "../data";
+import { isoNow, isRecent } from "../format";
 
 export const AMFI_SYNC_INTERVAL_MS = 21_600_000;
 

@@ -1,6 +1,6 @@
 // The dividend sync against a real ledger and a fake chart service.
 import { describe, expect, test } from "vitest";
-import { dbQuery, dividendRef, setSetting } from "../shell/data";
+import { dbQuery, dividendRef, setSetting } from "../data";
 import { addInstrument, addMember, addTransactionRow } from "../testing/ledgerRows";
 import { useMarketLedger } from "../testing/marketLedger";
 import { syncDividends } from "./dividendSync";

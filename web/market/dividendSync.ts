@@ -11,10 +11,9 @@ import {
   type DividendsAndSplits,
   type Instrument,
   type Transaction,
-} from "../shell/data";
-import { today } from "../shell/format";
+} from "../data";
+import { isoNow, isRecent, today } from "../format";
 import { reconcileDividends } from "../finance/dividends";
-import { isoNow, isRecent } from "./stamps";
 
 export const DIVIDEND_SYNC_INTERVAL_MS = 86_400_000;
 

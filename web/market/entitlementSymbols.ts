@@ -1,6 +1,6 @@
 // Rights-entitlement and partly-paid lines (ABC-RR.NS, ABC-IV.NS) trade
 // only for a few weeks; afterwards the holding is the plain share ABC.NS.
-import { dbBatch } from "../shell/data";
+import { dbBatch } from "../data";
 
 const entitlement = "(symbol LIKE '%-RR.NS' OR symbol LIKE '%-IV.NS')";
 const baseOf = (table: string) => `substr(${table}.symbol, 1, length(${table}.symbol) - 6)`;

@@ -1,6 +1,6 @@
 // Fund NAVs: the AMFI list is synced, funds are linked to their schemes (by
 // ISIN, else by name) and each linked fund gets its scheme's latest NAV.
-import { dbExecute, dbQuery } from "../shell/data";
+import { dbExecute, dbQuery } from "../data";
 import { amfiCodeForName } from "./amfiCodeForName";
 import { backfillAmfiPrevClose, PREV_CLOSE_WINDOW_DAYS } from "./amfiPrevClose";
 import { syncAmfi } from "./amfiSync";

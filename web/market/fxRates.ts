@@ -1,6 +1,6 @@
 // Rupee rates of every foreign currency the ledger holds something in.
-import { api, dbBatch, dbQuery } from "../shell/data";
-import { today } from "../shell/format";
+import { api, dbBatch, dbQuery } from "../data";
+import { today } from "../format";
 import type { RefreshTally } from "./refreshTally";
 
 /**

@@ -2,14 +2,10 @@
 // exchange rates, gold, dividends, trading codes and the market strip fresh.
 export { refreshPrices, runPriceRefresh, type PriceRefreshOptions } from "./priceRefresh";
 export type { PriceRefreshResult } from "./refreshTally";
-export { singleFlight } from "./singleFlight";
 export { AMFI_SYNC_INTERVAL_MS, syncAmfi } from "./amfiSync";
 export { amfiCodeForName } from "./amfiCodeForName";
 export { fixEntitlementSymbols } from "./entitlementSymbols";
 export { backfillAmfiPrevClose, PREV_CLOSE_WINDOW_DAYS } from "./amfiPrevClose";
-export { quoteCurrency, quoteCurrencyOf, subunitCurrencies, type QuoteCurrency } from "./quoteCurrency";
-export { quoteScaleKey, quoteScaleOf } from "./quoteScale";
-export { GOLD_SYMBOL } from "./quotePrices";
 export {
   followSymbolChanges,
   nseCodeOf,
@@ -40,5 +36,4 @@ export {
   type StoredQuote,
 } from "./marketIndicators";
 export { refreshMarketIndicators } from "./marketIndicatorsRefresh";
-export { priceOnDate, type PriceOnDate } from "./priceOnDate";
 export { searchMfSchemes, type MfSchemeHit } from "./mfSchemeSearch";

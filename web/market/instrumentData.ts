@@ -1,6 +1,6 @@
 // The JSON `data` of an instrument: its earlier trading codes, so that a
 // switch can be shown and undone, and the owner's wish to keep its code.
-import { parseJsonObject, type Instrument, type JsonObject } from "../shell/data";
+import { parseJsonObject, type Instrument, type JsonObject } from "../data";
 import type { SwitchVia } from "./symbolChanges";
 
 export type SymbolHistoryEntry = {

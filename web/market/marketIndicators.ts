@@ -1,8 +1,8 @@
 // The dashboard's market strip: five indices and rates with their day,
 // month-to-date and year-to-date change, kept in the `market_indicators`
 // setting by the refresh.
-import { isJsonObject } from "../shell/data";
-import { isoFromParts } from "../shell/format";
+import { isJsonObject } from "../data";
+import { isoFromParts } from "../format";
 
 export type MarketIndicator = { symbol: string; label: string; digits: number };
 

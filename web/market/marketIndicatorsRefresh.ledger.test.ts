@@ -1,6 +1,6 @@
 // The market strip's refresh against a real ledger and a fake chart service.
 import { expect, test } from "vitest";
-import { getSetting, setSetting } from "../shell/data";
+import { getSetting, setSetting } from "../data";
 import type { FakeChart } from "../testing/fakeMarket";
 import { useMarketLedger } from "../testing/marketLedger";
 import { parseMarketIndicators } from "./marketIndicators";

@@ -1,5 +1,5 @@
-import { api, getSetting, setSetting } from "../shell/data";
-import { today as localToday } from "../shell/format";
+import { api, getSetting, setSetting } from "../data";
+import { isoNow, today as localToday } from "../format";
 import {
   indicatorBaseDates,
   type IndicatorBases,
@@ -9,7 +9,6 @@ import {
   parseMarketIndicators,
   type StoredQuote,
 } from "./marketIndicators";
-import { isoNow } from "./stamps";
 
 /**
  * Stores the strip's quotes and the month and year bases, unless the strip

@@ -1,4 +1,4 @@
-import { dbFirst, dbQuery } from "../shell/data";
+import { dbFirst, dbQuery } from "../data";
 import { syncAmfi } from "./amfiSync";
 
 export type MfSchemeHit = {

@@ -3,8 +3,8 @@
 // stored values that are clearly in them (above ten times the whole-unit
 // price) are scaled to the whole unit, and the scale is remembered so that
 // this happens once.
-import type { Stmt } from "../shell/data";
-import { quoteScaleKey } from "./quoteScale";
+import type { Stmt } from "../data";
+import { quoteScaleKey } from "../finance";
 
 /**
  * The statements that rescale one instrument's stored transactions, prices

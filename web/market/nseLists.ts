@@ -1,7 +1,7 @@
 // The exchange's equity and code-change lists, fetched at most once a day
 // across restarts and held for the page's life once fetched.
-import { api, getSetting, setSetting, type NseListing, type NseSymbolChange } from "../shell/data";
-import { isoNow, isRecent } from "./stamps";
+import { api, getSetting, setSetting, type NseListing, type NseSymbolChange } from "../data";
+import { isoNow, isRecent } from "../format";
 
 export type NseLists = { listings: NseListing[]; changes: NseSymbolChange[] };
 

@@ -1,8 +1,9 @@
 // The price refresh end to end: a real ledger behind the development host,
 // whose market providers fetch from a fake market on loopback.
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { dbExecute, dbFirst, dbQuery, getSetting, setSetting, type Instrument } from "../shell/data";
-import { addDays, today } from "../shell/format";
+import { dbExecute, dbFirst, dbQuery, getSetting, setSetting, type Instrument } from "../data";
+import { quoteCurrencyOf } from "../finance";
+import { addDays, today } from "../format";
 import type { FakeMarket } from "../testing/fakeMarket";
 import { addInstrument, addMember, addPrice, addTransactionRow } from "../testing/ledgerRows";
 import { useMarketLedger } from "../testing/marketLedger";
@@ -320,8 +321,8 @@ describe("quotes", () => {
 
   test("the currency of one code, mapped from minor units; null without one", async () => {
     market.setChart("VOD.L", chartOf([250], "GBp"));
-    expect(await sync.quoteCurrencyOf("VOD.L")).toBe("GBP");
-    expect(await sync.quoteCurrencyOf("NOPE.L")).toBeNull();
+    expect(await quoteCurrencyOf("VOD.L")).toBe("GBP");
+    expect(await quoteCurrencyOf("NOPE.L")).toBeNull();
   });
 
   test("gold without a price leaves the gold settings, and rates are asked for dollars alone", async () => {

@@ -2,7 +2,7 @@
 // and gold, new trading codes, exchange rates, dividends and the market
 // indicators. A failing source never stops it: each step is guarded, its
 // failure becomes a message, and the other steps still run.
-import { dbBatch, dbQuery, errorMessage, type Instrument, settingStatement } from "../shell/data";
+import { dbBatch, dbQuery, errorMessage, type Instrument, settingStatement, singleFlight } from "../data";
 import { syncDividends } from "./dividendSync";
 import { fixEntitlementSymbols } from "./entitlementSymbols";
 import { refreshFundPrices } from "./fundPrices";
@@ -10,8 +10,7 @@ import { refreshFxRates } from "./fxRates";
 import { refreshMarketIndicators } from "./marketIndicatorsRefresh";
 import { refreshQuotePrices } from "./quotePrices";
 import { emptyTally, type PriceRefreshResult } from "./refreshTally";
-import { singleFlight } from "./singleFlight";
-import { isoNow } from "./stamps";
+import { isoNow } from "../format";
 
 export type PriceRefreshOptions = {
   /** Sync the AMFI list within its six hours, and dividends within their day. */

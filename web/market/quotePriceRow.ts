@@ -1,4 +1,4 @@
-import type { Stmt } from "../shell/data";
+import type { Stmt } from "../data";
 
 /** A chart-service close of one day; a later quote of the same day replaces it. */
 export function quotePriceRow(instrumentId: number, date: string, close: number, prevClose: number | null): Stmt {

@@ -1,15 +1,11 @@
 // Chart-service quotes for every holding that is not a fund, and for gold.
-import { api, dbBatch, dbQuery, errorMessage, type Instrument, type Quote, settingStatement, type Stmt } from "../shell/data";
-import { today } from "../shell/format";
+import { api, dbBatch, dbQuery, errorMessage, type Instrument, type Quote, settingStatement, type Stmt } from "../data";
+import { today } from "../format";
 import { minorUnitRescale } from "./minorUnitRescale";
-import { quoteCurrency } from "./quoteCurrency";
+import { GOLD_SYMBOL, quoteCurrency, quoteScaleKey } from "../finance";
 import { quotePriceRow } from "./quotePriceRow";
-import { quoteScaleKey } from "./quoteScale";
 import type { RefreshTally } from "./refreshTally";
 import { switchRenamedSymbols } from "./renamedSymbols";
-
-/** Gold futures: US dollars per troy ounce. */
-export const GOLD_SYMBOL = "GC=F";
 
 const warnedKey = (instrumentId: number) => `currency_warned_${instrumentId}`;
 

@@ -1,6 +1,6 @@
 // Holdings that stopped getting quotes because their company changed its
 // NSE code are moved to the new code during a price refresh.
-import { dbBatch, dbQuery, type Instrument, type Stmt } from "../shell/data";
+import { dbBatch, dbQuery, type Instrument, type Stmt } from "../data";
 import { instrumentData } from "./instrumentData";
 import { fetchNseLists } from "./nseLists";
 import { symbolSwitchFor, tidyCompanyName } from "./symbolChanges";

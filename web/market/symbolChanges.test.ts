@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import type { NseListing, NseSymbolChange } from "../shell/data";
+import type { NseListing, NseSymbolChange } from "../data";
 import { followSymbolChanges, nseCodeOf, symbolSwitchFor, tidyCompanyName } from "./symbolChanges";
 
 test.each([

@@ -1,6 +1,6 @@
 // Finding a holding's new NSE trading code in the exchange's equity list
 // (by ISIN) or its code-change list (by following old → new).
-import type { Instrument, NseListing, NseSymbolChange } from "../shell/data";
+import type { Instrument, NseListing, NseSymbolChange } from "../data";
 
 /** How a new code was found. */
 export type SwitchVia = "isin" | "change" | "manual";

@@ -1,8 +1,7 @@
 // Writing a new trading code to an instrument, and taking it back.
-import { dbExecute, type Instrument, type Stmt } from "../shell/data";
-import { today } from "../shell/format";
+import { dbExecute, type Instrument, type Stmt } from "../data";
+import { isoNow, today } from "../format";
 import { instrumentData, symbolHistory } from "./instrumentData";
-import { isoNow } from "./stamps";
 import { tidyCompanyName, type SymbolSwitch } from "./symbolChanges";
 
 type SwitchedInstrument = Pick<Instrument, "id" | "symbol" | "name" | "data">;

@@ -1,7 +1,7 @@
 import { Fragment, useState } from "react";
 import type { Track, YearGrowthWithLoans } from "../finance";
-import type { Member } from "../shell/data";
-import { DASH, formatMoneyShort, formatPct, formatSignedMoney, formatYearlyReturn } from "../shell/format";
+import type { Member } from "../data";
+import { DASH, formatMoneyShort, formatPct, formatSignedMoney, formatYearlyReturn } from "../format";
 import { Avatar, Delta } from "../ui";
 import { HALF_RUPEE } from "./growthReport";
 import { biggestMovers, classRows, memberRows, shortName } from "./yearDetail";

@@ -1,7 +1,7 @@
 import { Link } from "react-router";
 import { fyOf, type GainHead, gainHeadLabels } from "../finance";
 import { memberGainsForFy, useCapitalGains } from "../investments/panels";
-import { formatDate, formatMoney, formatUnits, fyLabel } from "../shell/format";
+import { formatDate, formatMoney, formatUnits, fyLabel } from "../format";
 import { Badge, Card, Delta, Loading } from "../ui";
 import { soldLotsNote } from "./soldLotsNote";
 import { type SoonLongLot, turningLongTerm } from "./turningLongTerm";

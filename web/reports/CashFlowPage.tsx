@@ -1,8 +1,8 @@
 import { useRef, useState } from "react";
 import { CashFlowPanel } from "../dashboard";
 import { fyOf, type IncomeRecord, type YearBasis } from "../finance";
-import { BASIS_OPTIONS, useAppContext, useBasis, useMembers, useScopeLabel } from "../shell/app";
-import { formatMoneyShort, fyLabel, today } from "../shell/format";
+import { BASIS_OPTIONS, useAppContext, useBasis, useMembers, useScopeLabel } from "../app";
+import { formatMoneyShort, fyLabel, today } from "../format";
 import { Button, Card, Loading, PageHeader, SegmentedControl, Select } from "../ui";
 import { underRecorded } from "./cashFlowFigures";
 import { IncomeSourceDialog } from "./IncomeSourceDialog";

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { TaxPlannerItem } from "../finance";
-import { formatMoney } from "../shell/format";
+import { formatMoney } from "../format";
 import { Input, joinClasses } from "../ui";
 import { entryChange } from "./taxEntries";
 

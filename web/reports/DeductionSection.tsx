@@ -1,5 +1,5 @@
 import type { TaxSection } from "../finance";
-import { formatMoney } from "../shell/format";
+import { formatMoney } from "../format";
 import { Card } from "../ui";
 import { DeductionInput, type SaveEntry } from "./DeductionInput";
 

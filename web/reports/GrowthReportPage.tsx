@@ -1,11 +1,11 @@
 import { useState } from "react";
 import { Link } from "react-router";
 import { useMoneyForPeriod } from "../dashboard";
-import { assetClasses, updateMonthEndHistory, usePortfolioTracks } from "../finance";
+import { assetClasses, updateMonthEndHistory } from "../finance";
 import { ChartLegend, NetWorthChart, netWorthChartLegend, SavedVsEarnedBars, savedEarnedLegend } from "../charts";
-import { BASIS_OPTIONS, useAppContext, useBasis, useInvalidateAll, useScopeLabel } from "../shell/app";
-import { errorMessage } from "../shell/data";
-import { formatDate, today } from "../shell/format";
+import { BASIS_OPTIONS, useAppContext, useBasis, useInvalidateAll, usePortfolioTracks, useScopeLabel } from "../app";
+import { errorMessage } from "../data";
+import { formatDate, today } from "../format";
 import { Button, Card, EmptyState, Loading, PageHeader, SegmentedControl, useToast } from "../ui";
 import { growthReport, startLabel } from "./growthReport";
 import { GrowthYearsTable } from "./GrowthYearsTable";

@@ -1,8 +1,8 @@
 import { Fragment, useState } from "react";
 import type { MoneyTotals } from "../dashboard";
 import type { YearGrowthWithLoans } from "../finance";
-import type { Member } from "../shell/data";
-import { DASH, formatMoneyShort, formatPct, formatYearlyReturn } from "../shell/format";
+import type { Member } from "../data";
+import { DASH, formatMoneyShort, formatPct, formatYearlyReturn } from "../format";
 import { Card, Delta } from "../ui";
 import { ByAssetClassTable } from "./ByAssetClassTable";
 import type { GrowthReport } from "./growthReport";

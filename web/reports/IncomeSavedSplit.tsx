@@ -1,7 +1,7 @@
 import { Link } from "react-router";
 import type { MoneyTotals } from "../dashboard";
 import type { YearGrowthWithLoans } from "../finance";
-import { addDays, formatMoneyShort, formatPct } from "../shell/format";
+import { addDays, formatMoneyShort, formatPct } from "../format";
 import { HALF_RUPEE } from "./growthReport";
 
 export type IncomeSavedSplitProps = {

@@ -1,9 +1,9 @@
 import { useState } from "react";
 import { PropertySelect } from "../assetPages";
 import { type IncomeRecord, incomeFrequencies, incomeKinds } from "../finance";
-import { useInvalidateAll, useMembers } from "../shell/app";
-import { deleteIncome, errorMessage, saveIncome } from "../shell/data";
-import { today } from "../shell/format";
+import { useInvalidateAll, useMembers } from "../app";
+import { deleteIncome, errorMessage, saveIncome } from "../data";
+import { today } from "../format";
 import { Button, DateInput, Field, Input, Modal, Select, useConfirm, useToast } from "../ui";
 import { type IncomeFormValues, incomeToSave, incomeValuesOf, newIncomeValues } from "./incomeSourceForm";
 

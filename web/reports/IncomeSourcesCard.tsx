@@ -1,6 +1,6 @@
 import { type IncomeRecord, incomeAmountOn, incomeFrequencies } from "../finance";
-import type { Member } from "../shell/data";
-import { formatDate, formatMoney, formatMoneyShort, today } from "../shell/format";
+import type { Member } from "../data";
+import { formatDate, formatMoney, formatMoneyShort, today } from "../format";
 import { Avatar, Button, Card, joinClasses } from "../ui";
 import { incomeTotals, sourceTiming } from "./cashFlowFigures";
 

@@ -1,5 +1,5 @@
 import type { YearGrowthWithLoans } from "../finance";
-import { DASH, formatMoneyShort } from "../shell/format";
+import { DASH, formatMoneyShort } from "../format";
 import { Card, Delta } from "../ui";
 import { HALF_RUPEE } from "./growthReport";
 

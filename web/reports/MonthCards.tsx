@@ -1,5 +1,5 @@
 import type { MonthChange } from "../finance";
-import { DASH, formatMoneyShort, formatSignedMoney, MONTH_ABBR } from "../shell/format";
+import { DASH, formatMoneyShort, formatSignedMoney, MONTH_ABBR } from "../format";
 import { Badge, Card, Delta, joinClasses } from "../ui";
 import { HALF_RUPEE, visibleAmount } from "./growthReport";
 import { shortMonthYear } from "./monthNames";

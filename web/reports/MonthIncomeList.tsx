@@ -1,8 +1,8 @@
 import { useState } from "react";
 import type { MonthRecord } from "../dashboard";
-import { useInvalidateAll } from "../shell/app";
-import { errorMessage, type Income, setIncomeOverride } from "../shell/data";
-import { formatMoney, today } from "../shell/format";
+import { useInvalidateAll } from "../app";
+import { errorMessage, type Income, setIncomeOverride } from "../data";
+import { formatMoney, today } from "../format";
 import { Badge, Button, Input, useToast } from "../ui";
 import { monthCorrection } from "./cashFlowFigures";
 import { longMonth } from "./monthNames";

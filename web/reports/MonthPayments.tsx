@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { MonthRecord } from "../dashboard";
-import type { Income } from "../shell/data";
+import type { Income } from "../data";
 import { Card } from "../ui";
 import { MonthIncomeList } from "./MonthIncomeList";
 import { longMonth } from "./monthNames";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import type { MonthRecord } from "../dashboard";
 import type { MonthChange, Track } from "../finance";
-import { DASH, formatMoneyShort, formatPct } from "../shell/format";
+import { DASH, formatMoneyShort, formatPct } from "../format";
 import { Card, Delta, joinClasses, Select } from "../ui";
 import { visibleAmount } from "./growthReport";
 import { changeText } from "./monthChart";

@@ -1,7 +1,7 @@
 import type { ReactNode } from "react";
 import type { MonthRecord } from "../dashboard";
 import type { MonthChange, Track } from "../finance";
-import { formatMoneyShort, formatSignedMoney } from "../shell/format";
+import { formatMoneyShort, formatSignedMoney } from "../format";
 import { Badge, Button, Card, Delta } from "../ui";
 import { wealthBadge } from "./cashFlowFigures";
 import { HALF_RUPEE, visibleAmount } from "./growthReport";

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import type { Track, YearGrowthWithLoans } from "../finance";
-import { formatMoney, formatMoneyShort, formatYearlyReturn } from "../shell/format";
+import { formatMoney, formatMoneyShort, formatYearlyReturn } from "../format";
 import { Card, Delta } from "../ui";
 import { type GrowthTotals, riseSplit } from "./growthReport";
 

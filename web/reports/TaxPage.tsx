@@ -1,9 +1,9 @@
 import { useEffect, useState } from "react";
 import { Link } from "react-router";
 import { fyOf } from "../finance";
-import { useAppContext, useInvalidateAll, useMembers } from "../shell/app";
-import { errorMessage, setSetting } from "../shell/data";
-import { DASH, formatMoney, fyLabel, today } from "../shell/format";
+import { useAppContext, useInvalidateAll, useMembers } from "../app";
+import { errorMessage, setSetting } from "../data";
+import { DASH, formatMoney, fyLabel, today } from "../format";
 import { Badge, Card, EmptyState, Loading, PageHeader, SegmentedControl, Select, useToast } from "../ui";
 import { CapitalGainsByClass } from "./CapitalGainsByClass";
 import { DeductionSection } from "./DeductionSection";

@@ -1,5 +1,5 @@
 import type { MonthRecord } from "../dashboard";
-import { formatMoney } from "../shell/format";
+import { formatMoney } from "../format";
 import { whereItWent } from "./monthSources";
 
 /** "Where it went": the month's payments by group, and what was spent. */

@@ -1,6 +1,6 @@
 import type { MoneyTotals } from "../dashboard";
 import type { MonthChange } from "../finance";
-import { formatMoneyShort } from "../shell/format";
+import { formatMoneyShort } from "../format";
 import { Card, Delta } from "../ui";
 import { visibleAmount } from "./growthReport";
 import { ThreePartBar } from "./ThreePartBar";

@@ -1,7 +1,7 @@
 // The cash-flow page's words and totals: the month's badge, the income
 // totals, the under-recorded warning and what a month correction saves.
 import { incomeAmountOn, incomeDates, type IncomeRecord, type MonthChange } from "../finance";
-import { addDays, parseAmount } from "../shell/format";
+import { addDays, parseAmount } from "../format";
 import { HALF_RUPEE } from "./growthReport";
 import { dayMonth } from "./monthNames";
 

@@ -1,7 +1,7 @@
 // What the income dialog starts with, checks and saves.
 import type { IncomeRecord } from "../finance";
-import type { IncomeInput, JsonObject } from "../shell/data";
-import { parseAmount } from "../shell/format";
+import type { IncomeInput, JsonObject } from "../data";
+import { parseAmount } from "../format";
 
 export type RaiseRow = { from: string; amount: string };
 

@@ -2,7 +2,7 @@
 // raised net worth above the zero line and those that lowered it below.
 import { niceTicks } from "../charts";
 import type { MonthChange } from "../finance";
-import { formatMoneyShort, formatSignedMoney, MONTH_ABBR } from "../shell/format";
+import { formatMoneyShort, formatSignedMoney, MONTH_ABBR } from "../format";
 import { HALF_RUPEE } from "./growthReport";
 import { longMonth } from "./monthNames";
 import { CHANGE_PARTS, partColor } from "./threePartBar";

@@ -1,4 +1,4 @@
-import { MONTH_ABBR } from "../shell/format";
+import { MONTH_ABBR } from "../format";
 
 const longNames = ["January", "February", "March", "April", "May", "June", "July", "August", "September", "October", "November", "December"];
 

@@ -2,7 +2,7 @@
 // sized by it, the holdings that moved most, and where the new money came from.
 import type { MoneyItem, MonthRecord } from "../dashboard";
 import { growthBetween, type MonthChange, type Track } from "../finance";
-import { formatDate, formatMoneyShort } from "../shell/format";
+import { formatDate, formatMoneyShort } from "../format";
 import { HALF_RUPEE } from "./growthReport";
 import { classRows, type ClassRow, type TrackFigures } from "./yearDetail";
 

@@ -1,8 +1,8 @@
 // The amounts typed on the tax page, kept in setting `tax_entries` as
 // {"<member id>:<FY start>": {"<item key>": rupees}}.
 import type { ElssPurchase } from "../finance";
-import { isJsonObject, parseJsonObject, type JsonObject } from "../shell/data";
-import { parseAmount } from "../shell/format";
+import { isJsonObject, parseJsonObject, type JsonObject } from "../data";
+import { parseAmount } from "../format";
 
 const entryKey = (memberId: number, fy: number) => `${memberId}:${fy}`;
 

@@ -2,7 +2,7 @@
 // moves the gain to the lower long-term rate.
 import type { UnrealisedGainRow } from "../finance";
 import type { PositionGains } from "../investments/panels";
-import { addDays } from "../shell/format";
+import { addDays } from "../format";
 import { HALF_RUPEE } from "./growthReport";
 
 export type SoonLongLot = UnrealisedGainRow & { key: string; longOn: string };

@@ -2,7 +2,7 @@
 // when its prices are missing, without a word: the figures just sharpen.
 import { useEffect, useRef, useState } from "react";
 import { type PortfolioTracks, updateHistoryIfDue, updateMonthEndHistory } from "../finance";
-import { useInvalidateAll } from "../shell/app";
+import { useInvalidateAll } from "../app";
 
 /** A market holding's past is estimated when the history lacks its prices. */
 export function historyNeeded(data: Pick<PortfolioTracks, "hasHistory" | "tracks">): boolean {

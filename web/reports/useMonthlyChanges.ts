@@ -2,9 +2,9 @@
 // earned and new money from income or from elsewhere.
 import { useMemo } from "react";
 import { useMonthlyMoney } from "../dashboard";
-import { monthlyChanges, usePortfolioTracks, type YearBasis } from "../finance";
-import { useAppContext } from "../shell/app";
-import { today } from "../shell/format";
+import { monthlyChanges, type YearBasis } from "../finance";
+import { useAppContext, usePortfolioTracks } from "../app";
+import { today } from "../format";
 
 export function useMonthlyChanges(year: number, basis: YearBasis) {
   const { memberId } = useAppContext();

@@ -1,8 +1,8 @@
 // The planner of one member and year over the whole family's ledger.
 import { useQuery } from "@tanstack/react-query";
 import { computePortfolio, loadPortfolioData, loadPropertyParts, emptyPropertyParts, propertyInput, type TaxPlan, taxPlanner } from "../finance";
-import { queryKeys } from "../shell/app";
-import { today } from "../shell/format";
+import { queryKeys } from "../app";
+import { today } from "../format";
 import { elssPurchases, entriesFor } from "./taxEntries";
 
 export type TaxPlanView = { plan: TaxPlan; entriesText: string | null };

@@ -1,7 +1,7 @@
 // The small words under the lines of "Why your wealth moved".
 import type { MonthRecord } from "../dashboard";
 import type { MonthChange } from "../finance";
-import { formatDate, formatSignedMoney } from "../shell/format";
+import { formatDate, formatSignedMoney } from "../format";
 import { HALF_RUPEE } from "./growthReport";
 import { shortName, type TrackFigures } from "./yearDetail";
 

@@ -1,8 +1,8 @@
 // What opening a year of the growth report shows: each asset class's
 // figures, each member's, and the holdings that moved most.
 import { assetClasses, type AssetClassKey, growthBetween, type GrowthStats, type Track } from "../finance";
-import type { Member } from "../shell/data";
-import { daysBetween } from "../shell/format";
+import type { Member } from "../data";
+import { daysBetween } from "../format";
 
 export type Period = { a: string; b: string; partial: boolean };
 

@@ -2,7 +2,7 @@
 // and where the year's income went.
 import type { MoneyTotals } from "../dashboard";
 import type { MonthChange } from "../finance";
-import { formatMoneyShort, formatPct } from "../shell/format";
+import { formatMoneyShort, formatPct } from "../format";
 import { HALF_RUPEE } from "./growthReport";
 
 export type YearChange = { change: number; nwStart: number; nwEnd: number; earned: number; fromIncome: number; notFromIncome: number };

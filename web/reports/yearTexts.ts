@@ -1,6 +1,6 @@
 // The words under a year's figures in the growth report's table.
 import type { YearGrowthWithLoans } from "../finance";
-import { formatMoneyShort, formatDate, MONTH_ABBR } from "../shell/format";
+import { formatMoneyShort, formatDate, MONTH_ABBR } from "../format";
 import { HALF_RUPEE } from "./growthReport";
 
 /** "FY 2025-26" and, for the running year, "to 15 Dec". */

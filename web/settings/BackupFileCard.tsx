@@ -1,8 +1,8 @@
 import { HardDriveDownload } from "lucide-react";
 import { useState } from "react";
-import { useAppContext, useInvalidateAll } from "../shell/app";
-import { api, errorMessage, openDialog, saveDialog } from "../shell/data";
-import { today } from "../shell/format";
+import { useAppContext, useInvalidateAll } from "../app";
+import { api, errorMessage, openDialog, saveDialog } from "../data";
+import { today } from "../format";
 import { Button, Card, useConfirm, useToast } from "../ui";
 import { BACKUP_FILTERS } from "./backupFilter";
 import { CardTitle } from "./CardTitle";

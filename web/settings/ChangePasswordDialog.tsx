@@ -1,5 +1,5 @@
 import { useState, type FormEvent } from "react";
-import { api, errorMessage } from "../shell/data";
+import { api, errorMessage } from "../data";
 import { Button, Field, Input, Modal, useToast } from "../ui";
 
 const empty = { current: "", next: "", repeat: "" };

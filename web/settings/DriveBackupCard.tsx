@@ -1,8 +1,8 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { Cloud } from "lucide-react";
 import { useEffect, useState } from "react";
-import { driveStatusLine, queryKeys, useAppContext, useDriveStatus, useInvalidateAll } from "../shell/app";
-import { api, errorMessage, setSetting, type DriveBackupFile, type DriveStatus } from "../shell/data";
+import { driveStatusLine, queryKeys, useAppContext, useDriveStatus, useInvalidateAll } from "../app";
+import { api, errorMessage, setSetting, type DriveBackupFile, type DriveStatus } from "../data";
 import { Badge, Button, Card, Switch, joinClasses, useConfirm, useToast } from "../ui";
 import { DriveBackupsTable } from "../vault";
 import { CardTitle } from "./CardTitle";

@@ -1,7 +1,7 @@
 import { Settings2 } from "lucide-react";
-import { useAppContext } from "../shell/app";
-import { DATE_FORMATS, formatTypedDate, setDateFormat, today } from "../shell/format";
-import type { Theme } from "../shell/theme";
+import { useAppContext } from "../app";
+import { DATE_FORMATS, formatTypedDate, setDateFormat, today } from "../format";
+import type { Theme } from "../app/theme";
 import { Card, Field, SegmentedControl, Select, useDateFormat, useToast } from "../ui";
 import { CardTitle } from "./CardTitle";
 import { SettingField } from "./SettingField";

@@ -1,6 +1,6 @@
 import { useState, type FormEvent } from "react";
-import { useAppContext } from "../shell/app";
-import { api, errorMessage } from "../shell/data";
+import { useAppContext } from "../app";
+import { api, errorMessage } from "../data";
 import { Button, Field, Input, Modal, useToast } from "../ui";
 
 export function NewLedgerDialog({ open, onClose }: { open: boolean; onClose: () => void }) {

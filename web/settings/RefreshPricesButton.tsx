@@ -1,7 +1,7 @@
 import { RefreshCw } from "lucide-react";
 import { useState } from "react";
-import { useInvalidateAll } from "../shell/app";
-import { errorMessage } from "../shell/data";
+import { useInvalidateAll } from "../app";
+import { errorMessage } from "../data";
 import { refreshPrices } from "../market";
 import { Button, useToast } from "../ui";
 

@@ -1,8 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { ShieldCheck } from "lucide-react";
 import { useState } from "react";
-import { queryKeys } from "../shell/app";
-import { api } from "../shell/data";
+import { queryKeys } from "../app";
+import { api } from "../data";
 import { Button, Card } from "../ui";
 import { CardTitle } from "./CardTitle";
 import { ChangePasswordDialog } from "./ChangePasswordDialog";

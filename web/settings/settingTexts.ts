@@ -1,5 +1,5 @@
 // The settings page's texts and choices that depend on stored values.
-import { formatDate, formatNumber } from "../shell/format";
+import { formatDate, formatNumber } from "../format";
 
 /** Auto-lock choices; "10 minutes" stands for a missing setting. */
 export const AUTOLOCK_CHOICES = [

@@ -3,8 +3,8 @@
 // field whose text is being edited: that text is kept.
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useRef, useState } from "react";
-import { queryKeys, useInvalidateAll } from "../shell/app";
-import { allSettings, errorMessage, setSetting } from "../shell/data";
+import { queryKeys, useInvalidateAll } from "../app";
+import { allSettings, errorMessage, setSetting } from "../data";
 import { useToast } from "../ui";
 import { keepEdits, withSetting } from "./settingWrites";
 

@@ -3,7 +3,7 @@ import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router";
 import { afterEach, describe, expect, it } from "vitest";
-import { type RecordedCall, type RecordingBridge, emptyLedger, installRecordingBridge } from "../testing/recordingBridge";
+import { type RecordedCall, type RecordingBridge, emptyLedger, installRecordingBridge } from "../data/testing/recordingBridge";
 import { ToastProvider } from "../ui";
 import { App } from "./App";
 

@@ -1,4 +1,4 @@
-import { BrandMark } from "./BrandMark";
+import { BrandMark } from "../ui/BrandMark";
 
 /** What the page shows when it is opened without the app's native bridge. */
 export function OutsideShellNotice() {

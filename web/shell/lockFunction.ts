@@ -1,4 +1,4 @@
-import { singleFlight } from "../market";
+import { singleFlight } from "../data";
 
 type LockSteps = {
   /** `vault_lock`; may wait up to 20 s for a Drive backup. */

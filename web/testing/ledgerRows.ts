@@ -1,7 +1,7 @@
 // Small writers of ledger rows for tests against a real ledger, so that a
 // test states only the fields that matter to it.
-import { saveMember } from "../shell/data/members";
-import { dbExecute, type SqlValue } from "../shell/data/sql";
+import { saveMember } from "../data/members";
+import { dbExecute, type SqlValue } from "../data/sql";
 
 export function addMember(name = "Asha"): Promise<number> {
   return saveMember({ name });

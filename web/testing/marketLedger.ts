@@ -2,8 +2,8 @@
 // fetches from pointed at one fake market. Each test starts from an empty
 // ledger and a fake market that knows nothing.
 import { afterAll, beforeAll, beforeEach } from "vitest";
-import { dbBatch } from "../shell/data/sql";
-import { startDevhost, type Devhost } from "./devhost";
+import { dbBatch } from "../data/sql";
+import { startDevhost, type Devhost } from "../data/testing/devhost";
 import { startFakeMarket, type FakeMarket } from "./fakeMarket";
 
 export type MarketLedger = { host: Devhost; market: FakeMarket };

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { today } from "../shell/format";
+import { today } from "../format";
 import { CalendarPopup } from "./CalendarPopup";
 
 afterEach(cleanup);

@@ -1,6 +1,6 @@
 import { ChevronLeft, ChevronRight } from "lucide-react";
 import { type KeyboardEvent, useEffect, useRef, useState } from "react";
-import { addMonths, today as todayIso } from "../shell/format";
+import { addMonths, today as todayIso } from "../format";
 import { calendarStart, clampDate, MONTH_NAMES, monthCells, movedDate, WEEKDAY_HEADS, yearChoices } from "./calendarDays";
 import { joinClasses } from "./joinClasses";
 

@@ -2,7 +2,7 @@
 import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { useState } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { setDateFormat } from "../shell/format";
+import { setDateFormat } from "../format";
 import { DateInput } from "./DateInput";
 
 function Owned({ initial, onChange, min, max }: { initial: string; onChange: (iso: string) => void; min?: string; max?: string }) {

@@ -1,6 +1,6 @@
 import { CalendarDays } from "lucide-react";
 import { type KeyboardEvent, useEffect, useId, useRef, useState } from "react";
-import { formatTypedDate } from "../shell/format";
+import { formatTypedDate } from "../format";
 import { CalendarPopup } from "./CalendarPopup";
 import { controlClasses } from "./controlClasses";
 import { commitDateText, formatLabel } from "./dateInputCommit";

@@ -1,5 +1,5 @@
 // The arithmetic of the calendar panel, on ISO dates.
-import { addDays, addMonths, isoFromParts } from "../shell/format";
+import { addDays, addMonths, isoFromParts } from "../format";
 
 export const MONTH_NAMES = [
   "January", "February", "March", "April", "May", "June",

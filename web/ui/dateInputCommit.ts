@@ -1,5 +1,5 @@
 // What a DateInput does with its text when the user leaves the field or presses Enter.
-import { DATE_FORMATS, type DateFormat, formatTypedDate, parseTypedDate } from "../shell/format";
+import { DATE_FORMATS, type DateFormat, formatTypedDate, parseTypedDate } from "../format";
 
 export type DateCommit =
   /** The field was emptied (iso ""), or holds a valid date (iso, and `text` rewritten in the format). */

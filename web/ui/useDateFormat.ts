@@ -1,5 +1,5 @@
 import { useSyncExternalStore } from "react";
-import { type DateFormat, getDateFormat, subscribeDateFormat } from "../shell/format";
+import { type DateFormat, getDateFormat, subscribeDateFormat } from "../format";
 
 /** The current typed-date format; the component renders again when it changes. */
 export function useDateFormat(): DateFormat {

@@ -1,6 +1,6 @@
 import { Badge, Button } from "../ui";
-import type { DriveBackupFile } from "../shell/data";
-import { DASH, formatDateTime } from "../shell/format";
+import type { DriveBackupFile } from "../data";
+import { DASH, formatDateTime } from "../format";
 import { backupSizeText } from "./backupSize";
 
 type DriveBackupsTableProps = {

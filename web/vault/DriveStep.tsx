@@ -1,4 +1,4 @@
-import type { DriveBackupFile } from "../shell/data";
+import type { DriveBackupFile } from "../data";
 import { Button } from "../ui";
 import { DriveBackupsTable } from "./DriveBackupsTable";
 import { ErrorLine, Points, StepFrame } from "./StepFrame";

@@ -1,5 +1,5 @@
 import { Check, FileLock2, Lock, Users } from "lucide-react";
-import { BrandMark } from "../shell/BrandMark";
+import { BrandMark } from "../ui/BrandMark";
 import { joinClasses } from "../ui";
 import { SETUP_STEPS, type VaultStep, setupNumber } from "./setupSteps";
 

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { type RecordedCall, type RecordingBridge, emptyLedger, installRecordingBridge } from "../testing/recordingBridge";
+import { type RecordedCall, type RecordingBridge, emptyLedger, installRecordingBridge } from "../data/testing/recordingBridge";
 import { ToastProvider } from "../ui";
 import { VaultScreen } from "./VaultScreen";
 

@@ -1,6 +1,6 @@
 import { useState } from "react";
-import { api, dbBatch, type DriveBackupFile, openDialog } from "../shell/data";
-import { BrandMark } from "../shell/BrandMark";
+import { api, dbBatch, type DriveBackupFile, openDialog } from "../data";
+import { BrandMark } from "../ui/BrandMark";
 import { joinClasses, useToast } from "../ui";
 import { CreateStep } from "./CreateStep";
 import { DriveStep } from "./DriveStep";

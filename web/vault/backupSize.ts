@@ -1,4 +1,4 @@
-import { DASH } from "../shell/format";
+import { DASH } from "../format";
 
 /** A Drive file's size in bytes (as Drive sends it, text) as "<n.n> MB". */
 export function backupSizeText(size: string | null): string {

@@ -1,5 +1,5 @@
 // What the first run's family step writes.
-import { settingStatement, type Stmt } from "../shell/data";
+import { settingStatement, type Stmt } from "../data";
 import { memberColour } from "./memberChoices";
 
 export type PersonRow = { name: string; relation: string };

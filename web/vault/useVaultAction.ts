@@ -1,5 +1,5 @@
 import { useCallback, useState } from "react";
-import { errorMessage } from "../shell/data";
+import { errorMessage } from "../data";
 
 /**
  * The one wrapper every vault action runs through: busy while it runs, the

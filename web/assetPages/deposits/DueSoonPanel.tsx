@@ -1,7 +1,7 @@
 import { Link } from "react-router";
 import { assetPagePath, type ManualHolding } from "../../finance";
-import type { Member } from "../../shell/data";
-import { addDays, dayAndMonth, daysBetween, formatDate, formatMoney, formatMoneyShort } from "../../shell/format";
+import type { Member } from "../../data";
+import { addDays, dayAndMonth, daysBetween, formatDate, formatMoney, formatMoneyShort } from "../../format";
 import { Avatar, Button, joinClasses } from "../../ui";
 import { formatTimeLeft } from "../timeLeft";
 

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { DetailSection } from "../../charts";
 import { builtInBanks, type FdTerm, type ManualHolding, matchBank, type RateScheme, rateSchemeFor, useRateCards } from "../../finance";
-import { today } from "../../shell/format";
+import { today } from "../../format";
 import { Button } from "../../ui";
 import { RateCardsDialog } from "./RateCardsDialog";
 import { RenewalOptions } from "./RenewalOptions";

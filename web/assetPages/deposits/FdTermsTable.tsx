@@ -1,5 +1,5 @@
 import type { FdSummary } from "../../finance";
-import { formatDate, formatMoney, formatPct } from "../../shell/format";
+import { formatDate, formatMoney, formatPct } from "../../format";
 import { Badge, Button } from "../../ui";
 import { kpiTiles } from "../kpiTiles";
 import { SummaryCard } from "../../charts";

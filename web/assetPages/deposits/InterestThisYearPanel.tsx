@@ -1,7 +1,7 @@
 import { Link } from "react-router";
 import { fyOf, interestIncomeInFy, type ManualHolding } from "../../finance";
-import type { Member } from "../../shell/data";
-import { formatMoney, formatMoneyShort, fyLabel } from "../../shell/format";
+import type { Member } from "../../data";
+import { formatMoney, formatMoneyShort, fyLabel } from "../../format";
 import { Avatar } from "../../ui";
 
 export type InterestThisYearPanelProps = {

@@ -1,5 +1,5 @@
 import type { MaturityLadder } from "../../finance";
-import { formatMoney, formatMoneyShort, formatMonth } from "../../shell/format";
+import { formatMoney, formatMoneyShort, formatMonth } from "../../format";
 import { joinClasses } from "../../ui";
 import { ladderAxisLabels, ladderBarHeights, ladderMonthLabel } from "./maturityLadderModel";
 

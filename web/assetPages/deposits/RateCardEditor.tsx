@@ -1,7 +1,7 @@
 import { Plus } from "lucide-react";
 import { useState } from "react";
 import { type Bank, latestCard, type RateCard, type RateScheme, type UserRateCard } from "../../finance";
-import { today } from "../../shell/format";
+import { today } from "../../format";
 import { Button, DateInput, Field, Input, Modal, SegmentedControl, Select } from "../../ui";
 import { defaultEditorRows, type EditorForm, type EditorRow, editorCard, editorRowsOf } from "./rateCardEditor";
 

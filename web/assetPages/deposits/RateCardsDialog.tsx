@@ -1,8 +1,8 @@
 import { Plus } from "lucide-react";
 import { useState } from "react";
 import { type Bank, type RateCard, type RateScheme, slabLabel, type UserRateCard, useRateCards } from "../../finance";
-import { errorMessage } from "../../shell/data";
-import { formatDate } from "../../shell/format";
+import { errorMessage } from "../../data";
+import { formatDate } from "../../format";
 import { Badge, Button, Field, Modal, SegmentedControl, Select, useConfirm, useToast } from "../../ui";
 import { RateCardEditor, schemeOptions } from "./RateCardEditor";
 import { withCard, withoutCard } from "./rateCardEditor";

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { tdsPolicy } from "../../finance";
-import { errorMessage, saveAsset } from "../../shell/data";
+import { errorMessage, saveAsset } from "../../data";
 import { Button, DateInput, Field, Input, Modal } from "../../ui";
 import { assetRowFields, parseAssetData } from "../assetRecord";
 import { CompareFirst } from "./CompareFirst";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { fdTdsTo, type ManualHolding, tdsPolicy } from "../../finance";
-import { errorMessage, saveAsset } from "../../shell/data";
-import { formatDate, formatMoney, today } from "../../shell/format";
+import { errorMessage, saveAsset } from "../../data";
+import { formatDate, formatMoney, today } from "../../format";
 import { Button, DateInput, Field, Input, Modal } from "../../ui";
 import { assetRowFields, parseAssetData } from "../assetRecord";
 import { CompareFirst } from "./CompareFirst";

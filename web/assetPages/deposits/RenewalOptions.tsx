@@ -1,5 +1,5 @@
 import type { Bank, RateScheme, RenewalAdvice } from "../../finance";
-import { today } from "../../shell/format";
+import { today } from "../../format";
 import { joinClasses } from "../../ui";
 import { renewalOptionsText } from "./renewalOptionsText";
 

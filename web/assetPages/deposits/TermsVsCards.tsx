@@ -1,5 +1,5 @@
 import { type Bank, slabLabel, type TermJudgement } from "../../finance";
-import { formatDate } from "../../shell/format";
+import { formatDate } from "../../format";
 import { Badge } from "../../ui";
 import { formatRatePct, verdictText } from "./rateCheck";
 

@@ -1,6 +1,6 @@
 // A deposit's terms as its page shows them, and what correcting or redeeming one starts from.
 import { type FdSummary, fdValueAfterTds, type ManualHolding, tdsPolicy } from "../../finance";
-import { formatMoney, formatMoneyShort, today as todayOf } from "../../shell/format";
+import { formatMoney, formatMoneyShort, today as todayOf } from "../../format";
 import { currentTerm } from "./renewFd";
 
 type Data = ManualHolding["data"];

@@ -1,4 +1,4 @@
-import { formatDate, formatMoney } from "../../shell/format";
+import { formatDate, formatMoney } from "../../format";
 import { Badge } from "../../ui";
 import { dateColumn, staleDateCell } from "../dateBadges";
 import type { TableColumn } from "../HoldingsTable";

@@ -16,7 +16,7 @@ import {
   type SchemeRateKey,
   withPostOfficeDefaults,
 } from "../../finance";
-import { addMonths, daysBetween } from "../../shell/format";
+import { addMonths, daysBetween } from "../../format";
 import { formatTimeLeft } from "../timeLeft";
 
 export type FixedIncomeRow = {

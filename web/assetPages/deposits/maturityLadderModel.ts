@@ -1,7 +1,7 @@
 // What the maturity ladder draws: each month's bar height and the axis
 // labels under the columns.
 import type { MaturityLadder } from "../../finance";
-import { MONTH_ABBR } from "../../shell/format";
+import { MONTH_ABBR } from "../../format";
 
 /** A bar's height as a share of the chart, the largest month at 80 % and none under 6 %; 0 for an empty month. */
 export function ladderBarHeights(months: MaturityLadder["months"]): number[] {

@@ -17,7 +17,7 @@ import {
   tenorLabel,
   type TermJudgement,
 } from "../../finance";
-import { daysBetween, formatDate, formatMoney } from "../../shell/format";
+import { daysBetween, formatDate, formatMoney } from "../../format";
 
 /** A card seen longer ago than this is flagged as possibly out of date. */
 const staleCardDays = 120;

@@ -1,6 +1,6 @@
 // Renewing a deposit: the dialog's defaults, its checks and the data it saves.
 import { fdDayCount, fdValueAfterTds, type ManualHolding, tdsPolicy } from "../../finance";
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 
 type StoredDataLike = ManualHolding["data"];
 

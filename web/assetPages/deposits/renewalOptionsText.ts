@@ -1,7 +1,7 @@
 // The renewal in detail: what each length pays on the bank's card, which
 // pays most and what that choice asks of the one-year alternative.
 import { type Bank, type RateScheme, type RenewalAdvice, tenorLabel } from "../../finance";
-import { formatDate, formatMonth, formatMoneyShort } from "../../shell/format";
+import { formatDate, formatMonth, formatMoneyShort } from "../../format";
 import { betterElsewhere, cardCheckedLongAgo, formatRatePct, schemeLabel } from "./rateCheck";
 
 /** `lead` is drawn in bold before `text`. */

@@ -1,7 +1,7 @@
 // The whole holding against the same money rolled at one length: the
 // sentence and the table rows, or why the comparison can't be made.
 import type { Bank, RollingComparison } from "../../finance";
-import { formatDate, formatMoney, formatSignedMoney } from "../../shell/format";
+import { formatDate, formatMoney, formatSignedMoney } from "../../format";
 import { beatsMeaningfully, bestStrategy } from "./rateCheck";
 
 export type RollingRow = { label: string; value: string; against: string | null; yours: boolean };

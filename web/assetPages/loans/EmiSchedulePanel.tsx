@@ -2,7 +2,7 @@ import { useState } from "react";
 import { DetailSection } from "../../charts";
 import { fyOf, type LoanFyGroup, type LoanSummary, type Repayment } from "../../finance";
 import { FyGroupRows } from "../../investments";
-import { formatDate, formatMoney } from "../../shell/format";
+import { formatDate, formatMoney } from "../../format";
 import { Badge, Button, joinClasses } from "../../ui";
 import { openYear, paidOf, rowBadges, yearSums } from "./scheduleTable";
 

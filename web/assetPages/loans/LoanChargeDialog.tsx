@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { loanChargeKinds, storedList } from "../../finance";
-import { formatMoney, parseAmount, today } from "../../shell/format";
+import { formatMoney, parseAmount, today } from "../../format";
 import { DateInput, Field, Input, Select } from "../../ui";
 import { chargeError, type ChargeForm, chargeItem, replaceInList } from "./loanChanges";
 import { LoanEntryDialog } from "./LoanEntryDialog";

@@ -1,7 +1,7 @@
 import { Pencil } from "lucide-react";
 import { DetailSection } from "../../charts";
 import { type LoanCharge, loanChargesUntil, type LoanSummary, storedList } from "../../finance";
-import { formatMoney } from "../../shell/format";
+import { formatMoney } from "../../format";
 import { Button } from "../../ui";
 import { chargeLine, loanCostFoot, loanCostHead } from "./loanCost";
 import { PanelLines } from "./PanelLines";

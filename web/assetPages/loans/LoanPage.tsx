@@ -30,9 +30,9 @@ import {
   scheduleGrain,
   vehicleValueNow,
 } from "../../finance";
-import { useInvalidateAll, useMembers } from "../../shell/app";
-import { deleteAsset, errorMessage, saveAsset, type DocumentRow } from "../../shell/data";
-import { today } from "../../shell/format";
+import { useInvalidateAll, useMembers } from "../../app";
+import { deleteAsset, errorMessage, saveAsset, type DocumentRow } from "../../data";
+import { today } from "../../format";
 import { Button, PageHeader, useConfirm, useToast } from "../../ui";
 import { AssetFormDialog } from "../AssetFormDialog";
 import type { AssetPageContext } from "../assetPageContext";

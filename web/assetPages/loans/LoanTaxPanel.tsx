@@ -2,7 +2,7 @@ import { useState } from "react";
 import { Link } from "react-router";
 import { DetailSection } from "../../charts";
 import { fyOf, loanTaxForFy } from "../../finance";
-import { fyLabel } from "../../shell/format";
+import { fyLabel } from "../../format";
 import { Select } from "../../ui";
 import { countsInPropertyTax, loanTaxFooter, loanTaxLines, taxYearChoices } from "./loanTaxLines";
 import { PanelLines } from "./PanelLines";

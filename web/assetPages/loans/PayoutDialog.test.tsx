@@ -2,7 +2,7 @@
 import { act, cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { loanTerms } from "../../finance";
-import type { Asset } from "../../shell/data";
+import type { Asset } from "../../data";
 import { ToastProvider } from "../../ui";
 import { PayoutDialog } from "./PayoutDialog";
 

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { type LoanTerms, loanTerms } from "../../finance";
-import type { Asset, JsonObject } from "../../shell/data";
-import { formatMoney, parseAmount, today } from "../../shell/format";
+import type { Asset, JsonObject } from "../../data";
+import { formatMoney, parseAmount, today } from "../../format";
 import { DateInput, Field, Input } from "../../ui";
 import { LoanEntryDialog } from "./LoanEntryDialog";
 import { payoutError, payoutList, payoutRoom, withPayouts } from "./payouts";

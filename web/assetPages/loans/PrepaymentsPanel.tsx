@@ -1,7 +1,7 @@
 import { Pencil } from "lucide-react";
 import { DetailSection } from "../../charts";
 import { type LoanSummary, storedList } from "../../finance";
-import { formatDate, formatMoney } from "../../shell/format";
+import { formatDate, formatMoney } from "../../format";
 import { Button } from "../../ui";
 import { spanText } from "./loanTexts";
 

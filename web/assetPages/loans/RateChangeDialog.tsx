@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { loanRateOn, loanTerms, storedList } from "../../finance";
-import type { JsonObject } from "../../shell/data";
-import { addDays, formatMoney, parseAmount, today } from "../../shell/format";
+import type { JsonObject } from "../../data";
+import { addDays, formatMoney, parseAmount, today } from "../../format";
 import { DateInput, Field, Input, Select } from "../../ui";
 import { rateChangeError, type RateChangeForm, rateChangePreview, replaceInList } from "./loanChanges";
 import { LoanEntryDialog } from "./LoanEntryDialog";

@@ -1,7 +1,7 @@
 import { Pencil } from "lucide-react";
 import { DetailSection } from "../../charts";
 import { loanRateHistory, type LoanTerms, type RepoChange, storedList } from "../../finance";
-import { formatDate, formatMonth } from "../../shell/format";
+import { formatDate, formatMonth } from "../../format";
 import { Button, joinClasses } from "../../ui";
 
 type RateHistoryPanelProps = {

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { DetailSection } from "../../charts";
 import { type LoanSummary, simulatePrepayment, simulateRateSwitch } from "../../finance";
-import { parseAmount } from "../../shell/format";
+import { parseAmount } from "../../format";
 import { Field, Input, joinClasses, SegmentedControl, Select } from "../../ui";
 import { prepayLines, switchLines, type WhatIfLine } from "./whatIf";
 

@@ -1,6 +1,6 @@
 // What repaying a loan today would take, line by line.
 import type { ForeclosureQuote } from "../../finance";
-import { formatDate, formatMoney } from "../../shell/format";
+import { formatDate, formatMoney } from "../../format";
 import type { PanelLine } from "./PanelLines";
 
 export function closeTodayLines(quote: ForeclosureQuote, foreclosurePct: number, floating: boolean, interestToCome: number): PanelLine[] {

@@ -1,7 +1,7 @@
 // What a purchase on EMI really cost once interest, GST and fees are set
 // against any upfront discount.
 import type { LoanSummary } from "../../finance";
-import { formatMoney, formatPct } from "../../shell/format";
+import { formatMoney, formatPct } from "../../format";
 import type { PanelLine } from "./PanelLines";
 
 type CostFigures = Pick<LoanSummary, "interestPaid" | "interestToCome" | "gst" | "chargesTotal" | "totalCost">;

@@ -1,6 +1,6 @@
 // The gold pledged for a loan against what is owed on it.
 import type { ForeclosureQuote, LoanSummary } from "../../finance";
-import { formatDate, formatMoney, formatPct } from "../../shell/format";
+import { formatDate, formatMoney, formatPct } from "../../format";
 import type { PanelLine } from "./PanelLines";
 
 export type GoldPledge = { grams: number; karat: number; repayment: string; endDate: string | null };

@@ -1,10 +1,10 @@
 // What the loan's change dialogs save: an entry put into one of the data's
 // lists, and the checks that keep a prepayment within what was owed.
 import { loanOutstanding, loanSchedule, loanSummary, storedList } from "../../finance";
-import type { JsonObject } from "../../shell/data";
+import type { JsonObject } from "../../data";
 
 type StoredData = Readonly<Record<string, unknown>>;
-import { formatDate, formatMoney } from "../../shell/format";
+import { formatDate, formatMoney } from "../../format";
 import { monthsBetweenEnds, monthsText } from "./loanTexts";
 
 /** The data with the list's entry at `remove` taken out and `add` put in, sorted by the text of `sortBy`. */

@@ -1,6 +1,6 @@
 // The whole cost of a loan, line by line.
 import { type LoanCharge, loanChargeLabels, type LoanSummary } from "../../finance";
-import { formatDate, formatMoney, formatPct } from "../../shell/format";
+import { formatDate, formatMoney, formatPct } from "../../format";
 import type { PanelLine } from "./PanelLines";
 
 /** Borrowed and interest lines, above the charges. */

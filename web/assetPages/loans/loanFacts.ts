@@ -1,6 +1,6 @@
 // The strip of a loan's facts under its figures, each only where it applies.
 import type { LoanKind, LoanSummary, LoanTerms } from "../../finance";
-import { formatDate, formatMoney } from "../../shell/format";
+import { formatDate, formatMoney } from "../../format";
 import { tenureText } from "./loanTexts";
 
 export type LoanFact = { label: string; value: string; mono?: boolean; propertyId?: number };

@@ -1,7 +1,7 @@
 // The notes under a loan's figures: a repo move not yet passed on, and a
 // typed outstanding that the schedule does not bear out.
 import type { RepoChange } from "../../finance";
-import { formatMoney, formatMonth } from "../../shell/format";
+import { formatMoney, formatMonth } from "../../format";
 
 /** A repo move of at least a quarter point since the loan's rate was last set, or null. */
 export function repoNote(change: RepoChange | null, benchmark: unknown): string | null {

@@ -2,7 +2,7 @@
 // family's equity in it, and how much of this month's EMIs its rent pays.
 import type { ReactNode } from "react";
 import type { PropertyCarry, PropertyPosition } from "../../finance";
-import { formatMoney, formatPct } from "../../shell/format";
+import { formatMoney, formatPct } from "../../format";
 import type { PanelLine } from "./PanelLines";
 
 export type LoanPurposeInput = {

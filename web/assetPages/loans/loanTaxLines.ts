@@ -1,6 +1,6 @@
 // What a loan's payments in one financial year count for in tax.
 import type { LoanTaxYear } from "../../finance";
-import { formatMoney, fyLabel } from "../../shell/format";
+import { formatMoney, fyLabel } from "../../format";
 import type { PanelLine } from "./PanelLines";
 
 /** The year the select offers: this financial year and the two before it, newest first. */

@@ -1,6 +1,6 @@
 // How a loan's months, periods and benchmarks read on its page and dialogs.
 import type { LoanPeriodGroup, ScheduleGrain } from "../../finance";
-import { formatMonth, fyLabel } from "../../shell/format";
+import { formatMonth, fyLabel } from "../../format";
 
 /** "1 month", "7 months": of the size of n. */
 export function monthsText(n: number): string {

@@ -1,7 +1,7 @@
 // The four headline figures of a loan's page, chosen by its kind.
 import type { Kpi } from "../../charts";
 import type { EducationLoanStatus, ForeclosureQuote, LoanKind, LoanSummary, LoanTaxYear, VehicleValue } from "../../finance";
-import { formatDate, formatMoney, formatMonth, formatPct, fyLabel } from "../../shell/format";
+import { formatDate, formatMoney, formatMonth, formatPct, fyLabel } from "../../format";
 import { pledgedGoldValue } from "./goldPledged";
 import { spanText } from "./loanTexts";
 

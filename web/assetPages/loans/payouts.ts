@@ -2,8 +2,8 @@
 // built): the list the panel shows and the dialog edits, what the dialog
 // saves and why it refuses.
 import { type EducationLoanStatus, type LoanPayout, type LoanTerms, storedList } from "../../finance";
-import type { JsonObject } from "../../shell/data";
-import { formatDate, formatMoney } from "../../shell/format";
+import type { JsonObject } from "../../data";
+import { formatDate, formatMoney } from "../../format";
 import type { PanelLine } from "./PanelLines";
 import { monthsText } from "./loanTexts";
 

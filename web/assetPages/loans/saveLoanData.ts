@@ -1,4 +1,4 @@
-import { type Asset, type JsonObject, saveAsset } from "../../shell/data";
+import { type Asset, type JsonObject, saveAsset } from "../../data";
 import { assetRowFields, parseAssetData } from "../assetRecord";
 
 /** Rewrites the loan's data from what is stored now, leaving it open or closed as it was. */

@@ -1,7 +1,7 @@
 // The EMI schedule table's wording: which year opens, each row's badges and
 // a year's summary sums.
 import { isPaymentRow, type LoanFyGroup, type ScheduleRow } from "../../finance";
-import { formatMoney } from "../../shell/format";
+import { formatMoney } from "../../format";
 
 /** The year holding the reference date, else the schedule's last year. */
 export function openYear(groups: readonly LoanFyGroup[], fyOfReference: number): number | null {

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { type Asset, errorMessage, type JsonObject } from "../../shell/data";
+import { type Asset, errorMessage, type JsonObject } from "../../data";
 import { saveLoanData } from "./saveLoanData";
 
 /** Saves a change to the loan's data and hands `done` on; a failed save leaves its text in `error` for the dialog to show. */

@@ -1,6 +1,6 @@
 // The financed vehicle's value against what is still owed on it.
 import type { VehicleValue } from "../../finance";
-import { formatDate, formatMoney, formatPct } from "../../shell/format";
+import { formatDate, formatMoney, formatPct } from "../../format";
 import type { PanelLine } from "./PanelLines";
 
 export function vehicleLines(vehicle: VehicleValue, owed: number, closed: boolean): PanelLine[] {

@@ -1,6 +1,6 @@
 // What the "What if" panel says about a change that is never saved.
 import type { RateSwitchComparison, ScheduleComparison } from "../../finance";
-import { formatMoney, formatMonth } from "../../shell/format";
+import { formatMoney, formatMonth } from "../../format";
 import { monthsText, spanText } from "./loanTexts";
 
 export type WhatIfLine = { text: string; tone?: "gain" | "loss"; strong?: boolean };

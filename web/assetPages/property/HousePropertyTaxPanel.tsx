@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { DetailSection } from "../../charts";
 import { fyOf, housePropertyTax, type PropertyInput, type TaxRegime } from "../../finance";
-import { formatMoney, fyLabel } from "../../shell/format";
+import { formatMoney, fyLabel } from "../../format";
 import { SegmentedControl, Select } from "../../ui";
 
 function Line({ label, amount, minus = false, bold = false, title }: { label: string; amount: number; minus?: boolean; bold?: boolean; title?: string }) {

@@ -1,7 +1,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { linkToProperty } from "../../finance";
-import { dbQuery, errorMessage } from "../../shell/data";
+import { dbQuery, errorMessage } from "../../data";
 import { Button, Field, Modal, Select } from "../../ui";
 import { DialogError } from "./DialogError";
 import { useLedgerWrite } from "./useLedgerWrite";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { finiteOrZero, type PropertyEntry, propertyEntryAmountOn, setEntryOverride } from "../../finance";
-import { errorMessage } from "../../shell/data";
-import { formatMoney, formatMonth, parseAmount } from "../../shell/format";
+import { errorMessage } from "../../data";
+import { formatMoney, formatMonth, parseAmount } from "../../format";
 import { Button, Field, Input, Modal } from "../../ui";
 import { costKindLabel } from "./costEntryForm";
 import { DialogError } from "./DialogError";

@@ -1,6 +1,6 @@
 import { DetailSection } from "../../charts";
 import { type PropertyInput, propertyCarryByFy, propertyMonthCarry } from "../../finance";
-import { formatMoney, formatMoneyShort, formatMonth, formatPct, fyLabel } from "../../shell/format";
+import { formatMoney, formatMoneyShort, formatMonth, formatPct, fyLabel } from "../../format";
 import { emiCoverShare } from "./rentTerms";
 
 function Line({ label, amount, bold = false }: { label: string; amount: string; bold?: boolean }) {

@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { endIncome, type IncomeRecord, toNumber } from "../../finance";
-import { formatMoney } from "../../shell/format";
+import { formatMoney } from "../../format";
 import { Button, DateInput, Field, Modal } from "../../ui";
 import { useLedgerWrite } from "./useLedgerWrite";
 

@@ -2,7 +2,7 @@ import { ChevronDown, ChevronRight, Pencil, Plus } from "lucide-react";
 import { useState } from "react";
 import { DetailSection } from "../../charts";
 import { expandPropertyEntries, isExitKind, isRecurringEntry, isRunningCostKind, type PropertyEntry, type PropertyInput, propertyEntryAmountOn } from "../../finance";
-import { formatDate, formatMoney, formatMonth, formatPct, fyLabel } from "../../shell/format";
+import { formatDate, formatMoney, formatMonth, formatPct, fyLabel } from "../../format";
 import { Badge, Button } from "../../ui";
 import { type CostItem, costTotals, costYears, propertyCostItems } from "./costItems";
 import { costFormOf, costKindLabel } from "./costEntryForm";

@@ -11,9 +11,9 @@ import {
   propertyUses,
   toNumber,
 } from "../../finance";
-import { useMembers } from "../../shell/app";
-import { type Asset, type DocumentRow, errorMessage } from "../../shell/data";
-import { formatPct, today } from "../../shell/format";
+import { useMembers } from "../../app";
+import { type Asset, type DocumentRow, errorMessage } from "../../data";
+import { formatPct, today } from "../../format";
 import { Button, PageHeader, useConfirm, useToast } from "../../ui";
 import { AssetFormDialog } from "../AssetFormDialog";
 import { HousePropertyTaxPanel } from "./HousePropertyTaxPanel";

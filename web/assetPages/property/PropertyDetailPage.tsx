@@ -1,7 +1,7 @@
 import { ArrowLeft } from "lucide-react";
 import { Link } from "react-router";
 import { usePropertyDetail } from "../../finance";
-import { errorMessage } from "../../shell/data";
+import { errorMessage } from "../../data";
 import { Loading } from "../../ui";
 import type { AssetPageContext } from "../assetPageContext";
 import { PropertyDetail } from "./PropertyDetail";

@@ -2,8 +2,8 @@ import { FileText, Plus } from "lucide-react";
 import { useState } from "react";
 import { DetailSection } from "../../charts";
 import { type DocumentForm, DocumentDialog, documentFormForStored, pickAndStoreDocument } from "../../family";
-import { api, type DocumentRow, errorMessage } from "../../shell/data";
-import { formatDate } from "../../shell/format";
+import { api, type DocumentRow, errorMessage } from "../../data";
+import { formatDate } from "../../format";
 import { Badge, Button, useToast } from "../../ui";
 
 export type PropertyDocumentsProps = {

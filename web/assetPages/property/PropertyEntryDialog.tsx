@@ -1,8 +1,8 @@
 import { Plus, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { deletePropertyEntry, type PropertyEntry, propertyCostKinds, savePropertyEntry } from "../../finance";
-import { errorMessage } from "../../shell/data";
-import { formatMoney, parseAmount, today } from "../../shell/format";
+import { errorMessage } from "../../data";
+import { formatMoney, parseAmount, today } from "../../format";
 import { Button, DateInput, Field, Input, Modal, Select, useConfirm } from "../../ui";
 import { costFrequencies } from "./costPeriods";
 import {

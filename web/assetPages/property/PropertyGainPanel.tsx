@@ -1,5 +1,5 @@
 import type { PropertyCapitalGain } from "../../finance";
-import { formatMoney } from "../../shell/format";
+import { formatMoney } from "../../format";
 
 const indexationCutoff = "2024-07-23";
 

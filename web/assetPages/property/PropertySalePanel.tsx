@@ -1,8 +1,8 @@
 import { Undo2 } from "lucide-react";
 import { DetailSection } from "../../charts";
 import { type PropertyCapitalGain, type PropertySale, undoPropertySale } from "../../finance";
-import { errorMessage } from "../../shell/data";
-import { daysBetween, formatDate, formatNumber } from "../../shell/format";
+import { errorMessage } from "../../data";
+import { daysBetween, formatDate, formatNumber } from "../../format";
 import { Button, useToast } from "../../ui";
 import { PropertyGainPanel } from "./PropertyGainPanel";
 import { useLedgerWrite } from "./useLedgerWrite";

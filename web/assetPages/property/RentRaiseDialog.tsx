@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { addIncomeRaise, type IncomeRecord } from "../../finance";
-import { errorMessage } from "../../shell/data";
-import { formatMoney, formatPct, parseAmount } from "../../shell/format";
+import { errorMessage } from "../../data";
+import { formatMoney, formatPct, parseAmount } from "../../format";
 import { Button, DateInput, Field, Input, Modal } from "../../ui";
 import { DialogError } from "./DialogError";
 import { raiseChange, raiseDefaults, raiseError } from "./rentTerms";

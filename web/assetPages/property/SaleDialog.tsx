@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { recordPropertySale } from "../../finance";
-import { errorMessage } from "../../shell/data";
-import { parseAmount, today } from "../../shell/format";
+import { errorMessage } from "../../data";
+import { parseAmount, today } from "../../format";
 import { Button, DateInput, Field, Input, Modal } from "../../ui";
 import { DialogError } from "./DialogError";
 import { useLedgerWrite } from "./useLedgerWrite";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { addEntryChange, endPropertyEntry, type PropertyEntry, propertyEntryAmountOn } from "../../finance";
-import { errorMessage } from "../../shell/data";
-import { formatDate, formatMoney, formatSignedMoney, parseAmount, today } from "../../shell/format";
+import { errorMessage } from "../../data";
+import { formatDate, formatMoney, formatSignedMoney, parseAmount, today } from "../../format";
 import { Button, DateInput, Field, Input, Modal } from "../../ui";
 import { costKindLabel } from "./costEntryForm";
 import { perPeriodWord } from "./costPeriods";

@@ -1,7 +1,7 @@
 import { ArrowRight, LogOut, Pencil, TrendingUp } from "lucide-react";
 import { type IncomeRecord, incomeAmountOn, nextRentRaise, rentReceipts, rentSteps, toNumber } from "../../finance";
-import { api, type DocumentRow, errorMessage } from "../../shell/data";
-import { formatDate, formatMoney, formatMonth, formatPct } from "../../shell/format";
+import { api, type DocumentRow, errorMessage } from "../../data";
+import { formatDate, formatMoney, formatMonth, formatPct } from "../../format";
 import { Badge, Button, useToast } from "../../ui";
 import { perPeriodWord } from "./costPeriods";
 import { agreementEndsIn } from "./rentTerms";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { savePropertyValue } from "../../finance";
-import { errorMessage } from "../../shell/data";
-import { formatMoney, parseAmount, today } from "../../shell/format";
+import { errorMessage } from "../../data";
+import { formatMoney, parseAmount, today } from "../../format";
 import { Button, DateInput, Field, Input, Modal, Select } from "../../ui";
 import { DialogError } from "./DialogError";
 import { useLedgerWrite } from "./useLedgerWrite";

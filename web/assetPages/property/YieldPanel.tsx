@@ -1,7 +1,7 @@
 import type { ReactNode } from "react";
 import { DetailSection } from "../../charts";
 import { type PropertyInput, propertyYields } from "../../finance";
-import { formatMoney, formatNumber, formatPct } from "../../shell/format";
+import { formatMoney, formatNumber, formatPct } from "../../format";
 import { Button } from "../../ui";
 
 const pct = (value: number | null) => (value === null ? "—" : `${value < 0 ? "−" : ""}${formatPct(Math.abs(value))}`);

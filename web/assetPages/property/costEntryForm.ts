@@ -6,7 +6,7 @@ import {
   type PropertyEntryInput,
   propertyCostKindLabels,
 } from "../../finance";
-import { parseAmount } from "../../shell/format";
+import { parseAmount } from "../../format";
 
 export type AmountChangeRow = { from: string; amount: string };
 

@@ -1,7 +1,7 @@
 // Deleting a property on a real ledger (the development host over loopback).
 import { expect, test } from "vitest";
-import { dbBatch, dbExecute, dbFirst, dbQuery, saveAsset, saveDocument, saveIncome } from "../../shell/data";
-import { useDevhost } from "../../testing/devhost";
+import { dbBatch, dbExecute, dbFirst, dbQuery, saveAsset, saveDocument, saveIncome } from "../../data";
+import { useDevhost } from "../../data/testing/devhost";
 import { deleteProperty } from "./deleteProperty";
 
 useDevhost();

@@ -1,7 +1,7 @@
 // Deleting a property keeps the loans and rents that were linked to it: they
 // lose their link in the same transaction that deletes the asset, whose
 // entries and valuations go with it.
-import { dbBatch } from "../../shell/data";
+import { dbBatch } from "../../data";
 
 export async function deleteProperty(id: number): Promise<void> {
   const linked = "CAST(json_extract(data, '$.property_id') AS INTEGER) = ?";

@@ -1,7 +1,7 @@
 // The property page's headline figures.
 import type { Kpi } from "../../charts";
 import { monthlyRentNow, type PropertyInput, type PropertyPosition, propertyMonthCarry, propertyYields, rentOccupancy, rentReceipts } from "../../finance";
-import { formatDate, formatMoney, formatPct, formatYearlyReturn } from "../../shell/format";
+import { formatDate, formatMoney, formatPct, formatYearlyReturn } from "../../format";
 import { emiCoverShare } from "./rentTerms";
 
 export type PropertyKpiInput = {

@@ -1,7 +1,7 @@
 // Words and figures about a tenancy: its rent summary, its next raise by the
 // agreement, the reminder before the agreement ends, and recording a raise.
 import { type IncomeRecord, incomeAmountOn, rentSteps } from "../../finance";
-import { addDays, addMonths, daysBetween, formatMoney, parseAmount } from "../../shell/format";
+import { addDays, addMonths, daysBetween, formatMoney, parseAmount } from "../../format";
 import { perPeriodWord } from "./costPeriods";
 
 /** "under a month", "1 month", "7 months". */

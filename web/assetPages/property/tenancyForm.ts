@@ -1,7 +1,7 @@
 // The tenancy editor: what it starts with, checks and writes to the rent row.
 import { type IncomeRaise, rentRaisesFromEscalation } from "../../finance";
-import { type Income, type IncomeInput, type JsonObject, parseJsonObject } from "../../shell/data";
-import { parseAmount } from "../../shell/format";
+import { type Income, type IncomeInput, type JsonObject, parseJsonObject } from "../../data";
+import { parseAmount } from "../../format";
 
 export type RaiseRow = { from: string; amount: string };
 

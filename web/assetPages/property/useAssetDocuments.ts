@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { type DocumentRow, dbQuery } from "../../shell/data";
+import { type DocumentRow, dbQuery } from "../../data";
 
 /** The documents filed with one asset, newest first. */
 export function useAssetDocuments(assetId: number) {

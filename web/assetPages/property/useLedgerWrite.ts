@@ -1,5 +1,5 @@
 import { useCallback } from "react";
-import { useInvalidateAll } from "../../shell/app";
+import { useInvalidateAll } from "../../app";
 import { useToast } from "../../ui";
 
 /**

@@ -1,6 +1,6 @@
 // The valuations list: each value against what had been put in by its date.
 import { expandPropertyEntries, isCapitalCostKind, type PropertyInput } from "../../finance";
-import { addDays, parseAmount } from "../../shell/format";
+import { addDays, parseAmount } from "../../format";
 
 export const valuationSources = ["Own estimate", "Broker quote", "Circle rate", "Nearby sale", "Bank valuation", "Registered valuer"];
 

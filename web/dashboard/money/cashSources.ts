@@ -2,8 +2,8 @@
 // loans and policies, payroll accounts and SIP plans of the member in view.
 import { useQuery } from "@tanstack/react-query";
 import { type IncomeRecord, incomeFromRow, loadSipPlans, withBankDayCount } from "../../finance";
-import { dbQuery, type Income, isJsonObject, type JsonObject, listAssets, listIncome } from "../../shell/data";
-import { queryKeys, useAppContext } from "../../shell/app";
+import { dbQuery, type Income, isJsonObject, type JsonObject, listAssets, listIncome } from "../../data";
+import { queryKeys, useAppContext } from "../../app";
 import type { MoneyHolding, MoneySip } from "./moneyTypes";
 
 export type CashSources = {

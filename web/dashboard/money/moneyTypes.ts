@@ -1,7 +1,7 @@
 // The money model's records: where each month's income went, and the
 // forecast of money in and out.
 import type { MonthIncomeItem, SipPlan } from "../../finance";
-import type { JsonObject } from "../../shell/data";
+import type { JsonObject } from "../../data";
 
 export type MoneyItemKind = "income" | "sip" | "lump" | "out" | "emi" | "loan" | "premium";
 

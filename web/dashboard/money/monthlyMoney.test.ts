@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { formatMoney } from "../../shell/format";
+import { formatMoney } from "../../format";
 import { flowTrack, monthlyFlows, salary, sipOn } from "./moneyFixtures";
 import { monthlyMoney, type MonthlyMoneyInput } from "./monthlyMoney";
 import { moneyTotals } from "./moneyTotals";

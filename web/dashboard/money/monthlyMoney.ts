@@ -12,7 +12,7 @@ import {
   sipDates,
   type Track,
 } from "../../finance";
-import { addDays, addMonths } from "../../shell/format";
+import { addDays, addMonths } from "../../format";
 import { holdingEntries, holdingSums } from "./holdingEntries";
 import { medianOf } from "./medianOf";
 import type { MoneyHolding, MoneyItem, MoneySip, MonthRecord } from "./moneyTypes";

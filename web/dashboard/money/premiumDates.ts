@@ -1,6 +1,6 @@
 // The dates a policy's premiums fall on, counted both ways from the next due date.
-import { addMonths, validIsoOrNull } from "../../shell/format";
-import type { JsonObject } from "../../shell/data";
+import { addMonths, validIsoOrNull } from "../../format";
+import type { JsonObject } from "../../data";
 
 const monthsByFrequency: Record<string, number> = { yearly: 12, "half-yearly": 6, quarterly: 3, monthly: 1 };
 

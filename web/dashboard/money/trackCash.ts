@@ -1,7 +1,7 @@
 // The money that crossed the family's bank account for one holding, and how
 // regularly it was put in: the ground for telling SIPs from lump sums.
 import { type CashFlow, datedAfterUpTo, inDateOrder, sipAmountOn, type Track } from "../../finance";
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { lowerMedianOf, upperMedianOf } from "./medianOf";
 import type { MoneySip } from "./moneyTypes";
 

@@ -14,7 +14,7 @@ import {
   type ValuationContext,
   withPostOfficeDefaults,
 } from "../../finance";
-import { addDays, addMonths, validIsoOrNull } from "../../shell/format";
+import { addDays, addMonths, validIsoOrNull } from "../../format";
 import { monthShift } from "./trackCash";
 import type { ForecastAsset, ForecastItem, ForecastMonth, MoneySip } from "./moneyTypes";
 

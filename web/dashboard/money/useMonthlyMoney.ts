@@ -1,8 +1,8 @@
 // The money model of one year, and of any span, for the member in view.
 import { useCallback, useMemo } from "react";
-import { type Track, usePortfolioTracks, type YearBasis } from "../../finance";
-import { useAppContext } from "../../shell/app";
-import { today } from "../../shell/format";
+import { type Track, type YearBasis } from "../../finance";
+import { useAppContext, usePortfolioTracks } from "../../app";
+import { today } from "../../format";
 import { type CashSources, useCashSources } from "./cashSources";
 import { monthlyMoney } from "./monthlyMoney";
 import { moneyTotals } from "./moneyTotals";

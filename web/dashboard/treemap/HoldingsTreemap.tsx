@@ -1,5 +1,5 @@
 import { categoryColor } from "../../charts";
-import { formatMoneyShort } from "../../shell/format";
+import { formatMoneyShort } from "../../format";
 import { type HoldingBox, treemapAspect, type TreemapItem, treemapBoxes } from "./treemapBoxes";
 
 export type HoldingsTreemapProps = { items: readonly TreemapItem[]; otherValue: number; otherCount: number; total: number };

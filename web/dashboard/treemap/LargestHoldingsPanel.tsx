@@ -1,6 +1,6 @@
 import { useNavigate } from "react-router";
 import type { Portfolio } from "../../finance";
-import { useMembers } from "../../shell/app";
+import { useMembers } from "../../app";
 import { Card } from "../../ui";
 import { HoldingsTreemap } from "./HoldingsTreemap";
 import { largestHoldings } from "./largestHoldings";

@@ -1,8 +1,8 @@
 // The family's holdings largest first, as the treemap lists them: market
 // positions by their short fund names and manual holdings by their titles.
 import { accountTitle, assetClasses, assetPagePath, assetTypeOf, type Portfolio } from "../../finance";
-import type { Member } from "../../shell/data";
-import { formatPct } from "../../shell/format";
+import type { Member } from "../../data";
+import { formatPct } from "../../format";
 import { shortFundName } from "./shortFundName";
 import type { TreemapItem } from "./treemapBoxes";
 

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import type { Portfolio } from "../../finance";
-import type { Member } from "../../shell/data";
+import type { Member } from "../../data";
 import { largestHoldings } from "./largestHoldings";
 import { shortFundName } from "./shortFundName";
 import { squarifiedTreemap } from "./squarifiedTreemap";

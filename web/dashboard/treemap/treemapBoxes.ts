@@ -1,7 +1,7 @@
 // The holdings box: the largest holdings laid out on the left, everything
 // smaller folded into one strip on the right, each box told how much label
 // it has room for.
-import { formatMoney, formatPct } from "../../shell/format";
+import { formatMoney, formatPct } from "../../format";
 import { squarifiedTreemap } from "./squarifiedTreemap";
 
 export type TreemapItem = {

@@ -1,7 +1,7 @@
 import { existsSync } from "node:fs";
 import { expect, test } from "vitest";
-import { api } from "../shell/data/api";
-import { inShell, invoke, openDialog, saveDialog } from "../shell/data/ipc";
+import { api } from "../api";
+import { inShell, invoke, openDialog, saveDialog } from "../ipc";
 import { startDevhost } from "./devhost";
 
 test("a host without a vault answers through the installed bridge, and stopping it cleans up", async () => {

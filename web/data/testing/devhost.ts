@@ -15,10 +15,10 @@ import { join, resolve } from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { afterAll, beforeAll, beforeEach } from "vitest";
-import type { Bridge } from "../shell/data/ipc";
+import type { Bridge } from "../ipc";
 import { installBridge } from "./installBridge";
 
-const repoRoot = fileURLToPath(new URL("../..", import.meta.url));
+const repoRoot = fileURLToPath(new URL("../../..", import.meta.url));
 
 /** The master password of the vault that `startDevhost` creates. */
 export const DEVHOST_PASSWORD = "correct horse battery staple";

@@ -1,6 +1,6 @@
 // Puts a bridge where the page looks for it. Under vitest's node environment
 // there is no window at all, so one is made and taken away again.
-import type { Bridge } from "../shell/data/ipc";
+import type { Bridge } from "../ipc";
 
 /** Installs the bridge as `window.__CORVANE__`; the returned function restores what was there. */
 export function installBridge(bridge: Bridge): () => void {

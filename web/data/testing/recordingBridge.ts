@@ -1,6 +1,6 @@
 // A bridge for fast page tests: records every command exactly as the native
 // side would receive it and answers from a function the test supplies.
-import type { ExecResult } from "../shell/data/sql";
+import type { ExecResult } from "../sql";
 import { dialogQueue, installBridge } from "./installBridge";
 
 export type RecordedCall = { command: string; args: Record<string, unknown> };

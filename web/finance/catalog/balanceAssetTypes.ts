@@ -1,7 +1,7 @@
 // Retirement and savings schemes known by a balance on a date: PPF, EPF,
 // NPS and Sukanya. The balance is carried forward to the valuation date at
 // the scheme's rate.
-import { today } from "../../shell/format";
+import { today } from "../../format";
 import { defaultSchemeRates, isFilled, rollForward, storedDate, toNumber } from "../maths";
 import type { AssetClassKey, AssetField, AssetType, InstitutionField, SchemeRateKey } from "./assetCatalogTypes";
 import { pctOr } from "./assetDataReading";

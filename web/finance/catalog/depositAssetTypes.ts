@@ -1,5 +1,5 @@
 // Deposits, bonds and bank balances.
-import { addMonths, today } from "../../shell/format";
+import { addMonths, today } from "../../format";
 import { fdSummary, withPostOfficeDefaults } from "../deposits";
 import { bondValue, rdValue, type StoredData, storedDate, storedText, toNumber } from "../maths";
 import type { AssetType } from "./assetCatalogTypes";

@@ -1,6 +1,6 @@
 // Loans in the catalog: owed, not owned. Their schedule and balances come
 // from the loan engine.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { loanOutstanding, loanSchedule, loanTerms } from "../loans";
 import { isFilled, storedDate, toNumber } from "../maths";
 import type { AssetType } from "./assetCatalogTypes";

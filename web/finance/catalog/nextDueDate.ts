@@ -1,5 +1,5 @@
 // The next date of a premium cycle.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { stepMonths, storedDate, storedText } from "../maths";
 
 const maxSteps = 600;

@@ -1,5 +1,5 @@
 // Property, gold and other things the family owns.
-import { addMonths, today } from "../../shell/format";
+import { addMonths, today } from "../../format";
 import { goldValue, isFilled, type StoredData, storedDate, storedText, toNumber } from "../maths";
 import type { AssetType } from "./assetCatalogTypes";
 import { pctOr } from "./assetDataReading";

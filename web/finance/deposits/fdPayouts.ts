@@ -1,5 +1,5 @@
 // The interest a payout deposit pays out.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { type CashFlow, stepMonths, type StoredData, storedDate, toNumber, yearFraction } from "../maths";
 import { fdDayCount } from "./fdValue";
 

@@ -1,5 +1,5 @@
 // A deposit's money and return over all its terms.
-import { yearsBetween } from "../../shell/format";
+import { yearsBetween } from "../../format";
 import { type CashFlow, isRecord, type StoredData, storedDate, xirr } from "../maths";
 import { type FdTerm, fdTerms } from "./fdTerms";
 import { netOfTds, tdsPolicy } from "./tds";

@@ -1,5 +1,5 @@
 // The coming maturities, month by month.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { toNumber } from "../maths";
 
 export type MaturityLadder = {

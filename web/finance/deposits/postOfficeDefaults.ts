@@ -1,6 +1,6 @@
 // Post-office schemes valued as deposits: their payouts are plain interest,
 // and a KVP without a maturity doubles its money in 115 months.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { isFilled, type StoredData, storedDate } from "../maths";
 
 const kvpMonths = 115;

@@ -1,8 +1,8 @@
 // Recording a demerger and the user's rate cards against a real ledger
 // through the development host.
 import { beforeEach, describe, expect, test } from "vitest";
-import { dbBatch, dbExecute, dbFirst, dbQuery, findOrCreateInstrument, getSetting, saveMember, setSetting } from "../../shell/data";
-import { useDevhost } from "../../testing/devhost";
+import { dbBatch, dbExecute, dbFirst, dbQuery, findOrCreateInstrument, getSetting, saveMember, setSetting } from "../../data";
+import { useDevhost } from "../../data/testing/devhost";
 import { fifoLots, lotInputFromRow, type TransactionRow } from "../gains";
 import { loadUserRateCards, saveUserRateCards } from "../rateCards";
 import { childInstrumentFor, dismissDemerger, dismissedDemergers, recordDemerger } from "./demergerRecording";

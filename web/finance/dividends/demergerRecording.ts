@@ -1,7 +1,7 @@
 // Writing a demerger into the ledger, and remembering the suggestions the
 // user dismissed.
-import { dbBatch, dbExecute, dbFirst, getSetting, parseJsonList, setSetting, type Stmt } from "../../shell/data";
-import { rupeesToPaise } from "../../shell/format";
+import { dbBatch, dbExecute, dbFirst, getSetting, parseJsonList, setSetting, type Stmt } from "../../data";
+import { rupeesToPaise } from "../../format";
 import { demergerKey, demergerRows, type Demerger, type DemergerEntitlement } from "./demergers";
 
 const dismissedSetting = "demergers_dismissed";

@@ -1,7 +1,7 @@
 // Matching the dividend events of the chart service against the dividends
 // recorded in the ledger: which are missing, and which synced ones need a new
 // amount because the units held before their ex-date changed.
-import { daysBetween, rupeesToPaise } from "../../shell/format";
+import { daysBetween, rupeesToPaise } from "../../format";
 import type { TransactionRow } from "../gains";
 import { dividendReceived, isCashDividend } from "./dividends";
 

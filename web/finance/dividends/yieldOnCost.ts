@@ -1,6 +1,6 @@
 // Dividends against what the shares cost: FIFO cost of the units held at
 // the time, in the holding's own currency.
-import { addDays } from "../../shell/format";
+import { addDays } from "../../format";
 import { fifoLots, lotInputFromRow, type OpenLot, type TransactionRow } from "../gains";
 import { unitsBefore } from "./dividendReconcile";
 import { dividendReceived, isCashDividend } from "./dividends";

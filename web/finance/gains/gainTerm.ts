@@ -1,6 +1,6 @@
 // How long a lot must be held to be long-term, and at what head and rate its
 // gain is taxed, by the rules in force on the sale date.
-import { addDays, addMonths } from "../../shell/format";
+import { addDays, addMonths } from "../../format";
 import type { TaxClass } from "./taxClass";
 
 export type GainHead = "stcg_equity" | "ltcg_equity" | "ltcg_other" | "slab" | "vda" | "exempt";

@@ -1,7 +1,7 @@
 // How much money grew over a period, told apart from the money put in: the
 // modified Dietz return, which weighs each deposit or withdrawal by the part
 // of the period it was there for.
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import { datedAfterUpTo, inDateOrder } from "../maths";
 import type { Track } from "../tracks";
 

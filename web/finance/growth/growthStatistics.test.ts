@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import type { CashFlow } from "../maths";
 import type { Track } from "../tracks";
 import { growthBetween } from "./growthBetween";

@@ -1,9 +1,7 @@
 // When the month-end history is brought up to date: once a month, and again
 // within the month, at most hourly, while some series keep failing.
-import { singleFlight } from "../../market/singleFlight";
-import { isRecent } from "../../market/stamps";
-import { getSetting, parseJsonObject } from "../../shell/data";
-import { parseTimeText, toIsoDate, today as todayDate } from "../../shell/format";
+import { getSetting, parseJsonObject, singleFlight } from "../../data";
+import { isRecent, parseTimeText, today as todayDate, toIsoDate } from "../../format";
 import { type HistoryUpdate, updateMonthEndHistory } from "./monthEndHistory";
 
 const retryAfterMs = 3_600_000;

@@ -7,5 +7,5 @@ export { monthEndPoints } from "./monthEndPoints";
 export { type MonthEndPoint, monthEndSeries } from "./monthEndSeries";
 export { type IncomeMonth, type MonthChange, monthlyChanges } from "./monthlyChanges";
 export { tracksXirr } from "./tracksXirr";
-export { loadPortfolioTracks, type PortfolioTracks, usePortfolioTracks } from "./usePortfolioTracks";
+export { loadPortfolioTracks, type PortfolioTracks } from "./loadPortfolioTracks";
 export { addLoanFlows, type YearBasis, type YearGrowth, type YearGrowthWithLoans, yearlyGrowth } from "./yearlyGrowth";

@@ -1,11 +1,9 @@
 // The value tracks of the holdings in view, for the growth and cash-flow
-// reports and the dashboard's charts, cached with the portfolio's reads.
-import { useQuery, useQueryClient } from "@tanstack/react-query";
-import { sharedLedgerRead } from "../../shell/app/sharedLedgerRead";
-import type { Member } from "../../shell/data";
-import { today } from "../../shell/format";
+// reports and the dashboard's charts.
+import type { Member } from "../../data";
+import { today } from "../../format";
 import type { AssetClassKey } from "../catalog";
-import { loadHistory, loadPortfolioData, type PortfolioData, readPortfolioLedger } from "../portfolio";
+import { loadHistory, loadPortfolioData, type PortfolioData } from "../portfolio";
 import { loadPropertyParts } from "../property";
 import { buildTracks, type Track } from "../tracks";
 import { historyFailures } from "./historyDue";
@@ -41,13 +39,4 @@ export async function loadPortfolioTracks(
       .map((key) => key.trim())
       .filter((key): key is AssetClassKey => key !== ""),
   };
-}
-
-/** Cached under `portfolio`, so every write that refreshes the portfolio refreshes the tracks too; the ledger read is the portfolio's. */
-export function usePortfolioTracks(memberId: number | null) {
-  const client = useQueryClient();
-  return useQuery({
-    queryKey: ["portfolio", "tracks", memberId],
-    queryFn: () => loadPortfolioTracks(memberId, today(), () => sharedLedgerRead(client, readPortfolioLedger)),
-  });
 }

@@ -2,8 +2,8 @@
 // development host, whose market providers fetch from a fake market on
 // loopback.
 import { describe, expect, test } from "vitest";
-import { dbExecute, dbQuery, getSetting, setSetting } from "../../shell/data";
-import { addDays, addMonths, today } from "../../shell/format";
+import { dbExecute, dbQuery, getSetting, setSetting } from "../../data";
+import { addDays, addMonths, today } from "../../format";
 import { addInstrument, addMember, addTransactionRow } from "../../testing/ledgerRows";
 import { useMarketLedger } from "../../testing/marketLedger";
 import { updateHistoryIfDue } from "./historyDue";

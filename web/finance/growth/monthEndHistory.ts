@@ -2,12 +2,9 @@
 // held instrument's prices, the rupee rate of every currency in the ledger,
 // and the gold price. Each series is fetched and written on its own, so one
 // that fails never stops the others.
-import { quoteCurrency } from "../../market/quoteCurrency";
-import { GOLD_SYMBOL } from "../../market/quotePrices";
-import { quoteScaleOf } from "../../market/quoteScale";
-import { isoNow } from "../../market/stamps";
-import { api, dbBatch, errorMessage, type PricePoint, setSetting } from "../../shell/data";
-import { today as todayDate } from "../../shell/format";
+import { GOLD_SYMBOL, quoteCurrency, quoteScaleOf } from "../prices";
+import { api, dbBatch, errorMessage, type PricePoint, setSetting } from "../../data";
+import { isoNow, today as todayDate } from "../../format";
 import { loadPortfolioData } from "../portfolio";
 import { monthEndPoints } from "./monthEndPoints";
 

@@ -1,6 +1,6 @@
 // A fetched price or rate series reduced to one point a month, as the
 // history table keeps it.
-import type { PricePoint } from "../../shell/data";
+import type { PricePoint } from "../../data";
 import type { SeriesPoint } from "../maths";
 import { monthEnd } from "./monthEnd";
 

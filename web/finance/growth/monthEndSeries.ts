@@ -1,5 +1,5 @@
 // Net worth and money put in at every month end, for the value-over-time charts.
-import { addDays } from "../../shell/format";
+import { addDays } from "../../format";
 import { datedAfterUpTo, inDateOrder } from "../maths";
 import type { Track } from "../tracks";
 import { monthEnd } from "./monthEnd";

@@ -1,7 +1,7 @@
 // Each month's change of net worth split into what the money earned, what
 // was borrowed or repaid, and the new savings, with how much of them the
 // month's income explains.
-import { addDays, daysBetween } from "../../shell/format";
+import { addDays, daysBetween } from "../../format";
 import type { Track } from "../tracks";
 import { growthBetween } from "./growthBetween";
 import { monthEnd } from "./monthEnd";

@@ -1,6 +1,6 @@
 // Growth year by year, by financial year (April to March) or calendar year,
 // and how the family's loans moved in the same years.
-import { fyLabel } from "../../shell/format";
+import { fyLabel } from "../../format";
 import { fyOf } from "../maths";
 import type { Track } from "../tracks";
 import { growthBetween, type GrowthStats } from "./growthBetween";

@@ -1,6 +1,6 @@
 // A row of the `income` table read as a record: its amount after raises,
 // the dates it pays on, and the user's corrections of single months.
-import { isJsonObject, parseJsonObject, type JsonObject } from "../../shell/data";
+import { isJsonObject, parseJsonObject, type JsonObject } from "../../data";
 import { scheduleDates, storedList, toNumber } from "../maths";
 
 export type IncomeRaise = { from: string; amount: number };

@@ -1,6 +1,6 @@
 // Links between a property and its loans and rents, and the changes the
 // property page makes to an income row.
-import { dbExecute, dbFirst, isJsonObject, parseJsonObject, type JsonObject } from "../../shell/data";
+import { dbExecute, dbFirst, isJsonObject, parseJsonObject, type JsonObject } from "../../data";
 import { storedList } from "../maths";
 import type { IncomeRow } from "./incomeRecord";
 

@@ -1,5 +1,5 @@
 // The month-by-month schedule of a loan repaid in EMIs.
-import { addDays, addMonths, daysBetween } from "../../shell/format";
+import { addDays, addMonths, daysBetween } from "../../format";
 import { emiFor } from "../maths";
 import { monthsToClear, rateInEffect, simpleInterestDays } from "./loanInterest";
 import type { LoanPayout, LoanTerms, Prepayment, RateChange } from "./loanTerms";

@@ -1,5 +1,5 @@
 // What closing a loan early would cost on a date.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { finiteOrZero, type StoredData } from "../maths";
 import { preEmiInterest, simpleInterestDays } from "./loanInterest";
 import { loanRateOn } from "./loanQueries";

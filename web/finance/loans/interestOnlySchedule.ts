@@ -1,6 +1,6 @@
 // The schedule of a loan whose interest is paid monthly with the principal
 // at the end (`interest_only`), or everything at the end (`bullet`).
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { rateInEffect, simpleInterestDays } from "./loanInterest";
 import type { LoanPayout, LoanTerms, Prepayment, RateChange } from "./loanTerms";
 import type { ScheduleRow } from "./scheduleRow";

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { addMonths, daysBetween } from "../../shell/format";
+import { addMonths, daysBetween } from "../../format";
 import { roughMonths } from "../maths";
 import { educationLoanStatus } from "./educationLoan";
 import { foreclosureQuote } from "./foreclosure";

@@ -1,4 +1,4 @@
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import type { StoredData } from "../maths";
 import { loanSchedule } from "./loanSchedule";
 import { loanTerms } from "./loanTerms";

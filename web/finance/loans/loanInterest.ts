@@ -1,5 +1,5 @@
 // Interest arithmetic shared by the loan schedules.
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import type { LoanTerms, RateChange } from "./loanTerms";
 
 /** EMIs of `emi` needed to clear `balance` at a monthly rate; infinite when the EMI does not cover the interest. */

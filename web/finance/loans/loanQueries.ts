@@ -1,6 +1,6 @@
 // Questions about a loan answered from its schedule: what is owed on a
 // date, the rate on a date, the payments in a span and the next instalment.
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import { finiteOrZero, type StoredData } from "../maths";
 import { preEmiInterest } from "./loanInterest";
 import { loanSchedule } from "./loanSchedule";

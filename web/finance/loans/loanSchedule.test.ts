@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { addMonths, daysBetween } from "../../shell/format";
+import { addMonths, daysBetween } from "../../format";
 import { emiFor } from "../maths";
 import { seededRandom } from "../testing/seededRandom";
 import { preEmiInterest } from "./loanInterest";

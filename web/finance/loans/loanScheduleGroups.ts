@@ -1,5 +1,5 @@
 // A loan's schedule grouped by financial year or by period, for its tables.
-import { addDays, addMonths } from "../../shell/format";
+import { addDays, addMonths } from "../../format";
 import { fyOf, roughMonths, type StoredData, sumOf } from "../maths";
 import { loanSchedule } from "./loanSchedule";
 import { isPaymentRow, type ScheduleRow } from "./scheduleRow";

@@ -1,5 +1,5 @@
 // A loan's stored data turned into normalised terms.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { finiteOrZero, isFilled, isRecord, type StoredData, storedDate, storedList, storedText } from "../maths";
 import { loanKindOf } from "./loanKinds";
 

@@ -1,4 +1,4 @@
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import { finiteOrZero, isFilled, type StoredData, storedDate } from "../maths";
 import { loanTerms } from "./loanTerms";
 

@@ -1,5 +1,5 @@
 // Pension-scheme contributions paid until the pension begins.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { longestSchedule, scheduleCount, scheduleDate } from "./scheduleDates";
 import { type StoredData, storedDate, storedText } from "./storedFields";
 import { toNumber } from "./toNumber";

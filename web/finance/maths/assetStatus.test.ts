@@ -1,6 +1,6 @@
 // Annuities, pension-scheme contributions and bonds valued on a date.
 import { describe, expect, test } from "vitest";
-import { addDays, daysBetween } from "../../shell/format";
+import { addDays, daysBetween } from "../../format";
 import { annuityStatus } from "./annuity";
 import { apyStatus } from "./apy";
 import { bondValue } from "./bond";

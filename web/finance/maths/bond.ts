@@ -1,6 +1,6 @@
 // Bonds: coupons paid on a schedule from the issue date, or interest
 // compounded to maturity for cumulative ones.
-import { yearsBetween } from "../../shell/format";
+import { yearsBetween } from "../../format";
 import { growthFactor } from "./compounding";
 import { stepMonths } from "./frequency";
 import { scheduleDates } from "./scheduleDates";

@@ -1,5 +1,5 @@
 // Interest credited on a balance over time.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { wholePeriods, yearFraction } from "./dayCount";
 import { isFrequency, periodsPerYear } from "./frequency";
 import { storedDate } from "./storedFields";

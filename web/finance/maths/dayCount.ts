@@ -1,5 +1,5 @@
 // Day counts: how a span of days turns into a fraction of a year.
-import { addMonths, daysBetween } from "../../shell/format";
+import { addMonths, daysBetween } from "../../format";
 
 /**
  * `actual_366`: actual days, a day of a leap year counting 1/366;

@@ -1,5 +1,5 @@
 // The value of a pension account between and after its statements.
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import { isFilled, type StoredData, storedDate, storedList } from "./storedFields";
 import { toNumber } from "./toNumber";
 import type { ValueModel } from "./valueModel";

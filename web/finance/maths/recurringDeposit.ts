@@ -1,5 +1,5 @@
 // Recurring deposits: one instalment a month, compounded quarterly.
-import { addMonths, daysBetween } from "../../shell/format";
+import { addMonths, daysBetween } from "../../format";
 import { wholePeriods } from "./dayCount";
 import { storedDate } from "./storedFields";
 

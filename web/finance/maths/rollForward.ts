@@ -1,5 +1,5 @@
 // Carrying a balance known on one date to a later date.
-import { addMonths, daysBetween } from "../../shell/format";
+import { addMonths, daysBetween } from "../../format";
 
 /**
  * The balance on `to`. `smooth` compounds daily-equivalent at the yearly

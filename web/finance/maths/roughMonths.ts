@@ -1,4 +1,4 @@
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 
 /** Months between two dates, rounded: days ÷ 30.4375 (the average month). */
 export function roughMonths(from: string, to: string): number {

@@ -1,4 +1,4 @@
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { stepMonths } from "./frequency";
 
 /** How many dates a schedule lists unless told otherwise. */

@@ -1,6 +1,6 @@
 // Reading dated series (month-end history, price points) on any date. Both
 // lookups binary-search, because tracks ask them for every month of a report.
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 
 /** One dated value of a series; series are kept in date order. */
 export type SeriesPoint = { date: string; value: number };

@@ -1,6 +1,6 @@
 // The order every computation reads transactions in: by date, then by id
 // (the order they were recorded in on one day).
-import type { Transaction } from "../../shell/data";
+import type { Transaction } from "../../data";
 
 type Ordered = Pick<Transaction, "date" | "id">;
 

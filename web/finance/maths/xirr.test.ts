@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { addDays, DAY_MS, parseIsoDate } from "../../shell/format";
+import { addDays, DAY_MS, parseIsoDate } from "../../format";
 import { seededRandom } from "../testing/seededRandom";
 import { flowsByDate } from "./flowsByDate";
 import { type CashFlow, xirr, xnpv, xnpvDerivative } from "./xirr";

@@ -1,5 +1,5 @@
 // The money-weighted yearly return of dated cash flows.
-import { DAY_MS, localMidnight } from "../../shell/format";
+import { DAY_MS, localMidnight } from "../../format";
 
 /** Money put in is negative; money received, or a value held at the end, positive. */
 export type CashFlow = { date: string; amount: number };

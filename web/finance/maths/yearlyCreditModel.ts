@@ -1,6 +1,6 @@
 // The past of a scheme known only by a balance on a date (PPF, EPF, SSY):
 // equal yearly credits from the opening date that grow into that balance.
-import { addMonths, yearsBetween } from "../../shell/format";
+import { addMonths, yearsBetween } from "../../format";
 import { isFilled, type StoredData, storedDate } from "./storedFields";
 import { toNumber } from "./toNumber";
 import type { ValueModel } from "./valueModel";

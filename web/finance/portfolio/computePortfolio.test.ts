@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { addDays } from "../../shell/format";
-import { asset, instrument, member, portfolioData, price, txn } from "../testing/portfolioData";
+import { addDays } from "../../format";
+import { asset, instrument, member, portfolioData, price, txn } from "./testing/portfolioData";
 import { computePortfolio } from "./computePortfolio";
 import type { PortfolioData } from "./portfolioTypes";
 

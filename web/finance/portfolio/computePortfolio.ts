@@ -1,7 +1,7 @@
 // The portfolio: every holding valued on one date, per member or for the
 // whole family, from one raw read of the ledger. Pure: it reads nothing
 // itself, so it can run again for each member on the same read.
-import { today } from "../../shell/format";
+import { today } from "../../format";
 import { dayChangeByBucket } from "./dayChangeByBucket";
 import { memberNamer } from "./memberNames";
 import { netWorthChange } from "./netWorthChange";

@@ -1,6 +1,6 @@
 // Today's move of the family's money by asset class: market holdings by
 // their prices' day change, and gold by the move of the ounce price.
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import type { AssetClassKey } from "../catalog";
 import type { ManualHolding, Position } from "./portfolioTypes";
 

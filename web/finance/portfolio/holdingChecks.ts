@@ -1,7 +1,7 @@
 // Checks that appear only when the holdings give them a reason: demergers
 // to record, shares whose prices stopped, out-of-date prices, currencies
 // without a rate, and resident accounts kept by a member living abroad.
-import { daysBetween, formatDate, formatNumber } from "../../shell/format";
+import { daysBetween, formatDate, formatNumber } from "../../format";
 import { storedText } from "../maths";
 import type { CheckInputs } from "./checkInputs";
 import { counted, firstNames, holdingPagePath, shortInstrumentName } from "./checkText";

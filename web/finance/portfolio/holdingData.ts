@@ -1,7 +1,7 @@
 // An asset row's `data` as the valuations read it: parsed, with its bank's
 // day count where the deposit names none, and the years its TDS is likely.
-import type { Asset } from "../../shell/data";
-import { parseJsonObject } from "../../shell/data";
+import type { Asset } from "../../data";
+import { parseJsonObject } from "../../data";
 import type { StoredData } from "../maths";
 import { withBankDayCount } from "../rateCards";
 

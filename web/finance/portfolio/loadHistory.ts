@@ -1,5 +1,5 @@
 // The month-end history table as series by key.
-import { dbQuery } from "../../shell/data";
+import { dbQuery } from "../../data";
 import type { SeriesPoint } from "../maths";
 
 export type HistoryRow = { key: string; date: string; value: number };

@@ -1,6 +1,6 @@
 // The central read of the app: due SIP instalments written, the ledger read,
 // the portfolio computed, and for the whole family today's snapshots kept.
-import { today } from "../../shell/format";
+import { today } from "../../format";
 import { generateSipInstalments } from "../sips";
 import { computePortfolio } from "./computePortfolio";
 import { loadPortfolioData } from "./loadPortfolioData";

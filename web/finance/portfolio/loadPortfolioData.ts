@@ -9,7 +9,7 @@ import {
   type Member,
   type Note,
   type Transaction,
-} from "../../shell/data";
+} from "../../data";
 import type { FxRow } from "./fxRates";
 import { type HistoryRow, historyMapOf } from "./loadHistory";
 import type { FolioRow, PortfolioData, PortfolioInstrument, PriceRow, SnapshotRow } from "./portfolioTypes";

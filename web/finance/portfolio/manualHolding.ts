@@ -1,5 +1,5 @@
 // One asset row valued by its asset type, in rupees.
-import type { Asset } from "../../shell/data";
+import type { Asset } from "../../data";
 import type { AssetType, AssetValue, ValuationContext } from "../catalog";
 import type { StoredData } from "../maths";
 import type { ManualHolding } from "./portfolioTypes";

@@ -1,8 +1,8 @@
 // One market holding (an instrument held by one member) valued from its
 // transactions and latest prices: open lots and their cost, realised gains,
 // cash flows for its return, and how fresh its price is.
-import type { Transaction } from "../../shell/data";
-import { daysBetween } from "../../shell/format";
+import type { Transaction } from "../../data";
+import { daysBetween } from "../../format";
 import { instrumentBucket } from "../catalog";
 import { demergerEntitlement, demergerKey, demergersFor } from "../dividends";
 import { fifoLots, isDemergerType, type LotInput } from "../gains";

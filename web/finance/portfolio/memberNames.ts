@@ -1,5 +1,5 @@
 // How the dashboard names the owner of a holding or document.
-import type { Member } from "../../shell/data";
+import type { Member } from "../../data";
 
 /** Member id → name; an item without a member, or with one no longer listed, is the family's. */
 export function memberNamer(members: readonly Member[]): (memberId: number | null | undefined) => string {

@@ -1,5 +1,5 @@
 // How net worth moved since a stored snapshot about a month ago.
-import { addDays, daysBetween } from "../../shell/format";
+import { addDays, daysBetween } from "../../format";
 import type { NetWorthChange, SnapshotRow } from "./portfolioTypes";
 
 /**

@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
-import type { Note } from "../../shell/data";
-import { addDays } from "../../shell/format";
-import { asset, document, instrument, member, portfolioData, price, txn } from "../testing/portfolioData";
+import type { Note } from "../../data";
+import { addDays } from "../../format";
+import { asset, document, instrument, member, portfolioData, price, txn } from "./testing/portfolioData";
 import { computePortfolio } from "./computePortfolio";
 import type { PortfolioData } from "./portfolioTypes";
 

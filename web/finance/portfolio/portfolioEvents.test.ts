@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { addDays } from "../../shell/format";
-import { document, asset, member, portfolioData } from "../testing/portfolioData";
+import { addDays } from "../../format";
+import { document, asset, member, portfolioData } from "./testing/portfolioData";
 import { computePortfolio } from "./computePortfolio";
 
 const asOf = "2025-06-15";

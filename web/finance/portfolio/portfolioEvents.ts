@@ -1,7 +1,7 @@
 // What falls due in the next 90 days: maturities, instalments and premiums,
 // and documents that expire.
-import type { DocumentRow } from "../../shell/data";
-import { addDays } from "../../shell/format";
+import type { DocumentRow } from "../../data";
+import { addDays } from "../../format";
 import { assetPagePath, type AssetType, assetTypeOf, type DueItem, type ValuationContext } from "../catalog";
 import { accountLabel } from "./accountTitle";
 import type { ManualHolding, PortfolioEvent } from "./portfolioTypes";

@@ -1,6 +1,6 @@
 // The sums drawn from the valued holdings: totals, the split by asset class
 // and the net worth of each member.
-import type { Member } from "../../shell/data";
+import type { Member } from "../../data";
 import { assetClasses, type AssetClassKey, assetTypeOf } from "../catalog";
 import { flowsByDate, xirr } from "../maths";
 import type { AllocationSlice, ManualHolding, MemberNet, PortfolioTotals, Position } from "./portfolioTypes";

@@ -1,6 +1,6 @@
 // The raw read of the ledger that every valuation starts from, and the
 // portfolio computed from it.
-import type { Asset, DocumentRow, Instrument, Member, Note, Transaction } from "../../shell/data";
+import type { Asset, DocumentRow, Instrument, Member, Note, Transaction } from "../../data";
 import type { AssetClassKey } from "../catalog";
 import type { CashFlow, StoredData } from "../maths";
 import type { FxRow, HistoryMap } from "./fxRates";

@@ -1,7 +1,7 @@
 // The seven checks every ledger gets: what the family has recorded about
 // nominees, balances, statements, cover, the emergency sheet, documents and
 // backups.
-import { daysBetween, formatMoneyShort } from "../../shell/format";
+import { daysBetween, formatMoneyShort } from "../../format";
 import { assetTypeOf, hasNomineeFlag } from "../catalog";
 import { storedDate } from "../maths";
 import type { CheckInputs } from "./checkInputs";

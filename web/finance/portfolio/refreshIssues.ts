@@ -1,5 +1,5 @@
 // The price refresh's note of what it could not fetch (setting `prices_refresh_failed`).
-import { isJsonObject } from "../../shell/data";
+import { isJsonObject } from "../../data";
 import type { RefreshIssues } from "./portfolioTypes";
 
 /** Null unless the text is a JSON object whose `holdings` is a number. */

@@ -1,7 +1,7 @@
 // Today's net worth kept for the family (member 0) and each member, so the
 // dashboard can say how it moved. The day's rows are replaced, so the last
 // load of a day wins.
-import { dbBatch, type Stmt } from "../../shell/data";
+import { dbBatch, type Stmt } from "../../data";
 import { holdingSums, type HoldingSums } from "./portfolioSummary";
 import type { Portfolio, PortfolioData } from "./portfolioTypes";
 import { valueHoldings } from "./valueHoldings";

@@ -2,8 +2,8 @@
 // every deposit year by year, and a family load computes the portfolio once
 // for the family and again for each member from the same read, so the
 // answer is kept per assets list while the date and the members stay the same.
-import type { Member } from "../../shell/data";
-import { parseJsonObject } from "../../shell/data";
+import type { Member } from "../../data";
+import { parseJsonObject } from "../../data";
 import { withBankDayCount } from "../rateCards";
 import { tdsLikelyYears } from "../tax";
 import type { PortfolioData } from "./portfolioTypes";

@@ -3,7 +3,7 @@
 // and a family load computes the portfolio once for the family and again
 // for each member from the same transactions, so the split is kept per
 // transactions list (never change a list once split).
-import type { Transaction } from "../../shell/data";
+import type { Transaction } from "../../data";
 import { byDateThenId, inTransactionOrder } from "../maths";
 
 export type TransactionGroup = { instrumentId: number; memberId: number; txns: Transaction[] };

@@ -1,6 +1,6 @@
 // Every holding in view valued on one date: the market positions and the
 // manual assets, with what the valuation found missing on the way.
-import { parseJsonList } from "../../shell/data";
+import { parseJsonList } from "../../data";
 import { assetTypeOf, type ValuationContext } from "../catalog";
 import { goldPricePerGram } from "../maths";
 import { fxRateAt, latestFxRates } from "./fxRates";

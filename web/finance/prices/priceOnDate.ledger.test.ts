@@ -1,8 +1,8 @@
 // Prices on a past date against a real ledger and fake market services.
 import { beforeEach, expect, test, vi } from "vitest";
-import { setSetting } from "../shell/data";
-import { addInstrument, addPrice } from "../testing/ledgerRows";
-import { useMarketLedger } from "../testing/marketLedger";
+import { setSetting } from "../../data";
+import { addInstrument, addPrice } from "../../testing/ledgerRows";
+import { useMarketLedger } from "../../testing/marketLedger";
 
 const ledger = useMarketLedger();
 

@@ -1,6 +1,6 @@
 // The price of a holding on a past date, from the best source there is.
-import { api, dbFirst, type Instrument, type PricePoint } from "../shell/data";
-import { daysBetween } from "../shell/format";
+import { api, dbFirst, type Instrument, type PricePoint } from "../../data";
+import { daysBetween } from "../../format";
 import { quoteScaleOf } from "./quoteScale";
 
 export type PriceOnDate = {

@@ -1,7 +1,7 @@
 // The currency a quote is in. A few exchanges quote in hundredths of their
 // currency (London in pence); their prices are scaled to the whole unit
 // before they are stored, so that every price in the ledger is per unit.
-import { api } from "../shell/data";
+import { api } from "../../data";
 
 export type QuoteCurrency = { currency: string | null; scale: number };
 

@@ -1,8 +1,8 @@
 // The remembered multiplier of an instrument quoted in minor units. Written
 // by the price refresh once the instrument's stored prices were rescaled, so
 // that they are never rescaled twice.
-import { getSetting } from "../shell/data";
-import { toNumber } from "../finance/maths";
+import { getSetting } from "../../data";
+import { toNumber } from "../maths";
 
 export function quoteScaleKey(instrumentId: number): string {
   return `quote_scale_${instrumentId}`;

@@ -2,7 +2,7 @@
 // new regime: let-out rent after municipal tax and the standard deduction,
 // home-loan interest (with the pre-construction share), and how much of a
 // loss is set off now and carried forward.
-import { addDays } from "../../shell/format";
+import { addDays } from "../../format";
 import { loanKindOf } from "../loans";
 import { fyEndDate, fyOf, fyStartDate, type StoredData, sumOf } from "../maths";
 import { amountOf, expandPropertyEntries } from "./propertyEntries";

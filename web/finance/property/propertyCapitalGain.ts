@@ -1,7 +1,7 @@
 // The capital gain on selling a property, with the choice the 2024 budget
 // left for property bought before 23 July 2024: 12.5 % on the plain gain or
 // 20 % on the indexed gain, whichever is lower.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { costInflationIndexOn, newGainsRulesDate } from "../gains";
 import { sumOf } from "../maths";
 import { isCapitalCostKind, isExitKind } from "./propertyCostKinds";

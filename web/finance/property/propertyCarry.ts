@@ -1,6 +1,6 @@
 // What holding a property costs or earns month by month and year by year:
 // rent against the EMIs of its loans and its upkeep.
-import { addDays, addMonths } from "../../shell/format";
+import { addDays, addMonths } from "../../format";
 import { fyOf, isFrequency, periodsPerYear, toNumber } from "../maths";
 import { isRunningCostKind } from "./propertyCostKinds";
 import { expandPropertyEntries, isRecurringEntry, propertyEntryAmountOn } from "./propertyEntries";

@@ -1,8 +1,8 @@
 // Property and income records against a real ledger: the development host
 // with a new vault, reached over loopback as the page reaches the shell.
 import { beforeEach, describe, expect, test } from "vitest";
-import { dbBatch, dbExecute, dbFirst, dbQuery, saveAsset, saveIncome, saveMember } from "../../shell/data";
-import { useDevhost } from "../../testing/devhost";
+import { dbBatch, dbExecute, dbFirst, dbQuery, saveAsset, saveIncome, saveMember } from "../../data";
+import { useDevhost } from "../../data/testing/devhost";
 import { addIncomeRaise, endIncome, linkToProperty, updateIncomeRow } from "../income";
 import { loadPropertyParts } from "./propertyParts";
 import { loadPropertyDetail, loadPropertyList } from "./propertyQueries";

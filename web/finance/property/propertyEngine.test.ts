@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import { incomeFromRow, type IncomeRecord } from "../income";
 import { loanPaymentsBetween } from "../loans";
 import type { StoredData } from "../maths";

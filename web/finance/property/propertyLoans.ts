@@ -1,5 +1,5 @@
 // The loans linked to a property, as the property engine reads them.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { loanOutstanding, loanPaymentsBetween, loanTerms } from "../loans";
 import { finiteOrZero, type StoredData, storedDate } from "../maths";
 

@@ -1,6 +1,6 @@
 // Reading every property's records at once: entries, valuations, and the
 // loans and rents linked to it through `property_id` in their data.
-import { dbQuery, isJsonObject, parseJsonObject } from "../../shell/data";
+import { dbQuery, isJsonObject, parseJsonObject } from "../../data";
 import { incomeFromRow, type IncomeRecord, type IncomeRow } from "../income";
 import { type StoredData, toNumber } from "../maths";
 import type { PropertyEntry, PropertyEntryData, PropertyValuation } from "./propertyTypes";

@@ -1,6 +1,6 @@
 // Cached reads behind the property pages.
 import { useQuery } from "@tanstack/react-query";
-import { dbFirst, dbQuery, parseJsonObject, type JsonObject, type Row } from "../../shell/data";
+import { dbFirst, dbQuery, parseJsonObject, type JsonObject, type Row } from "../../data";
 import { emptyPropertyParts, loadPropertyParts, type PropertyParts } from "./propertyParts";
 
 export type PropertyDetail = { asset: Row & { data: string }; data: JsonObject; parts: PropertyParts; docs: Row[] };

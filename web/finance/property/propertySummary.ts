@@ -1,8 +1,8 @@
 // Keeps a property asset's own summary fields (cost, value, closed) in step
 // with its entries and valuations, so the catalog and every list that reads
 // the asset row see the same figures as the property page.
-import { dbExecute, dbFirst, dbQuery, parseJsonObject } from "../../shell/data";
-import { today } from "../../shell/format";
+import { dbExecute, dbFirst, dbQuery, parseJsonObject } from "../../data";
+import { today } from "../../format";
 import { sumOf } from "../maths";
 import { isCapitalCostKind, isExitKind } from "./propertyCostKinds";
 import { amountOf, expandPropertyEntries, saleOf } from "./propertyEntries";

@@ -1,7 +1,7 @@
 // A property's value on any date. Valuations are dated guesses; between
 // them the value follows the money put in, scaled by a factor that moves in
 // a straight line from one valuation's ratio to the next.
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import { sumOf } from "../maths";
 import { isCapitalCostKind, isExitKind } from "./propertyCostKinds";
 import { amountOf, expandPropertyEntries, saleOf } from "./propertyEntries";

@@ -1,6 +1,6 @@
 // The commands the property writes send, as the native side receives them.
 import { afterEach, expect, test } from "vitest";
-import { installRecordingBridge, rowsBySql, type RecordingBridge } from "../../testing/recordingBridge";
+import { installRecordingBridge, rowsBySql, type RecordingBridge } from "../../data/testing/recordingBridge";
 import { linkToProperty } from "../income";
 import { recordPropertySale, savePropertyValue } from "./propertyWrites";
 

@@ -1,6 +1,6 @@
 // Every write to a property's entries and valuations. Each ends by bringing
 // the property asset's summary up to date; callers invalidate cached reads.
-import { dbBatch, dbExecute, type SqlValue, type Stmt } from "../../shell/data";
+import { dbBatch, dbExecute, type SqlValue, type Stmt } from "../../data";
 import { isRecurringEntry } from "./propertyEntries";
 import { syncPropertySummary } from "./propertySummary";
 import type { PropertyEntry } from "./propertyTypes";

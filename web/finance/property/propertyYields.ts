@@ -1,6 +1,6 @@
 // A property's yields: rent against its value and cost, how fast its value
 // and its rent have grown, how much of the time it was let.
-import { addDays, addMonths, daysBetween } from "../../shell/format";
+import { addDays, addMonths, daysBetween } from "../../format";
 import { incomeMeta } from "../income";
 import { sumOf, toNumber } from "../maths";
 import { isCapitalCostKind, isRunningCostKind } from "./propertyCostKinds";

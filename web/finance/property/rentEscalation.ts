@@ -1,6 +1,6 @@
 // Rent that rises by an agreed percentage every so many months, rounded to
 // ₹100 as agreements usually are.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import type { IncomeRaise, IncomeRecord } from "../income";
 import { toNumber } from "../maths";
 

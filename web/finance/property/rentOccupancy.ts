@@ -1,6 +1,6 @@
 // How much of the time since the first tenancy a property was let, and the
 // rent it earns now.
-import { addDays, daysBetween } from "../../shell/format";
+import { addDays, daysBetween } from "../../format";
 import { incomeAmountOn, type IncomeRecord } from "../income";
 import { isFrequency, periodsPerYear } from "../maths";
 

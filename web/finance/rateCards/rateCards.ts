@@ -1,6 +1,6 @@
 // A bank's cards over time: merging in the user's cards and picking the card
 // that applied on a date.
-import { isJsonObject } from "../../shell/data";
+import { isJsonObject } from "../../data";
 import type { Bank, RateCard, RateScheme, UserRateCard } from "./rateCardTypes";
 
 /**

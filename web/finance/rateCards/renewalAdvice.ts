@@ -1,5 +1,5 @@
 // The choices when a deposit is renewed today, and which one pays best.
-import { daysBetween, yearsBetween } from "../../shell/format";
+import { daysBetween, yearsBetween } from "../../format";
 import { growthFactor, isDayCount } from "../maths";
 import { cardOn, latestCard } from "./rateCards";
 import type { Bank, RateCard, RateScheme, RateSlab } from "./rateCardTypes";

@@ -1,6 +1,6 @@
 // What a deposit's money would have made in plain rolling FDs of one tenor
 // at the same bank, against what its actual chain of terms made.
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 import { growthFactor, isDayCount, toNumber } from "../maths";
 import { cardOn, latestCard } from "./rateCards";
 import type { Bank, RateScheme } from "./rateCardTypes";

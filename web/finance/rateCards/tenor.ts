@@ -1,6 +1,6 @@
 // Deposit tenors as banks write them: "1y", "15m", "2y1d", "400d". Years,
 // months and days in that order, at least one of them.
-import { addDays, addMonths } from "../../shell/format";
+import { addDays, addMonths } from "../../format";
 
 export type Tenor = { years: number; months: number; days: number };
 

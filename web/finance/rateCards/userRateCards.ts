@@ -1,5 +1,5 @@
 // The user's own rate cards, kept as a JSON list in setting `fd_rate_cards`.
-import { getSetting, setSetting } from "../../shell/data";
+import { getSetting, setSetting } from "../../data";
 import type { UserRateCard } from "./rateCardTypes";
 
 export const userRateCardsSetting = "fd_rate_cards";

@@ -1,8 +1,8 @@
 // SIP plans and their instalments against a real ledger, with fund NAVs from
 // a fake NAV history service.
 import { beforeEach, describe, expect, test, vi } from "vitest";
-import { dbExecute, dbFirst, dbQuery } from "../../shell/data";
-import { addDays, addMonths, today } from "../../shell/format";
+import { dbExecute, dbFirst, dbQuery } from "../../data";
+import { addDays, addMonths, today } from "../../format";
 import { addInstrument, addMember, addPrice, addTransactionRow } from "../../testing/ledgerRows";
 import { useMarketLedger } from "../../testing/marketLedger";
 import type { SipPlanInput } from "./sipPlans";

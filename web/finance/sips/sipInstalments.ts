@@ -1,10 +1,9 @@
 // Writing the instalments of SIP plans that fell due, so that holdings are
 // right between statement imports. Each instalment is written at the price
 // of its day, unless a real purchase already stands for it.
-import { priceOnDate } from "../../market/priceOnDate";
-import { singleFlight } from "../../market/singleFlight";
-import { dbBatch, dbFirst, dbQuery, type Instrument, type Stmt, type Transaction } from "../../shell/data";
-import { addDays, rupeesToPaise } from "../../shell/format";
+import { priceOnDate } from "../prices";
+import { dbBatch, dbFirst, dbQuery, type Instrument, singleFlight, type Stmt, type Transaction } from "../../data";
+import { addDays, rupeesToPaise } from "../../format";
 import { matchSipInstalments } from "./sipMatching";
 import type { SipPlan } from "./sipPlan";
 import { loadSipPlans } from "./sipPlans";

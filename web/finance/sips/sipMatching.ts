@@ -1,7 +1,7 @@
 // Pairing a plan's expected instalments with real purchases: a statement's
 // purchase confirms an instalment when it lies within a week of it (and in
 // the same folio when both name one), for about the same amount.
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 
 /** A purchase or expected instalment; `amount` in rupees. */
 export type SipPurchase = { id: number; date: string; amount: number; units: number; type: string; folio: string | null };

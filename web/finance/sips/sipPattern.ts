@@ -1,6 +1,6 @@
 // Spotting a SIP the owner has not set up: purchases in three or more
 // consecutive months.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { isRealPurchase, type SipPurchase } from "./sipMatching";
 
 export type SipPattern = { amount: number; day: number; since: string };

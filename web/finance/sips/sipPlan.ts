@@ -1,6 +1,6 @@
 // A SIP plan: a standing order to buy a holding for a fixed amount on a
 // fixed day, kept as a `sips` row.
-import { parseJsonObject } from "../../shell/data";
+import { parseJsonObject } from "../../data";
 import { toNumber } from "../maths";
 
 export type SipFrequency = "monthly" | "quarterly" | "weekly";

@@ -1,7 +1,7 @@
 // Reading and writing SIP plans.
-import { dbBatch, dbExecute, dbQuery, type Stmt } from "../../shell/data";
-import { saveById } from "../../shell/data/saveById";
-import { addDays, today } from "../../shell/format";
+import { dbBatch, dbExecute, dbQuery, type Stmt } from "../../data";
+import { saveById } from "../../data/saveById";
+import { addDays, today } from "../../format";
 import { type SipPlan, type SipRow, type SipStatus, toSipPlan } from "./sipPlan";
 
 export type SipPlanInput = Omit<SipPlan, "id"> & { id?: number | null };

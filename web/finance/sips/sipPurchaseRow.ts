@@ -1,4 +1,4 @@
-import type { Transaction } from "../../shell/data";
+import type { Transaction } from "../../data";
 import type { SipPurchase } from "./sipMatching";
 
 /** A stored transaction as the SIP matcher reads it: paise become rupees. */

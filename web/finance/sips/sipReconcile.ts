@@ -1,7 +1,7 @@
 // When a consolidated account statement arrives, the expected instalments
 // it confirms give way to its real purchases, and those it should show but
 // does not are marked.
-import { dbBatch, dbQuery, type Stmt, type Transaction } from "../../shell/data";
+import { dbBatch, dbQuery, type Stmt, type Transaction } from "../../data";
 import { matchSipInstalments, type SipMatch } from "./sipMatching";
 import { sipPurchaseOf } from "./sipPurchaseRow";
 

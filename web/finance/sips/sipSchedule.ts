@@ -1,5 +1,5 @@
 // The dates and amounts a SIP plan produces.
-import { addDays, addMonths } from "../../shell/format";
+import { addDays, addMonths } from "../../format";
 import { monthsPerStep } from "../maths";
 import type { SipPlan } from "./sipPlan";
 

@@ -1,7 +1,7 @@
 // The interest a deposit or bond earns within one financial year, before
 // tax: what the tax planner lists and what decides whether a bank will
 // deduct TDS.
-import { addDays } from "../../shell/format";
+import { addDays } from "../../format";
 import { fdPayouts, type FdTerm, fdTerms, fdValueOn, withPostOfficeDefaults } from "../deposits";
 import { bondCoupon, fyEndDate, fyStartDate, rdValue, scheduleDates, type StoredData, storedDate, toNumber } from "../maths";
 

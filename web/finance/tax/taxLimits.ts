@@ -1,7 +1,7 @@
 // The rupee limits of the deductions the tax planner fills, and the yearly
 // interest above which a bank deducts tax at source.
 import { ageOn, fyEndDate, SENIOR_AGE } from "../maths";
-import { addDays } from "../../shell/format";
+import { addDays } from "../../format";
 
 export const taxLimits = {
   c80: 150_000,

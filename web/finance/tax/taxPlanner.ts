@@ -3,7 +3,7 @@
 // post office pays and whether it will deduct tax, and each home's
 // house-property figures. What the user types on the tax page overrides the
 // ledger's amounts.
-import { formatMoney, fyLabel } from "../../shell/format";
+import { formatMoney, fyLabel } from "../../format";
 import { fdTerms } from "../deposits";
 import { loanKindOf, loanSchedule } from "../loans";
 import { fyEndDate, fyStartDate, npsFyContributions, type StoredData, storedDate, storedText, toNumber } from "../maths";

@@ -2,7 +2,7 @@
 // deposit's interest: when one member's interest from that bank in the year,
 // pooled over every FD and RD there, crosses the TDS threshold. A deposit's
 // value is then net of that tax.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { fdTerms } from "../deposits";
 import { fyOf, isRecord, type StoredData, storedDate, storedText, toNumber } from "../maths";
 import { interestByFy } from "./interestIncome";

@@ -1,6 +1,6 @@
 // Every holding in view as a value track, from the raw read and the
 // month-end history.
-import { today } from "../../shell/format";
+import { today } from "../../format";
 import { instrumentBucket } from "../catalog";
 import { defaultSchemeRates, goldPremium, goldPricePerGram, isRecord } from "../maths";
 import {

@@ -1,5 +1,5 @@
 // The past of deposits and bonds: their own interest arithmetic on every date.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { fdCashFlows, fdTerms, fdValueAfterTds, tdsPolicy, withPostOfficeDefaults } from "../deposits";
 import { bondCoupon, bondValue, type CashFlow, isFilled, isRecord, rdValue, type StoredData, storedDate, toNumber } from "../maths";
 import type { AssetModel, AssetModeller } from "./assetModel";

@@ -1,5 +1,5 @@
 // The past of gold and Sovereign Gold Bonds, priced by the gold price model.
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { type CashFlow, storedDate, toNumber } from "../maths";
 import type { AssetModeller } from "./assetModel";
 import type { TrackContext } from "./trackTypes";

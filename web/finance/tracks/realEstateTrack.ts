@@ -1,6 +1,6 @@
 // The past of a property: from its records of money and valuations when it
 // has them, else a steady growth from the purchase price to today's value.
-import { yearsBetween } from "../../shell/format";
+import { yearsBetween } from "../../format";
 import { pctOr } from "../catalog";
 import { isRecord, type StoredData, storedDate, toNumber } from "../maths";
 import { propertyCapitalFlows, propertyFlows, type PropertyInput, propertyValueOn } from "../property";

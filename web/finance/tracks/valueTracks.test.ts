@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 import { defaultSchemeRates, interpolateSeries, seriesValueAt, yearlyCreditModel } from "../maths";
-import { asset, instrument, member, portfolioData, price, txn } from "../testing/portfolioData";
+import { asset, instrument, member, portfolioData, price, txn } from "../portfolio/testing/portfolioData";
 import { buildTracks } from "./buildTracks";
 import { goldPriceModel } from "./goldPriceModel";
 import { assetTrack, type AssetTrackInput } from "./manualAssetTrack";

@@ -2,8 +2,8 @@
 // in under a reference that survives a re-import, so importing the same or
 // an overlapping statement again adds nothing twice.
 import { syncAmfi } from "../../market";
-import { dbBatch, dbExecute, dbFirst, type Stmt } from "../../shell/data";
-import { addDays, rupeesToPaise, today } from "../../shell/format";
+import { dbBatch, dbExecute, dbFirst, type Stmt } from "../../data";
+import { addDays, rupeesToPaise, today } from "../../format";
 import { casDuplicateIndices, casRowsWithOpening, casSourceRef, type CasScheme, type CasStatement, type CasTransaction } from "../reading";
 import { instrumentForCasScheme } from "./casInstrument";
 import { isSnapshotRow, openingAgainstLedger, UNIT_TOLERANCE } from "./casOpening";

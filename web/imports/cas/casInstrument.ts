@@ -1,5 +1,5 @@
 // The ledger instrument a statement's scheme or security belongs to.
-import { dbFirst, findOrCreateInstrument } from "../../shell/data";
+import { dbFirst, findOrCreateInstrument } from "../../data";
 import { amfiCodeForName } from "../../market";
 import type { CasScheme } from "../reading";
 import { symbolForIsin } from "./casSymbol";

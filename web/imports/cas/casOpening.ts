@@ -3,7 +3,7 @@
 // registrars' statement its opening row on its start, and the reference
 // hashes that date: without this check next month's statement would bring
 // the whole holding in again.
-import { rupeesToPaise } from "../../shell/format";
+import { rupeesToPaise } from "../../format";
 import type { CasTransaction } from "../reading";
 
 export const UNIT_TOLERANCE = 0.000001;

@@ -1,8 +1,8 @@
 // Comparing a holding's SIP plans with the purchases a statement shows, and
 // spotting SIPs the owner has not set up.
 import { detectSipPattern, reconcileSipsWithCas } from "../../finance";
-import { dbFirst, dbQuery } from "../../shell/data";
-import { addMonths, today } from "../../shell/format";
+import { dbFirst, dbQuery } from "../../data";
+import { addMonths, today } from "../../format";
 import type { CasPeriod, CasScheme } from "../reading";
 import type { CasImportSummary } from "./casSummary";
 

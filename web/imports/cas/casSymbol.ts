@@ -1,5 +1,5 @@
 // Finding a quote-service code for a demat holding from its ISIN or name.
-import { api } from "../../shell/data";
+import { api } from "../../data";
 
 /**
  * The first hit on the National exchange, else the first on Bombay, for the

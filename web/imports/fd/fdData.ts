@@ -1,5 +1,5 @@
 // The stored data of an `fd` asset after a deposit from a bank's list.
-import type { JsonObject } from "../../shell/data";
+import type { JsonObject } from "../../data";
 import type { FdDeposit } from "../reading";
 import type { FdMatchKind } from "./fdMatch";
 

@@ -1,5 +1,5 @@
 // Writing the chosen deposits of a bank's list as `fd` assets.
-import { type Asset, dbExecute, dbQuery, parseJsonObject, saveAsset } from "../../shell/data";
+import { type Asset, dbExecute, dbQuery, parseJsonObject, saveAsset } from "../../data";
 import type { FdDeposit } from "../reading";
 import { fdDataFromRow, fdName } from "./fdData";
 import { matchFdRow } from "./fdMatch";

@@ -1,6 +1,6 @@
 // Column choices remembered per set of headings, so a bank's next file
 // reads the way the user picked last time.
-import { getSetting, isJsonObject, setSetting } from "../../shell/data";
+import { getSetting, isJsonObject, setSetting } from "../../data";
 import { type FdMapping, headerSignature } from "../reading";
 
 export type RememberedFdMapping = { mapping: FdMapping; bank: string };

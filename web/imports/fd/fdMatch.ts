@@ -1,5 +1,5 @@
 // How a deposit read from a bank's list stands against the ledger's deposits.
-import { type Asset, isJsonObject, type JsonObject, parseJsonObject } from "../../shell/data";
+import { type Asset, isJsonObject, type JsonObject, parseJsonObject } from "../../data";
 import type { BadgeTone } from "../../ui";
 import type { FdDeposit } from "../reading";
 

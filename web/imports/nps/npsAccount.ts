@@ -1,5 +1,5 @@
 // Which pension account and which member a statement belongs to.
-import { type Asset, type Member, parseJsonObject } from "../../shell/data";
+import { type Asset, type Member, parseJsonObject } from "../../data";
 import type { NpsStatement } from "../reading";
 
 const digits = (value: unknown) => String(value ?? "").replace(/\D/g, "");

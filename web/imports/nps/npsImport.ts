@@ -1,8 +1,8 @@
 // Writing a pension statement into its `nps` asset, creating the asset when
 // the ledger has none for the PRAN and tier.
 import { mergeNpsStatement } from "../../finance";
-import { type Asset, dbExecute, dbQuery, parseJsonObject, saveAsset } from "../../shell/data";
-import { today } from "../../shell/format";
+import { type Asset, dbExecute, dbQuery, parseJsonObject, saveAsset } from "../../data";
+import { today } from "../../format";
 import type { NpsStatement } from "../reading";
 import { npsAccountFor } from "./npsAccount";
 import { engineNpsStatement } from "./npsEngineStatement";

@@ -1,6 +1,6 @@
 // The registrars' statement (CAMS and KFintech together): folios, each with
 // its schemes and every transaction of the period.
-import { parseDayFirstDate } from "../../shell/format";
+import { parseDayFirstDate } from "../../format";
 import { amountLine, isinPattern, STATEMENT_DATE, threeNumberLine, transactionLine } from "./casPatterns";
 import { casInvestor, casPeriod, casSchemeName, casTxnType } from "./casText";
 import type { CasScheme, CasStatement, CasTransaction } from "./casTypes";

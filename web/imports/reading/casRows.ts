@@ -1,7 +1,7 @@
 // The rows a consolidated account statement's scheme becomes in the ledger:
 // an opening row for units held before the statement, then its
 // transactions, each under a reference that survives a re-import.
-import { rupeesToPaise, today } from "../../shell/format";
+import { rupeesToPaise, today } from "../../format";
 import type { CasScheme, CasTransaction } from "./casTypes";
 import { cyrb53 } from "./cyrb53";
 import { duplicateIndices } from "./duplicateIndex";

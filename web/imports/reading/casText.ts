@@ -1,6 +1,6 @@
 // Reading the parts of a statement that both families print alike: the
 // investor, the period, scheme names and what a row's description means.
-import { parseDayFirstDate } from "../../shell/format";
+import { parseDayFirstDate } from "../../format";
 import { panPattern, STATEMENT_DATE } from "./casPatterns";
 import type { CasInvestor, CasPeriod, CasTransactionType } from "./casTypes";
 

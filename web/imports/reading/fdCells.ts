@@ -1,6 +1,6 @@
 // Reading the cells of a deposit list: money, rates, dates and names as
 // banks print them.
-import { parseDayFirstDate } from "../../shell/format";
+import { parseDayFirstDate } from "../../format";
 import { longDate } from "./statementText";
 
 /** Rupees from "₹ 12,34,567.00 Cr", "Rs. 5000", "INR 1,000"; null when it is no amount. */

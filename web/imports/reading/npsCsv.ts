@@ -1,6 +1,6 @@
 // The pension statement as Protean's CSV, or that CSV saved as a
 // spreadsheet: label cells in the first column, figures beside them.
-import { parseDayFirstDate } from "../../shell/format";
+import { parseDayFirstDate } from "../../format";
 import { STATEMENT_DATE } from "./casPatterns";
 import {
   finishNpsStatement,

@@ -1,5 +1,5 @@
 // The pension statement as Protean's PDF, read from its text lines.
-import { parseDayFirstDate } from "../../shell/format";
+import { parseDayFirstDate } from "../../format";
 import { STATEMENT_DATE } from "./casPatterns";
 import { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo } from "./npsStatement";
 import type { NpsStatement, NpsStatementContribution, NpsStatementScheme, NpsTier } from "./npsTypes";

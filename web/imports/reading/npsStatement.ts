@@ -1,6 +1,6 @@
 // What both forms of the pension statement share: recognising one, the
 // scheme names, and finishing a read statement.
-import { formatNumber, parseDayFirstDate, validIsoOrNull } from "../../shell/format";
+import { formatNumber, parseDayFirstDate, validIsoOrNull } from "../../format";
 import { cyrb53 } from "./cyrb53";
 import { duplicateIndices } from "./duplicateIndex";
 import type { NpsAssetClass, NpsStatement, NpsStatementDraft } from "./npsTypes";

@@ -3,7 +3,7 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { afterAll, beforeAll, expect, test, vi } from "vitest";
-import { type Devhost, startDevhost } from "../../testing/devhost";
+import { type Devhost, startDevhost } from "../../data/testing/devhost";
 import { parseCas } from "./casParse";
 import { parseCsv } from "./csv";
 import { bankFromText } from "./fdBank";

@@ -1,5 +1,5 @@
 // Money and dates as pension statements and bank lists print them.
-import { isoFromParts } from "../../shell/format";
+import { isoFromParts } from "../../format";
 import { parseSignedNumber } from "./signedNumber";
 
 const MONTH_NAMES = ["january", "february", "march", "april", "may", "june", "july", "august", "september", "october", "november", "december"];

@@ -1,9 +1,9 @@
 import { useQuery } from "@tanstack/react-query";
 import { demergerEntitlement, demergerKey, demergersFor, dismissDemerger, dismissedDemergers, lotInputFromRow, type Position, recordDemerger } from "../../finance";
 import { nseCodeOf, refreshPrices } from "../../market";
-import { queryKeys } from "../../shell/app";
-import { api, errorMessage, type Transaction } from "../../shell/data";
-import { formatDate, formatMoney, formatNumber, today } from "../../shell/format";
+import { queryKeys } from "../../app";
+import { api, errorMessage, type Transaction } from "../../data";
+import { formatDate, formatMoney, formatNumber, today } from "../../format";
 import { Button, useToast } from "../../ui";
 import { childCode, costShare, ratioText, sourceLink } from "./demergerTexts";
 

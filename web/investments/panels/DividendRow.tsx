@@ -1,6 +1,6 @@
 import { useState } from "react";
-import type { Transaction } from "../../shell/data";
-import { formatDate, formatForeignMoney, formatNumber, formatUnits, parseAmount } from "../../shell/format";
+import type { Transaction } from "../../data";
+import { formatDate, formatForeignMoney, formatNumber, formatUnits, parseAmount } from "../../format";
 import { Input, joinClasses } from "../../ui";
 import { beforeTdsNote, dividendOrigin } from "./dividendRows";
 import { yieldText } from "./positionGains";

@@ -1,9 +1,9 @@
 import { useState } from "react";
 import type { Position } from "../../finance";
-import { priceOnDate } from "../../market";
-import { useInvalidateAll } from "../../shell/app";
-import { api, errorMessage, setFmv2018 } from "../../shell/data";
-import { formatDate, formatNumber, parseAmount } from "../../shell/format";
+import { priceOnDate } from "../../finance";
+import { useInvalidateAll } from "../../app";
+import { api, errorMessage, setFmv2018 } from "../../data";
+import { formatDate, formatNumber, parseAmount } from "../../format";
 import { Button, Input, useToast } from "../../ui";
 
 const fmvDate = "2018-01-31";

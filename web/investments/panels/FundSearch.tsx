@@ -1,7 +1,7 @@
 import { Loader2 } from "lucide-react";
 import { useCallback, useState } from "react";
 import { searchMfSchemes } from "../../market";
-import { api } from "../../shell/data";
+import { api } from "../../data";
 import { Input, Select } from "../../ui";
 import { useTypedSearch } from "../useTypedSearch";
 import { fundChoices, shareChoices } from "./fundChoices";

@@ -1,5 +1,5 @@
 import type { UnrealisedGainRow } from "../../finance";
-import { formatDate, formatMoney, formatUnits } from "../../shell/format";
+import { formatDate, formatMoney, formatUnits } from "../../format";
 import { Badge, Delta } from "../../ui";
 import { foldsByFy, groupByFy } from "../fyGroups";
 import { ExpandAllYears, FyGroupRows } from "../FyGroupRows";

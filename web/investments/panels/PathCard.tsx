@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import { pathColors } from "../../charts";
-import { DASH, formatMoney, formatPct } from "../../shell/format";
+import { DASH, formatMoney, formatPct } from "../../format";
 import { Button } from "../../ui";
 import { RateEdit } from "./RateEdit";
 import type { WhatIfSlot } from "./useWhatIfSlots";

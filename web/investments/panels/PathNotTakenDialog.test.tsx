@@ -3,8 +3,8 @@ import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
 import { afterEach, beforeEach, expect, test, vi } from "vitest";
 import type { PortfolioTracks, Track } from "../../finance";
-import { formatMoney } from "../../shell/format";
-import { emptyLedger, installRecordingBridge, type RecordingBridge } from "../../testing/recordingBridge";
+import { formatMoney } from "../../format";
+import { emptyLedger, installRecordingBridge, type RecordingBridge } from "../../data/testing/recordingBridge";
 import { PathNotTakenDialog } from "./PathNotTakenDialog";
 import { simulatePath } from "./whatIfPath";
 

@@ -1,7 +1,7 @@
 import { useMemo, useState } from "react";
 import { ChartLegend, WhatIfPathsChart } from "../../charts";
-import { usePortfolioTracks } from "../../finance";
-import { formatDate, formatMoney, today } from "../../shell/format";
+import { usePortfolioTracks } from "../../app";
+import { formatDate, formatMoney, today } from "../../format";
 import { Button, Loading, Modal, SegmentedControl, Select } from "../../ui";
 import { BenchmarkButtons } from "./BenchmarkButtons";
 import { FundSearch } from "./FundSearch";

@@ -1,5 +1,5 @@
 import { pathColors } from "../../charts";
-import { DASH, formatMoney, formatPct } from "../../shell/format";
+import { DASH, formatMoney, formatPct } from "../../format";
 import { Delta } from "../../ui";
 import { RateEdit } from "./RateEdit";
 import type { WhatIfSlots } from "./useWhatIfSlots";

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { type Position, saveSipPlan, sipAmountOn, sipDates, sipFrequencyOptions, type SipPlanInput } from "../../finance";
-import { errorMessage } from "../../shell/data";
-import { addDays, formatDate, formatMoney, parseAmount, today } from "../../shell/format";
+import { errorMessage } from "../../data";
+import { addDays, formatDate, formatMoney, parseAmount, today } from "../../format";
 import { Button, DateInput, Field, Input, Modal, Select, Switch } from "../../ui";
 import { type SipForm, sipPlanToSave } from "./sipRows";
 

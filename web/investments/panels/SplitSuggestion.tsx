@@ -1,8 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { type Position } from "../../finance";
-import { queryKeys } from "../../shell/app";
-import { addTransaction, api, errorMessage, getSetting, parseJsonList, setSetting, type Transaction } from "../../shell/data";
-import { formatDate, formatUnits, today } from "../../shell/format";
+import { queryKeys } from "../../app";
+import { addTransaction, api, errorMessage, getSetting, parseJsonList, setSetting, type Transaction } from "../../data";
+import { formatDate, formatUnits, today } from "../../format";
 import { Button, useToast } from "../../ui";
 import { weeklyHistory } from "./marketHistories";
 import { splitKey, splitLabel, unrecordedSplits } from "./splitSuggestions";

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { txn as transaction } from "../../finance/testing/portfolioData";
-import type { Transaction } from "../../shell/data";
+import { txn as transaction } from "../../finance/portfolio/testing/portfolioData";
+import type { Transaction } from "../../data";
 import { cashDividends, dividendCorrection, dividendOrigin } from "./dividendRows";
 
 const txn = (date: string, type: string, units: number, paise: number, extra: Partial<Transaction> = {}): Transaction =>

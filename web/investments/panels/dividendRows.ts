@@ -1,8 +1,8 @@
 // What the dividends panel shows of a holding's rows: which are cash
 // dividends, where each came from, and what a corrected amount stores.
 import { editedForNote, isCashDividend, unitsBefore } from "../../finance";
-import { DIVIDEND_SOURCE, type Transaction } from "../../shell/data";
-import { rupeesToPaise } from "../../shell/format";
+import { DIVIDEND_SOURCE, type Transaction } from "../../data";
+import { rupeesToPaise } from "../../format";
 
 export const beforeTdsNote = "Before TDS";
 

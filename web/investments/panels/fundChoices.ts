@@ -1,6 +1,6 @@
 // Searched funds and shares as comparison choices.
 import type { MfSchemeHit } from "../../market";
-import type { SearchHit } from "../../shell/data";
+import type { SearchHit } from "../../data";
 import type { PathChoice } from "./whatIfPath";
 
 const shown = 6;

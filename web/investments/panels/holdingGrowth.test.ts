@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
 import type { Track } from "../../finance";
-import { txn as transaction } from "../../finance/testing/portfolioData";
-import type { Transaction } from "../../shell/data";
+import { txn as transaction } from "../../finance/portfolio/testing/portfolioData";
+import type { Transaction } from "../../data";
 import { position } from "../positionFixture";
 import { growthGrid, growthPoints, holdingFlows, holdingValueOn } from "./holdingGrowth";
 import { monthEndGrid, type PathResult, weeklyGrid } from "./whatIfPath";

@@ -1,8 +1,8 @@
 // A holding's own course for the growth panel: its money in and out, its
 // value on past dates from a price history, and the chart's points.
 import { type Position, type SeriesPoint, seriesValueAt, type Track } from "../../finance";
-import type { Transaction } from "../../shell/data";
-import { addMonths, yearsBetween } from "../../shell/format";
+import type { Transaction } from "../../data";
+import { addMonths, yearsBetween } from "../../format";
 import { type Flow, type Grid, monthEndGrid, type PathResult, weeklyGrid } from "./whatIfPath";
 
 export type GrowthRange = "1Y" | "3Y" | "5Y" | "All";

@@ -1,8 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import type { Position } from "../../finance";
-import { queryKeys, useInvalidateAll } from "../../shell/app";
-import { listTransactions } from "../../shell/data";
-import { formatForeignMoney, formatMoney } from "../../shell/format";
+import { queryKeys, useInvalidateAll } from "../../app";
+import { listTransactions } from "../../data";
+import { formatForeignMoney, formatMoney } from "../../format";
 import type { HoldingDetailProps } from "../HoldingDetail";
 import { CapitalGainsPanel } from "./CapitalGainsPanel";
 import { DemergerSuggestion } from "./DemergerSuggestion";

@@ -1,6 +1,6 @@
 // The liquid fund a what-if compares against: a direct growth plan from the
 // AMFI list, ICICI's first, else the shortest name.
-import { dbFirst } from "../../shell/data";
+import { dbFirst } from "../../data";
 
 export function liquidFundScheme(): Promise<{ code: string; name: string } | null> {
   return dbFirst<{ code: string; name: string }>(

@@ -1,7 +1,7 @@
 import { beforeEach, expect, test, vi } from "vitest";
 
 const history = vi.fn();
-vi.mock("../../shell/data", () => ({ api: { history: (symbol: string) => history(symbol), mfHistory: vi.fn(), historyWeekly: vi.fn() } }));
+vi.mock("../../data", () => ({ api: { history: (symbol: string) => history(symbol), mfHistory: vi.fn(), historyWeekly: vi.fn() } }));
 
 beforeEach(() => {
   vi.resetModules();

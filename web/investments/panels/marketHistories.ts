@@ -2,7 +2,7 @@
 // every panel that draws it; a failed request is forgotten so the next
 // caller asks again.
 import type { SeriesPoint } from "../../finance";
-import { api, type PricePoint } from "../../shell/data";
+import { api, type PricePoint } from "../../data";
 import type { PathChoice } from "./whatIfPath";
 
 const histories = new Map<string, Promise<SeriesPoint[]>>();

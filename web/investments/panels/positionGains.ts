@@ -19,7 +19,7 @@ import {
   type UnrealisedGainRow,
   unrealisedGains,
 } from "../../finance";
-import { addMonths } from "../../shell/format";
+import { addMonths } from "../../format";
 
 export type GainsInstrument = TaxedInstrument & { id: number; currency: string; fmv_2018: number | null };
 

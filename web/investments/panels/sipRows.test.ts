@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
 import type { SipPlan } from "../../finance";
-import { txn as transaction } from "../../finance/testing/portfolioData";
-import type { Transaction } from "../../shell/data";
+import { txn as transaction } from "../../finance/portfolio/testing/portfolioData";
+import type { Transaction } from "../../data";
 import { instalmentRows, monthlyTotal, ordinal, sipPlanToSave, sipSuggestion, type SipForm } from "./sipRows";
 
 const txn = (date: string, rupees: number, extra: Partial<Transaction> = {}): Transaction =>

@@ -1,8 +1,8 @@
 // What the SIP panel shows and saves: each plan's last instalments and how
 // each was met, the monthly total, the suggestion, and a dialog's plan.
 import { detectSipPattern, isRealPurchase, sipAmountOn, sipDates, type SipPattern, type SipPlan, type SipPlanInput } from "../../finance";
-import type { Transaction } from "../../shell/data";
-import { addDays, daysBetween, parseAmount } from "../../shell/format";
+import type { Transaction } from "../../data";
+import { addDays, daysBetween, parseAmount } from "../../format";
 
 export type InstalmentStatus = "confirmed" | "recorded" | "expected" | "missed" | "waiting" | "removed";
 export type InstalmentRow = { date: string; amount: number; status: InstalmentStatus; txn: Transaction | null };

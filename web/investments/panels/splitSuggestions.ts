@@ -2,7 +2,7 @@
 // service's price history is adjusted for splits, so a purchase's own price
 // over the history's price then shows which later splits it went through.
 import { type MarketEvent, type SeriesPoint, splitsRecorded, type TransactionRow, unitsBefore } from "../../finance";
-import { daysBetween } from "../../shell/format";
+import { daysBetween } from "../../format";
 
 export type SplitSuggestion = { date: string; ratio: number; heldBefore: number; units: number };
 

@@ -1,5 +1,5 @@
 import { useQuery } from "@tanstack/react-query";
-import { queryKeys } from "../../shell/app";
+import { queryKeys } from "../../app";
 import { type Benchmark, benchmarkChoices, liquidChoice } from "./benchmarkChoices";
 import { liquidFundScheme } from "./liquidFund";
 

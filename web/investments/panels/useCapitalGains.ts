@@ -2,9 +2,9 @@
 // holding page and the tax page alike.
 import { useQuery } from "@tanstack/react-query";
 import { computePortfolio, fxLookupOrZero, fyOf, incomeFromRow, loadHistory, loadPortfolioData } from "../../finance";
-import { queryKeys } from "../../shell/app";
-import { listIncome, type Member } from "../../shell/data";
-import { today } from "../../shell/format";
+import { queryKeys } from "../../app";
+import { listIncome, type Member } from "../../data";
+import { today } from "../../format";
 import { memberSlab, type MemberSlab, positionGains, type PositionGains, yearlyIncome } from "./positionGains";
 
 export type CapitalGains = {

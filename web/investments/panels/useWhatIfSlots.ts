@@ -2,7 +2,7 @@
 // choice, its price history once fetched; the results follow the flows.
 import { useCallback, useMemo, useState } from "react";
 import type { SeriesPoint } from "../../finance";
-import { errorMessage } from "../../shell/data";
+import { errorMessage } from "../../data";
 import { benchmarkHistory } from "./marketHistories";
 import { type Flow, type Grid, monthEndGrid, type PathResult, simulatePath } from "./whatIfPath";
 import type { SlotPick } from "./whatIfSlots";

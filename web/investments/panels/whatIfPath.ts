@@ -1,7 +1,7 @@
 // Replaying a holding's money, on the same dates, into another place: an
 // index, a fund or a fixed rate. Nothing is stored; all runs in the page.
 import { type CashFlow, monthEnd, type SeriesPoint, seriesValueAt, xirr } from "../../finance";
-import { addDays, addMonths, daysBetween } from "../../shell/format";
+import { addDays, addMonths, daysBetween } from "../../format";
 
 /** Rupees: + put in, − taken out. */
 export type Flow = { date: string; amount: number };

@@ -2,8 +2,8 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { cleanup, render } from "@testing-library/react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
-import { type RecordingBridge, emptyLedger, installRecordingBridge } from "../../testing/recordingBridge";
-import { AppContext, type AppContextValue } from "../app/AppContext";
+import { type RecordingBridge, emptyLedger, installRecordingBridge } from "../../data/testing/recordingBridge";
+import { AppContext, type AppContextValue } from "../../app/AppContext";
 import { BackgroundJobs } from "./BackgroundJobs";
 
 const MINUTE = 60_000;

@@ -1,7 +1,7 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
-import { getSetting } from "../data";
-import { queryKeys, useAppContext } from "../app";
+import { getSetting } from "../../data";
+import { queryKeys, useAppContext } from "../../app";
 import { startIdleLock } from "./idleLock";
 import { autolockMinutes, DEFAULT_AUTOLOCK_MINUTES, refreshPeriodMinutes } from "./jobSettings";
 import { startPriceJob } from "./priceJob";

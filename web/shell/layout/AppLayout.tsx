@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
-import { usePortfolio } from "../app";
-import { BrandMark } from "../BrandMark";
+import { usePortfolio } from "../../app";
+import { BrandMark } from "../../ui/BrandMark";
 import { MemberSwitcher } from "./MemberSwitcher";
 import { NAV_GROUPS } from "./navigation";
 import { NavItem } from "./NavItem";

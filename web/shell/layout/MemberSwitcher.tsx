@@ -2,8 +2,8 @@ import { Check, ChevronDown } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { useNavigate } from "react-router";
 import { Avatar } from "../../ui";
-import { useAppContext, useMembers } from "../app";
-import type { Member } from "../data";
+import { useAppContext, useMembers } from "../../app";
+import type { Member } from "../../data";
 import { memberCountText } from "./memberSummary";
 
 function CurrentChoice({ member, members }: { member: Member | undefined; members: Member[] | undefined }) {

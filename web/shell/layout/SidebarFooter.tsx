@@ -1,8 +1,8 @@
 import { Lock } from "lucide-react";
 import { useState } from "react";
 import { Button, joinClasses, useToast } from "../../ui";
-import { driveStatusLine, useAppContext, useDriveStatus, usePortfolio } from "../app";
-import { errorMessage } from "../data";
+import { driveStatusLine, useAppContext, useDriveStatus, usePortfolio } from "../../app";
+import { errorMessage } from "../../data";
 import { backupLine, pricesLine } from "./footerLines";
 
 export function SidebarFooter() {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import type { DriveLine } from "../app";
+import type { DriveLine } from "../../app";
 import { backupLine, pricesLine } from "./footerLines";
 
 describe("backupLine", () => {

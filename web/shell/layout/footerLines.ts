@@ -1,6 +1,6 @@
 // The sidebar footer's backup and prices lines.
-import { type DriveLine } from "../app";
-import { formatDate, timeAgo } from "../format";
+import { type DriveLine } from "../../app";
+import { formatDate, timeAgo } from "../../format";
 
 export type BackupLine = { text: string; warn: boolean };
 

@@ -1,7 +1,7 @@
 // Small raw reads for tests of the portfolio and the tracks: each builder
 // fills the columns a test does not care about.
-import type { Asset, DocumentRow, Member, Transaction } from "../../shell/data";
-import type { PortfolioData, PortfolioInstrument, PriceRow } from "../portfolio";
+import type { Asset, DocumentRow, Member, Transaction } from "../../../data";
+import type { PortfolioData, PortfolioInstrument, PriceRow } from "..";
 
 export function portfolioData(parts: Partial<PortfolioData> = {}): PortfolioData {
   return {
