@@ -1,21 +1,25 @@
 // The import page on the demo family, driven as a user would: a locked
 // consolidated account statement opened with a wrong and then the right
-// password, previewed and imported; a pension statement and a deposit list
-// through their previews; a sheet of neither kind; a second file dropped
-// while the first is read. Each result is checked in the ledger.
+// password, previewed and imported; depository statements of two members
+// and of two months out of order, down to the investments page; a pension
+// statement and a deposit list through their previews; a sheet of neither
+// kind; a second file dropped while the first is read. Each result is
+// checked in the ledger.
 import { readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { formatMoney, formatUnits } from "../web/format";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 
 const app = useApp({ path: "/import" });
 
 const fixture = (name: string) => fileURLToPath(new URL(`../web/imports/fixtures/${name}`, import.meta.url));
-const casPassword = JSON.parse(readFileSync(fixture("cas-cams-kfin.pdf.json"), "utf8")).password as string;
+const passwordOf = (name: string) => JSON.parse(readFileSync(fixture(`${name}.json`), "utf8")).password as string;
+const casPassword = passwordOf("cas-cams-kfin.pdf");
 
 const pick = (page: Page, ...paths: string[]) => page.getByLabel("Statement file").setInputFiles(paths);
 const alert = (page: Page) => page.getByRole("alert");
@@ -101,6 +105,83 @@ describe("the import page", () => {
     await page.getByText("Previous imports").waitFor();
     // The list reloads once the price run after the import has finished.
     await expect.poll(() => page.locator("td", { hasText: "cas-cams-kfin.pdf" }).count(), { timeout: 30_000 }).toBe(2);
+    expectNoProblems();
+  });
+
+  it("keeps two members' copies of one statement row and settles two months imported out of order", async () => {
+    const page = await fresh();
+    const { meera, vikram } = app().family!.members;
+    const importDepository = async (name: string, memberId: number, holdings: number, result: string) => {
+      await pick(page, fixture(name));
+      await page.getByLabel("PDF password").fill(passwordOf(name));
+      await page.getByRole("button", { name: "Open" }).click();
+      await page.getByText("NSDL / CDSL", { exact: true }).waitFor();
+      await page.getByLabel("Import into").selectOption(String(memberId));
+      await page.getByRole("button", { name: `Import ${holdings} holdings` }).click();
+      await page.getByRole("heading", { name: `Imported ${holdings} holdings` }).waitFor();
+      await page.getByText(result, { exact: true }).waitFor();
+      await page.getByRole("button", { name: "Import another" }).click();
+      await page.getByText("Choose or drop a statement").waitFor();
+    };
+    // December first, then October, which still listed Infosys: December's
+    // rows give way to October's and Infosys is sold by December.
+    await importDepository("cas-cdsl-2024-12.pdf", meera.id, 6, "6 new transactions.");
+    await importDepository("cas-cdsl-2024-10.pdf", meera.id, 7, "8 new transactions.");
+    // Another member holding the same share in the same quantity on the same day.
+    await importDepository("cas-nsdl-2024-10-ravi.pdf", vikram.id, 2, "2 new transactions.");
+
+    const unitsOn = (memberId: number, date: string) =>
+      sql<{ isin: string; units: number }>(
+        app(),
+        "SELECT i.isin, round(sum(t.units), 3) AS units FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
+          "WHERE t.member_id = ? AND t.source = 'cas' AND t.date <= ? GROUP BY i.isin ORDER BY i.isin",
+        [memberId, date],
+      );
+    expect(await unitsOn(meera.id, "2024-10-31")).toEqual([
+      { isin: "IN0020230085", units: 50 },
+      { isin: "INE002A01018", units: 20 },
+      { isin: "INE009A01021", units: 15 },
+      { isin: "INE040A01034", units: 40 },
+      { isin: "INE296A07SE7", units: 10 },
+      { isin: "INF179K01VK8", units: 12.345 },
+      { isin: "INF204KB14I2", units: 100 },
+    ]);
+    expect(await unitsOn(meera.id, "2024-12-31")).toEqual([
+      { isin: "IN0020230085", units: 50 },
+      { isin: "INE002A01018", units: 20 },
+      { isin: "INE009A01021", units: 0 },
+      { isin: "INE040A01034", units: 20 },
+      { isin: "INE296A07SE7", units: 10 },
+      { isin: "INF179K01VK8", units: 12.345 },
+      { isin: "INF204KB14I2", units: 200 },
+    ]);
+    expect(await unitsOn(vikram.id, "2024-10-31")).toEqual([
+      { isin: "INE002A01018", units: 20 },
+      { isin: "INE154A01025", units: 100 },
+    ]);
+
+    // The investments page: each member holds their own, the government
+    // security at its units and December's price.
+    const { page: list, expectNoProblems } = await app().open("/investments");
+    await list.getByRole("heading", { name: "Investments", level: 1 }).waitFor();
+    await list.getByLabel("Holder").selectOption(String(meera.id));
+    const row = (name: string) => list.locator("tbody tr.row").filter({ hasText: name });
+    await row("GOI 7.18% GS 2033").waitFor();
+    const gsec = await row("GOI 7.18% GS 2033").innerText();
+    expect(gsec).toContain(formatUnits(50));
+    expect(gsec).toContain(formatMoney(50 * 101.05));
+    expect(await row("RELIANCE INDUSTRIES LTD").innerText()).toContain(formatUnits(20));
+    expect(await row("8.10% BAJAJ FINANCE LTD NCD 2026").count()).toBe(1);
+    await list.getByLabel("Holder").selectOption(String(vikram.id));
+    await row("ITC LTD").waitFor();
+    expect(await row("RELIANCE INDUSTRIES LTD").innerText()).toContain(formatUnits(20));
+
+    // The rows that bring a holding to each statement's figure, on its page.
+    await list.getByLabel("Holder").selectOption(String(meera.id));
+    await row("HDFC Bank Ltd").click();
+    await list.getByRole("heading", { name: "HDFC Bank Ltd" }).waitFor();
+    await list.getByText("Transactions", { exact: false }).first().waitFor();
+    await screenshots(list, "imports", "statement-rows");
     expectNoProblems();
   });
 

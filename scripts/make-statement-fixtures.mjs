@@ -261,6 +261,119 @@ const casExpected = {
   },
 };
 
+// A second investor's registrars' statement as its printer lays it out in
+// columns: a scheme line whose name wraps under itself with the registrar
+// beside the wrapped part, switch descriptions wrapped in their column, and
+// a table that runs onto the next page under the running header and footer.
+const RAVI_CAS_PASSWORD = 'ravi@2024';
+const registrarsFooter = (page) => [[40, 'KFintech · CAMS · Consolidated Account Statement'], [480, `Page ${page} of 2`]];
+const wrappedCasPages = [
+  [
+    [[200, 'Consolidated Account Statement']],
+    [[200, '01-Apr-2024 To 30-Sep-2024']],
+    [[40, 'Email Id :'], [85, 'ravi.rao@example.in']],
+    '',
+    'RAVI RAO',
+    '7 Residency Road, Bengaluru 560025',
+    [[40, 'Folio No: 4455667 / 12'], [200, 'PAN: FGHIJ5678K'], [300, 'KYC: OK']],
+    [[40, 'Nominee 1: ASHA RAO']],
+    [[40, 'K101DG-Kotak Flexicap Fund - Direct Plan - Growth (Non-Demat) - ISIN: INF174K01LS2'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    txnRow('Date', 'Transaction', 'Amount (INR)', 'Units', 'Price (INR)', 'Unit Balance'),
+    txnRow('10-Apr-2024', 'Purchase', '10,000.00', '125.000', '80.0000', '125.000'),
+    txnRow('15-Jul-2024', 'Switch-Out - To Kotak Emerging Equity Fund - Direct', '(4,250.00)', '(50.000)', '85.0000', '75.000'),
+    [[T[1], 'Plan - Growth']],
+    [
+      [40, 'Closing Unit Balance: 75.000'],
+      [170, 'NAV on 30-Sep-2024: INR 88.0000'],
+      [300, 'Total Cost Value: 6,000.00'],
+      [410, 'Market Value on 30-Sep-2024: INR 6,600.00'],
+    ],
+    '',
+    [[40, 'K201EG-Kotak Emerging Equity Fund - Direct Plan -'], [300, 'ISIN: INF174K01KS4']],
+    [[40, 'Growth (Non-Demat)'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    txnRow('Date', 'Transaction', 'Amount (INR)', 'Units', 'Price (INR)', 'Unit Balance'),
+    txnRow('15-Jul-2024', 'Switch-In - From Kotak Flexicap Fund - Direct Plan -', '4,250.00', '40.000', '106.2500', '40.000'),
+    [[T[1], 'Growth']],
+    txnRow('05-Aug-2024', 'Purchase - Systematic Investment', '5,000.00', '45.000', '111.1111', '85.000'),
+    registrarsFooter(1),
+  ],
+  [
+    [[200, 'Consolidated Account Statement']],
+    [[200, '01-Apr-2024 To 30-Sep-2024']],
+    txnRow('05-Sep-2024', 'Purchase - Systematic Investment', '5,000.00', '42.500', '117.6471', '127.500'),
+    [
+      [40, 'Closing Unit Balance: 127.500'],
+      [170, 'NAV on 30-Sep-2024: INR 120.0000'],
+      [300, 'Total Cost Value: 14,250.00'],
+      [410, 'Market Value on 30-Sep-2024: INR 15,300.00'],
+    ],
+    registrarsFooter(2),
+  ],
+];
+const raviSip = (date, units, price, balance) => ({ date, description: 'Purchase - Systematic Investment', type: 'sip', amount: 5000, units, price, balance });
+const kotakFund = (name, isin, txns, closing) => ({
+  kind: 'mf',
+  name,
+  isin,
+  folio: '4455667/12',
+  registrar: 'KFINTECH',
+  nominees: ['ASHA RAO'],
+  txns,
+  openingUnits: 0,
+  ...closing,
+  navDate: '2024-09-30',
+});
+const wrappedCasExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'RAVI RAO', pan: 'FGHIJ5678K', email: 'ravi.rao@example.in' },
+    period: { from: '2024-04-01', to: '2024-09-30' },
+    schemes: [
+      kotakFund(
+        'Kotak Flexicap Fund - Direct Plan - Growth',
+        'INF174K01LS2',
+        [
+          { date: '2024-04-10', description: 'Purchase', type: 'buy', amount: 10000, units: 125, price: 80, balance: 125 },
+          {
+            date: '2024-07-15',
+            description: 'Switch-Out - To Kotak Emerging Equity Fund - Direct Plan - Growth',
+            type: 'switch_out',
+            amount: -4250,
+            units: -50,
+            price: 85,
+            balance: 75,
+            firstLine: 'Switch-Out - To Kotak Emerging Equity Fund - Direct',
+          },
+        ],
+        { closingUnits: 75, nav: 88, cost: 6000, value: 6600 },
+      ),
+      kotakFund(
+        'Kotak Emerging Equity Fund - Direct Plan - Growth',
+        'INF174K01KS4',
+        [
+          {
+            date: '2024-07-15',
+            description: 'Switch-In - From Kotak Flexicap Fund - Direct Plan - Growth',
+            type: 'switch_in',
+            amount: 4250,
+            units: 40,
+            price: 106.25,
+            balance: 40,
+            firstLine: 'Switch-In - From Kotak Flexicap Fund - Direct Plan -',
+          },
+          raviSip('2024-08-05', 45, 111.1111, 85),
+          raviSip('2024-09-05', 42.5, 117.6471, 127.5),
+        ],
+        { closingUnits: 127.5, nav: 120, cost: 14250, value: 15300 },
+      ),
+    ],
+    warnings: [],
+  },
+};
+
 // ---------------------------------- depositories' statements (locked by PAN)
 
 const PAN = 'ABCDE1234F';
@@ -362,13 +475,192 @@ const march = {
   total: '1,29,286.46',
 };
 
-// ------------------------------------------------------ pension statements
-
-function npsPdfPages({ tier, pran, value, contributed, withdrawn, gain, charges, count, xirr, schemes, contributions }) {
+// Three monthly statements of one investor from the other depository, each
+// over two pages under a running header and footer: a share that falls and
+// comes back, one that falls each month, one sold in the last month, an ETF
+// bought each month whose name holds a number and wraps, a government
+// security and a corporate debenture with coupons in their names, a fund
+// whose name wraps in its column. Imported in any order they must leave the
+// same units on each statement's date.
+const monthlyTitle = 'Central Depository Services (India) Limited - Consolidated Account Statement';
+const depositoryFooter = (page) => [
+  [[40, 'This is a computer generated statement and needs no signature.']],
+  [[40, 'CDSL · Consolidated Account Statement'], [480, `Page ${page} of 2`]],
+];
+const fundRow = (isin, name, folio, [units, nav, cost, value]) => [[40, isin], [110, name], [290, folio], [350, units], [400, nav], [460, cost], [530, value]];
+function monthlyPages({ from, to, reliance, hdfcBank, infosys, bees, gsec, ncd, flexi, total }) {
+  const period = [[180, `Statement for the period from ${from} to ${to}`]];
   return [
     [
-      [[200, 'NPS Transaction Statement']],
-      [[200, `Statement for Tier ${tier} Account`]],
+      [[180, monthlyTitle]],
+      period,
+      [[40, 'Email Id :'], [85, 'asha.rao@example.in']],
+      'ASHA RAO',
+      [[40, 'PAN : ABCDE1234F']],
+      'Equity Shares',
+      holding('ISIN', 'Security', 'Current Bal.', 'Market Price (₹)', 'Value (₹)'),
+      holding('INE002A01018', 'RELIANCE INDUSTRIES LTD', ...reliance),
+      holding('INE040A01034', 'HDFC BANK LTD', ...hdfcBank),
+      ...(infosys ? [holding('INE009A01021', 'INFOSYS LTD', ...infosys)] : []),
+      'Exchange Traded Funds',
+      holding('INF204KB14I2', 'NIPPON INDIA ETF NIFTY 50', ...bees),
+      [[D[1], 'BEES']],
+      ...depositoryFooter(1),
+    ],
+    [
+      [[180, monthlyTitle]],
+      period,
+      'Government Securities',
+      holding('ISIN', 'Security', 'Current Bal.', 'Market Price (₹)', 'Value (₹)'),
+      holding('IN0020230085', 'GOI 7.18% GS 2033', ...gsec),
+      'Corporate Bonds',
+      holding('INE296A07SE7', '8.10% BAJAJ FINANCE LTD NCD 2026', ...ncd),
+      'Mutual Fund Units held as on statement date (F)',
+      [[40, 'ISIN'], [110, 'Scheme'], [290, 'Folio'], [350, 'Units'], [400, 'NAV (₹)'], [460, 'Invested (₹)'], [530, 'Value (₹)']],
+      fundRow('INF179K01VK8', 'HDFC FLEXI CAP FUND - DIRECT PLAN -', '9876543210', flexi),
+      [[110, 'GROWTH']],
+      [[40, 'Total Portfolio Value'], [530, total]],
+      ...depositoryFooter(2),
+    ],
+  ];
+}
+const monthly = {
+  '2024-10': {
+    from: '01-Oct-2024',
+    to: '31-Oct-2024',
+    toIso: '2024-10-31',
+    reliance: ['20', '1,340.50', '26,810.00'],
+    hdfcBank: ['40.000', '1,735.00', '69,400.00'],
+    infosys: ['15.000', '1,780.00', '26,700.00'],
+    bees: ['100.000', '265.10', '26,510.00'],
+    gsec: ['50', '100.86', '5,043.00'],
+    ncd: ['10.000', '1,012.50', '10,125.00'],
+    flexi: ['12.345', '1,850.2500', '20,000.00', '22,841.34'],
+    total: '1,87,429.34',
+  },
+  '2024-11': {
+    from: '01-Nov-2024',
+    to: '30-Nov-2024',
+    toIso: '2024-11-30',
+    reliance: ['10', '1,290.00', '12,900.00'],
+    hdfcBank: ['30.000', '1,795.50', '53,865.00'],
+    infosys: ['15.000', '1,905.40', '28,581.00'],
+    bees: ['150.000', '262.40', '39,360.00'],
+    gsec: ['50', '101.20', '5,060.00'],
+    ncd: ['10.000', '1,013.10', '10,131.00'],
+    flexi: ['12.345', '1,880.1000', '20,000.00', '23,209.83'],
+    total: '1,73,106.83',
+  },
+  '2024-12': {
+    from: '01-Dec-2024',
+    to: '31-Dec-2024',
+    toIso: '2024-12-31',
+    reliance: ['20', '1,215.35', '24,307.00'],
+    hdfcBank: ['20.000', '1,779.60', '35,592.00'],
+    infosys: null,
+    bees: ['200.000', '258.90', '51,780.00'],
+    gsec: ['50', '101.05', '5,052.50'],
+    ncd: ['10.000', '1,014.00', '10,140.00'],
+    flexi: ['12.345', '1,905.0000', '20,000.00', '23,517.23'],
+    total: '1,50,388.73',
+  },
+};
+const snapshotHolding = (toIso) => (kind, name, isin, [units, nav, value], folio = null, cost = null) => ({
+  kind,
+  name,
+  isin,
+  folio,
+  registrar: null,
+  nominees: [],
+  txns: [],
+  openingUnits: 0,
+  closingUnits: n(units),
+  nav: n(nav),
+  navDate: toIso,
+  cost,
+  value: n(value),
+});
+function monthlyExpected(month) {
+  const { from, to, toIso, reliance, hdfcBank, infosys, bees, gsec, ncd, flexi } = month;
+  const held = snapshotHolding(toIso);
+  const fromIso = `${toIso.slice(0, 8)}01`;
+  void from;
+  void to;
+  return {
+    kind: 'cas',
+    statement: {
+      format: 'NSDL_CDSL',
+      investor: { name: 'ASHA RAO', pan: 'ABCDE1234F', email: 'asha.rao@example.in' },
+      period: { from: fromIso, to: toIso },
+      schemes: [
+        held('stock', 'RELIANCE INDUSTRIES LTD', 'INE002A01018', reliance),
+        held('stock', 'HDFC BANK LTD', 'INE040A01034', hdfcBank),
+        ...(infosys ? [held('stock', 'INFOSYS LTD', 'INE009A01021', infosys)] : []),
+        held('etf', 'NIPPON INDIA ETF NIFTY 50 BEES', 'INF204KB14I2', bees),
+        held('bond', 'GOI 7.18% GS 2033', 'IN0020230085', gsec),
+        held('bond', '8.10% BAJAJ FINANCE LTD NCD 2026', 'INE296A07SE7', ncd),
+        held('mf', 'HDFC FLEXI CAP FUND - DIRECT PLAN - GROWTH', 'INF179K01VK8', [flexi[0], flexi[1], flexi[3]], '9876543210', n(flexi[2])),
+      ],
+      warnings: [
+        'Depository statements are snapshots: holdings are imported at their statement value as cost, so XIRR starts from the statement date.',
+      ],
+    },
+  };
+}
+
+// A second member's statement for the same month holding the same share in
+// the same quantity: the row is the same row of either statement.
+const RAVI_PAN = 'FGHIJ5678K';
+const raviOctoberPages = [
+  [
+    [[180, 'NSDL Consolidated Account Statement']],
+    [[180, 'Statement for the period from 01-Oct-2024 to 31-Oct-2024']],
+    [[40, 'Email Id :'], [85, 'ravi.rao@example.in']],
+    'RAVI RAO',
+    [[40, `PAN : ${RAVI_PAN}`]],
+    'Equity Shares',
+    holding('ISIN', 'Security', 'Current Bal.', 'Market Price (₹)', 'Value (₹)'),
+    holding('INE002A01018', 'RELIANCE INDUSTRIES LTD', '20', '1,340.50', '26,810.00'),
+    holding('INE154A01025', 'ITC LTD', '100.000', '489.50', '48,950.00'),
+    [[40, 'Total Portfolio Value'], [530, '75,760.00']],
+  ],
+];
+const raviOctoberHeld = snapshotHolding('2024-10-31');
+const raviOctoberExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'NSDL_CDSL',
+    investor: { name: 'RAVI RAO', pan: RAVI_PAN, email: 'ravi.rao@example.in' },
+    period: { from: '2024-10-01', to: '2024-10-31' },
+    schemes: [
+      raviOctoberHeld('stock', 'RELIANCE INDUSTRIES LTD', 'INE002A01018', ['20', '1,340.50', '26,810.00']),
+      raviOctoberHeld('stock', 'ITC LTD', 'INE154A01025', ['100.000', '489.50', '48,950.00']),
+    ],
+    warnings: [
+      'Depository statements are snapshots: holdings are imported at their statement value as cost, so XIRR starts from the statement date.',
+    ],
+  },
+};
+
+// ------------------------------------------------------ pension statements
+
+// With `runningLines`, every page ends in Protean's footer with its page
+// number and the contributions after the first `pageBreakAfter` go on a
+// third page under the running header, as a long statement prints them.
+function npsPdfPages({ tier, pran, value, contributed, withdrawn, gain, charges, count, xirr, schemes, contributions, runningLines, pageBreakAfter }) {
+  const header = [[[200, 'NPS Transaction Statement']], [[200, `Statement for Tier ${tier} Account`]]];
+  const pageCount = runningLines ? 3 : 2;
+  const footer = (page) => (runningLines ? [[[40, 'Protean CRA · NPS Transaction Statement'], [480, `Page ${page} of ${pageCount}`]]] : []);
+  const tableHead = [
+    [[40, 'Date'], [100, 'Particulars'], [300, 'Uploaded By'], [380, 'Employee'], [440, 'Employer'], [500, 'Total']],
+    [[380, '(₹)'], [440, '(₹)'], [500, '(₹)']],
+  ];
+  const rows = contributions.flatMap(({ lines }) => lines);
+  const splitAt = runningLines ? contributions.slice(0, pageBreakAfter).flatMap(({ lines }) => lines).length : rows.length;
+  const notes = [[[40, 'Notes: the NAV shown is as on the last working day.']]];
+  const pages = [
+    [
+      ...header,
       [[40, 'PRAN'], [100, pran]],
       [[40, 'Subscriber Name'], [120, 'ASHA RAO'], [300, `Tier ${tier} Status`], [360, 'Active']],
       [[40, 'Scheme Choice - Active Choice']],
@@ -384,15 +676,18 @@ function npsPdfPages({ tier, pran, value, contributed, withdrawn, gain, charges,
         [[40, `SCHEME ${cls} - TIER ${tier}`]],
       ]),
       [[40, 'In case of any discrepancy please contact your nodal office.']],
+      ...footer(1),
     ],
     [
+      ...(runningLines ? header : []),
       [[40, 'Contribution/Redemption Details']],
-      [[40, 'Date'], [100, 'Particulars'], [300, 'Uploaded By'], [380, 'Employee'], [440, 'Employer'], [500, 'Total']],
-      [[380, '(₹)'], [440, '(₹)'], [500, '(₹)']],
-      ...contributions.flatMap(({ lines }) => lines),
-      [[40, 'Notes: the NAV shown is as on the last working day.']],
+      ...tableHead,
+      ...rows.slice(0, splitAt),
+      ...(runningLines ? footer(2) : notes),
     ],
   ];
+  if (runningLines) pages.push([...header, ...tableHead, ...rows.slice(splitAt), ...notes, ...footer(3)]);
+  return pages;
 }
 const contributionRow = (date, particulars, uploadedBy, employee, employer, total) => [
   [40, date],
@@ -643,7 +938,8 @@ const kotakExpected = {
 };
 
 // The bank's deposit summary PDF: the years of both dates wrap onto the
-// line below; the second deposit's year line is missing.
+// line below; the second deposit's year line is missing; the third one's
+// branch name wraps too, so its second half stands before the years.
 const summaryHead = [
   [[40, 'HDFC BANK']],
   [[40, 'Name : ASHA RAO']],
@@ -679,6 +975,8 @@ const summaryPages = [
     summaryDeposit('1', '50300123456789', 'MG ROAD BANGALORE', '1,00,000.00', '1,07,250.00', '15 Apr', '7.25', '15 Apr'),
     [[400, '2025'], [500, '2024']],
     summaryDeposit('2', '50300987654321', 'KORAMANGALA', '50,000.00', '53,500.00', '1 Jun', '7.00', '1 Jun'),
+    summaryDeposit('3', '50300555566667', 'KORAMANGALA', '2,00,000.00', '2,31,060.00', '20 Jun', '7.40', '20 Jun'),
+    [[140, '4TH BLOCK'], [400, '2025'], [500, '2023']],
     [[40, 'This is a computer generated statement.']],
   ],
 ];
@@ -691,6 +989,7 @@ const summaryExpected = {
   read: {
     rows: [
       { line: 2, account_no: '50300123456789', principal: 100000, rate: 7.25, start: '2024-04-15', maturity: '2025-04-15', maturity_value: 107250, holder: 'ASHA RAO' },
+      { line: 4, account_no: '50300555566667', principal: 200000, rate: 7.4, start: '2023-06-20', maturity: '2025-06-20', maturity_value: 231060, holder: 'ASHA RAO' },
     ],
     skipped: [{ line: 3, text: '50300987654321 · ASHA RAO · INR · 50,000.00 · 53,500.00 · 1 Jun · 7.00 · 1 Jun', why: 'no opening date' }],
     missing: [],
@@ -708,7 +1007,16 @@ writeJson('cas-nsdl-2024-02.pdf.json', { password: PAN, ...depositoryExpected(fe
 await drawPdf('cas-cdsl-2024-03.pdf', depositoryPages(march), { userPassword: PAN });
 writeJson('cas-cdsl-2024-03.pdf.json', { password: PAN, ...depositoryExpected(march, '2024-03-01', '2024-03-31') });
 
-await drawPdf('nps-tier1.pdf', npsPdfPages(tierOne));
+await drawPdf('cas-cams-kfin-ravi.pdf', wrappedCasPages, { userPassword: RAVI_CAS_PASSWORD });
+writeJson('cas-cams-kfin-ravi.pdf.json', { password: RAVI_CAS_PASSWORD, ...wrappedCasExpected });
+for (const [month, statement] of Object.entries(monthly)) {
+  await drawPdf(`cas-cdsl-${month}.pdf`, monthlyPages(statement), { userPassword: PAN });
+  writeJson(`cas-cdsl-${month}.pdf.json`, { password: PAN, ...monthlyExpected(statement) });
+}
+await drawPdf('cas-nsdl-2024-10-ravi.pdf', raviOctoberPages, { userPassword: RAVI_PAN });
+writeJson('cas-nsdl-2024-10-ravi.pdf.json', { password: RAVI_PAN, ...raviOctoberExpected });
+
+await drawPdf('nps-tier1.pdf', npsPdfPages({ ...tierOne, runningLines: true, pageBreakAfter: 2 }));
 writeJson('nps-tier1.pdf.json', { kind: 'nps', statement: tierOneExpected });
 await drawPdf('nps-tier2.pdf', npsPdfPages(tierTwo));
 writeJson('nps-tier2.pdf.json', { kind: 'nps', statement: tierTwoExpected });

@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kNotEncrypted},
         RefusedCase{"PlainDatabaseEvenWithNewerManifest",
                     [](auto& v, auto&) {
-                      return Entries{{"manifest.json", manifest_with_schema(10)},
+                      return Entries{{"manifest.json", manifest_with_schema(11)},
                                      {"corvane.json", v},
                                      {"corvane.db", kPlainSqlite}};
                     },
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kNotEncrypted},
         RefusedCase{"NewerSchema",
                     [](auto& v, auto& d) {
-                      return Entries{{"manifest.json", manifest_with_schema(10)}, {"corvane.json", v}, {"corvane.db", d}};
+                      return Entries{{"manifest.json", manifest_with_schema(11)}, {"corvane.json", v}, {"corvane.db", d}};
                     },
                     kNewer}),
     [](const auto& info) { return info.param.name; });
@@ -194,7 +194,7 @@ TEST_F(RestoreTest, HostileNamesNeverWriteOutsideStagingOrTheDataFolder) {
 }
 
 TEST_F(RestoreTest, ManifestSchemaEdges) {
-  for (int schema : {9, -1}) {
+  for (int schema : {9, 10, -1}) {
     target.test_app().clock.advance(std::chrono::seconds(1));  // a set-aside folder of its own
     auto restored = restore(archive({{"manifest.json", manifest_with_schema(schema)}, {"corvane.json", vault}, {"corvane.db", database}}));
     EXPECT_TRUE(restored.has_value()) << schema << ": " << restored.error();

@@ -108,7 +108,7 @@ const std::vector<std::string> kCountedTables = {
 TEST(Schema, NewLedgerHasExactlyTheTablesIndexesAndTriggers) {
   Ledger ledger;
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "9");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "10");
   EXPECT_EQ(ledger.rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
             (std::vector<std::string>{"assets", "backup_state", "documents", "folios", "fx_rates", "history",
                                       "imports", "income", "instruments", "members", "mf_schemes", "notes",
@@ -121,11 +121,16 @@ TEST(Schema, NewLedgerHasExactlyTheTablesIndexesAndTriggers) {
                                       "ix_property_entries_asset ON property_entries",
                                       "ix_sips_position ON sips", "ix_txn_instr ON transactions",
                                       "ux_instr_amfi ON instruments", "ux_instr_symbol ON instruments"}));
-  std::vector<std::string> triggers;
+  // The transactions table was built again by a later script, so its
+  // triggers come last; the order of triggers on different tables is of no
+  // consequence.
+  std::set<std::string> triggers;
   for (const std::string& table : kCountedTables) {
-    for (const char* event : {"insert", "update", "delete"}) triggers.push_back("backup_" + table + "_" + event);
+    for (const char* event : {"insert", "update", "delete"}) triggers.insert("backup_" + table + "_" + event);
   }
-  EXPECT_EQ(ledger.rows("SELECT name FROM sqlite_master WHERE type = 'trigger' ORDER BY rowid"), triggers);
+  const auto created = ledger.rows("SELECT name FROM sqlite_master WHERE type = 'trigger'");
+  EXPECT_EQ(created.size(), triggers.size());
+  EXPECT_EQ(std::set<std::string>(created.begin(), created.end()), triggers);
   EXPECT_EQ(ledger.rows("SELECT id, seq, backed_up_seq, changed_at FROM backup_state"),
             std::vector<std::string>{"1|1|0|NULL"});
 }
@@ -156,7 +161,7 @@ TEST(Schema, ColumnsIndexesAndForeignKeys) {
             "id INTEGER 0 - 1; instrument_id INTEGER 1 - 0; member_id INTEGER 1 - 0; folio TEXT 0 - 0; "
             "date TEXT 1 - 0; type TEXT 1 - 0; units REAL 1 0 0; price REAL 0 - 0; amount_minor INTEGER 1 0 0; "
             "note TEXT 0 - 0; source TEXT 1 'manual' 0; source_ref TEXT 0 - 0; created_at TEXT 1 " + now +
-                " 0; acquired TEXT 0 - 0; ");
+                " 0; acquired TEXT 0 - 0; statement_units REAL 0 - 0; ");
   EXPECT_EQ(columns("prices"), "instrument_id INTEGER 1 - 1; date TEXT 1 - 2; close REAL 1 - 0; "
                                "prev_close REAL 0 - 0; source TEXT 0 - 0; fetched_at TEXT 1 " + now + " 0; ");
   EXPECT_EQ(columns("fx_rates"), "currency TEXT 1 - 1; date TEXT 1 - 2; rate_to_inr REAL 1 - 0; source TEXT 0 - 0; ");
@@ -262,30 +267,86 @@ TEST(Schema, ConstraintsAndCascades) {
   EXPECT_EQ(ledger.scalar("SELECT coalesce(asset_id, 'NULL') FROM documents"), "NULL");
 }
 
+TEST(Schema, AReferenceIsUniquePerMember) {
+  Ledger ledger;
+  ASSERT_TRUE(ledger.open().has_value());
+  ledger.run(
+      "INSERT INTO members(id, name) VALUES(1, 'Asha'), (2, 'Ravi');"
+      "INSERT INTO instruments(id, kind, name) VALUES(1, 'stock', 'A');"
+      "INSERT INTO transactions(instrument_id, member_id, date, type, source_ref) VALUES(1, 1, '2024-01-01', 'buy', 'cas:x');"
+      "INSERT INTO transactions(instrument_id, member_id, date, type, source_ref) VALUES(1, 2, '2024-01-01', 'buy', 'cas:x');"
+      "INSERT INTO transactions(instrument_id, member_id, date, type) VALUES(1, 1, '2024-01-01', 'buy');"
+      "INSERT INTO transactions(instrument_id, member_id, date, type) VALUES(1, 1, '2024-01-01', 'buy');");
+  auto twice = ledger.try_run(
+      "INSERT INTO transactions(instrument_id, member_id, date, type, source_ref) VALUES(1, 1, '2024-02-01', 'buy', 'cas:x')");
+  ASSERT_FALSE(twice.has_value());
+  EXPECT_EQ(twice.error(), "UNIQUE constraint failed: transactions.member_id, transactions.source_ref");
+  EXPECT_EQ(ledger.rows("SELECT member_id, count(*) FROM transactions GROUP BY member_id ORDER BY member_id"),
+            (std::vector<std::string>{"1|3", "2|1"}));
+}
+
 // ---- migrating older files ---------------------------------------------------
 
 TEST(Migration, Version4RunsTheRestAndCurrentRunsNothing) {
   Ledger ledger;
   ledger.create_at_version(4, "INSERT INTO members(id, name) VALUES(1, 'Asha');");
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "9");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "10");
   EXPECT_EQ(ledger.scalar("SELECT name || ' ' || residency || ' ' || coalesce(tax_slab, 'NULL') FROM members"),
             "Asha resident NULL");
   EXPECT_EQ(ledger.scalar("SELECT count(*) FROM sips"), "0");
 
-  // At version 9 nothing runs: script 9 would fail on its existing table, and
-  // the counter keeps its value.
+  // At the current version nothing runs: script 9 would fail on its existing
+  // table, and the counter keeps its value.
   ledger.run("UPDATE backup_state SET seq = 42, backed_up_seq = 40");
   ledger.close();
   ASSERT_TRUE(ledger.open().has_value());
   EXPECT_EQ(ledger.scalar("SELECT seq || '/' || backed_up_seq FROM backup_state"), "42/40");
 }
 
-TEST(Migration, ALaterVersionOpensUnchanged) {
+// A ledger written before references were unique per member keeps every
+// row as it was, ids included, and from then on takes a second member's copy
+// of a reference but never a second copy for the same member.
+TEST(Migration, Script10MovesTheReferenceConstraintToMemberAndReference) {
   Ledger ledger;
-  ledger.create_at_version(0, "PRAGMA user_version = 10; CREATE TABLE later(x);");
+  ledger.create_at_version(
+      9,
+      "INSERT INTO members(id, name) VALUES(1, 'Asha'), (2, 'Ravi');"
+      "INSERT INTO instruments(id, kind, name) VALUES(1, 'stock', 'A');"
+      "INSERT INTO transactions(id, instrument_id, member_id, folio, date, type, units, price, amount_minor, note, "
+      "source, source_ref, created_at, acquired) VALUES"
+      " (7, 1, 1, 'F1', '2024-02-29', 'opening', 10, 250.5, 250500, 'Holding as per statement', 'cas', 'cas:abc',"
+      " '2024-03-01 10:00:00', NULL),"
+      " (9, 1, 1, NULL, '2024-03-05', 'demerger_in', 4, NULL, 0, NULL, 'demerger', NULL, '2024-03-06 10:00:00',"
+      " '2020-01-01');"
+      "UPDATE backup_state SET seq = 42, backed_up_seq = 42;");
   ASSERT_TRUE(ledger.open().has_value());
   EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "10");
+  EXPECT_EQ(ledger.rows("SELECT id, instrument_id, member_id, coalesce(folio, 'NULL'), date, type, units, "
+                        "coalesce(price, 'NULL'), amount_minor, coalesce(note, 'NULL'), source, "
+                        "coalesce(source_ref, 'NULL'), created_at, coalesce(acquired, 'NULL'), "
+                        "coalesce(statement_units, 'NULL') FROM transactions ORDER BY id"),
+            (std::vector<std::string>{
+                "7|1|1|F1|2024-02-29|opening|10.0|250.5|250500|Holding as per statement|cas|cas:abc|"
+                "2024-03-01 10:00:00|NULL|NULL",
+                "9|1|1|NULL|2024-03-05|demerger_in|4.0|NULL|0|NULL|demerger|NULL|2024-03-06 10:00:00|2020-01-01|NULL"}));
+  EXPECT_EQ(ledger.scalar("SELECT seq || '/' || backed_up_seq FROM backup_state"), "42/42");
+  EXPECT_EQ(ledger.scalar("SELECT count(*) FROM sqlite_master WHERE name = 'ix_txn_instr'"), "1");
+
+  for (const char* member : {"1", "2"}) {
+    ledger.run(std::string("INSERT OR IGNORE INTO transactions(instrument_id, member_id, date, type, source_ref) "
+                           "VALUES(1, ") + member + ", '2024-02-29', 'opening', 'cas:abc')");
+  }
+  EXPECT_EQ(ledger.rows("SELECT member_id FROM transactions WHERE source_ref = 'cas:abc' ORDER BY member_id"),
+            (std::vector<std::string>{"1", "2"}));
+  EXPECT_EQ(ledger.scalar("SELECT seq FROM backup_state"), "43");
+}
+
+TEST(Migration, ALaterVersionOpensUnchanged) {
+  Ledger ledger;
+  ledger.create_at_version(0, "PRAGMA user_version = 11; CREATE TABLE later(x);");
+  ASSERT_TRUE(ledger.open().has_value());
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
   EXPECT_EQ(ledger.rows("SELECT name FROM sqlite_master"), std::vector<std::string>{"later"});
 }
 

@@ -1,7 +1,7 @@
 import { parseJsonObject } from "../data";
-import { formatDate } from "../format";
 import { Card } from "../ui";
 import type { ImportRow } from "./importFile";
+import { importedOn } from "./importTexts";
 
 const insertedOf = (stats: string | null) => {
   const inserted = parseJsonObject(stats).inserted;
@@ -24,7 +24,7 @@ export function RecentImports({ rows }: { rows: readonly ImportRow[] }) {
         <tbody>
           {rows.map((row) => (
             <tr key={row.id} className="border-b border-line last:border-0">
-              <td className="num px-4 py-2 whitespace-nowrap">{formatDate(row.imported_at.slice(0, 10))}</td>
+              <td className="num px-4 py-2 whitespace-nowrap">{importedOn(row.imported_at)}</td>
               <td className="max-w-[22rem] truncate px-4 py-2 font-mono text-[12px]">{row.file_name}</td>
               <td className="px-4 py-2 text-ink-2">{row.investor ?? "—"}</td>
               <td className="num px-4 py-2 text-right">{insertedOf(row.stats)}</td>

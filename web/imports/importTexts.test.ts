@@ -5,6 +5,7 @@ import {
   fdImportButton,
   fdResultLine,
   hintOrder,
+  importedOn,
   instalmentsConfirmedLine,
   leftOutHeading,
   leftOutLine,
@@ -71,6 +72,23 @@ test("counted words", () => {
   ]);
   expect([contributionsCountText(1), contributionsCountText(4)]).toEqual(["1 contribution in this period", "4 contributions in this period"]);
   expect([fdImportButton(1), fdImportButton(0), leftOutHeading(1), leftOutHeading(3)]).toEqual(["Import 1 deposit", "Import 0 deposits", "1 row left out", "3 rows left out"]);
-  expect(leftOutLine({ line: 8, text: "x".repeat(130), why: "no amount" })).toBe(`Row 9, no amount: ${"x".repeat(120)}`);
+  expect(leftOutLine({ line: 8, text: "x".repeat(130), why: "no amount" })).toBe(`Row 9, no amount:${"x".repeat(120)}`);
   expect(missingColumnsLine(["Opened on", "Matures on"])).toBe("Pick the column for opened on, matures on to read the deposits.");
+});
+
+// The database stamps imports in UTC; the list shows the day on this
+// computer's calendar, so an import made just after midnight in India is not
+// listed under the day before.
+const importDays: Record<string, [string, string][]> = {
+  "Asia/Kolkata": [
+    ["2024-03-14 19:00:00", "15 Mar 2024"],
+    ["2024-03-14 18:29:59", "14 Mar 2024"],
+  ],
+  "America/New_York": [
+    ["2024-03-14 19:00:00", "14 Mar 2024"],
+    ["2024-03-15 03:00:00", "14 Mar 2024"],
+  ],
+};
+test.each([...(importDays[process.env.TZ ?? ""] ?? []), ["not a time", "—"]])("importedOn(%s) in the computer's zone", (stamp, day) => {
+  expect(importedOn(stamp)).toBe(day);
 });

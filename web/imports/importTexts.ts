@@ -1,4 +1,5 @@
 // The words of the import page that depend on what was read or done.
+import { DASH, formatDate, parseTimeText, toIsoDate } from "../format";
 import type { CasImportSummary } from "./cas";
 import type { FdImportCounts } from "./fd";
 
@@ -60,8 +61,14 @@ export const fdImportButton = (selected: number) => `Import ${selected} ${select
 
 export const leftOutHeading = (count: number) => `${plural(count, "row")} left out`;
 
-/** "Row 5, no amount: 5 · 4013…"; the row counts from 1 and its text stops at 120 characters. */
-export const leftOutLine = (row: { line: number; text: string; why: string }) => `Row ${row.line + 1}, ${row.why}: ${row.text.slice(0, 120)}`;
+/** "Row 5, no amount:5 · 4013…"; the row counts from 1 and its text stops at 120 characters. */
+export const leftOutLine = (row: { line: number; text: string; why: string }) => `Row ${row.line + 1}, ${row.why}:${row.text.slice(0, 120)}`;
 
 /** "Pick the column for opened on, matures on to read the deposits." */
 export const missingColumnsLine = (labels: string[]) => `Pick the column for ${labels.map((label) => label.toLowerCase()).join(", ")} to read the deposits.`;
+
+/** The day an import was made, on this computer's calendar: `imported_at` is the database's UTC time. */
+export function importedOn(importedAt: string): string {
+  const millis = parseTimeText(importedAt);
+  return millis === null ? DASH : formatDate(toIsoDate(new Date(millis)));
+}

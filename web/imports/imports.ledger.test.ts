@@ -36,6 +36,8 @@ async function family(): Promise<Member[]> {
   return dbQuery<Member>("SELECT * FROM members ORDER BY id");
 }
 
+const read_ = (name: string, members: Member[]) => read(name, "cas", members);
+
 async function read<K extends ImportRead["kind"]>(name: string, kind: K, members: Member[]) {
   const got = await readImportFile(fixtureFile(name), passwordOf(name), members);
   expect(got.kind).toBe(kind);
@@ -155,6 +157,32 @@ describe("consolidated account statements", () => {
   });
 
   test.each([
+    { label: "a snapshot, then the registrars' full history", first: "depository" },
+    { label: "the registrars' full history, then a snapshot", first: "registrars" },
+  ])("$label: the units the snapshot already holds are not added again", async ({ first }) => {
+    const [, asha] = await family();
+    const snapshot = scheme({ closingUnits: 300, cost: 24_000, navDate: "2024-03-31" });
+    const buy = (date: string, units: number) => ({ date, description: "Purchase", type: "buy" as const, amount: units * 80, units, price: 80, balance: null });
+    const history = scheme({ txns: [buy("2023-06-05", 100), buy("2023-11-06", 200)], closingUnits: 300, navDate: "2024-03-31" });
+    const imports = {
+      depository: () => importCas(statement([snapshot], "2024-03-01", "2024-03-31"), asha.id, [snapshot], "nsdl.pdf"),
+      registrars: () => importCas(statement([history], "2023-04-01", "2024-03-31", "CAMS_KFIN"), asha.id, [history], "cams.pdf"),
+    };
+    await imports[first === "depository" ? "depository" : "registrars"]();
+    await imports[first === "depository" ? "registrars" : "depository"]();
+    expect(await unitsByIsin()).toEqual([{ isin: snapshot.isin, units: 300 }]);
+  });
+
+  test("a share held in two demat accounts is held in both", async () => {
+    const [, asha] = await family();
+    const first = scheme({ kind: "stock", name: "ITC LTD", isin: "INE154A01025", folio: null, closingUnits: 10, value: 4_895 });
+    const second = { ...first, closingUnits: 5, value: 2_447.5 };
+    const summary = await importCas(statement([first, second]), asha.id, [first, second], "nsdl.pdf");
+    expect(await unitsByIsin()).toEqual([{ isin: "INE154A01025", units: 15 }]);
+    expect(summary).toMatchObject({ schemes: 2, inserted: 1 });
+  });
+
+  test.each([
     { name: "already held", opening: 10, units: 12 },
     { name: "two more held before", opening: 12, units: 14 },
   ])("a registrars' statement after a depository one: $name", async ({ opening, units }) => {
@@ -165,6 +193,169 @@ describe("consolidated account statements", () => {
     const registrars = scheme({ txns: [buy], openingUnits: opening, closingUnits: opening + 2, navDate: "2024-03-31", nav: 90 });
     await importCas(statement([registrars], "2024-03-01", "2024-03-31", "CAMS_KFIN"), asha.id, [registrars], "cams.pdf");
     expect(await unitsByIsin()).toEqual([{ isin: snapshot.isin, units }]);
+  });
+});
+
+const months = ["cas-cdsl-2024-10.pdf", "cas-cdsl-2024-11.pdf", "cas-cdsl-2024-12.pdf"];
+const orders = [
+  [0, 1, 2],
+  [0, 2, 1],
+  [1, 0, 2],
+  [1, 2, 0],
+  [2, 0, 1],
+  [2, 1, 0],
+];
+
+/** Units per ISIN on each date, as the ledger adds them up. */
+async function unitsOn(dates: string[]): Promise<Record<string, Record<string, number>>> {
+  const out: Record<string, Record<string, number>> = {};
+  for (const date of dates) {
+    const rows = await dbQuery<{ isin: string; units: number }>(
+      "SELECT i.isin, round(sum(t.units), 6) AS units FROM transactions t JOIN instruments i ON i.id = t.instrument_id WHERE t.date <= ? GROUP BY i.isin",
+      [date],
+    );
+    out[date] = Object.fromEntries(rows.map((row) => [row.isin, row.units]));
+  }
+  return out;
+}
+
+/** Each statement's figures, and 0 for a security an earlier statement listed and this one does not. */
+function statedUnits(statements: CasStatement[]): Record<string, Record<string, number>> {
+  const out: Record<string, Record<string, number>> = {};
+  const seen = new Set<string>();
+  for (const statement of statements) {
+    const date = statement.period.to!;
+    out[date] = Object.fromEntries([...seen].map((isin) => [isin, 0]));
+    for (const scheme of statement.schemes) {
+      out[date][scheme.isin] = scheme.closingUnits;
+      seen.add(scheme.isin);
+    }
+  }
+  return out;
+}
+
+describe("monthly depository statements", () => {
+  test.each(orders)("in the order %i, %i, %i each date holds that statement's units", async (...order) => {
+    const members = await family();
+    const read = await Promise.all(months.map((name) => read_(name, members)));
+    for (const i of order) await importCas(read[i].statement, read[i].memberId!, read[i].statement.schemes, months[i]);
+    const statements = read.map((entry) => entry.statement);
+    expect(await unitsOn(statements.map((statement) => statement.period.to!))).toEqual(statedUnits(statements));
+  });
+
+  test("each statement's changes are rows of the holding: added at the statement's value, taken away at its price", async () => {
+    const members = await family();
+    for (const name of months) {
+      const { statement, memberId } = await read_(name, members);
+      await importCas(statement, memberId!, statement.schemes, name);
+    }
+    const rowsOf = (isin: string) =>
+      dbQuery(
+        "SELECT t.date, t.type, t.units, t.price, t.amount_minor, t.note, t.statement_units FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
+          "WHERE i.isin = ? ORDER BY t.date",
+        [isin],
+      );
+    const note = "Holding as per statement";
+    expect(await rowsOf("INE040A01034")).toEqual([
+      { date: "2024-10-31", type: "opening", units: 40, price: 1735, amount_minor: 6_940_000, note, statement_units: 40 },
+      { date: "2024-11-30", type: "sell", units: -10, price: 1795.5, amount_minor: -1_795_500, note, statement_units: 30 },
+      { date: "2024-12-31", type: "sell", units: -10, price: 1779.6, amount_minor: -1_779_600, note, statement_units: 20 },
+    ]);
+    // Sold after November: the last price the ledger has for it is November's.
+    expect(await rowsOf("INE009A01021")).toEqual([
+      { date: "2024-10-31", type: "opening", units: 15, price: 1780, amount_minor: 2_670_000, note, statement_units: 15 },
+      { date: "2024-11-30", type: "opening", units: 0, price: 1905.4, amount_minor: 0, note, statement_units: 15 },
+      { date: "2024-12-31", type: "sell", units: -15, price: 1905.4, amount_minor: -2_858_100, note, statement_units: 0 },
+    ]);
+    const bond = await dbFirst<{ kind: string; category: string | null; name: string }>("SELECT kind, category, name FROM instruments WHERE isin = 'IN0020230085'");
+    expect(bond).toEqual({ kind: "stock", category: "tax:debt", name: "GOI 7.18% GS 2033" });
+  });
+
+  test("a statement imported again adds nothing and changes no row", async () => {
+    const members = await family();
+    const read = await Promise.all(months.map((name) => read_(name, members)));
+    for (const i of [2, 0, 1]) await importCas(read[i].statement, read[i].memberId!, read[i].statement.schemes, months[i]);
+    const before = await dbQuery("SELECT * FROM transactions ORDER BY id");
+    const again = await importCas(read[0].statement, read[0].memberId!, read[0].statement.schemes, months[0]);
+    expect(again).toMatchObject({ inserted: 0, skipped: read[0].statement.schemes.length });
+    expect(await dbQuery("SELECT * FROM transactions ORDER BY id")).toEqual(before);
+  });
+
+  test("a holding left unselected is left as the ledger has it, now and when another month comes", async () => {
+    const members = await family();
+    const [october, november, december] = await Promise.all(months.map((name) => read_(name, members)));
+    await importCas(october.statement, october.memberId!, october.statement.schemes, months[0]);
+    const withoutHdfc = december.statement.schemes.filter((scheme) => scheme.isin !== "INE040A01034");
+    await importCas(december.statement, december.memberId!, withoutHdfc, months[2]);
+    await importCas(november.statement, november.memberId!, november.statement.schemes, months[1]);
+    const units = await unitsOn(["2024-10-31", "2024-11-30", "2024-12-31"]);
+    expect([units["2024-10-31"]["INE040A01034"], units["2024-11-30"]["INE040A01034"], units["2024-12-31"]["INE040A01034"]]).toEqual([40, 30, 30]);
+  });
+});
+
+describe("members and old ledgers", () => {
+  test.each([
+    { label: "their own statements, alike in that share", second: "cas-nsdl-2024-10-ravi.pdf", added: 2 },
+    { label: "one statement imported into each", second: "cas-cdsl-2024-10.pdf", added: 7 },
+  ])("two members holding the same share in the same quantity on the same day each keep theirs: $label", async ({ second, added }) => {
+    const [ravi, asha] = await family();
+    const first = await read_("cas-cdsl-2024-10.pdf", [ravi, asha]);
+    await importCas(first.statement, asha.id, first.statement.schemes, "first.pdf");
+    const other = await read_(second, [ravi, asha]);
+    expect(await importCas(other.statement, ravi.id, other.statement.schemes, "second.pdf")).toMatchObject({ inserted: added, skipped: 0 });
+    expect(
+      await dbQuery("SELECT t.member_id AS member, t.units FROM transactions t JOIN instruments i ON i.id = t.instrument_id WHERE i.isin = 'INE002A01018' ORDER BY t.member_id"),
+    ).toEqual([
+      { member: ravi.id, units: 20 },
+      { member: asha.id, units: 20 },
+    ]);
+    expect(await importCas(other.statement, ravi.id, other.statement.schemes, "second.pdf")).toMatchObject({ inserted: 0, skipped: added });
+  });
+
+  /** Rows as an importer that kept no figures wrote them, under the references it gave. */
+  async function writeAsBefore(statement: CasStatement, memberId: number, descriptions: "first line" | "whole") {
+    for (const scheme of statement.schemes) {
+      const instrumentId = (
+        await dbExecute("INSERT INTO instruments(kind, name, isin, currency) VALUES ('mf', ?, ?, 'INR')", [scheme.name, scheme.isin])
+      ).last_insert_id;
+      const rows = casRowsWithOpening(scheme, statement.period.from).map((row) =>
+        descriptions === "first line" && row.firstLine ? { ...row, description: row.firstLine } : row,
+      );
+      const indices = casDuplicateIndices(rows);
+      await dbBatch(
+        rows.map((row, i) => ({
+          sql: "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source, source_ref) VALUES (?,?,?,?,?,?,?,?,?, 'cas', ?)",
+          params: [instrumentId, memberId, scheme.folio, row.date, row.type, row.units, row.price, Math.round(row.amount * 100), row.description, casSourceRef(scheme, row, indices[i])],
+        })),
+      );
+    }
+  }
+
+  test.each([
+    { name: "cas-cams-kfin.pdf", descriptions: "whole" as const },
+    { name: "cas-cams-kfin-ravi.pdf", descriptions: "first line" as const },
+  ])("a ledger holding $name as imported before re-imports it to nothing", async ({ name, descriptions }) => {
+    const members = await family();
+    const { statement, memberId } = await read_(name, members);
+    await writeAsBefore(statement, memberId!, descriptions);
+    const before = await unitsByIsin();
+    const again = await importCas(statement, memberId!, statement.schemes, name);
+    expect(again.inserted).toBe(0);
+    expect(await unitsByIsin()).toEqual(before);
+    // A description stored cut is made whole.
+    expect(await dbQuery("SELECT note FROM transactions WHERE type LIKE 'switch_%' ORDER BY note")).toEqual(
+      statement.schemes.flatMap((scheme) => scheme.txns.filter((txn) => txn.type.startsWith("switch_")).map((txn) => ({ note: txn.description }))).sort((a, b) => (a.note < b.note ? -1 : 1)),
+    );
+  });
+
+  test("the registrar a wrapped scheme line puts below it is stored", async () => {
+    const members = await family();
+    const { statement, memberId } = await read_("cas-cams-kfin-ravi.pdf", members);
+    await importCas(statement, memberId!, statement.schemes, "ravi.pdf");
+    expect(await dbQuery("SELECT isin, registrar FROM folios ORDER BY isin")).toEqual([
+      { isin: "INF174K01KS4", registrar: "KFINTECH" },
+      { isin: "INF174K01LS2", registrar: "KFINTECH" },
+    ]);
   });
 });
 

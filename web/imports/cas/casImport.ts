@@ -1,14 +1,20 @@
 // Writing a consolidated account statement into the ledger. Every row goes
 // in under a reference that survives a re-import, so importing the same or
-// an overlapping statement again adds nothing twice.
+// an overlapping statement again adds nothing twice; what the statement
+// says was held settles each holding's stated rows, so statements imported
+// in any order leave every holding at each statement's figure on its date.
 import { syncAmfi } from "../../market";
-import { dbBatch, dbExecute, dbFirst, type Stmt } from "../../data";
-import { addDays, rupeesToPaise, today } from "../../format";
-import { casDuplicateIndices, casRowsWithOpening, casSourceRef, type CasScheme, type CasStatement, type CasTransaction } from "../reading";
+import { dbBatch, dbExecute, dbFirst, dbQuery, type SqlValue, type Stmt } from "../../data";
+import { rupeesToPaise, today } from "../../format";
+import { type CasScheme, type CasStatement, HOLDING_DESCRIPTION } from "../reading";
+import { groupRows, type StatementTransaction } from "./casGroupRows";
 import { instrumentForCasScheme } from "./casInstrument";
-import { isSnapshotRow, openingAgainstLedger, UNIT_TOLERANCE } from "./casOpening";
 import { matchCasSips } from "./casSips";
 import { type CasImportSummary, emptyCasSummary } from "./casSummary";
+import { holdingRows, insertedBy, resettleHolding } from "./settleHolding";
+import { type HoldingRow, settleStatedHoldings, UNIT_TOLERANCE } from "./statedHoldings";
+import { statedRowWrites, type Write } from "./statedRowStatements";
+import { type CoveredStatement, datesFor, type StatementCoverage, statementCoverage } from "./statementCoverage";
 
 const INSERT_ROW =
   "INSERT OR IGNORE INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source, source_ref)\n" +
@@ -16,73 +22,132 @@ const INSERT_ROW =
 const INSERT_PRICE =
   "INSERT INTO prices(instrument_id, date, close, source, fetched_at) VALUES (?,?,?, 'CAS', datetime('now'))\n" +
   "ON CONFLICT(instrument_id, date) DO NOTHING";
+// A registrar read again (one the statement wrapped onto the line below
+// used to be missed) replaces none; one not read leaves the known one.
 const UPSERT_FOLIO =
   "INSERT INTO folios(folio, isin, member_id, nominees, registrar) VALUES (?,?,?,?,?)\n" +
-  "ON CONFLICT(folio, isin) DO UPDATE SET nominees = excluded.nominees, member_id = excluded.member_id";
+  "ON CONFLICT(folio, isin) DO UPDATE SET nominees = excluded.nominees, member_id = excluded.member_id, " +
+  "registrar = coalesce(excluded.registrar, folios.registrar)";
+// A row stored before its wrapped description was read keeps its reference
+// and gets the whole description.
+const MEND_DESCRIPTION = "UPDATE transactions SET note = ?, type = ? WHERE member_id = ? AND source_ref = ? AND (note IS NOT ? OR type IS NOT ?)";
+const BATCH_OF_REFS = 500;
 
-const unitsHeld = async (instrumentId: number, memberId: number, through: string) =>
-  (await dbFirst<{ u: number | null }>("SELECT SUM(units) AS u FROM transactions WHERE instrument_id = ? AND member_id = ? AND date <= ?", [
-    instrumentId,
-    memberId,
-    through,
-  ]))?.u ?? 0;
-
-/**
- * The scheme's rows as they go in: the opening row left out, or cut to the
- * units still missing, where the ledger already holds them (from a demerger,
- * or from an earlier statement).
- */
-async function rowsToWrite(scheme: CasScheme, start: string | null, instrumentId: number, memberId: number): Promise<CasTransaction[]> {
-  const rows = casRowsWithOpening(scheme, start);
-  const opening = rows.length > scheme.txns.length ? rows[0] : null;
-  if (!opening) return rows;
-  const held = await dbFirst<{ u: number | null; d: number | null }>(
-    "SELECT SUM(units) AS u, SUM(CASE WHEN type = 'demerger_in' THEN units ELSE 0 END) AS d FROM transactions WHERE instrument_id = ? AND member_id = ?",
-    [instrumentId, memberId],
-  );
-  const rest = rows.slice(1);
-  if ((held?.d ?? 0) > 0 && opening.units <= (held?.u ?? 0) + UNIT_TOLERANCE) return rest;
-  const through = isSnapshotRow(opening) ? opening.date : addDays(opening.date, -1);
-  const kept = openingAgainstLedger(opening, await unitsHeld(instrumentId, memberId, through));
-  return kept ? [kept, ...rest] : rest;
+/** The references of the member's rows among `refs`. */
+async function storedRefs(memberId: number, refs: string[]): Promise<Set<string>> {
+  const stored = new Set<string>();
+  for (let at = 0; at < refs.length; at += BATCH_OF_REFS) {
+    const chunk = refs.slice(at, at + BATCH_OF_REFS);
+    const rows = await dbQuery<{ source_ref: string }>(
+      `SELECT source_ref FROM transactions WHERE member_id = ? AND source_ref IN (${chunk.map(() => "?").join(",")})`,
+      [memberId, ...chunk],
+    );
+    for (const row of rows) stored.add(row.source_ref);
+  }
+  return stored;
 }
 
-function schemeStatements(scheme: CasScheme, rows: CasTransaction[], instrumentId: number, memberId: number): { statements: Stmt[]; inserts: number } {
-  const indices = casDuplicateIndices(rows);
-  const refs = rows.map((row, i) => casSourceRef(scheme, row, indices[i]));
-  const statements: Stmt[] = rows.map((row, i) => ({
-    sql: INSERT_ROW,
-    params: [
-      instrumentId,
-      memberId,
-      scheme.folio,
-      row.date,
-      row.type,
-      row.units,
-      row.price,
-      row.type === "bonus" ? 0 : rupeesToPaise(row.amount),
-      row.description,
-      refs[i],
-    ],
-  }));
-  rows.forEach((row, i) => {
-    // A copy stored before bonuses were written without their amount is mended.
-    if (row.type === "bonus" && row.amount !== 0) {
-      statements.push({ sql: "UPDATE transactions SET amount_minor = 0 WHERE source_ref = ? AND type = 'bonus' AND source = 'cas'", params: [refs[i]] });
-    }
-  });
+function transactionWrite({ scheme, row, ref }: StatementTransaction, instrumentId: number, memberId: number): Write {
+  const amount = row.type === "bonus" ? 0 : rupeesToPaise(row.amount);
+  const params: SqlValue[] = [instrumentId, memberId, scheme.folio, row.date, row.type, row.units, row.price, amount, row.description, ref];
+  return { stmt: { sql: INSERT_ROW, params }, inserts: true };
+}
+
+function schemeFacts(scheme: CasScheme, instrumentId: number, memberId: number): Stmt[] {
+  const statements: Stmt[] = [];
   if (scheme.nav != null && scheme.navDate) statements.push({ sql: INSERT_PRICE, params: [instrumentId, scheme.navDate, scheme.nav] });
   if (scheme.folio && scheme.isin) {
     statements.push({ sql: UPSERT_FOLIO, params: [scheme.folio, scheme.isin, memberId, JSON.stringify(scheme.nominees), scheme.registrar] });
   }
-  return { statements, inserts: rows.length };
+  return statements;
+}
+
+// The ledger already holds units of this holding received in a demerger:
+// a statement's figure that they cover is not written again.
+function coveredByDemerger(rows: readonly HoldingRow[], units: number): boolean {
+  const demerged = rows.reduce((sum, row) => sum + (row.type === "demerger_in" ? row.units : 0), 0);
+  const held = rows.reduce((sum, row) => sum + row.units, 0);
+  return demerged > 0 && units <= held + UNIT_TOLERANCE;
+}
+
+type GroupResult = { rows: number; inserted: number };
+
+/**
+ * Writes one security's schemes in one batch: a failing batch rolls back
+ * alone. Then settles the holding again, since the statement's purchases may
+ * have replaced expected SIP instalments.
+ */
+async function importGroup(
+  schemes: CasScheme[],
+  statement: CasStatement,
+  memberId: number,
+  coverage: StatementCoverage,
+  summary: CasImportSummary,
+): Promise<GroupResult> {
+  const [lead] = schemes;
+  const instrumentId = await instrumentForCasScheme(lead);
+  const holding = { instrumentId, memberId, isin: lead.isin };
+  const { transactions, figure: read } = groupRows(schemes, statement.period.from);
+  const rows = await holdingRows(instrumentId, memberId);
+  const figure = read && !coveredByDemerger(rows, read.units) ? read : null;
+
+  const stored = await storedRefs(memberId, transactions.flatMap((txn) => (txn.legacyRef ? [txn.ref, txn.legacyRef] : [txn.ref])));
+  const writes: Write[] = [];
+  const added: { date: string; units: number }[] = [];
+  for (const txn of transactions) {
+    if (txn.legacyRef && stored.has(txn.legacyRef) && !stored.has(txn.ref)) {
+      const { description, type } = txn.row;
+      writes.push({ stmt: { sql: MEND_DESCRIPTION, params: [description, type, memberId, txn.legacyRef, description, type] }, inserts: false });
+      continue;
+    }
+    writes.push(transactionWrite(txn, instrumentId, memberId));
+    if (!stored.has(txn.ref)) added.push({ date: txn.row.date, units: txn.row.units });
+    // A copy stored before bonuses were written without their amount is mended.
+    if (txn.row.type === "bonus" && txn.row.amount !== 0) {
+      writes.push({
+        stmt: { sql: "UPDATE transactions SET amount_minor = 0 WHERE source_ref = ? AND type = 'bonus' AND source = 'cas'", params: [txn.ref] },
+        inserts: false,
+      });
+    }
+  }
+  const settled = settleStatedHoldings({ rows, added, stated: figure ? [figure] : [], statementDates: datesFor(coverage, lead.isin) });
+  writes.push(...(await statedRowWrites(holding, settled, figure)));
+  for (const scheme of schemes) writes.push(...schemeFacts(scheme, instrumentId, memberId).map((stmt) => ({ stmt, inserts: false })));
+  let inserted = insertedBy(writes, await dbBatch(writes.map((write) => write.stmt)));
+
+  const instrument = await dbFirst<{ symbol: string | null; amfi_code: string | null }>("SELECT symbol, kind, amfi_code FROM instruments WHERE id=?", [
+    instrumentId,
+  ]);
+  if (!instrument?.symbol && !instrument?.amfi_code) summary.unpriced.push(lead.name);
+  await matchCasSips(instrumentId, memberId, lead, statement.period, summary);
+  inserted += await resettleHolding(holding, datesFor(coverage, lead.isin));
+  return { rows: transactions.length + (read ? 1 : 0), inserted };
+}
+
+/** The chosen schemes by security, in statement order. */
+function bySecurity(schemes: readonly CasScheme[]): CasScheme[][] {
+  const groups = new Map<string, CasScheme[]>();
+  for (const scheme of schemes) groups.set(scheme.isin, [...(groups.get(scheme.isin) ?? []), scheme]);
+  return [...groups.values()];
+}
+
+/** The member's holdings that earlier depository statements listed and this one does not. */
+async function unlisted(memberId: number, statement: CasStatement): Promise<{ instrumentId: number; isin: string }[]> {
+  const listed = new Set(statement.schemes.map((scheme) => scheme.isin));
+  const held = await dbQuery<{ instrumentId: number; isin: string | null }>(
+    "SELECT DISTINCT t.instrument_id AS instrumentId, i.isin FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
+      "WHERE t.member_id = ? AND t.source = 'cas' AND t.note = ?",
+    [memberId, HOLDING_DESCRIPTION],
+  );
+  return held.flatMap(({ instrumentId, isin }) => (isin && !listed.has(isin) ? [{ instrumentId, isin }] : []));
 }
 
 /**
- * Imports the chosen schemes for the member, each in a batch of its own: a
- * failing scheme rolls back alone and ends the import with its error, with
- * no `imports` row; the schemes before it stay, and a second import adds
- * only what is missing.
+ * Imports the chosen schemes for the member, each security in a batch of
+ * its own: a failing one rolls back alone and ends the import with its
+ * error, with no `imports` row; those before it stay, and a second import
+ * adds only what is missing. A depository statement then settles the
+ * member's holdings it no longer lists.
  */
 export async function importCas(statement: CasStatement, memberId: number, schemes: readonly CasScheme[], fileName: string): Promise<CasImportSummary> {
   try {
@@ -90,25 +155,27 @@ export async function importCas(statement: CasStatement, memberId: number, schem
   } catch {
     // An old scheme list still links most funds; the rest link by name later.
   }
+  const depository = statement.format === "NSDL_CDSL";
+  const chosen = new Set(schemes.map((scheme) => scheme.isin));
+  const leftOut = [...new Set(statement.schemes.map((scheme) => scheme.isin).filter((isin) => !chosen.has(isin)))];
+  const current: CoveredStatement | null = depository && statement.period.to ? { date: statement.period.to, leftOut } : null;
+  const coverage = await statementCoverage(memberId, current);
+
   const summary = emptyCasSummary();
-  for (const scheme of schemes) {
-    const instrumentId = await instrumentForCasScheme(scheme);
-    const rows = await rowsToWrite(scheme, statement.period.from, instrumentId, memberId);
-    const { statements, inserts } = schemeStatements(scheme, rows, instrumentId, memberId);
-    const results = await dbBatch(statements);
-    const inserted = results.slice(0, inserts).reduce((sum, result) => sum + result.changes, 0);
+  for (const group of bySecurity(schemes)) {
+    const { rows, inserted } = await importGroup(group, statement, memberId, coverage, summary);
     summary.inserted += inserted;
     // Rows left out because the ledger holds them count as already there.
-    summary.skipped += casRowsWithOpening(scheme, statement.period.from).length - inserted;
-    summary.schemes += 1;
-
-    const instrument = await dbFirst<{ symbol: string | null; amfi_code: string | null }>("SELECT symbol, kind, amfi_code FROM instruments WHERE id=?", [
-      instrumentId,
-    ]);
-    if (!instrument?.symbol && !instrument?.amfi_code) summary.unpriced.push(scheme.name);
-    await matchCasSips(instrumentId, memberId, scheme, statement.period, summary);
+    summary.skipped += Math.max(0, rows - inserted);
+    summary.schemes += group.length;
   }
-  const stored: CasImportSummary = { ...summary, period: statement.period, on: today() };
+  if (current) {
+    for (const { instrumentId, isin } of await unlisted(memberId, statement)) {
+      summary.inserted += await resettleHolding({ instrumentId, memberId, isin }, datesFor(coverage, isin));
+    }
+  }
+
+  const stored: CasImportSummary = { ...summary, period: statement.period, on: today(), ...(depository ? { memberId, leftOut } : {}) };
   await dbExecute("INSERT INTO imports(file_name, format, investor, stats) VALUES (?,?,?,?)", [
     fileName,
     statement.format,

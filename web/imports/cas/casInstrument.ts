@@ -1,5 +1,6 @@
 // The ledger instrument a statement's scheme or security belongs to.
 import { dbFirst, findOrCreateInstrument } from "../../data";
+import { taxCategoryPrefix } from "../../finance";
 import { amfiCodeForName } from "../../market";
 import type { CasScheme } from "../reading";
 import { symbolForIsin } from "./casSymbol";
@@ -7,7 +8,9 @@ import { symbolForIsin } from "./casSymbol";
 /**
  * A fund is linked to the AMFI scheme list by its ISIN (else by its name);
  * a demat security to the instrument already holding its ISIN, else to a new
- * one with the quote code found for it. Bonds are kept as stocks.
+ * one with the quote code found for it. Bonds are kept as stocks, taxed as
+ * debt rather than as shares (the holding's page can change that); an
+ * instrument already in the ledger keeps the class it has.
  */
 export async function instrumentForCasScheme(scheme: CasScheme): Promise<number> {
   if (scheme.kind === "mf") {
@@ -36,5 +39,6 @@ export async function instrumentForCasScheme(scheme: CasScheme): Promise<number>
     symbol,
     exchange: symbol?.endsWith(".BO") ? "BSE" : "NSE",
     currency: "INR",
+    category: scheme.kind === "bond" ? `${taxCategoryPrefix}debt` : null,
   });
 }

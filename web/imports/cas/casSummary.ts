@@ -21,6 +21,9 @@ export type CasImportSummary = {
   sipSuggestions: SipSuggestion[];
   period?: CasPeriod;
   on?: string;
+  /** A depository statement's member, and the ISINs it listed that were left unselected. */
+  memberId?: number;
+  leftOut?: string[];
 };
 
 export const emptyCasSummary = (): CasImportSummary => ({ schemes: 0, inserted: 0, skipped: 0, unpriced: [], sips: [], sipSuggestions: [] });

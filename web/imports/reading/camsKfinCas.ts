@@ -1,9 +1,10 @@
 // The registrars' statement (CAMS and KFintech together): folios, each with
 // its schemes and every transaction of the period.
 import { parseDayFirstDate } from "../../format";
-import { amountLine, isinPattern, STATEMENT_DATE, threeNumberLine, transactionLine } from "./casPatterns";
+import { amountLine, holdsFigures, isinPattern, STATEMENT_DATE, threeNumberLine, transactionLine } from "./casPatterns";
 import { casInvestor, casPeriod, casSchemeName, casTxnType } from "./casText";
 import type { CasScheme, CasStatement, CasTransaction } from "./casTypes";
+import { withoutPageFurniture } from "./pageFurniture";
 import { parseSignedNumber } from "./signedNumber";
 
 const folioLine = /Folio No\s*:\s*([0-9A-Za-z/ ]+?)(?:\s+(?:PAN|KYC|Nominee)\b|$)/i;
@@ -18,6 +19,9 @@ const closingCost = /(?:Total )?Cost Value\s*:\s*(?:INR\s*)?([\d,]+\.\d+)/i;
 // "Market Value on" scan to its end.
 const closingValue = /Market Value on .{0,100}?:\s*INR\s*([\d,]+\.\d+)/i;
 const payoutWords = /idcw|dividend/i;
+const leadingDate = new RegExp(String.raw`^${STATEMENT_DATE}\b`);
+const tableHeading = /^Date\b/i;
+const advisorLabel = /\(Advisor:.*?\)/gi;
 
 // A bonus row's units must bring the running balance to the printed one
 // within rounding; otherwise the three numbers mean something else.
@@ -95,21 +99,25 @@ function payoutRow(match: RegExpExecArray): CasTransaction | null {
   };
 }
 
-/** Applies one collapsed line to the scheme being read. */
-function readSchemeLine(scheme: CasScheme, line: string): void {
+/**
+ * Applies one collapsed line to the scheme being read: "row" when it added a
+ * transaction, "read" when it was some other line of the scheme, "other"
+ * when it fits none of them.
+ */
+function readSchemeLine(scheme: CasScheme, line: string): "row" | "read" | "other" {
   const opening = openingBalance.exec(line);
   if (opening) {
     scheme.openingUnits = parseSignedNumber(opening[1]);
-    return;
+    return "read";
   }
   if (/Closing Unit Balance/i.test(line)) {
     readClosing(scheme, line);
-    return;
+    return "read";
   }
   const txn = transactionLine.exec(line);
   if (txn) {
     const date = parseDayFirstDate(txn[1]);
-    if (!date) return;
+    if (!date) return "read";
     const units = parseSignedNumber(txn[4]);
     const amount = Math.abs(parseSignedNumber(txn[3]));
     scheme.txns.push({
@@ -121,17 +129,52 @@ function readSchemeLine(scheme: CasScheme, line: string): void {
       price: Math.abs(parseSignedNumber(txn[5])),
       balance: parseSignedNumber(txn[6]),
     });
-    return;
+    return "row";
   }
   const three = threeNumberLine.exec(line);
   const bonus = three ? bonusRow(scheme, three) : null;
   if (bonus) {
     scheme.txns.push(bonus);
-    return;
+    return "row";
   }
   const dated = amountLine.exec(line);
   const payout = dated ? payoutRow(dated) : null;
   if (payout) scheme.txns.push(payout);
+  return payout ? "row" : dated || three || leadingDate.test(line) ? "read" : "other";
+}
+
+/** A line that can only go on with the text above it: no date, no figures, no ISIN, no table heading. */
+function continuesText(line: string): boolean {
+  return !leadingDate.test(line) && !holdsFigures(line) && !isinPattern.test(line) && !tableHeading.test(line);
+}
+
+/**
+ * The statement wrapped the last row's description onto this line. The
+ * description as first printed is kept beside it: rows stored before the
+ * wrap was read carry references made from it.
+ */
+function continueDescription(row: CasTransaction, line: string): void {
+  row.firstLine ??= row.description;
+  row.description = `${row.description} ${line}`;
+  if (row.type === "dividend") return;
+  const described = casTxnType(row.description, row.units);
+  row.type = row.type === "bonus" && (described === "buy" || described === "sip") ? "bonus" : described;
+}
+
+/**
+ * The statement wrapped the scheme line in its column: the name goes on
+ * here, and the registrar label may stand here instead of above. Text that
+ * closes an advisor bracket left open above is not part of the name.
+ */
+function continueScheme(scheme: CasScheme, source: { name: string; tail: string }, line: string): void {
+  scheme.registrar ??= registrarLabel.exec(line)?.[1] ?? null;
+  let text = line.replace(new RegExp(registrarLabel.source, "gi"), " ").replace(advisorLabel, " ");
+  const unclosed = (source.tail.match(/\(/g)?.length ?? 0) > (source.tail.match(/\)/g)?.length ?? 0);
+  if (unclosed && text.includes(")")) text = text.slice(text.indexOf(")") + 1);
+  source.tail = "";
+  if (!text.trim()) return;
+  source.name = `${source.name} ${text.trim()}`;
+  scheme.name = casSchemeName(source.name);
 }
 
 function unitWarnings(scheme: CasScheme): string[] {
@@ -161,7 +204,11 @@ export function parseCamsKfinCas(lines: string[]): CasStatement {
     scheme = null;
   };
 
-  for (const raw of lines) {
+  // What a continuation line would go on with: the scheme line just read, or
+  // the row just added.
+  let continuing: { scheme: { name: string; tail: string } } | { row: CasTransaction } | null = null;
+
+  for (const raw of withoutPageFurniture(lines)) {
     const line = raw.replace(/\s+/g, " ").trim();
     if (!line) continue;
     const folioMatch = folioLine.exec(line);
@@ -169,20 +216,37 @@ export function parseCamsKfinCas(lines: string[]): CasStatement {
       close();
       folio = folioMatch[1].replace(/\s+/g, "");
       nominees = [];
+      continuing = null;
       continue;
     }
     if (nomineeLine.test(line)) {
       nominees = [...line.matchAll(nomineeNames)].map((match) => match[1].trim()).filter(Boolean);
       if (scheme) scheme.nominees = nominees;
+      continuing = null;
       continue;
     }
     const isin = isinPattern.exec(line);
     if (isin && !transactionLine.test(line)) {
       close();
       scheme = newScheme(line, isin[1], folio, nominees);
+      const isinAt = line.search(/ISIN\s*:/i);
+      continuing = { scheme: { name: line.slice(0, isinAt), tail: line.slice(isinAt) } };
       continue;
     }
-    if (scheme) readSchemeLine(scheme, line);
+    if (!scheme) continue;
+    const read = readSchemeLine(scheme, line);
+    if (read === "row") {
+      continuing = { row: scheme.txns[scheme.txns.length - 1] };
+    } else if (read === "other" && continuing && continuesText(line)) {
+      if ("row" in continuing) {
+        if (line.includes(":")) continuing = null;
+        else continueDescription(continuing.row, line);
+      } else {
+        continueScheme(scheme, continuing.scheme, line);
+      }
+    } else {
+      continuing = null;
+    }
   }
   close();
 

@@ -150,6 +150,68 @@ describe("registrars' rows", () => {
     ]);
   });
 
+  test.each([
+    {
+      label: "the name wraps under itself with the registrar beside the rest",
+      lines: ["K201EG-Kotak Emerging Equity Fund - Direct Plan - ISIN: INF174K01KS4", "Growth (Non-Demat) Registrar : KFINTECH"],
+      name: "Kotak Emerging Equity Fund - Direct Plan - Growth",
+      registrar: "KFINTECH",
+    },
+    {
+      label: "the line breaks inside the advisor's bracket",
+      lines: ["B205RG-Axis Bluechip Fund - Direct Growth (Non-Demat) - ISIN: INF846K01DP8(Advisor:", "ARN-0155) Registrar : CAMS"],
+      name: "Axis Bluechip Fund - Direct Growth",
+      registrar: "CAMS",
+    },
+    {
+      label: "the opening balance is not part of the name",
+      lines: ["B205RG-Axis Bluechip Fund - ISIN: INF846K01DP8 Registrar : KFINTECH", "Opening Unit Balance: 1.000"],
+      name: "Axis Bluechip Fund",
+      registrar: "KFINTECH",
+    },
+    {
+      label: "the table's headings are not part of the name",
+      lines: ["B205RG-Axis Bluechip Fund - ISIN: INF846K01DP8", "Date Transaction Amount (INR) Units Price (INR) Unit Balance"],
+      name: "Axis Bluechip Fund",
+      registrar: null,
+    },
+  ])("a wrapped scheme line: $label", ({ lines, name, registrar }) => {
+    const [read] = parseCamsKfinCas(["Folio No: 55", ...lines]).schemes;
+    expect(read).toMatchObject({ name, registrar, isin: expect.stringMatching(/^INF/) });
+  });
+
+  test.each([
+    {
+      label: "a switch's fund name",
+      rows: ["15-Jul-2024 Switch-In - From Kotak Flexicap Fund - Direct Plan - 4,250.00 40.000 106.2500 40.000", "Growth"],
+      txn: { description: "Switch-In - From Kotak Flexicap Fund - Direct Plan - Growth", type: "switch_in", firstLine: "Switch-In - From Kotak Flexicap Fund - Direct Plan -" },
+    },
+    {
+      label: "a word that decides the row's type",
+      rows: ["12-Jul-2023 IDCW 500.00 9.091 55.0000 9.091", "Reinvestment @ Rs.1.00"],
+      txn: { description: "IDCW Reinvestment @ Rs.1.00", type: "dividend_reinvest", firstLine: "IDCW" },
+    },
+    {
+      label: "two lines of it",
+      rows: ["15-Jul-2024 Switch-In - From 4,250.00 40.000 106.2500 40.000", "Kotak Flexicap Fund", "Direct Plan - Growth"],
+      txn: { description: "Switch-In - From Kotak Flexicap Fund Direct Plan - Growth", firstLine: "Switch-In - From" },
+    },
+  ])("a wrapped description: $label", ({ rows, txn }) => {
+    expect(transactions(rows)).toEqual([expect.objectContaining(txn)]);
+  });
+
+  test.each([
+    ["a labelled line", "Stamp Duty : Nil"],
+    ["the table's headings on the next page", "Date Transaction Amount (INR) Units Price (INR) Unit Balance"],
+    ["a page footer", "KFintech · CAMS · Page 1 of 2"],
+    ["the first page's heading printed again", "Consolidated Account Statement"],
+  ])("a description does not take %s", (_label, line) => {
+    const lines = ["Consolidated Account Statement", "01-Apr-2024 To 30-Sep-2024", ...scheme, "Opening Unit Balance: 0.000"];
+    const read = parseCamsKfinCas([...lines, ...Array.from({ length: 4 }, () => ""), "05-Apr-2023 Purchase 1,000.00 10.000 100.0000 10.000", line]);
+    expect(read.schemes[0].txns).toEqual([expect.objectContaining({ description: "Purchase" })]);
+    expect(read.schemes[0].txns[0]).not.toHaveProperty("firstLine");
+  });
+
   test("lines before the first scheme are ignored", () => {
     expect(parseCamsKfinCas(["05-Apr-2023 Purchase 1,000.00 10.000 100.0000 10.000", "Opening Unit Balance: 5.000"]).schemes).toEqual([]);
   });
@@ -185,6 +247,31 @@ describe("depository rows", () => {
       row: "INE040A01034 HDFC BANK LTD* 5.000 0.000 1,450.00 7,250.00",
       holding: { name: "HDFC BANK LTD", closingUnits: 5, nav: 1450, value: 7250 },
     },
+    {
+      label: "a government security whose coupon comes before its year",
+      row: "IN0020230085 GOI 7.18% GS 2033 50 100.86 5,043.00",
+      holding: { kind: "bond", name: "GOI 7.18% GS 2033", closingUnits: 50, nav: 100.86, value: 5043 },
+    },
+    {
+      label: "a coupon printed without its sign",
+      row: "IN0020230085 GOI 7.18 GS 2033 50.000 100.86 5,043.00",
+      holding: { kind: "bond", name: "GOI 7.18 GS 2033", closingUnits: 50 },
+    },
+    {
+      label: "a debenture, told by its ISIN",
+      row: "INE296A07SE7 BAJAJ FINANCE LTD NCD SR 2026 10.000 1,012.50 10,125.00",
+      holding: { kind: "bond", name: "BAJAJ FINANCE LTD NCD SR 2026", closingUnits: 10 },
+    },
+    {
+      label: "a bond told by the coupon in its name",
+      row: "INE002A01018 9.05% RELIANCE INDUSTRIES 2028 3.000 1,040.00 3,120.00",
+      holding: { kind: "bond", name: "9.05% RELIANCE INDUSTRIES 2028", closingUnits: 3 },
+    },
+    {
+      label: "an ETF whose name ends in a number",
+      row: "INF204KB14I2 NIPPON INDIA ETF NIFTY 50 100.000 265.10 26,510.00",
+      holding: { kind: "etf", name: "NIPPON INDIA ETF NIFTY 50", closingUnits: 100, nav: 265.1 },
+    },
   ])("$label", ({ row, holding }) => {
     const read = statement([row]);
     expect(read.schemes).toEqual([expect.objectContaining({ ...holding, navDate: "2024-03-31", txns: [], openingUnits: 0 })]);
@@ -204,6 +291,31 @@ describe("depository rows", () => {
       { kind: "mf", name: "AXIS BLUECHIP FUND", folio: "12345678/90", closingUnits: 50.5, nav: 50, cost: 2000, value: 2525 },
       { kind: "stock", name: "RELIANCE", folio: null, closingUnits: 1, nav: 2950.4, cost: null, value: 2950.4 },
     ]);
+  });
+
+  test("a security in the debt section is a bond whatever its ISIN", () => {
+    const read = statement(["Government Securities", "INE002A01018 TREASURY STRIP 2030 4.000 80.00 320.00", "Equity Shares", "INE040A01034 HDFC BANK LTD 5.000 1,450.00 7,250.00"]);
+    expect(read.schemes.map((holding) => holding.kind)).toEqual(["bond", "stock"]);
+  });
+
+  const fund = "INF179K01VK8 HDFC FLEXI CAP FUND - DIRECT PLAN - 9876543210 12.345 1,850.2500 20,000.00 22,841.34";
+  test.each([
+    ["the rest of its name", [fund, "GROWTH"], "HDFC FLEXI CAP FUND - DIRECT PLAN - GROWTH"],
+    ["two lines of it", [fund, "GROWTH", "OPTION"], "HDFC FLEXI CAP FUND - DIRECT PLAN - GROWTH OPTION"],
+    ["not a section heading", [fund, "Exchange Traded Funds"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
+    ["not the table's headings", [fund, "ISIN Scheme Folio Units NAV Invested Value"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
+    ["not a labelled line", [fund, "DP ID : IN301234 Client ID : 10012345"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
+    ["not a line with figures", [fund, "Total 22,841.34"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
+    ["not the page's footer", [fund, "CDSL · Page 1 of 2"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
+    ["not the statement's heading on the next page", [fund, "NSDL Consolidated Account Statement"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
+  ])("a wrapped name takes %s", (_label, rows, name) => {
+    const read = statement(["Mutual Fund Folios (F)", ...Array.from({ length: 6 }, () => ""), ...rows]);
+    expect(read.schemes.map((holding) => [holding.name, holding.folio])).toEqual([[name, "9876543210"]]);
+  });
+
+  test("a line under a holding that was passed over goes on with nothing", () => {
+    const read = statement(["INE002A01018 RELIANCE 0.000 2,950.40 0.00", "INDUSTRIES LTD", "INE040A01034 HDFC BANK LTD 5.000 1,450.00 7,250.00"]);
+    expect(read.schemes.map((holding) => holding.name)).toEqual(["HDFC BANK LTD"]);
   });
 
   test.each([

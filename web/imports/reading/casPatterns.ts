@@ -19,3 +19,8 @@ export const transactionLine = datedLine(4);
 export const threeNumberLine = datedLine(3);
 /** Date, description, amount. */
 export const amountLine = datedLine(1);
+
+const figureToken = new RegExp(String.raw`^${STATEMENT_NUMBER}$`);
+
+/** True when the line prints a figure of its own ("22,841.34"); "Rs.1.00" inside a description is not one. */
+export const holdsFigures = (line: string) => line.split(/\s+/).some((token) => figureToken.test(token));

@@ -9,6 +9,11 @@ import { duplicateIndices } from "./duplicateIndex";
 // Units below this are rounding left over in the statement, not a holding.
 const MIN_OPENING_UNITS = 0.0005;
 
+/** The opening row of a statement with transactions: what was held before its first day. */
+export const OPENING_DESCRIPTION = "Opening balance (from statement)";
+/** The row of a snapshot: what was held at the end of its day. */
+export const HOLDING_DESCRIPTION = "Holding as per statement";
+
 /** "cas:" and the hash of the scheme, the row's printed fields and its duplicate index. */
 export function casSourceRef(scheme: Pick<CasScheme, "isin" | "folio">, row: CasTransaction, duplicateIndex: number): string {
   const key = [scheme.isin, scheme.folio ?? "null", row.date, row.description, row.amount.toFixed(2), row.units.toFixed(4), duplicateIndex];
@@ -45,7 +50,7 @@ export function casRowsWithOpening(scheme: CasScheme, statementStart: string | n
   const date = txns.length ? (statementStart ?? txns[0].date) : (scheme.navDate ?? statementStart ?? today());
   const opening: CasTransaction = {
     date,
-    description: txns.length ? "Opening balance (from statement)" : "Holding as per statement",
+    description: txns.length ? OPENING_DESCRIPTION : HOLDING_DESCRIPTION,
     type: "opening",
     amount: rupeesToPaise(cost) / 100,
     units,

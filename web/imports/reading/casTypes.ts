@@ -26,6 +26,12 @@ export type CasTransaction = {
   price: number | null;
   /** Units held after the row, when the statement prints them. */
   balance: number | null;
+  /**
+   * The description's first line, when the statement wrapped it onto more:
+   * rows stored before wrapped descriptions were read carry references made
+   * from it.
+   */
+  firstLine?: string;
 };
 
 export type CasSchemeKind = "mf" | "etf" | "stock" | "bond";

@@ -1,42 +1,65 @@
 // The depositories' statement (NSDL or CDSL): a month-end snapshot of demat
 // holdings and fund units, one row per holding, no transactions.
+import { holdsFigures } from "./casPatterns";
 import { casInvestor, casPeriod } from "./casText";
 import type { CasScheme, CasSchemeKind, CasStatement } from "./casTypes";
+import { withoutPageFurniture } from "./pageFurniture";
 import { parseSignedNumber } from "./signedNumber";
 
 const fundSection = /Mutual Fund Folios|Mutual Fund Units held|\(F\)\s*$/i;
 const dematSection = /^(Equities|Equity Shares|Exchange Traded|Demat|Bonds|Corporate Bonds|Government Securities)\b/i;
+const debtSection = /^(Bonds|Corporate Bonds|Government Securities)\b/i;
 const holdingLine = /^(IN[A-Z0-9]{10})\s+(.*)$/;
-const firstDecimal = /\s\(?-?[\d,]+\.\d+/;
-const anyNumber = /\(?-?[\d,]*\d(?:\.\d+)?\)?/g;
+const anyIsin = /\bIN[A-Z0-9]{10}\b/;
+const columnHeading = /^ISIN\b/i;
+// One printed figure: "10", "1,008.60", "(2,750.00)". "7.18%" is a coupon, not a figure.
+const figure = /^\(?-?[\d,]*\d(?:\.\d+)?\)?$/;
+const decimalFigure = /\d\.\d/;
 const trailingFolio = /\s(\d{5,}(?:\/\d+)?)\s*$/;
-// A quantity printed without decimals stays at the end of the name, before
-// the price and the value.
-const trailingWholeNumber = /\s(\d[\d,]*)$/;
 const exchangeTraded = /ETF|BEES/i;
+const coupon = /\d(?:\.\d+)?\s*%/;
+// A share's ISIN: issuer type E (9 for partly paid shares) and security type 01.
+const shareIsin = /^IN[E9][A-Z0-9]{4}01/;
 
 export const SNAPSHOT_WARNING =
   "Depository statements are snapshots: holdings are imported at their statement value as cost, so XIRR starts from the statement date.";
 export const NO_HOLDINGS_WARNING = "No holdings rows were recognised in this statement.";
 
-type Section = "demat" | "mf";
+type Section = "demat" | "debt" | "mf";
 
 type HoldingRow = { name: string; units: number; nav: number | null; cost: number | null; value: number | null };
 
+/**
+ * Splits the text after the ISIN into the name and the number columns: the
+ * columns are the run of numbers around the line's last decimal figure, from
+ * its first decimal figure on, so a coupon or a year inside the name stays
+ * there. A quantity printed without decimals stands just before the price
+ * and the value.
+ */
 function readHolding(rest: string, section: Section): HoldingRow | null {
-  const first = firstDecimal.exec(rest);
-  if (!first) return null;
-  let name = rest.slice(0, first.index).trim();
-  const figures = rest.slice(first.index).match(anyNumber) ?? [];
-  let numbers = figures.map(parseSignedNumber).filter(Number.isFinite);
-  if (numbers.length < 2) return null;
-
-  const wholeQuantity = trailingWholeNumber.exec(name);
-  if (section === "demat" && wholeQuantity && numbers.length === 2 && figures.every((text) => text.includes("."))) {
-    name = name.slice(0, wholeQuantity.index).trim();
-    numbers = [parseSignedNumber(wholeQuantity[1]), ...numbers];
+  const tokens = rest.split(" ");
+  const isFigure = (i: number) => i >= 0 && i < tokens.length && figure.test(tokens[i]);
+  let last = tokens.length - 1;
+  while (last >= 0 && !(isFigure(last) && decimalFigure.test(tokens[last]))) last--;
+  if (last < 0) return null;
+  let start = last;
+  while (isFigure(start - 1)) start--;
+  let end = last + 1;
+  while (isFigure(end)) end++;
+  const run = tokens.slice(start, end);
+  const firstDecimal = run.findIndex((token) => decimalFigure.test(token));
+  const lead = run.slice(0, firstDecimal);
+  let columns = run.slice(firstDecimal);
+  const nameTokens = tokens.slice(0, start);
+  if (section !== "mf" && columns.length === 2 && lead.length > 0) {
+    nameTokens.push(...lead.slice(0, -1));
+    columns = [lead[lead.length - 1], ...columns];
+  } else {
+    nameTokens.push(...lead);
   }
-
+  const numbers = columns.map(parseSignedNumber).filter(Number.isFinite);
+  if (numbers.length < 2) return null;
+  const name = nameTokens.join(" ").trim();
   if (section === "mf" && numbers.length >= 4) {
     const [units, nav, cost, value] = numbers;
     return { name, units, nav, cost, value };
@@ -47,7 +70,27 @@ function readHolding(rest: string, section: Section): HoldingRow | null {
 function holdingKind(section: Section, isin: string, name: string): CasSchemeKind {
   if (section === "mf") return "mf";
   if (exchangeTraded.test(name)) return "etf";
-  return isin.startsWith("INE") ? "stock" : "bond";
+  if (section === "debt" || coupon.test(name) || !shareIsin.test(isin)) return "bond";
+  return "stock";
+}
+
+const displayName = (raw: string) => raw.replace(/[#*]/g, "").replace(/\s+/g, " ").trim();
+
+/**
+ * A line under a holding that only goes on with its name, as a statement
+ * wraps a long name in its column: no ISIN, no figures, no label, and not a
+ * heading of its own.
+ */
+function continuesName(line: string): boolean {
+  return (
+    line !== "" &&
+    !anyIsin.test(line) &&
+    !holdsFigures(line) &&
+    !line.includes(":") &&
+    !columnHeading.test(line) &&
+    !fundSection.test(line) &&
+    !dematSection.test(line)
+  );
 }
 
 /** The holdings of a depository statement, valued on the statement's last day. */
@@ -56,13 +99,25 @@ export function parseDepositoryCas(lines: string[]): CasStatement {
   const schemes: CasScheme[] = [];
   let section: Section = "demat";
   let lastFolio: string | null = null;
+  // The holding a continuation line would complete, with its name as printed.
+  let open: { scheme: CasScheme; section: Section; rawName: string } | null = null;
 
-  for (const raw of lines) {
+  for (const raw of withoutPageFurniture(lines)) {
     const line = raw.replace(/\s+/g, " ").trim();
     if (fundSection.test(line)) section = "mf";
-    else if (dematSection.test(line)) section = "demat";
+    else if (dematSection.test(line)) section = debtSection.test(line) ? "debt" : "demat";
     const match = holdingLine.exec(line);
-    if (!match) continue;
+    if (!match) {
+      if (open && continuesName(line)) {
+        open.rawName = `${open.rawName} ${line}`;
+        open.scheme.name = displayName(open.rawName);
+        open.scheme.kind = holdingKind(open.section, open.scheme.isin, open.rawName);
+      } else {
+        open = null;
+      }
+      continue;
+    }
+    open = null;
     const isin = match[1];
     const row = readHolding(match[2], section);
     if (!row) continue;
@@ -72,9 +127,9 @@ export function parseDepositoryCas(lines: string[]): CasStatement {
       lastFolio = folio[1];
     }
     if (!(row.units > 0)) continue;
-    schemes.push({
+    const scheme: CasScheme = {
       kind: holdingKind(section, isin, row.name),
-      name: row.name.replace(/[#*]/g, "").trim(),
+      name: displayName(row.name),
       isin,
       folio: section === "mf" ? lastFolio : null,
       registrar: null,
@@ -86,7 +141,9 @@ export function parseDepositoryCas(lines: string[]): CasStatement {
       navDate: period.to,
       cost: row.cost,
       value: row.value,
-    });
+    };
+    schemes.push(scheme);
+    open = { scheme, section, rawName: row.name };
   }
 
   return {

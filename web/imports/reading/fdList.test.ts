@@ -210,6 +210,17 @@ describe("the bank's deposit summary", () => {
     expect(isBankFdSummary(text)).toBe(is);
   });
 
+  test.each([
+    ["2025 2024", ["15 Apr 2025", "15 Apr 2024"]],
+    ["4TH BLOCK 2025 2024", ["15 Apr 2025", "15 Apr 2024"]],
+    ["BANGALORE 560001 2025 2024", ["15 Apr 2025", "15 Apr 2024"]],
+    ["2025 2024 CONTD", ["15 Apr", "15 Apr"]],
+    ["BLOCK2025 2024", ["15 Apr", "15 Apr"]],
+  ])("the line under a deposit %j gives its dates %j", (under, dates) => {
+    const [, , deposit] = bankFdSummaryRows([...lines.slice(0, 6), under]);
+    expect([deposit[5], deposit[7]]).toEqual(dates);
+  });
+
   test("rows: the bank, the headings, each deposit with its years when they follow", () => {
     const rows = bankFdSummaryRows(lines);
     expect(rows).toEqual([

@@ -5,8 +5,9 @@ const summaryHeading = /^Sr\.? Account No\.? Branch Name CCY Principal Maturity 
 const holderLine = /^Name ?: ?(.+)$/i;
 const depositLine =
   /^(\d+) (\S+) (.+) ([A-Z]{3}) ([\d,]+\.\d{2}) ([\d,]+\.\d{2}) (\d{1,2} [A-Za-z]{3}) (\d+(?:\.\d+)?) (\d{1,2} [A-Za-z]{3})$/;
-// The years of both dates wrap onto the line below the deposit.
-const yearsLine = /^(\d{4}) (\d{4})$/;
+// The years of both dates wrap onto the line below the deposit, after
+// whatever else wrapped there (the end of a long branch name).
+const yearsLine = /(?:^|\s)(\d{4}) (\d{4})$/;
 
 export const FD_SUMMARY_HEADINGS = [
   "Account No.",

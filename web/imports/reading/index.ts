@@ -3,7 +3,7 @@
 // Nothing here touches the ledger.
 export { parseCamsKfinCas } from "./camsKfinCas";
 export { casFormatOf, NOT_A_CAS, parseCas } from "./casParse";
-export { casDuplicateIndices, casRowsWithOpening, casSourceRef } from "./casRows";
+export { casDuplicateIndices, casRowsWithOpening, casSourceRef, HOLDING_DESCRIPTION, OPENING_DESCRIPTION } from "./casRows";
 export { casInvestor, casPeriod, casSchemeName, casTxnType } from "./casText";
 export type {
   CasFormat,

@@ -3,6 +3,7 @@ import { parseDayFirstDate } from "../../format";
 import { STATEMENT_DATE } from "./casPatterns";
 import { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo } from "./npsStatement";
 import type { NpsStatement, NpsStatementContribution, NpsStatementScheme, NpsTier } from "./npsTypes";
+import { withoutPageFurniture } from "./pageFurniture";
 import { LONG_DATE, longDate, parseRupees } from "./statementText";
 
 export const NO_SUMMARY_PDF = "Couldn't read the investment summary in this statement.";
@@ -136,7 +137,9 @@ export function parseNpsPdf(lines: string[]): NpsStatement {
   if (!pran) throw new Error(NO_PRAN);
   const period = lines.map((line) => periodLine.exec(line)).find((match) => match != null);
   const read = summary(lines, period?.[2] ?? null);
-  const { navDate, schemes: schemeList } = schemes(lines);
+  // The tables can run onto the next page; its header and footer are not theirs.
+  const body = withoutPageFurniture(lines);
+  const { navDate, schemes: schemeList } = schemes(body);
   return finishNpsStatement(
     {
       cra: "Protean",
@@ -154,7 +157,7 @@ export function parseNpsPdf(lines: string[]): NpsStatement {
       schemeChoice: schemeChoice(lines),
       navDate,
       schemes: schemeList,
-      contributions: contributionEntries(lines)
+      contributions: contributionEntries(body)
         .map(contribution)
         .filter((entry) => entry != null),
     },

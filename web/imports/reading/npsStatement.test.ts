@@ -214,6 +214,22 @@ describe("parseNpsPdf", () => {
     ]);
   });
 
+  test("a contribution table over two pages takes nothing of their header and footer", () => {
+    const at = pdfLines.indexOf("SP-12 online") + 1;
+    const lines = [
+      ...pdfLines.slice(0, at),
+      "Protean CRA · NPS Transaction Statement Page 2 of 3",
+      "NPS Transaction Statement",
+      "Statement for Tier I Account",
+      "Date Particulars Uploaded By Employee Employer Total",
+      ...pdfLines.slice(at),
+    ];
+    expect(parseNpsPdf(lines).contributions.map((c) => [c.particulars, c.uploadedBy])).toEqual([
+      ["By Voluntary Contribution", null],
+      ["By Contribution for April", "POP SP-12 online"],
+    ]);
+  });
+
   test("the valuation date falls back to the summary's 'as on'", () => {
     const lines = pdfLines.filter((line) => !line.startsWith("Statement period"));
     expect(parseNpsPdf(lines).period).toEqual({ from: null, to: "2024-03-31" });

@@ -38,6 +38,8 @@ const words = [
   "Investment Details - Scheme Wise Summary", "NPS TRUST", "SCHEME E - TIER I", "Contribution/Redemption Details", "By", "POP",
   "Transaction Details", "Fixed Deposit Summary", "Sr. Account No. Branch Name CCY Principal Maturity Maturity Rate of Deposit",
   "Name : X", "2024 2025", "%", "(", ")", "", " ", "\u0000", "\ufffd",
+  "Page 1 of 2", "GROWTH", "7.18%", "GS 2033", "Government Securities", "Corporate Bonds", "INE296A07SE7", "(Advisor:", "ISIN",
+  "Date Transaction", "Switch-In - From", "4TH BLOCK", "DP ID :",
 ];
 
 function randomLine(next: () => number): string {

@@ -1,0 +1,62 @@
+// Writing a holding's settled stated rows. Units a statement adds are an
+// opening at the statement's cost of a unit, as the statement's own row
+// always was; units it takes away (a holding that fell, or one no longer
+// listed) are a sale at the price on that day, so the gain of the units that
+// left is counted. The note is the statement's description in both cases,
+// which is how the holding's page tells these rows apart.
+import { dbFirst, type Stmt } from "../../data";
+import { rupeesToPaise } from "../../format";
+import { casSourceRef, HOLDING_DESCRIPTION, OPENING_DESCRIPTION } from "../reading";
+import type { StatedFigure } from "./casGroupRows";
+import { type SettledRow, UNIT_TOLERANCE } from "./statedHoldings";
+
+const INSERT_STATED =
+  "INSERT OR IGNORE INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source, source_ref, statement_units)\n" +
+  "VALUES (?,?,?,?,?,?,?,?,?, 'cas', ?, ?)";
+const UPDATE_STATED = "UPDATE transactions SET type = ?, units = ?, price = ?, amount_minor = ?, statement_units = ? WHERE id = ?";
+const UPDATE_FIGURE = "UPDATE transactions SET statement_units = ? WHERE id = ?";
+
+export type Holding = { instrumentId: number; memberId: number; isin: string };
+
+/** A statement of an import's batch; the rows its inserts change are the import's new rows. */
+export type Write = { stmt: Stmt; inserts: boolean };
+
+/** The latest price on or before the day, the statements' own included. */
+const priceOn = async (instrumentId: number, date: string) =>
+  (await dbFirst<{ close: number }>("SELECT close FROM prices WHERE instrument_id = ? AND date <= ? ORDER BY date DESC LIMIT 1", [instrumentId, date]))
+    ?.close ?? null;
+
+async function priceOf(holding: Holding, settled: SettledRow, type: string, figure: StatedFigure | null): Promise<number | null> {
+  if (settled.fromStatement && figure) return type === "sell" ? (figure.nav ?? figure.perUnit) : figure.perUnit;
+  const { row } = settled;
+  if (row && row.type === type && row.price != null) return row.price;
+  return (await priceOn(holding.instrumentId, settled.date)) ?? row?.price ?? null;
+}
+
+/** The writes of the settled rows; `figure` is the statement being imported, for its own row. */
+export async function statedRowWrites(holding: Holding, settled: readonly SettledRow[], figure: StatedFigure | null): Promise<Write[]> {
+  const writes: Write[] = [];
+  for (const entry of settled) {
+    const { row, units, stated } = entry;
+    if (row && Math.abs(units - row.units) <= UNIT_TOLERANCE) {
+      writes.push({ stmt: { sql: UPDATE_FIGURE, params: [stated, row.id] }, inserts: false });
+      continue;
+    }
+    const type = units < -UNIT_TOLERANCE ? "sell" : "opening";
+    const price = await priceOf(holding, entry, type, figure);
+    const amountMinor = price == null ? 0 : rupeesToPaise(units * price);
+    if (row) {
+      writes.push({ stmt: { sql: UPDATE_STATED, params: [type, units, price, amountMinor, stated, row.id] }, inserts: false });
+      continue;
+    }
+    const own = entry.fromStatement ? figure : null;
+    const description = entry.kind === "opening" ? OPENING_DESCRIPTION : HOLDING_DESCRIPTION;
+    // A date the holding is not listed on has no row of the statement to name it.
+    const ref =
+      own?.ref ??
+      casSourceRef({ isin: holding.isin, folio: null }, { date: entry.date, description, type: "opening", amount: 0, units: 0, price: null, balance: null }, 0);
+    const params = [holding.instrumentId, holding.memberId, own?.folio ?? null, entry.date, type, units, price, amountMinor, description, ref, stated];
+    writes.push({ stmt: { sql: INSERT_STATED, params }, inserts: true });
+  }
+  return writes;
+}
