@@ -180,7 +180,9 @@ describe("the import page", () => {
     await list.getByLabel("Holder").selectOption(String(meera.id));
     await row("HDFC Bank Ltd").click();
     await list.getByRole("heading", { name: "HDFC Bank Ltd" }).waitFor();
-    await list.getByText("Transactions", { exact: false }).first().waitFor();
+    const transactions = list.locator("section").filter({ has: list.getByRole("heading", { name: "Transactions" }) });
+    await transactions.getByRole("button", { name: "Sell on 31 Dec 2024", exact: false }).first().waitFor();
+    await transactions.evaluate((section) => section.scrollIntoView({ block: "start" }));
     await screenshots(list, "imports", "statement-rows");
     expectNoProblems();
   });

@@ -13,7 +13,7 @@ import { matchCasSips } from "./casSips";
 import { type CasImportSummary, emptyCasSummary } from "./casSummary";
 import { holdingRows, insertedBy, resettleHolding } from "./settleHolding";
 import { type HoldingRow, settleStatedHoldings, UNIT_TOLERANCE } from "./statedHoldings";
-import { statedRowWrites, type Write } from "./statedRowStatements";
+import { statedRowWrites, type Write } from "./statedRowWrites";
 import { type CoveredStatement, datesFor, type StatementCoverage, statementCoverage } from "./statementCoverage";
 
 const INSERT_ROW =

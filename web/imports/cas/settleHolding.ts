@@ -2,11 +2,11 @@
 // its statements gave.
 import { type ExecResult, dbBatch, dbQuery } from "../../data";
 import { type HoldingRow, settleStatedHoldings } from "./statedHoldings";
-import { type Holding, statedRowWrites, type Write } from "./statedRowStatements";
+import { type Holding, statedRowWrites, type Write } from "./statedRowWrites";
 
 export const holdingRows = (instrumentId: number, memberId: number) =>
   dbQuery<HoldingRow>(
-    "SELECT id, date, type, units, price, amount_minor, note, source, statement_units FROM transactions WHERE instrument_id = ? AND member_id = ?",
+    "SELECT id, date, type, units, price, note, source, statement_units FROM transactions WHERE instrument_id = ? AND member_id = ?",
     [instrumentId, memberId],
   );
 

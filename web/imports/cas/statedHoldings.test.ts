@@ -12,7 +12,6 @@ const row = (date: string, units: number, fields: Partial<HoldingRow> = {}): Hol
   type: "buy",
   units,
   price: 10,
-  amount_minor: units * 1000,
   note: null,
   source: "manual",
   statement_units: null,

@@ -23,7 +23,6 @@ export type HoldingRow = {
   type: string;
   units: number;
   price: number | null;
-  amount_minor: number;
   note: string | null;
   source: string;
   statement_units: number | null;
@@ -59,7 +58,7 @@ export type SettledRow = {
   fromStatement: boolean;
 };
 
-export function statedKindOf(row: Pick<HoldingRow, "source" | "note">): StatedKind | null {
+function statedKindOf(row: Pick<HoldingRow, "source" | "note">): StatedKind | null {
   if (row.source !== "cas") return null;
   if (row.note === HOLDING_DESCRIPTION) return "holding";
   if (row.note === OPENING_DESCRIPTION) return "opening";

@@ -20,14 +20,15 @@ export const datesFor = (coverage: StatementCoverage, isin: string) => coverage.
 /**
  * The member's depository statements: those recorded by their imports (a
  * record made before the member existed belongs to a member since deleted),
- * those whose demat rows the ledger holds (a registrars' statement has none),
- * and the one being imported.
+ * those whose rows of shares, ETFs and bonds the ledger holds (a registrars'
+ * statement lists funds alone), and the one being imported.
  */
 export async function statementCoverage(memberId: number, current: CoveredStatement | null): Promise<StatementCoverage> {
   const member = await dbFirst<{ created_at: string }>("SELECT created_at FROM members WHERE id = ?", [memberId]);
   const recorded = await dbQuery<{ stats: string | null; imported_at: string }>("SELECT stats, imported_at FROM imports WHERE format = 'NSDL_CDSL'");
   const demat = await dbQuery<{ date: string }>(
-    "SELECT DISTINCT date FROM transactions WHERE member_id = ? AND source = 'cas' AND note = ? AND folio IS NULL",
+    "SELECT DISTINCT t.date FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
+      "WHERE t.member_id = ? AND t.source = 'cas' AND t.note = ? AND i.kind != 'mf'",
     [memberId, HOLDING_DESCRIPTION],
   );
   const leftOut = new Map<string, Set<string>>();

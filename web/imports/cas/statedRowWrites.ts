@@ -2,8 +2,9 @@
 // opening at the statement's cost of a unit, as the statement's own row
 // always was; units it takes away (a holding that fell, or one no longer
 // listed) are a sale at the price on that day, so the gain of the units that
-// left is counted. The note is the statement's description in both cases,
-// which is how the holding's page tells these rows apart.
+// left is counted. The note is the statement's description in both cases:
+// the holding's page shows it with the row, and the next import finds the
+// row again by it.
 import { dbFirst, type Stmt } from "../../data";
 import { rupeesToPaise } from "../../format";
 import { casSourceRef, HOLDING_DESCRIPTION, OPENING_DESCRIPTION } from "../reading";
