@@ -1,9 +1,9 @@
 import { useState } from "react";
-import { api, errorMessage, saveDocument } from "../data";
+import { api, saveDocument } from "../data";
 import { useInvalidateAll, useMembers } from "../app";
-import { Button, DateInput, Field, Input, Modal, Select, TextArea, useToast } from "../ui";
+import { DateInput, Field, FormDialog, Input, Select, TextArea, useToast } from "../ui";
 import { DOCUMENT_CATEGORIES } from "./documentCategories";
-import { type DocumentForm, documentDialogTitle, documentFormError, documentInputOf } from "./documentForm";
+import { type DocumentForm, documentDialogTitle, documentInputOf, TITLE_REQUIRED } from "./documentForm";
 
 export type DocumentDialogProps = {
   /** A stored row's form, or a freshly stored file's (no id: its blob has no row yet). */
@@ -21,88 +21,53 @@ export function DocumentDialog({ initial, onClose, onSaved }: DocumentDialogProp
   const toast = useToast();
   const members = useMembers().data ?? [];
   const [form, setForm] = useState(initial);
-  const [error, setError] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
   const adding = initial.id === null;
   const set = <K extends keyof DocumentForm>(key: K, value: DocumentForm[K]) => setForm((current) => ({ ...current, [key]: value }));
 
-  function cancel() {
+  const cancel = () => {
     if (adding) void api.docDelete(initial.blobId).catch(() => undefined);
     onClose();
-  }
+  };
 
-  async function save() {
-    const found = documentFormError(form);
-    setError(found);
-    if (found) return;
-    setSaving(true);
-    try {
-      const id = await saveDocument(documentInputOf(form));
-      onClose();
-      await invalidateAll();
-      toast("Document encrypted and saved");
-      onSaved?.(id);
-    } catch (failure) {
-      setError(errorMessage(failure));
-    } finally {
-      setSaving(false);
-    }
-  }
+  const save = async () => {
+    const id = await saveDocument(documentInputOf(form));
+    onClose();
+    await invalidateAll();
+    toast("Document encrypted and saved");
+    onSaved?.(id);
+  };
 
   return (
-    <Modal
-      open
-      onClose={cancel}
-      title={documentDialogTitle(initial)}
-      footer={
-        <>
-          <Button variant="ghost" onClick={cancel}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={saving} onClick={() => void save()}>
-            {adding ? "Add document" : "Save changes"}
-          </Button>
-        </>
-      }
-    >
-      <form
-        className="grid grid-cols-2 gap-4"
-        onSubmit={(event) => {
-          event.preventDefault();
-          void save();
-        }}
-      >
-        <Field label="Title" error={error} className="col-span-2">
-          <Input autoFocus value={form.title} onChange={(event) => set("title", event.target.value)} />
-        </Field>
-        <Field label="Category">
-          <Select value={form.category} onChange={(event) => set("category", event.target.value)}>
-            {DOCUMENT_CATEGORIES.map((category) => (
-              <option key={category}>{category}</option>
-            ))}
-          </Select>
-        </Field>
-        <Field label="Belongs to">
-          <Select value={form.memberId} onChange={(event) => set("memberId", event.target.value)}>
-            <option value="">Whole family</option>
-            {members.map((member) => (
-              <option key={member.id} value={String(member.id)}>
-                {member.name}
-              </option>
-            ))}
-          </Select>
-        </Field>
-        <Field label="Expiry date" optional hint="Passports, policies, licences: shows in Coming up">
-          <DateInput value={form.expiry} onChange={(iso) => set("expiry", iso)} />
-        </Field>
-        <Field label="File">
-          <Input className="font-mono" value={form.fileName} readOnly />
-        </Field>
-        <Field label="Notes" optional className="col-span-2">
-          <TextArea rows={3} value={form.notes} onChange={(event) => set("notes", event.target.value)} />
-        </Field>
-        <button type="submit" hidden />
-      </form>
-    </Modal>
+    <FormDialog title={documentDialogTitle(initial)} submitLabel={adding ? "Add document" : "Save changes"} onSubmit={save} onClose={cancel}>
+      <Field label="Title" className="col-span-2" showsFailure>
+        <Input autoFocus required={TITLE_REQUIRED} value={form.title} onChange={(event) => set("title", event.target.value)} />
+      </Field>
+      <Field label="Category">
+        <Select value={form.category} onChange={(event) => set("category", event.target.value)}>
+          {DOCUMENT_CATEGORIES.map((category) => (
+            <option key={category}>{category}</option>
+          ))}
+        </Select>
+      </Field>
+      <Field label="Belongs to">
+        <Select value={form.memberId} onChange={(event) => set("memberId", event.target.value)}>
+          <option value="">Whole family</option>
+          {members.map((member) => (
+            <option key={member.id} value={String(member.id)}>
+              {member.name}
+            </option>
+          ))}
+        </Select>
+      </Field>
+      <Field label="Expiry date" optional hint="Passports, policies, licences: shows in Coming up">
+        <DateInput value={form.expiry} onChange={(iso) => set("expiry", iso)} />
+      </Field>
+      <Field label="File">
+        <Input className="font-mono" value={form.fileName} readOnly />
+      </Field>
+      <Field label="Notes" optional className="col-span-2">
+        <TextArea rows={3} value={form.notes} onChange={(event) => set("notes", event.target.value)} />
+      </Field>
+    </FormDialog>
   );
 }

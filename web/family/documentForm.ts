@@ -60,9 +60,8 @@ export function documentDialogTitle(form: DocumentForm): string {
   return `Edit ${form.title.trim() || "document"}`;
 }
 
-export function documentFormError(form: DocumentForm): string | null {
-  return form.title.trim() ? null : "Enter a title";
-}
+/** The sentence that refuses a blank title. */
+export const TITLE_REQUIRED = "Enter a title";
 
 export function documentInputOf(form: DocumentForm): DocumentInput {
   return {

@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { document, member } from "../finance/portfolio/testing/portfolioData";
 import { categoryCounts, documentSizeText, documentsIn, documentTiles, expiryLabel, titleFromFileName } from "./documentList";
-import { documentDialogTitle, documentFormError, documentFormForStored, documentFormOf, documentInputOf } from "./documentForm";
+import { documentDialogTitle, documentFormForStored, documentFormOf, documentInputOf } from "./documentForm";
 
 const today = "2025-06-15";
 const members = [member(1, { name: "Asha" }), member(2, { name: "Ravi" }), member(3, { name: "Meera" })];
@@ -105,10 +105,8 @@ describe("document dialog", () => {
     expect(documentInputOf({ ...form, memberId: "2" }).member_id).toBe(2);
   });
 
-  test("an untitled stored row is edited as 'document'; a blank title is refused", () => {
+  test("an untitled stored row is edited as 'document'", () => {
     const form = { ...documentFormOf(document("x", { id: 3 })), title: "  " };
     expect(documentDialogTitle(form)).toBe("Edit document");
-    expect(documentFormError(form)).toBe("Enter a title");
-    expect(documentFormError({ ...form, title: "x" })).toBeNull();
   });
 });

@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { member } from "../finance/portfolio/testing/portfolioData";
 import { MEMBER_COLOURS } from "../vault/memberChoices";
-import { type MemberForm, memberFormErrors, memberFormOf, memberInputOf, newMemberForm } from "./memberForm";
+import { type MemberForm, memberFormOf, memberInputOf, newMemberForm } from "./memberForm";
 import { slabChoice, slabFraction, TAX_SLAB_OPTIONS } from "./taxSlab";
 
 const form = (fields: Partial<MemberForm>): MemberForm => ({ ...newMemberForm(0), name: "Asha Rao", ...fields });
@@ -15,16 +15,6 @@ describe("member dialog", () => {
   test("an edited member without relation or residency shows Other and resident", () => {
     const shown = memberFormOf(member(3, { relation: null, residency: "" as never, tax_slab: 0.3, pan: "ABCDE1234F" }));
     expect(shown).toMatchObject({ id: 3, relation: "Other", residency: "resident", taxSlab: "30", pan: "ABCDE1234F" });
-  });
-
-  test.each([
-    { fields: { name: "  " }, errors: { name: "Enter their name" } },
-    { fields: { pan: "ABCD12345F" }, errors: { pan: "PAN looks wrong (format ABCDE1234F)" } },
-    { fields: { name: "", pan: "ABC" }, errors: { name: "Enter their name", pan: "PAN looks wrong (format ABCDE1234F)" } },
-    { fields: { pan: "" }, errors: {} },
-    { fields: { pan: "ABCDE1234F" }, errors: {} },
-  ])("$fields gives $errors", ({ fields, errors }) => {
-    expect(memberFormErrors(form(fields))).toEqual(errors);
   });
 
   test("blanks are saved as NULL, the name trimmed and the slab as a fraction", () => {

@@ -1,7 +1,6 @@
 // What the member dialog edits, checks and saves.
 import type { Member, MemberInput, Residency } from "../data";
 import { memberColour } from "../vault/memberChoices";
-import { isValidPan, PAN_ERROR } from "./pan";
 import { slabChoice, slabFraction } from "./taxSlab";
 
 /** The dialog's fields as the controls hold them; `taxSlab` is the percent choice ("" for none). */
@@ -16,7 +15,8 @@ export type MemberForm = {
   color: string;
 };
 
-export type MemberFormErrors = { name?: string; pan?: string };
+/** The sentence that refuses a blank name. */
+export const NAME_REQUIRED = "Enter their name";
 
 export function newMemberForm(memberCount: number): MemberForm {
   return { id: null, name: "", relation: "Spouse", dob: "", pan: "", residency: "resident", taxSlab: "", color: memberColour(memberCount) };
@@ -33,13 +33,6 @@ export function memberFormOf(member: Member): MemberForm {
     taxSlab: slabChoice(member.tax_slab),
     color: member.color ?? memberColour(0),
   };
-}
-
-export function memberFormErrors(form: MemberForm): MemberFormErrors {
-  const errors: MemberFormErrors = {};
-  if (!form.name.trim()) errors.name = "Enter their name";
-  if (form.pan && !isValidPan(form.pan)) errors.pan = PAN_ERROR;
-  return errors;
 }
 
 /** The record `saveMember` writes: blanks become NULL, the slab a fraction. */

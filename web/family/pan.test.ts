@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { isValidPan, maskPan, panAsTyped } from "./pan";
+import { isValidPan, maskPan, PAN_ERROR, panAsTyped, panRefusal } from "./pan";
 
 describe("PAN", () => {
   test.each([
@@ -13,6 +13,7 @@ describe("PAN", () => {
   ])("$typed is kept as $kept, valid $valid", ({ typed, kept, valid }) => {
     expect(panAsTyped(typed)).toBe(kept);
     expect(isValidPan(panAsTyped(typed))).toBe(valid);
+    expect(panRefusal(panAsTyped(typed))).toBe(valid ? null : PAN_ERROR);
   });
 
   test("the mask shows the first two and last three characters", () => {

@@ -13,6 +13,11 @@ export function isValidPan(pan: string): boolean {
   return PAN_PATTERN.test(pan);
 }
 
+/** Why the PAN field refuses what it holds, or null: for the field's `check`. */
+export function panRefusal(pan: string): string | null {
+  return isValidPan(pan) ? null : PAN_ERROR;
+}
+
 /** The first two and last three characters, so the card can be shown on screen. */
 export function maskPan(pan: string): string {
   return `${pan.slice(0, 2)}•••••${pan.slice(-3)}`;

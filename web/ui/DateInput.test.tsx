@@ -4,6 +4,8 @@ import { useState } from "react";
 import { afterEach, beforeEach, describe, expect, it, vi } from "vitest";
 import { setDateFormat } from "../format";
 import { DateInput } from "./DateInput";
+import { Field } from "./Field";
+import { Form } from "./Form";
 
 function Owned({ initial, onChange, min, max }: { initial: string; onChange: (iso: string) => void; min?: string; max?: string }) {
   const [value, setValue] = useState(initial);
@@ -150,5 +152,24 @@ describe("DateInput", () => {
     expect(screen.getByRole("dialog", { name: "Choose a date" })).toBeTruthy();
     fireEvent.mouseDown(screen.getByText("elsewhere"));
     expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  it("refuses, once a submit is tried, a date it took that the bounds no longer allow", () => {
+    const save = vi.fn();
+    const ends = (start: string) => (
+      <Form onSubmit={save}>
+        <Field label="Ends on">
+          <DateInput value="2026-05-01" min={start} minMessage="After the first instalment" onChange={() => {}} />
+        </Field>
+        <button type="submit">Save</button>
+      </Form>
+    );
+    const { rerender } = render(ends("2026-04-01"));
+    rerender(ends("2026-06-01"));
+    expect(screen.queryByText("After the first instalment")).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Save" }));
+    expect(save).not.toHaveBeenCalled();
+    expect(screen.getByText("After the first instalment")).toBeTruthy();
+    expect((screen.getByLabelText("Ends on") as HTMLInputElement).value).toBe("01/05/2026");
   });
 });

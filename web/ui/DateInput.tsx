@@ -1,20 +1,24 @@
 import { CalendarDays } from "lucide-react";
 import { type KeyboardEvent, useEffect, useId, useRef, useState } from "react";
+import { flushSync } from "react-dom";
 import { formatTypedDate } from "../format";
 import { CalendarPopup } from "./CalendarPopup";
 import { controlClasses } from "./controlClasses";
-import { commitDateText, formatLabel } from "./dateInputCommit";
+import { commitDateText, type DateBounds, dateRefusal, formatLabel } from "./dateInputCommit";
 import { useFieldControl } from "./fieldContext";
+import { useFormState } from "./formContext";
 import { joinClasses } from "./joinClasses";
+import { OwnMessage } from "./OwnMessage";
 import { useDateFormat } from "./useDateFormat";
+import { useRefusal } from "./useRefusal";
 
-export type DateInputProps = {
+export type DateInputProps = DateBounds & {
   /** ISO date, or "" for none. */
   value: string | null | undefined;
   /** Called with the ISO date, or "" when the field is cleared. */
   onChange: (iso: string) => void;
-  min?: string;
-  max?: string;
+  /** Makes the date required: the sentence that refuses it while empty ("Enter when it started."). */
+  required?: string;
   invalid?: boolean;
   autoFocus?: boolean;
   className?: string;
@@ -23,14 +27,27 @@ export type DateInputProps = {
   "aria-label"?: string;
 };
 
-/** A typed date in the user's format, read when the field is left, with a calendar beside it. */
-export function DateInput({ value, onChange, min, max, invalid = false, autoFocus, className, id, disabled, "aria-label": ariaLabel }: DateInputProps) {
+/**
+ * A typed date in the user's format, read when the field is left or Enter is
+ * pressed, with a calendar beside it.
+ *
+ * A text it cannot take (no such date, outside `min`/`max`, refused by
+ * `check`) is never reported as a value and never swapped for the previous
+ * one: the field keeps the text, shows why, and holds the refusal, so its form
+ * will not submit until the text is mended. A date it took earlier that the
+ * bounds no longer allow (the start moved past an end) is refused as well,
+ * once a submit is tried. Inside a kit form, Enter commits and then submits.
+ */
+export function DateInput(props: DateInputProps) {
+  const { value, onChange, min, max, required, invalid = false, autoFocus, className, id, disabled, "aria-label": ariaLabel } = props;
   const format = useDateFormat();
   const field = useFieldControl();
-  const errorId = useId();
+  const form = useFormState();
+  const ownId = useId();
   const current = value || "";
   const [text, setText] = useState(() => formatTypedDate(current, format));
-  const [error, setError] = useState<string | null>(null);
+  // Why the last commit refused the text; it stands until the text is committed again.
+  const [commitError, setCommitError] = useState<string | null>(null);
   const [calendarOpen, setCalendarOpen] = useState(false);
   const typing = useRef(false);
   // What the field last told its owner, so a blur right after Enter does not
@@ -39,12 +56,17 @@ export function DateInput({ value, onChange, min, max, invalid = false, autoFocu
   const wrapperRef = useRef<HTMLDivElement>(null);
   const inputRef = useRef<HTMLInputElement>(null);
 
+  const refusal =
+    commitError ?? (current ? dateRefusal(current, format, props) : null) ?? (text.trim() === "" && required ? required : null);
+  const { ownMessage, showing, show, hide } = useRefusal(inputRef, refusal);
+
   useEffect(() => {
     reported.current = current;
     if (typing.current) return;
     setText(formatTypedDate(current, format));
-    setError(null);
-  }, [current, format]);
+    setCommitError(null);
+    hide();
+  }, [current, format, hide]);
 
   useEffect(() => {
     if (!calendarOpen) return;
@@ -62,12 +84,13 @@ export function DateInput({ value, onChange, min, max, invalid = false, autoFocu
   };
 
   const commit = () => {
-    const result = commitDateText(text, format, min, max);
+    const result = commitDateText(text, format, props);
     if (result.kind === "error") {
-      setError(result.error);
+      setCommitError(result.error);
+      show();
       return;
     }
-    setError(null);
+    setCommitError(null);
     setText(result.text);
     report(result.iso);
   };
@@ -75,7 +98,11 @@ export function DateInput({ value, onChange, min, max, invalid = false, autoFocu
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
     if (event.key === "Enter") {
       event.preventDefault();
-      commit();
+      // The owner's new date (and this field's refusal) must be in place
+      // before the form reads them; a plain state update would land after the submit.
+      const owner = event.currentTarget.form;
+      flushSync(commit);
+      if (form && owner) owner.requestSubmit();
     } else if (event.key === "ArrowDown" && event.altKey) {
       event.preventDefault();
       setCalendarOpen(true);
@@ -88,14 +115,15 @@ export function DateInput({ value, onChange, min, max, invalid = false, autoFocu
   };
 
   const pick = (iso: string) => {
-    setError(null);
+    setCommitError(null);
+    hide();
     setText(formatTypedDate(iso, format));
     closeCalendar();
     report(iso);
   };
 
-  const shownInvalid = invalid || error != null || !!field?.invalid;
-  const describedBy = [error ? errorId : null, field?.describedBy].filter(Boolean).join(" ") || undefined;
+  const shownInvalid = invalid || showing || !!field?.invalid;
+  const describedBy = joinClasses(ownMessage && ownId, field?.describedBy) || undefined;
   return (
     <div className={joinClasses("w-full", className)}>
       <div ref={wrapperRef} className="relative">
@@ -107,12 +135,17 @@ export function DateInput({ value, onChange, min, max, invalid = false, autoFocu
           autoComplete="off"
           aria-label={ariaLabel}
           aria-invalid={shownInvalid || undefined}
+          aria-required={required ? true : undefined}
           aria-describedby={describedBy}
           placeholder={formatLabel(format)}
           autoFocus={autoFocus}
           disabled={disabled}
           value={text}
-          onChange={(event) => setText(event.target.value)}
+          onChange={(event) => {
+            setText(event.target.value);
+            hide();
+          }}
+          onInvalid={show}
           onFocus={() => {
             typing.current = true;
           }}
@@ -135,11 +168,7 @@ export function DateInput({ value, onChange, min, max, invalid = false, autoFocu
         </button>
         {calendarOpen && <CalendarPopup value={current} min={min} max={max} onPick={pick} onClose={closeCalendar} />}
       </div>
-      {error && (
-        <div id={errorId} className="mt-1 text-[12px] text-loss">
-          {error}
-        </div>
-      )}
+      <OwnMessage id={ownId} message={ownMessage} />
     </div>
   );
 }

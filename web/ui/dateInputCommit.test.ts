@@ -12,6 +12,15 @@ describe("commitDateText", () => {
     ["after max", "2024-03-01", "yyyy-mm-dd", undefined, "2024-02-29", { kind: "error", error: "On or before 2024-02-29" }],
     ["on the bounds", "29 Feb 2024", "dd-mmm-yyyy", "2024-02-29", "2024-02-29", { kind: "date", iso: "2024-02-29", text: "29-Feb-2024" }],
   ] as const)("%s", (_, text, format, min, max, expected) => {
-    expect(commitDateText(text, format, min, max)).toEqual(expected);
+    expect(commitDateText(text, format, { min, max })).toEqual(expected);
+  });
+
+  it.each([
+    ["the screen's sentence before min", "01/01/2020", { minMessage: "Pick a date after the loan started" }, "Pick a date after the loan started"],
+    ["the screen's sentence after max", "15/12/2030", { maxMessage: "Not after today" }, "Not after today"],
+    ["the screen's own check within the bounds", "01/03/2024", { check: (iso: string) => (iso === "2024-03-01" ? "A change is already recorded on that day" : null) }, "A change is already recorded on that day"],
+    ["the format before any bound", "32/13/2026", { minMessage: "never shown" }, "Use DD/MM/YYYY"],
+  ])("%s", (_, text, sentences, error) => {
+    expect(commitDateText(text, "dd/mm/yyyy", { min: "2024-02-01", max: "2024-12-31", ...sentences })).toEqual({ kind: "error", error });
   });
 });

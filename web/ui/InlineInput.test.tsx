@@ -1,0 +1,94 @@
+// @vitest-environment happy-dom
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { Field } from "./Field";
+import { InlineInput } from "./InlineInput";
+import { amountRule } from "./valueRules";
+
+const deduction = amountRule({ allowZero: true });
+const field = () => screen.getByLabelText("Other") as HTMLInputElement;
+
+function renderField(onCommit: (text: string) => unknown, stored = "1500") {
+  render(<InlineInput aria-label="Other" value={stored} check={deduction.check} onCommit={onCommit} />);
+}
+
+function edit(text: string, leave: "blur" | "Enter" = "blur") {
+  act(() => field().focus());
+  fireEvent.change(field(), { target: { value: text } });
+  if (leave === "blur") act(() => field().blur());
+  else fireEvent.keyDown(field(), { key: "Enter" });
+}
+
+afterEach(cleanup);
+
+describe("InlineInput", () => {
+  it.each<[string, string, "blur" | "Enter"]>([
+    ["left", "1.5L", "blur"],
+    ["entered", "0", "Enter"],
+    ["emptied", "", "blur"],
+  ])("saves a changed text it takes when %s", (_case, text, leave) => {
+    const onCommit = vi.fn();
+    renderField(onCommit);
+    edit(text, leave);
+    expect(onCommit).toHaveBeenCalledExactlyOnceWith(text);
+  });
+
+  it("saves nothing when the text is what is stored", () => {
+    const onCommit = vi.fn();
+    renderField(onCommit);
+    edit("1500");
+    expect(onCommit).not.toHaveBeenCalled();
+  });
+
+  it.each([
+    ["-50000", "Enter ₹0 or more"],
+    ["abc", "Enter an amount, like 25,000 or 1.5L"],
+    ["1,00,00,00,00,001", "Enter at most ₹10,000 crore"],
+  ])("refuses %s: says why, puts the stored text back, saves nothing; the sentence goes as the input changes", (text, sentence) => {
+    const onCommit = vi.fn();
+    renderField(onCommit);
+    edit(text);
+    expect(onCommit).not.toHaveBeenCalled();
+    expect(screen.getByRole("alert").textContent).toBe(sentence);
+    expect(field().value).toBe("1500");
+    expect(field().getAttribute("aria-invalid")).toBe("true");
+    fireEvent.change(field(), { target: { value: "2" } });
+    expect(screen.queryByRole("alert")).toBeNull();
+  });
+
+  it("refuses an emptied required field with its sentence, shown in its Field", () => {
+    const onCommit = vi.fn();
+    render(
+      <Field label="Other" hint="From your statements">
+        <InlineInput value="1500" required="Enter an amount" onCommit={onCommit} />
+      </Field>,
+    );
+    edit("");
+    expect(onCommit).not.toHaveBeenCalled();
+    expect(screen.getByText("Enter an amount")).toBeTruthy();
+    expect(screen.queryByText("From your statements")).toBeNull();
+  });
+
+  it("saves once when left again while the first save runs", async () => {
+    let finish: () => void = () => {};
+    const onCommit = vi.fn(() => new Promise<void>((done) => (finish = done)));
+    renderField(onCommit);
+    edit("2000", "Enter");
+    edit("3000", "Enter");
+    expect(onCommit).toHaveBeenCalledExactlyOnceWith("2000");
+    await act(async () => finish());
+  });
+
+  it("shows what a failed save threw and puts the stored text back", async () => {
+    renderField(() => Promise.reject(new Error("Ledger is locked")));
+    await act(async () => edit("2000"));
+    expect(screen.getByRole("alert").textContent).toBe("Ledger is locked");
+    expect(field().value).toBe("1500");
+  });
+
+  it("follows the stored text when it changes", () => {
+    const { rerender } = render(<InlineInput aria-label="Other" value="1500" onCommit={() => {}} />);
+    rerender(<InlineInput aria-label="Other" value="150000" onCommit={() => {}} />);
+    expect(field().value).toBe("150000");
+  });
+});

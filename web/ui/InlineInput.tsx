@@ -1,0 +1,95 @@
+import { useEffect, useId, useMemo, useRef, useState } from "react";
+import { errorMessage } from "../data";
+import { controlClasses } from "./controlClasses";
+import { useFieldControl } from "./fieldContext";
+import type { InputProps } from "./Input";
+import { joinClasses } from "./joinClasses";
+import { mergeRefs } from "./mergeRefs";
+import { OwnMessage } from "./OwnMessage";
+import { useFieldMessage } from "./useRefusal";
+import { useSingleFlight } from "./useSingleFlight";
+
+export type InlineInputProps = Omit<InputProps, "value" | "defaultValue" | "onChange" | "onBlur" | "onCommit"> & {
+  /** The stored text: shown, followed when it changes (unless the field is being edited), and put back after a refusal. */
+  value: string;
+  /**
+   * Saves a changed text the field accepts, when the field is left or Enter
+   * is pressed. One at a time: leaving again while it runs does nothing. What
+   * it throws shows as the field's sentence, and the stored text comes back.
+   */
+  onCommit: (text: string) => unknown;
+};
+
+/**
+ * A field that saves itself when left (a setting, a typed deduction), with
+ * the rules of a form: a text it refuses (`required`, `check`) is never
+ * saved; its sentence shows and the stored text is put back, and the
+ * sentence goes once the input changes. Enter leaves the field.
+ */
+export function InlineInput({ value, onCommit, required, check, className, id, ref, invalid = false, onFocus, onKeyDown, ...rest }: InlineInputProps) {
+  const field = useFieldControl();
+  const ownId = useId();
+  const element = useRef<HTMLInputElement>(null);
+  const setRef = useMemo(() => mergeRefs(element, ref), [ref]);
+  const [text, setText] = useState(value);
+  const [message, setMessage] = useState<string | null>(null);
+  const editing = useRef(false);
+  const flight = useSingleFlight();
+  const ownMessage = useFieldMessage(message);
+
+  useEffect(() => {
+    if (!editing.current) setText(value);
+  }, [value]);
+
+  const leave = () => {
+    editing.current = false;
+    if (text === value || flight.isRunning()) return;
+    const refusal = text.trim() === "" ? (required ?? null) : (check?.(text) ?? null);
+    if (refusal) {
+      setMessage(refusal);
+      setText(value);
+      return;
+    }
+    void flight.run(async () => {
+      try {
+        await onCommit(text);
+      } catch (thrown) {
+        setMessage(errorMessage(thrown));
+        setText(value);
+      }
+    });
+  };
+
+  const shownInvalid = invalid || message !== null || !!field?.invalid;
+  return (
+    <>
+      <input
+        ref={setRef}
+        id={id ?? field?.id}
+        aria-describedby={joinClasses(field?.describedBy, ownMessage && ownId) || undefined}
+        aria-invalid={shownInvalid || undefined}
+        className={controlClasses(shownInvalid, joinClasses("h-9", className))}
+        value={text}
+        onFocus={(event) => {
+          editing.current = true;
+          onFocus?.(event);
+        }}
+        onChange={(event) => {
+          setText(event.target.value);
+          setMessage(null);
+        }}
+        onBlur={leave}
+        onKeyDown={(event) => {
+          if (event.key === "Enter") {
+            // Leaving is the one way this field saves; Enter must not also submit a form around it.
+            event.preventDefault();
+            event.currentTarget.blur();
+          }
+          onKeyDown?.(event);
+        }}
+        {...rest}
+      />
+      <OwnMessage id={ownId} message={ownMessage} />
+    </>
+  );
+}
