@@ -580,12 +580,9 @@ const snapshotHolding = (toIso) => (kind, name, isin, [units, nav, value], folio
   cost,
   value: n(value),
 });
-function monthlyExpected(month) {
-  const { from, to, toIso, reliance, hdfcBank, infosys, bees, gsec, ncd, flexi } = month;
+function monthlyExpected({ toIso, reliance, hdfcBank, infosys, bees, gsec, ncd, flexi }) {
   const held = snapshotHolding(toIso);
   const fromIso = `${toIso.slice(0, 8)}01`;
-  void from;
-  void to;
   return {
     kind: 'cas',
     statement: {
