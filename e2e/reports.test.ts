@@ -210,7 +210,7 @@ describe("the cash-flow page", () => {
     await page.getByRole("button", { name: "Add income" }).first().click();
     const dialog = page.getByRole("dialog");
     await dialog.getByRole("button", { name: "Save" }).click();
-    await dialog.getByRole("alert").filter({ hasText: "Give it a name" }).waitFor();
+    await dialog.getByText("Give it a name, like “Salary – Infosys”.").waitFor();
     await dialog.getByLabel("Name").fill("Consulting · Pune");
     await dialog.getByRole("button", { name: "Save" }).click();
     await dialog.getByText("Enter the take-home amount.").waitFor();

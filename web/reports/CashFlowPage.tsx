@@ -3,7 +3,7 @@ import { CashFlowPanel } from "../dashboard";
 import { fyOf, type IncomeRecord, type YearBasis } from "../finance";
 import { BASIS_OPTIONS, useAppContext, useBasis, useMembers, useScopeLabel } from "../app";
 import { formatMoneyShort, fyLabel, today } from "../format";
-import { Button, Card, Loading, PageHeader, SegmentedControl, Select } from "../ui";
+import { Button, Card, Loading, PageHeader, PageWithDialog, SegmentedControl, Select } from "../ui";
 import { underRecorded } from "./cashFlowFigures";
 import { IncomeSourceDialog } from "./IncomeSourceDialog";
 import { IncomeSourcesCard } from "./IncomeSourcesCard";
@@ -61,11 +61,12 @@ export function CashFlowPage() {
   const dialog = editing && <IncomeSourceDialog record={editing.record} memberId={memberId} onClose={() => setEditing(null)} />;
   if (!data || !yearMoney) {
     return (
-      <div className="print-area">
-        {header}
-        <Loading />
-        {dialog}
-      </div>
+      <PageWithDialog dialog={dialog}>
+        <div className="print-area">
+          {header}
+          <Loading />
+        </div>
+      </PageWithDialog>
     );
   }
 
@@ -82,82 +83,83 @@ export function CashFlowPage() {
   const addIncome = () => setEditing({ record: null });
 
   return (
-    <div className="print-area space-y-5">
-      {header}
-      {!data.hasIncome && (
-        <Card pad>
-          <div className="flex flex-wrap items-center justify-between gap-3 text-[13px] text-ink-2">
-            <span>
-              Add your take-home salary (and rent, pension or other income) to see what's left after investing, EMIs and premiums, and how much of
-              your income you save.
-            </span>
-            <Button size="sm" className="no-print" onClick={addIncome}>
-              Add income
-            </Button>
-          </div>
-        </Card>
-      )}
-      <div className="grid items-start gap-5 lg:grid-cols-2">
-        <CashFlowPanel link={false} />
-        {recent.length === 2 && thisYear.data && (
-          <MonthSplitPanel
-            last={recent[0]}
-            current={recent[1]}
-            month={thisYear.data.flows.get(recent[1].key)}
-            tracks={thisYear.data.assets}
-            hasIncome={thisYear.data.hasIncome}
-            onMonthByMonth={() => monthByMonth.current?.scrollIntoView({ behavior: "smooth", block: "start" })}
-          />
+    <PageWithDialog dialog={dialog}>
+      <div className="print-area space-y-5">
+        {header}
+        {!data.hasIncome && (
+          <Card pad>
+            <div className="flex flex-wrap items-center justify-between gap-3 text-[13px] text-ink-2">
+              <span>
+                Add your take-home salary (and rent, pension or other income) to see what's left after investing, EMIs and premiums, and how much of
+                your income you save.
+              </span>
+              <Button size="sm" className="no-print" onClick={addIncome}>
+                Add income
+              </Button>
+            </div>
+          </Card>
         )}
-      </div>
-      <div ref={monthByMonth} className="scroll-mt-4">
-        <Card title={`Month by month · ${label}`} sub="How much net worth moved each month, and why. Pick a month to see where it came from." pad>
-          {rows.length === 0 ? (
-            <p className="text-[13px] text-muted">Nothing yet.</p>
-          ) : (
-            <NetWorthChangeByMonth rows={rows} selected={shownKey} onSelect={setSelected} />
-          )}
-        </Card>
-      </div>
-      {shownRow && (
-        <MonthSources
-          rows={rows}
-          row={shownRow}
-          month={shownMonth}
-          tracks={data.assets}
-          hasIncome={data.hasIncome}
-          historyFailed={data.historyFailed}
-          onSelect={setSelected}
-          onAddIncome={addIncome}
-        />
-      )}
-      {rows.length > 0 && <MonthCards rows={rows} yearLabel={label} running={running} selected={shownKey} onSelect={setSelected} />}
-      {shownMonth && <MonthPayments key={shownMonth.key} month={shownMonth} rows={yearMoney.rows} />}
-      <div className="grid items-start gap-5 lg:grid-cols-2">
-        <YearSoFarCard rows={rows} totals={yearMoney.year} title={running ? `${label} so far` : label} hasIncome={data.hasIncome} />
-        <div className="space-y-3">
-          <IncomeSourcesCard
-            incomes={yearMoney.incomes}
-            members={members}
-            viewName={viewName}
-            onAdd={addIncome}
-            onEdit={(record) => setEditing({ record })}
-          />
-          {underRecorded(yearMoney.year.income, invested, data.hasIncome) && (
-            <p role="note" className="rounded-lg bg-warning-soft px-3 py-2 text-[12.5px] text-warning">
-              Less income is recorded ({formatMoneyShort(yearMoney.year.income)}) than you invested ({formatMoneyShort(invested)}), so the gap shows as
-              not from income. Add every salary, bonus and rent so saving is counted right.
-            </p>
+        <div className="grid items-start gap-5 lg:grid-cols-2">
+          <CashFlowPanel link={false} />
+          {recent.length === 2 && thisYear.data && (
+            <MonthSplitPanel
+              last={recent[0]}
+              current={recent[1]}
+              month={thisYear.data.flows.get(recent[1].key)}
+              tracks={thisYear.data.assets}
+              hasIncome={thisYear.data.hasIncome}
+              onMonthByMonth={() => monthByMonth.current?.scrollIntoView({ behavior: "smooth", block: "start" })}
+            />
           )}
         </div>
+        <div ref={monthByMonth} className="scroll-mt-4">
+          <Card title={`Month by month · ${label}`} sub="How much net worth moved each month, and why. Pick a month to see where it came from." pad>
+            {rows.length === 0 ? (
+              <p className="text-[13px] text-muted">Nothing yet.</p>
+            ) : (
+              <NetWorthChangeByMonth rows={rows} selected={shownKey} onSelect={setSelected} />
+            )}
+          </Card>
+        </div>
+        {shownRow && (
+          <MonthSources
+            rows={rows}
+            row={shownRow}
+            month={shownMonth}
+            tracks={data.assets}
+            hasIncome={data.hasIncome}
+            historyFailed={data.historyFailed}
+            onSelect={setSelected}
+            onAddIncome={addIncome}
+          />
+        )}
+        {rows.length > 0 && <MonthCards rows={rows} yearLabel={label} running={running} selected={shownKey} onSelect={setSelected} />}
+        {shownMonth && <MonthPayments key={shownMonth.key} month={shownMonth} rows={yearMoney.rows} />}
+        <div className="grid items-start gap-5 lg:grid-cols-2">
+          <YearSoFarCard rows={rows} totals={yearMoney.year} title={running ? `${label} so far` : label} hasIncome={data.hasIncome} />
+          <div className="space-y-3">
+            <IncomeSourcesCard
+              incomes={yearMoney.incomes}
+              members={members}
+              viewName={viewName}
+              onAdd={addIncome}
+              onEdit={(record) => setEditing({ record })}
+            />
+            {underRecorded(yearMoney.year.income, invested, data.hasIncome) && (
+              <p role="note" className="rounded-lg bg-warning-soft px-3 py-2 text-[12.5px] text-warning">
+                Less income is recorded ({formatMoneyShort(yearMoney.year.income)}) than you invested ({formatMoneyShort(invested)}), so the gap shows as
+                not from income. Add every salary, bonus and rent so saving is counted right.
+              </p>
+            )}
+          </div>
+        </div>
+        <p className="max-w-[900px] text-[12px] leading-relaxed text-muted">
+          <b className="font-semibold text-ink-2">How this is worked out.</b> Net worth change = investments earned (market moves, interest, dividends;
+          both ends of the month priced the same way) + new money (put in − taken out − borrowed + loan principal repaid). From income is the part this
+          month's income paid for; not from income is the rest. Spending is worked out: income + money taken out + loans taken − invested − EMIs −
+          premiums.
+        </p>
       </div>
-      <p className="max-w-[900px] text-[12px] leading-relaxed text-muted">
-        <b className="font-semibold text-ink-2">How this is worked out.</b> Net worth change = investments earned (market moves, interest, dividends;
-        both ends of the month priced the same way) + new money (put in − taken out − borrowed + loan principal repaid). From income is the part this
-        month's income paid for; not from income is the rest. Spending is worked out: income + money taken out + loans taken − invested − EMIs −
-        premiums.
-      </p>
-      {dialog}
-    </div>
+    </PageWithDialog>
   );
 }

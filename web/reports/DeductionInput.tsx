@@ -1,10 +1,9 @@
-import { useState } from "react";
 import type { TaxPlannerItem } from "../finance";
 import { formatMoney } from "../format";
-import { Input, joinClasses } from "../ui";
-import { entryChange } from "./taxEntries";
+import { InlineInput, joinClasses } from "../ui";
+import { deductionRule, entryChange } from "./taxEntries";
 
-export type SaveEntry = (key: string, change: number | "remove") => void;
+export type SaveEntry = (key: string, change: number | "remove") => unknown;
 
 const typed = (item: TaxPlannerItem) => item.source !== "auto" || item.key.endsWith(":other") || item.key.endsWith(":parents");
 
@@ -12,13 +11,10 @@ const typed = (item: TaxPlannerItem) => item.source !== "auto" || item.key.endsW
 export function DeductionInput({ item, save }: { item: TaxPlannerItem; save: SaveEntry }) {
   // The planner answers 0 for a typed item with nothing entered: the field shows its placeholder then.
   const start = item.amount ? String(item.amount) : "";
-  const [text, setText] = useState(start);
-  const leave = () => {
-    if (text.trim() === start) return;
+  const commit = (text: string) => {
     const change = entryChange(text);
-    if (change === null) return;
     if (change === "remove" ? item.source !== "entered" : change === item.amount && item.source === "entered") return;
-    save(item.key, change);
+    return save(item.key, change);
   };
   return (
     <div className="flex items-center gap-3 border-b border-line px-4 py-2.5 last:border-b-0">
@@ -28,18 +24,15 @@ export function DeductionInput({ item, save }: { item: TaxPlannerItem; save: Sav
       </div>
       {typed(item) ? (
         <div className="w-36 shrink-0">
-        <Input
-          aria-label={item.label}
-          className={joinClasses("num text-right", item.source === "missing" && "border-dashed")}
-          placeholder="Add amount"
-          inputMode="decimal"
-          value={text}
-          onChange={(event) => setText(event.target.value)}
-          onBlur={leave}
-          onKeyDown={(event) => {
-            if (event.key === "Enter") event.currentTarget.blur();
-          }}
-        />
+          <InlineInput
+            aria-label={item.label}
+            className={joinClasses("num text-right", item.source === "missing" && "border-dashed")}
+            placeholder="Add amount"
+            inputMode="decimal"
+            check={deductionRule.check}
+            value={start}
+            onCommit={commit}
+          />
         </div>
       ) : (
         <span className="num text-[13.5px] font-medium text-ink">{formatMoney(item.amount ?? 0)}</span>

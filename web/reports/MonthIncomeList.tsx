@@ -3,15 +3,14 @@ import type { MonthRecord } from "../dashboard";
 import { useInvalidateAll } from "../app";
 import { errorMessage, type Income, setIncomeOverride } from "../data";
 import { formatMoney, today } from "../format";
-import { Badge, Button, Input, useToast } from "../ui";
-import { monthCorrection } from "./cashFlowFigures";
+import { Badge, Button, Form, Input, SubmitButton, useToast } from "../ui";
+import { CORRECTION_REQUIRED, correctionRefusal, monthCorrection } from "./cashFlowFigures";
 import { longMonth } from "./monthNames";
 
 /** A month's income entries; past months can be corrected, or the correction removed. */
 export function MonthIncomeList({ month, rows }: { month: MonthRecord; rows: readonly Income[] }) {
   const [editing, setEditing] = useState<number | null>(null);
   const [text, setText] = useState("");
-  const [error, setError] = useState<string | null>(null);
   const invalidateAll = useInvalidateAll();
   const toast = useToast();
   const title = `${longMonth(month.key)} ${month.key.slice(0, 4)}`;
@@ -31,8 +30,8 @@ export function MonthIncomeList({ month, rows }: { month: MonthRecord; rows: rea
   };
   const save = (id: number) => {
     const result = monthCorrection(text);
-    if ("error" in result) return setError(result.error);
-    void write(id, result.amount);
+    if ("error" in result) throw new Error(result.error);
+    return write(id, result.amount);
   };
 
   return (
@@ -53,7 +52,6 @@ export function MonthIncomeList({ month, rows }: { month: MonthRecord; rows: rea
                   onClick={() => {
                     setEditing(item.id);
                     setText(String(item.amount));
-                    setError(null);
                   }}
                 >
                   Correct
@@ -66,33 +64,23 @@ export function MonthIncomeList({ month, rows }: { month: MonthRecord; rows: rea
               )}
             </div>
             {editing === item.id && (
-              <div className="mt-1.5 flex flex-wrap items-center gap-2">
-                <Input
-                  aria-label={`${item.name} in ${title}`}
-                  className="w-40"
-                  autoFocus
-                  value={text}
-                  invalid={error !== null}
-                  onChange={(event) => {
-                    setText(event.target.value);
-                    setError(null);
-                  }}
-                  onKeyDown={(event) => {
-                    if (event.key === "Enter") save(item.id);
-                  }}
-                />
-                <Button size="sm" variant="primary" onClick={() => save(item.id)}>
-                  Save
-                </Button>
+              <Form className="mt-1.5 flex flex-wrap items-start gap-2" onSubmit={() => save(item.id)}>
+                <div className="w-40">
+                  <Input
+                    aria-label={`${item.name} in ${title}`}
+                    autoFocus
+                    inputMode="decimal"
+                    required={CORRECTION_REQUIRED}
+                    check={correctionRefusal}
+                    value={text}
+                    onChange={(event) => setText(event.target.value)}
+                  />
+                </div>
+                <SubmitButton size="sm">Save</SubmitButton>
                 <Button size="sm" variant="ghost" onClick={() => setEditing(null)}>
                   Cancel
                 </Button>
-                {error && (
-                  <span role="alert" className="w-full text-[12px] text-loss">
-                    {error}
-                  </span>
-                )}
-              </div>
+              </Form>
             )}
           </li>
         ))}

@@ -58,5 +58,7 @@ describe("a month correction", () => {
     { text: "lots", result: { error: expect.stringContaining("Enter the amount") } },
     { text: "", result: { error: expect.stringContaining("Enter the amount") } },
     { text: "-500", result: { error: expect.stringContaining("Enter the amount") } },
+    { text: "10,000cr", result: { amount: 100_000_000_000 } },
+    { text: "10,001cr", result: { error: "Enter at most ₹10,000 crore" } },
   ])("$text", ({ text, result }) => expect(monthCorrection(text)).toEqual(result));
 });

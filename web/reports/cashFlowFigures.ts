@@ -2,6 +2,7 @@
 // totals, the under-recorded warning and what a month correction saves.
 import { incomeAmountOn, incomeDates, type IncomeRecord, type MonthChange } from "../finance";
 import { addDays, parseAmount } from "../format";
+import { MAX_AMOUNT } from "../ui/valueRules";
 import { HALF_RUPEE } from "./growthReport";
 import { dayMonth } from "./monthNames";
 
@@ -47,11 +48,20 @@ export function underRecorded(income: number, invested: number, hasIncome: boole
 
 export type CorrectionResult = { amount: number } | { error: string };
 
+export const CORRECTION_REQUIRED = "Enter the amount received this month, like 85,000 or 1.2L.";
+
 /** A month correction: an amount (0 skips the month), or a refusal that leaves the stored month alone. */
 export function monthCorrection(text: string): CorrectionResult {
   const amount = parseAmount(text);
-  if (amount === null || amount < 0) return { error: "Enter the amount received this month, like 85,000 or 1.2L." };
+  if (amount === null || amount < 0) return { error: CORRECTION_REQUIRED };
+  if (amount > MAX_AMOUNT) return { error: "Enter at most ₹10,000 crore" };
   return { amount };
+}
+
+/** What the correction field refuses, for the kit's form: null when `monthCorrection` takes the text. */
+export function correctionRefusal(text: string): string | null {
+  const result = monthCorrection(text);
+  return "error" in result ? result.error : null;
 }
 
 /** The words under a source's name: "monthly · next 1 Jan · last raise 1 Apr 2025". */

@@ -1,7 +1,16 @@
-// What the income dialog starts with, checks and saves.
+// What the income dialog starts with, refuses and saves.
 import type { IncomeRecord } from "../finance";
 import type { IncomeInput, JsonObject } from "../data";
-import { parseAmount } from "../format";
+import { amountRule } from "../ui/valueRules";
+
+export const INCOME_NAME_REQUIRED = "Give it a name, like “Salary – Infosys”.";
+export const INCOME_AMOUNT_REQUIRED = "Enter the take-home amount.";
+/** A take-home amount, or the new amount of a raise: money received, so above ₹0. */
+export const incomeAmountRule = amountRule({ tooLow: INCOME_AMOUNT_REQUIRED });
+export const raiseAmountRule = amountRule();
+
+/** The sentence for a first payment (or a one-off's date) left empty. */
+export const startRequired = (once: boolean) => (once ? "Enter the date it was received." : "Enter when it started.");
 
 export type RaiseRow = { from: string; amount: string };
 
@@ -48,35 +57,34 @@ export function incomeValuesOf(record: IncomeRecord): IncomeFormValues {
   };
 }
 
-/** The row to save, or the first thing wrong with the values. */
-export function incomeToSave(values: IncomeFormValues, id: number | null, data: JsonObject): { input: IncomeInput } | { error: string } {
-  const name = values.name.trim();
-  if (!name) return { error: "Give it a name, like “Salary – Infosys”." };
-  const amount = parseAmount(values.amount);
-  if (amount === null || amount <= 0) return { error: "Enter the take-home amount." };
+/**
+ * The row to save from values the dialog's fields accepted (a refused amount
+ * throws: the form never submits one). Raises keep the rows that have both a
+ * date and an amount, by date.
+ */
+export function incomeToSave(values: IncomeFormValues, id: number | null, data: JsonObject): IncomeInput {
   const once = values.frequency === "once";
-  if (!values.start) return { error: once ? "Enter the date it was received." : "Enter when it started." };
   const kept = { ...data };
   delete kept.property_id;
   const raises = once
     ? []
     : values.raises
         .flatMap((raise) => {
-          const raised = parseAmount(raise.amount);
+          const raised = raiseAmountRule.read(raise.amount);
           return raise.from && raised !== null ? [{ from: raise.from, amount: raised }] : [];
         })
         .sort((x, y) => x.from.localeCompare(y.from));
+  const amount = incomeAmountRule.read(values.amount);
+  if (amount === null) throw new Error("An income was saved without its amount");
   return {
-    input: {
-      id,
-      member_id: values.memberId === "" ? null : Number(values.memberId),
-      kind: values.kind,
-      name,
-      amount,
-      frequency: values.frequency,
-      start: values.start,
-      end_date: once || !values.end ? null : values.end,
-      data: { ...kept, ...(values.kind === "rent" && values.propertyId ? { property_id: Number(values.propertyId) } : {}), raises },
-    },
+    id,
+    member_id: values.memberId === "" ? null : Number(values.memberId),
+    kind: values.kind,
+    name: values.name.trim(),
+    amount,
+    frequency: values.frequency,
+    start: values.start,
+    end_date: once || !values.end ? null : values.end,
+    data: { ...kept, ...(values.kind === "rent" && values.propertyId ? { property_id: Number(values.propertyId) } : {}), raises },
   };
 }

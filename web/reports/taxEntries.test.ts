@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { elssPurchases, entriesFor, entryChange, houseSetOff, withEntry } from "./taxEntries";
+import { deductionRule, elssPurchases, entriesFor, entryChange, houseSetOff, withEntry } from "./taxEntries";
 
 describe("typed tax amounts", () => {
   test.each([
@@ -7,8 +7,17 @@ describe("typed tax amounts", () => {
     { text: "45,000", change: 45_000 },
     { text: "0", change: 0 },
     { text: "  ", change: "remove" },
-    { text: "about ten", change: null },
   ])("'$text' saves $change", ({ text, change }) => expect(entryChange(text)).toBe(change));
+
+  test.each([
+    { text: "about ten", refusal: "Enter an amount, like 25,000 or 1.5L" },
+    { text: "-50000", refusal: "Enter ₹0 or more" },
+    { text: "1e12", refusal: "Enter an amount, like 25,000 or 1.5L" },
+    { text: "10001 cr", refusal: "Enter at most ₹10,000 crore" },
+  ])("'$text' is refused and saves nothing", ({ text, refusal }) => {
+    expect(deductionRule.check(text)).toBe(refusal);
+    expect(() => entryChange(text)).toThrow();
+  });
 
   test("setting and clearing an item keeps the other members and years", () => {
     const start = JSON.stringify({ "2:2025": { "d80:parents": 20_000 } });

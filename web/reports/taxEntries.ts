@@ -3,6 +3,7 @@
 import type { ElssPurchase } from "../finance";
 import { isJsonObject, parseJsonObject, type JsonObject } from "../data";
 import { parseAmount } from "../format";
+import { amountRule } from "../ui/valueRules";
 
 const entryKey = (memberId: number, fy: number) => `${memberId}:${fy}`;
 
@@ -18,10 +19,16 @@ export function entriesFor(text: string | null | undefined, memberId: number, fy
   return entries;
 }
 
-/** What leaving a field saves: "remove" for empty text, an amount, or null (nothing) when it is not an amount. */
-export function entryChange(text: string): number | "remove" | null {
-  if (text.trim() === "") return "remove";
-  return parseAmount(text);
+/**
+ * A typed deduction is money claimed: ₹0 or more (0 says "none this year" and
+ * settles a missing item), at most the ledger's bound. Text that is not an
+ * amount is refused, never saved.
+ */
+export const deductionRule = amountRule({ allowZero: true });
+
+/** What leaving a field with an accepted text saves: "remove" for empty text, else the amount. */
+export function entryChange(text: string): number | "remove" {
+  return deductionRule.read(text) ?? "remove";
 }
 
 /** The setting's new text with one item set or removed; an emptied member-and-year object goes too. */

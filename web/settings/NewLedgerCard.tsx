@@ -18,7 +18,7 @@ export function NewLedgerCard() {
           Start a new ledger…
         </Button>
       </div>
-      <NewLedgerDialog open={asking} onClose={() => setAsking(false)} />
+      {asking && <NewLedgerDialog onClose={() => setAsking(false)} />}
     </Card>
   );
 }

@@ -4,6 +4,7 @@ import { refreshMarketIndicators } from "../market";
 import { Card, Field, SegmentedControl } from "../ui";
 import { CardTitle } from "./CardTitle";
 import { RefreshPricesButton } from "./RefreshPricesButton";
+import { goldOverrideRule, goldPremiumRule, schemeRateRule } from "./settingRules";
 import { SettingField } from "./SettingField";
 import { goldOverrideHint, schemeRatePlaceholder } from "./settingTexts";
 import type { SettingsCopy } from "./useSettings";
@@ -37,6 +38,7 @@ export function PricesCard({ settings }: { settings: SettingsCopy }) {
           placeholder="6"
           hint="Import duty etc. Default 6%"
           inputMode="decimal"
+          rule={goldPremiumRule}
         />
         <SettingField
           settings={settings}
@@ -44,6 +46,7 @@ export function PricesCard({ settings }: { settings: SettingsCopy }) {
           label="Gold price override (₹/g, 24K)"
           hint={goldOverrideHint(stored.gold_usd_oz, stored.gold_date)}
           inputMode="decimal"
+          rule={goldOverrideRule}
           wide
         />
         <Field label="Market indicators on the dashboard" hint="Nifty 50, Sensex, S&P 500, Nasdaq and USD / INR" className="sm:col-span-2">
@@ -61,6 +64,7 @@ export function PricesCard({ settings }: { settings: SettingsCopy }) {
             label={`${scheme.label} rate % p.a.`}
             placeholder={schemeRatePlaceholder(defaultSchemeRates[scheme.key])}
             inputMode="decimal"
+            rule={schemeRateRule}
           />
         ))}
       </div>

@@ -19,7 +19,7 @@ export function SecurityCard() {
       <div className="mt-4">
         <Button onClick={() => setChanging(true)}>Change master password</Button>
       </div>
-      <ChangePasswordDialog open={changing} onClose={() => setChanging(false)} />
+      {changing && <ChangePasswordDialog onClose={() => setChanging(false)} />}
     </Card>
   );
 }

@@ -1,5 +1,6 @@
-import { Field, Input } from "../ui";
-import { textSettingWrite } from "./settingWrites";
+import { Field, InlineInput } from "../ui";
+import type { ValueRule } from "../ui/valueRules";
+import { settingTextOf, textSettingWrite } from "./settingWrites";
 import type { SettingsCopy } from "./useSettings";
 
 type SettingFieldProps = {
@@ -10,24 +11,23 @@ type SettingFieldProps = {
   placeholder?: string;
   wide?: boolean;
   inputMode?: "text" | "decimal" | "numeric";
+  /** For a setting that holds a figure: what it refuses, and the plain number it writes. */
+  rule?: ValueRule;
 };
 
-/** A text setting, written when the field is left with a changed text (empty clears it). */
-export function SettingField({ settings, setting, label, hint, placeholder, wide = false, inputMode = "text" }: SettingFieldProps) {
-  const text = settings.draft[setting] ?? "";
-  const leave = () => {
-    const write = textSettingWrite(settings.stored[setting], text);
-    if (write) void settings.save(setting, write.value);
+/**
+ * A text setting, written when the field is left with a changed text (empty
+ * clears it). A text its rule refuses is never written: the field says why
+ * and shows the stored value again.
+ */
+export function SettingField({ settings, setting, label, hint, placeholder, wide = false, inputMode = "text", rule }: SettingFieldProps) {
+  const commit = (text: string) => {
+    const write = textSettingWrite(settings.stored[setting], settingTextOf(text, rule));
+    if (write) return settings.save(setting, write.value);
   };
   return (
     <Field label={label} hint={hint} className={wide ? "sm:col-span-2" : undefined}>
-      <Input
-        value={text}
-        placeholder={placeholder}
-        inputMode={inputMode}
-        onChange={(event) => settings.edit(setting, event.target.value)}
-        onBlur={leave}
-      />
+      <InlineInput value={settings.stored[setting] ?? ""} placeholder={placeholder} inputMode={inputMode} check={rule?.check} onCommit={commit} />
     </Field>
   );
 }

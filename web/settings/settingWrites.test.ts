@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { excludedClasses, growthExcludeAfter, keepEdits, textSettingWrite, withSetting } from "./settingWrites";
+import { goldOverrideRule, goldPremiumRule, schemeRateRule } from "./settingRules";
+import { excludedClasses, growthExcludeAfter, keepEdits, settingTextOf, textSettingWrite, withSetting } from "./settingWrites";
 
 describe("textSettingWrite", () => {
   test.each([
@@ -13,6 +14,34 @@ describe("textSettingWrite", () => {
   ])("$case", ({ stored, text, write }) => {
     expect(textSettingWrite(stored, text)).toEqual(write);
   });
+});
+
+describe("a setting that holds a figure", () => {
+  test.each([
+    { rule: goldOverrideRule, text: "7,450.50", stored: "7450.5" },
+    { rule: goldOverrideRule, text: "", stored: "" },
+    { rule: goldPremiumRule, text: "0", stored: "0" },
+    { rule: schemeRateRule, text: "7.1", stored: "7.1" },
+  ])("'$text' is written as '$stored'", ({ rule, text, stored }) => {
+    expect(rule.check(text)).toBeNull();
+    expect(settingTextOf(text, rule)).toBe(stored);
+  });
+
+  test.each([
+    { rule: goldOverrideRule, text: "1e12", refusal: "Enter a price, like 1,234.50" },
+    { rule: goldOverrideRule, text: "1000000000000", refusal: "Enter a price of at most ₹10,000 crore" },
+    { rule: goldOverrideRule, text: "0", refusal: "Enter a price above ₹0" },
+    { rule: goldOverrideRule, text: "-7000", refusal: "Enter a price above ₹0" },
+    { rule: goldPremiumRule, text: "-6", refusal: "Enter a rate of 0% or more" },
+    { rule: goldPremiumRule, text: "60", refusal: "Enter a rate of at most 50%" },
+    { rule: schemeRateRule, text: "0", refusal: "Enter a rate above 0%" },
+    { rule: schemeRateRule, text: "abc", refusal: "Enter a rate in percent, like 7.1" },
+  ])("'$text' is refused: $refusal", ({ rule, text, refusal }) => {
+    expect(rule.check(text)).toBe(refusal);
+    expect(() => settingTextOf(text, rule)).toThrow();
+  });
+
+  test("a field without a rule writes its text as typed", () => expect(settingTextOf(" Rao Family ")).toBe(" Rao Family "));
 });
 
 describe("growth_exclude", () => {

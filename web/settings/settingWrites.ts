@@ -1,6 +1,7 @@
 // What the settings page writes and keeps: the rule for a text setting left
 // after an edit, the stored form of the classes left out of the growth
 // report, and the page's copy of the settings as they load again.
+import type { ValueRule } from "../ui/valueRules";
 
 /** A write of one setting: the text, or null to clear it. */
 export type SettingWrite = { value: string | null };
@@ -14,6 +15,18 @@ export type SettingWrite = { value: string | null };
 export function textSettingWrite(stored: string | null | undefined, text: string): SettingWrite | null {
   if (text === (stored ?? "")) return null;
   return { value: text === "" ? null : text };
+}
+
+/**
+ * The text a field with a value rule writes: the number the rule read, in the
+ * plain form the settings' readers take ("7,500" → "7500", "1.5L" → "150000"),
+ * so an accepted figure is never stored in a form its reader cannot use.
+ * Empty stays empty; a text the rule refuses throws (the field never commits one).
+ */
+export function settingTextOf(text: string, rule?: ValueRule): string {
+  if (!rule) return text;
+  const value = rule.read(text);
+  return value === null ? "" : String(value);
 }
 
 /** The class keys in `growth_exclude`, in the order they were left out. */

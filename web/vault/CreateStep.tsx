@@ -1,5 +1,5 @@
 import { CloudDownload } from "lucide-react";
-import { Button } from "../ui";
+import { Button, Form, SubmitButton } from "../ui";
 import { NewPasswordFields } from "./NewPasswordFields";
 import type { PasswordFields } from "./passwordFields";
 import { FolderNote, StepFrame } from "./StepFrame";
@@ -9,7 +9,7 @@ type CreateStepProps = {
   setAside: string | null;
   busy: boolean;
   error: string | null;
-  onCreate: () => void;
+  onCreate: () => Promise<void>;
   onDrive: () => void;
   onFile: () => void;
 };
@@ -22,13 +22,7 @@ export function CreateStep({ fields, setAside, busy, error, onCreate, onDrive, o
       text="Everything is encrypted on this computer with your master password. Nobody, including us, can read it without the password."
     >
       {setAside && <FolderNote lead="Your old ledger is kept, still locked, in " folder={setAside} />}
-      <form
-        className="flex flex-col gap-4"
-        onSubmit={(event) => {
-          event.preventDefault();
-          onCreate();
-        }}
-      >
+      <Form className="flex flex-col gap-4" onSubmit={onCreate}>
         <NewPasswordFields
           fields={fields}
           label="Master password"
@@ -37,10 +31,10 @@ export function CreateStep({ fields, setAside, busy, error, onCreate, onDrive, o
           error={error}
           autoFocus
         />
-        <Button type="submit" variant="primary" loading={busy} className="w-full">
+        <SubmitButton loading={busy} className="w-full">
           Create encrypted ledger
-        </Button>
-      </form>
+        </SubmitButton>
+      </Form>
       <div className="mt-5 border-t border-line pt-4 text-[13px]">
         <p className="text-muted">Already have a ledger?</p>
         <div className="mt-1.5 flex flex-wrap gap-x-5 gap-y-1">

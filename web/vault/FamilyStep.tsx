@@ -1,6 +1,6 @@
 import { Plus, X } from "lucide-react";
 import { useRef, useState } from "react";
-import { Avatar, Button, Field, Input, Select } from "../ui";
+import { Avatar, Button, Field, Form, Input, Select, SubmitButton } from "../ui";
 import { cleanPeople, familyNamePlaceholder, type PersonRow } from "./familySetup";
 import { memberColour, RELATIONS } from "./memberChoices";
 import { StepFrame } from "./StepFrame";
@@ -10,7 +10,7 @@ type Row = PersonRow & { id: number };
 type FamilyStepProps = {
   busy: boolean;
   error: string | null;
-  onSave: (familyName: string, people: PersonRow[]) => void;
+  onSave: (familyName: string, people: PersonRow[]) => Promise<void>;
 };
 
 function PersonLine({
@@ -85,13 +85,7 @@ export function FamilyStep({ busy, error, onSave }: FamilyStepProps) {
       title="Who's in the family?"
       text="Start with yourself, then add the people whose money you look after. Each holding belongs to one of them, or is joint."
     >
-      <form
-        className="flex flex-col gap-5"
-        onSubmit={(event) => {
-          event.preventDefault();
-          onSave(familyName, rows);
-        }}
-      >
+      <Form className="flex flex-col gap-5" onSubmit={() => onSave(familyName, rows)}>
         <Field label="Family name" hint="Shown on the dashboard and the emergency sheet">
           <Input
             placeholder={familyNamePlaceholder(rows[0]?.name ?? "")}
@@ -126,10 +120,10 @@ export function FamilyStep({ busy, error, onSave }: FamilyStepProps) {
             {error}
           </p>
         )}
-        <Button type="submit" variant="primary" loading={busy} className="w-full">
+        <SubmitButton loading={busy} className="w-full">
           Open my ledger
-        </Button>
-      </form>
+        </SubmitButton>
+      </Form>
     </StepFrame>
   );
 }

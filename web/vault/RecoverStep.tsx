@@ -1,4 +1,4 @@
-import { Button, Field, Input } from "../ui";
+import { Button, Field, Form, Input, SubmitButton } from "../ui";
 import { NewPasswordFields } from "./NewPasswordFields";
 import type { PasswordFields } from "./passwordFields";
 import { StepFrame } from "./StepFrame";
@@ -9,7 +9,7 @@ type RecoverStepProps = {
   setRecoveryKey: (text: string) => void;
   busy: boolean;
   error: string | null;
-  onRecover: () => void;
+  onRecover: () => Promise<void>;
   onBack: () => void;
   onStartOver: () => void;
 };
@@ -20,13 +20,7 @@ export function RecoverStep({ fields, recoveryKey, setRecoveryKey, busy, error, 
       title="Reset with recovery key"
       text="Enter the 32-character key from your printout, then choose a new password."
     >
-      <form
-        className="flex flex-col gap-4"
-        onSubmit={(event) => {
-          event.preventDefault();
-          onRecover();
-        }}
-      >
+      <Form className="flex flex-col gap-4" onSubmit={onRecover}>
         <Field label="Recovery key">
           {/* Shown in capitals but sent as typed: the native side normalises it. */}
           <Input
@@ -40,10 +34,10 @@ export function RecoverStep({ fields, recoveryKey, setRecoveryKey, busy, error, 
           />
         </Field>
         <NewPasswordFields fields={fields} label="New password" repeatLabel="Repeat new password" error={error} />
-        <Button type="submit" variant="primary" loading={busy} className="w-full">
+        <SubmitButton loading={busy} className="w-full">
           Reset and unlock
-        </Button>
-      </form>
+        </SubmitButton>
+      </Form>
       <div className="mt-5 flex flex-wrap items-center justify-between gap-2">
         <Button variant="link" size="sm" onClick={onBack}>
           Back

@@ -1,4 +1,4 @@
-import { Button, Field, Input } from "../ui";
+import { Button, Field, Form, Input, SubmitButton } from "../ui";
 import { Points, StepFrame } from "./StepFrame";
 import { startOverConfirmed } from "./vaultChecks";
 
@@ -7,7 +7,7 @@ type StartOverStepProps = {
   setConfirmation: (text: string) => void;
   busy: boolean;
   error: string | null;
-  onStartOver: () => void;
+  onStartOver: () => Promise<void>;
   onBack: () => void;
 };
 
@@ -24,13 +24,7 @@ export function StartOverStep({ confirmation, setConfirmation, busy, error, onSt
           "A backup made with a password you remember (a file or Google Drive) can be restored into the new ledger.",
         ]}
       />
-      <form
-        className="flex flex-col gap-4"
-        onSubmit={(event) => {
-          event.preventDefault();
-          onStartOver();
-        }}
-      >
+      <Form className="flex flex-col gap-4" onSubmit={onStartOver}>
         <Field label="Type START OVER to confirm" error={error}>
           <Input
             placeholder="START OVER"
@@ -40,10 +34,10 @@ export function StartOverStep({ confirmation, setConfirmation, busy, error, onSt
             onChange={(event) => setConfirmation(event.target.value)}
           />
         </Field>
-        <Button type="submit" variant="danger" loading={busy} disabled={!startOverConfirmed(confirmation)} className="w-full">
+        <SubmitButton variant="danger" loading={busy} disabled={!startOverConfirmed(confirmation)} className="w-full">
           Set it aside and start new
-        </Button>
-      </form>
+        </SubmitButton>
+      </Form>
       <div className="mt-5">
         <Button variant="link" size="sm" onClick={onBack}>
           Back

@@ -1,5 +1,5 @@
 import { CloudDownload, FileArchive } from "lucide-react";
-import { Button, Field, Input } from "../ui";
+import { Button, Field, Form, Input, SubmitButton } from "../ui";
 import type { PasswordFields } from "./passwordFields";
 import { FolderNote, StepFrame } from "./StepFrame";
 
@@ -8,7 +8,7 @@ type UnlockStepProps = {
   setAside: string | null;
   busy: boolean;
   error: string | null;
-  onUnlock: () => void;
+  onUnlock: () => Promise<void>;
   onRecover: () => void;
   onStartOver: () => void;
   onDrive: () => void;
@@ -24,13 +24,7 @@ export function UnlockStep({ fields, setAside, busy, error, onUnlock, onRecover,
           folder={setAside}
         />
       )}
-      <form
-        className="flex flex-col gap-4"
-        onSubmit={(event) => {
-          event.preventDefault();
-          onUnlock();
-        }}
-      >
+      <Form className="flex flex-col gap-4" onSubmit={onUnlock}>
         <Field label="Master password" error={error}>
           <Input
             type="password"
@@ -40,10 +34,10 @@ export function UnlockStep({ fields, setAside, busy, error, onUnlock, onRecover,
             onChange={(event) => fields.setPassword(event.target.value)}
           />
         </Field>
-        <Button type="submit" variant="primary" loading={busy} className="w-full">
+        <SubmitButton loading={busy} className="w-full">
           Unlock
-        </Button>
-      </form>
+        </SubmitButton>
+      </Form>
       <div className="mt-5 flex flex-col items-start gap-1.5 text-[13px]">
         <Button variant="link" size="sm" onClick={onRecover}>
           Forgot it? Use your recovery key
