@@ -137,13 +137,15 @@ export function IncomeSourceDialog({ record, memberId, onClose }: IncomeSourceDi
                 value={raise.from}
                 onChange={(from) => set({ raises: values.raises.map((row, j) => (j === i ? { ...row, from } : row)) })}
               />
-              <Input
-                aria-label="New amount"
-                inputMode="decimal"
-                check={raiseAmountRule.check}
-                value={raise.amount}
-                onChange={(event) => set({ raises: values.raises.map((row, j) => (j === i ? { ...row, amount: event.target.value } : row)) })}
-              />
+              <div>
+                <Input
+                  aria-label="New amount"
+                  inputMode="decimal"
+                  check={raiseAmountRule.check}
+                  value={raise.amount}
+                  onChange={(event) => set({ raises: values.raises.map((row, j) => (j === i ? { ...row, amount: event.target.value } : row)) })}
+                />
+              </div>
             </div>
           ))}
         </div>

@@ -23,7 +23,8 @@ type SettingFieldProps = {
 export function SettingField({ settings, setting, label, hint, placeholder, wide = false, inputMode = "text", rule }: SettingFieldProps) {
   const commit = (text: string) => {
     const write = textSettingWrite(settings.stored[setting], settingTextOf(text, rule));
-    if (write) return settings.save(setting, write.value);
+    // Not awaited: the save goes on to reload every read, and the field must take its next edit meanwhile.
+    if (write) void settings.save(setting, write.value);
   };
   return (
     <Field label={label} hint={hint} className={wide ? "sm:col-span-2" : undefined}>
