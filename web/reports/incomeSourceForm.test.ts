@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { type IncomeFormValues, incomeAmountRule, incomeToSave, newIncomeValues, raiseAmountRule } from "./incomeSourceForm";
+import type { IncomeRecord } from "../finance";
+import { type IncomeFormValues, incomeAmountRule, incomeToSave, incomeValuesOf, newIncomeValues, raiseAmountRule } from "./incomeSourceForm";
 
 const values = (change: Partial<IncomeFormValues>): IncomeFormValues => ({ ...newIncomeValues(1, "2026-12-15"), name: "Salary – Infosys", amount: "1,20,000", ...change });
 
@@ -44,6 +45,35 @@ describe("what the income dialog saves", () => {
     expect(bonus).toMatchObject({ end_date: null, data: { raises: [] } });
     const rent = incomeToSave(values({ kind: "rent", propertyId: "4", memberId: "" }), null, {});
     expect(rent).toMatchObject({ member_id: null, data: { property_id: 4 } });
+  });
+
+  test("a stored source opened and saved unchanged is saved as it was", () => {
+    const raises = [{ from: "2025-04-01", amount: 252_000.5 }];
+    const meta = { raises, overrides: { "2026-11": 190_000 }, property_id: 2 };
+    const record: IncomeRecord = {
+      id: 3,
+      memberId: 2,
+      kind: "rent",
+      name: "Rent – Kothrud flat, Pune",
+      amount: 38_500,
+      frequency: "monthly",
+      start: "2024-06-01",
+      end: null,
+      raises,
+      overrides: meta.overrides,
+      meta,
+    };
+    expect(incomeToSave(incomeValuesOf(record), record.id, record.meta)).toEqual({
+      id: 3,
+      member_id: 2,
+      kind: "rent",
+      name: record.name,
+      amount: 38_500,
+      frequency: "monthly",
+      start: "2024-06-01",
+      end_date: null,
+      data: meta,
+    });
   });
 
   test.each([
