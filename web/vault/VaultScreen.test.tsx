@@ -103,6 +103,17 @@ describe("first run", () => {
     expect(commands()).not.toContain("db_execute");
   });
 
+  it("creates one ledger when Enter submits twice before the first create answers", async () => {
+    open(false);
+    type("Master password", "correct horse");
+    type("Repeat password", "correct horse");
+    const form = screen.getByLabelText("Repeat password").closest("form")!;
+    fireEvent.submit(form);
+    fireEvent.submit(form);
+    expect(await screen.findByText(KEY)).toBeTruthy();
+    expect(commands().filter((command) => command === "vault_create")).toHaveLength(1);
+  });
+
   it("restores from a file on a fresh device without a set-aside note", async () => {
     open(false);
     bridge.dialogAnswers.push("/home/asha/corvane-backup.zip");
