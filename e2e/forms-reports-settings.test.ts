@@ -11,7 +11,8 @@ import { screenshots } from "./support/screenshots";
 const app = useApp({ path: "/cashflow" });
 
 const setting = async (key: string) => (await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = ?", [key]))[0]?.value ?? null;
-const incomeNamed = (name: string) => sql<{ amount: number; data: string }>(app(), "SELECT amount, data FROM income WHERE name = ?", [name]);
+const incomeNamed = (name: string) =>
+  sql<{ member_id: number | null; amount: number; data: string }>(app(), "SELECT member_id, amount, data FROM income WHERE name = ?", [name]);
 const incomeSources = (page: Page) => page.locator("section").filter({ has: page.getByRole("heading", { name: "Income sources" }) });
 
 describe("the cash-flow page's income dialog", () => {
@@ -39,7 +40,9 @@ describe("the cash-flow page's income dialog", () => {
       expect(await dialog.getByLabel("Take-home amount (₹)").inputValue()).toBe("18,000");
       await dialog.getByRole("button", { name: "Save" }).click();
       await page.getByText("Income added").waitFor();
-      expect(await incomeNamed("Tutoring · Jayanagar")).toEqual([expect.objectContaining({ amount: 18_000 })]);
+      // Opened before the months, it still starts with the first member, as a new source does.
+      const [first] = await sql<{ id: number }>(app(), "SELECT id FROM members ORDER BY sort, id LIMIT 1");
+      expect(await incomeNamed("Tutoring · Jayanagar")).toEqual([expect.objectContaining({ member_id: first.id, amount: 18_000 })]);
       expectNoProblems();
     } finally {
       release();
