@@ -5,6 +5,7 @@
 import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { sql, useApp } from "./support/app";
+import type { WatchedPage } from "./support/problems";
 import { screenshots } from "./support/screenshots";
 
 const app = useApp({ path: "/fixed" });
@@ -20,14 +21,25 @@ async function typeDate(dialog: Locator, label: string, typed: string) {
   await field.press("Tab");
 }
 
-async function openDeposit(path: string) {
-  const watched = await app().open(path);
-  await watched.page.getByRole("heading", { name: "HDFC Bank FD", level: 1 }).waitFor();
-  return watched;
+/**
+ * One tab for the tests of a page, opened at the first of them: each test
+ * closes its dialog again, and the ledger carries on between them.
+ */
+function sharedTab(path: () => string, heading: string): () => Promise<WatchedPage> {
+  let tab: Promise<WatchedPage> | undefined;
+  return () =>
+    (tab ??= app()
+      .open(path())
+      .then(async (watched) => {
+        await watched.page.getByRole("heading", { name: heading, level: 1 }).waitFor();
+        return watched;
+      }));
 }
 
+const fixedTab = sharedTab(() => "/fixed", "Fixed income");
+const depositTab = sharedTab(() => `/fixed/${app().family!.assets.ashaFd.id}`, "HDFC Bank FD");
+
 async function openNewFd(page: Page): Promise<Locator> {
-  await page.getByRole("heading", { name: "Fixed income", level: 1 }).waitFor();
   const block = page.locator("section").filter({ has: page.getByRole("heading", { name: "Fixed deposits", exact: true }) });
   await block.getByRole("button", { name: "Add deposit" }).click();
   const dialog = page.getByRole("dialog", { name: "Add FD" });
@@ -66,7 +78,7 @@ describe("the asset form", () => {
   });
 
   it("adds one asset however often Enter is pressed", async () => {
-    const { page, expectNoProblems } = await app().open("/fixed");
+    const { page, expectNoProblems } = await fixedTab();
     const dialog = await openNewFd(page);
     await fillFd(dialog, "Enter twice FD", "50,000", "7.1");
     await dialog.getByLabel("Name", { exact: true }).press("Enter");
@@ -82,7 +94,7 @@ describe("the asset form", () => {
     ["a negative rate", "50,000", "-7", { "Interest rate (% a year)": "Enter a rate above 0%" }],
     ["a rate of 0", "50,000", "0", { "Interest rate (% a year)": "Enter a rate above 0%" }],
   ])("refuses %s with a sentence and writes nothing", async (_, principal, rate, sentences) => {
-    const { page, expectNoProblems } = await app().open("/fixed");
+    const { page, expectNoProblems } = await fixedTab();
     const dialog = await openNewFd(page);
     await fillFd(dialog, "Refused FD", principal, rate);
     await dialog.getByRole("button", { name: "Add FD" }).click();
@@ -90,6 +102,22 @@ describe("the asset form", () => {
     await expect.poll(() => dialog.getByText("Value today ≈", { exact: false }).count()).toBe(0);
     expect(await assetsNamed("Refused FD")).toEqual([]);
     await dialog.getByRole("button", { name: "Cancel" }).click();
+    await dialog.waitFor({ state: "hidden" });
+    expectNoProblems();
+  });
+});
+
+describe("a deposit's page", () => {
+  it("puts Redeem and Renew in the header, and the terms and rate check between the chart and the details", async () => {
+    const { page, expectNoProblems } = await depositTab();
+    const header = page.locator("header").filter({ has: page.getByRole("heading", { name: "HDFC Bank FD", level: 1 }) });
+    await header.getByRole("button", { name: "Redeem", exact: true }).waitFor();
+    const sections = ["Value over time", "Terms", "Rate check", "Details"];
+    // The chart and the rate check draw once their own reads are in.
+    for (const title of sections) await page.getByRole("heading", { name: title, exact: true, level: 2 }).waitFor();
+    const headings = await page.getByRole("heading", { level: 2 }).allInnerTexts();
+    expect(headings.filter((title) => sections.includes(title))).toEqual(sections);
+    expect(await header.getByRole("button", { name: "Renew", exact: true }).getAttribute("class")).toMatch(/bg-primary/);
     expectNoProblems();
   });
 });
@@ -102,7 +130,7 @@ describe("renewing and redeeming a deposit", () => {
   ])("refuses %s and leaves the FD as it was", async (_, label, typed, sentence) => {
     const id = app().family!.assets.ashaFd.id;
     const before = await assetData(id);
-    const { page, expectNoProblems } = await openDeposit(`/fixed/${id}`);
+    const { page, expectNoProblems } = await depositTab();
     await page.getByRole("button", { name: "Renew", exact: true }).click();
     const dialog = page.getByRole("dialog", { name: "Renew HDFC Bank FD" });
     if (label === "Renewed on") await typeDate(dialog, label, typed);
@@ -112,13 +140,14 @@ describe("renewing and redeeming a deposit", () => {
     expect(await assetData(id)).toEqual(before);
     if (label === "New interest rate (% a year)") await screenshots(page, "forms", "renew-refused");
     await dialog.getByRole("button", { name: "Cancel" }).click();
+    await dialog.waitFor({ state: "hidden" });
     expectNoProblems();
   });
 
   it("does not redeem an FD on a date that does not exist", async () => {
     const id = app().family!.assets.ashaFd.id;
     const before = await assetData(id);
-    const { page, expectNoProblems } = await openDeposit(`/fixed/${id}`);
+    const { page, expectNoProblems } = await depositTab();
     await page.getByRole("button", { name: "Redeem", exact: true }).click();
     const dialog = page.getByRole("dialog", { name: "Redeem HDFC Bank FD" });
     await typeDate(dialog, "Redeemed on", "31/02/2026");
@@ -127,6 +156,7 @@ describe("renewing and redeeming a deposit", () => {
     expect(await page.getByText("Marked as redeemed", { exact: true }).count()).toBe(0);
     expect(await assetData(id)).toEqual(before);
     await dialog.getByRole("button", { name: "Cancel" }).click();
+    await dialog.waitFor({ state: "hidden" });
     expectNoProblems();
   });
 });
@@ -134,7 +164,7 @@ describe("renewing and redeeming a deposit", () => {
 describe("the rate card editor", () => {
   it("refuses a card in force from a future date, then saves the corrected card once", async () => {
     const before = await userRateCards();
-    const { page, expectNoProblems } = await openDeposit(`/fixed/${app().family!.assets.ashaFd.id}`);
+    const { page, expectNoProblems } = await depositTab();
     await page.getByRole("button", { name: "Rate cards", exact: true }).click();
     await page.getByRole("dialog", { name: "FD rate cards" }).getByRole("button", { name: "Add a card" }).click();
     const editor = page.getByRole("dialog", { name: "Add a rate card" });
@@ -150,21 +180,7 @@ describe("the rate card editor", () => {
     const saved = JSON.parse((await userRateCards()) ?? "[]") as { bank: string; effective: string }[];
     expect(saved.filter((card) => card.effective === "2026-12-01")).toEqual([expect.objectContaining({ bank: "hdfc" })]);
     expect(saved.some((card) => card.effective === "2030-01-01")).toBe(false);
-    expectNoProblems();
-  });
-});
-
-describe("a deposit's page", () => {
-  it("puts Redeem and Renew in the header, and the terms and rate check between the chart and the details", async () => {
-    const { page, expectNoProblems } = await openDeposit(`/fixed/${app().family!.assets.ashaFd.id}`);
-    const header = page.locator("header").filter({ has: page.getByRole("heading", { name: "HDFC Bank FD", level: 1 }) });
-    await header.getByRole("button", { name: "Redeem", exact: true }).waitFor();
-    const sections = ["Value over time", "Terms", "Rate check", "Details"];
-    // The chart and the rate check draw once their own reads are in.
-    for (const title of sections) await page.getByRole("heading", { name: title, exact: true, level: 2 }).waitFor();
-    const headings = await page.getByRole("heading", { level: 2 }).allInnerTexts();
-    expect(headings.filter((title) => sections.includes(title))).toEqual(sections);
-    expect(await header.getByRole("button", { name: "Renew", exact: true }).getAttribute("class")).toMatch(/bg-primary/);
+    await page.getByRole("dialog", { name: "FD rate cards" }).getByRole("button", { name: "Done" }).click();
     expectNoProblems();
   });
 });
