@@ -127,6 +127,7 @@ describe("renewing and redeeming a deposit", () => {
     ["a renewal at −5 %", "New interest rate (% a year)", "-5", "Enter a rate above 0%"],
     ["a new deposit of −50,000", "Amount in the new FD (₹)", "-50,000", "Enter the amount"],
     ["a renewal date that is no date", "Renewed on", "31/02/2026", "Use DD/MM/YYYY"],
+    ["a renewal before the FD started", "Renewed on", "01/01/2020", "Can't be before the FD started"],
   ])("refuses %s and leaves the FD as it was", async (_, label, typed, sentence) => {
     const id = app().family!.assets.ashaFd.id;
     const before = await assetData(id);

@@ -6,7 +6,7 @@ import { assetRowFields, parseAssetData } from "../assetRecord";
 import { CompareFirst } from "./CompareFirst";
 import { redeemAmountCheck, redeemAmountOn, redeemDefaults, redeemedData } from "./depositTerms";
 import type { DepositDialogProps } from "./RenewFdDialog";
-import { depositWords } from "./renewFd";
+import { depositDateBounds, depositWords } from "./renewFd";
 
 /** Closes the deposit at what came back; it keeps its history and return. */
 export function RedeemFdDialog({ holding, onClose, onSaved, onCompare }: DepositDialogProps) {
@@ -43,9 +43,7 @@ export function RedeemFdDialog({ holding, onClose, onSaved, onCompare }: Deposit
       <Field label="Redeemed on" showsFailure>
         <DateInput
           value={values.date}
-          required="Enter the date"
-          min={String(data.start ?? "") || undefined}
-          minMessage={`Can't be before the ${noun} started`}
+          {...depositDateBounds(String(data.start ?? ""), noun)}
           onChange={(iso) => setValues((current) => ({ date: iso, amount: amountTyped ? current.amount : redeemAmountOn(data, iso) }))}
         />
       </Field>

@@ -7,6 +7,7 @@ import { assetRowFields, parseAssetData } from "../assetRecord";
 import { CompareFirst } from "./CompareFirst";
 import {
   currentTerm,
+  depositDateBounds,
   depositWords,
   followDate,
   hintFigure,
@@ -85,9 +86,7 @@ export function RenewFdDialog({ holding, onClose, onSaved, onCompare }: DepositD
       <Field label="Renewed on" showsFailure>
         <DateInput
           value={form.date}
-          required="Enter the date"
-          min={String(data.start ?? "") || undefined}
-          minMessage={`Can't be before the ${noun} started`}
+          {...depositDateBounds(String(data.start ?? ""), noun)}
           onChange={(iso) => setForm((current) => followDate(data, current, typed, iso))}
         />
       </Field>

@@ -96,6 +96,11 @@ export function renewedData(data: StoredDataLike, form: RenewalForm): StoredData
   };
 }
 
+/** The date a renewal or a redemption takes: any day from the current term's start on, never none. */
+export function depositDateBounds(start: string, noun: string): { required: string; min?: string; minMessage: string } {
+  return { required: "Enter the date", min: start || undefined, minMessage: `Can't be before the ${noun} started` };
+}
+
 /** A post-office deposit is a "deposit" paid by "the post office"; every other one an "FD" paid by "the bank". */
 export function depositWords(type: string): { noun: string; payer: string } {
   return type === "small_saving" ? { noun: "deposit", payer: "the post office" } : { noun: "FD", payer: "the bank" };
