@@ -112,7 +112,7 @@ describe("a deposit's page", () => {
     await terms.scrollIntoViewIfNeeded();
     await screenshots(page, "deposits", "detail");
 
-    await terms.getByRole("button", { name: "Renew" }).click();
+    await page.getByRole("button", { name: "Renew", exact: true }).click();
     const dialog = page.getByRole("dialog", { name: "Renew HDFC Bank FD" });
     const received = Number((await dialog.getByLabel("Received at maturity (₹)").inputValue()).replace(/,/g, ""));
     expect(received).toBeGreaterThan(before.principal);
@@ -160,7 +160,7 @@ describe("the deposit's path not taken", () => {
     await paths.getByRole("button", { name: "Close" }).last().click();
     await paths.waitFor({ state: "hidden" });
 
-    await terms.getByRole("button", { name: "Renew" }).click();
+    await page.getByRole("button", { name: "Renew", exact: true }).click();
     const renew = page.getByRole("dialog", { name: "Renew HDFC Bank FD" });
     await renew.getByLabel("New interest rate (% a year)").fill("6.9");
     await renew.getByRole("button", { name: "Compare paths first" }).click();

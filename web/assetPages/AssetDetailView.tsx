@@ -1,5 +1,5 @@
 import { ArrowLeft } from "lucide-react";
-import { useState } from "react";
+import { type ReactNode, useState } from "react";
 import { Link, useNavigate } from "react-router";
 import { ChartLegend, DetailSection, NoteBar, SummaryCard, ValueChart } from "../charts";
 import { assetTypeOf, categoryPages, institutionField } from "../finance";
@@ -26,10 +26,14 @@ const valueLegend = [
 type AssetDetailViewProps = AssetPageContext & {
   /** A page that opens the comparison itself (a deposit's, with its terms to start from). */
   onPathNotTaken?: () => void;
+  /** A type's own actions, placed before Edit: a deposit's Redeem and its primary Renew. */
+  ownActions?: ReactNode;
+  /** A type's own sections, between the value chart and the details: a deposit's terms and rate check. */
+  ownSections?: ReactNode;
 };
 
 /** The page of a manual asset that has no page of its own: deposits, schemes, balances, gold, policies. */
-export function AssetDetailView({ holding: m, names, schemeRates, fxAt, onPathNotTaken }: AssetDetailViewProps) {
+export function AssetDetailView({ holding: m, names, schemeRates, fxAt, onPathNotTaken, ownActions, ownSections }: AssetDetailViewProps) {
   const type = assetTypeOf(m.asset.type)!;
   const { data: members = [] } = useMembers();
   const invalidateAll = useInvalidateAll();
@@ -100,9 +104,10 @@ export function AssetDetailView({ holding: m, names, schemeRates, fxAt, onPathNo
               Delete
             </Button>
             {closed && <Button onClick={() => void reopen()}>Reopen</Button>}
+            {ownActions}
             {!closed && type.close && !isDeposit(type.type) && <Button onClick={() => setDialog("close")}>{type.close.action}</Button>}
             {!closed && (
-              <Button variant="primary" onClick={() => setDialog("edit")}>
+              <Button variant={ownActions ? "secondary" : "primary"} onClick={() => setDialog("edit")}>
                 Edit
               </Button>
             )}
@@ -136,6 +141,7 @@ export function AssetDetailView({ holding: m, names, schemeRates, fxAt, onPathNo
             <ValueChart tracks={[track]} asOf={date} height={240} />
           </DetailSection>
         )}
+        {ownSections}
         <DetailSection title="Details">
           <dl className="grid grid-cols-1 gap-x-8 gap-y-3 text-[13px] sm:grid-cols-2 lg:grid-cols-3">
             {detailLines(type, m.data, names).map((line) => (

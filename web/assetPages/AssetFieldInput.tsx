@@ -1,17 +1,18 @@
 import type { ReactNode } from "react";
-import type { AssetField } from "../finance";
+import type { AssetField, AssetType } from "../finance";
 import { formatMoney, parseAmount, today } from "../format";
 import { DateInput, Field, Input, Select } from "../ui";
-import { type FormValues, latestAllowedDate } from "./assetForm";
+import { assetFieldCheck } from "./assetFieldRules";
+import { type FormValues, latestAllowedDate, maturityRefusal, missingText } from "./assetForm";
 import { PropertySelect } from "./PropertySelect";
 
 export type AssetFieldInputProps = {
+  type: AssetType;
   field: AssetField;
   data: FormValues;
   /** "₹", or the currency code of a bank account abroad. */
   unit: string;
   value: unknown;
-  error?: string;
   onChange: (value: unknown) => void;
   className?: string;
   hint?: ReactNode;
@@ -26,17 +27,17 @@ function moneyEcho(value: unknown, unit: string): string | null {
 }
 
 /** One control of the asset form, labelled and hinted as the catalog says. */
-export function AssetFieldInput({ field, data, unit, value, error, onChange, className, hint }: AssetFieldInputProps) {
+export function AssetFieldInput({ type, field, data, unit, value, onChange, className, hint }: AssetFieldInputProps) {
   const label = `${field.labelFor?.(data) ?? field.label}${field.kind === "money" ? ` (${unit})` : ""}`;
   const optional = !field.required && field.default === undefined && field.kind !== "select" && field.kind !== "property";
   const shownHint = hint ?? field.hintFor?.(data) ?? field.hint;
   const echo = field.kind === "money" ? moneyEcho(value, unit) : null;
   const text = value === undefined || value === null ? "" : String(value);
+  const required = field.required ? missingText(field) : undefined;
   return (
     <Field
       label={label}
       optional={optional}
-      error={error}
       className={className}
       hint={
         shownHint || echo ? (
@@ -51,7 +52,7 @@ export function AssetFieldInput({ field, data, unit, value, error, onChange, cla
       {field.kind === "property" ? (
         <PropertySelect value={text} onChange={onChange} />
       ) : field.kind === "select" ? (
-        <Select value={text} onChange={(event) => onChange(event.target.value)}>
+        <Select value={text} required={required} onChange={(event) => onChange(event.target.value)}>
           {!field.required && field.default === undefined && <option value="">—</option>}
           {field.options?.map((option) => (
             <option key={option.value} value={option.value}>
@@ -60,10 +61,18 @@ export function AssetFieldInput({ field, data, unit, value, error, onChange, cla
           ))}
         </Select>
       ) : field.kind === "date" ? (
-        <DateInput value={text || null} onChange={onChange} max={latestAllowedDate(field, today())} invalid={Boolean(error)} />
+        <DateInput
+          value={text || null}
+          onChange={onChange}
+          required={required}
+          max={latestAllowedDate(field, today())}
+          check={field.key === "maturity" ? (iso) => maturityRefusal(data, iso) : undefined}
+        />
       ) : (
         <Input
           value={text}
+          required={required}
+          check={assetFieldCheck(type, field)}
           placeholder={field.placeholder}
           inputMode={field.kind === "text" ? undefined : "decimal"}
           className={field.kind === "text" && fixedWidthLabel.test(field.label) ? "font-mono" : undefined}

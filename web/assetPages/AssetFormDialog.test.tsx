@@ -63,6 +63,29 @@ describe("AssetFormDialog", () => {
     expect(onSaved).not.toHaveBeenCalled();
   });
 
+  it.each([
+    ["Amount deposited (₹)", "-50,000", "Enter an amount above ₹0"],
+    ["Interest rate (% a year)", "0", "Enter a rate above 0%"],
+    ["Interest rate (% a year)", "abc", "Enter a number"],
+  ])("refuses %s of %j with its sentence, draws no preview and writes nothing", async (label, typed, sentence) => {
+    bridge = installRecordingBridge();
+    const onSaved = mount("fd", 5);
+    type("Name", "Refused FD");
+    type("Amount deposited (₹)", "50,000");
+    type("Interest rate (% a year)", "7.1");
+    for (const [field, date] of [["Opened on", "01/06/2026"], ["Matures on", "01/06/2027"]]) {
+      fireEvent.change(screen.getByLabelText(field), { target: { value: date } });
+      fireEvent.blur(screen.getByLabelText(field));
+    }
+    await screen.findByText(/^Value today ≈/);
+    type(label, typed);
+    expect(screen.queryByText(/^Value today ≈/)).toBeNull();
+    fireEvent.click(screen.getByRole("button", { name: "Add FD" }));
+    await screen.findByText(sentence);
+    expect(bridge.calls.filter((call) => call.command === "db_execute")).toEqual([]);
+    expect(onSaved).not.toHaveBeenCalled();
+  });
+
   it("writes a new property, then its purchase and its valuation, and shows a failure under the form", async () => {
     // The valuation is written as a batch: it fails after the asset and its purchase are in.
     bridge = installRecordingBridge((call) => {

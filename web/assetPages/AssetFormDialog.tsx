@@ -10,9 +10,9 @@ import {
   syncPropertySummary,
 } from "../finance";
 import { useAppContext, useMembers } from "../app";
-import { type Asset, errorMessage, saveAsset } from "../data";
+import { type Asset, saveAsset } from "../data";
 import { today } from "../format";
-import { Button, Field, Input, Modal, Select, TextArea } from "../ui";
+import { Field, FormDialog, Input, Select, TextArea } from "../ui";
 import { AssetFieldInput } from "./AssetFieldInput";
 import {
   addNoun,
@@ -25,6 +25,7 @@ import {
   type FormValues,
   initialFormData,
   moneyUnit,
+  NAME_REQUIRED,
   namePlaceholder,
   propertyOpening,
   readAssetForm,
@@ -71,9 +72,6 @@ export function AssetFormDialog({ type, row = null, presets, defaultMember, onCl
     memberId: row ? row.member_id : (defaultMember ?? selected ?? null),
   }));
   const [memberTouched, setMemberTouched] = useState(Boolean(row) || defaultMember != null || selected !== null);
-  const [errors, setErrors] = useState<Record<string, string>>({});
-  const [formError, setFormError] = useState("");
-  const [busy, setBusy] = useState(false);
 
   // Until a holder is chosen, a new asset belongs to the first member once the members are known.
   useEffect(() => {
@@ -83,16 +81,8 @@ export function AssetFormDialog({ type, row = null, presets, defaultMember, onCl
     }
   }, [memberTouched, header.memberId, members]);
 
-  // A field's error goes once the field is changed; the rest wait for the next save.
-  const clearError = (key: string) => setErrors(({ [key]: _, ...rest }) => rest);
-  const setHeaderValue = (key: keyof FormHeader, value: string | number | null) => {
-    clearError(key);
-    setHeader((current) => ({ ...current, [key]: value }));
-  };
-  const setValue = (key: string, value: unknown) => {
-    clearError(key);
-    setData((current) => changeFormValue(type, row === null, current, key, value));
-  };
+  const setHeaderValue = (key: keyof FormHeader, value: string | number | null) => setHeader((current) => ({ ...current, [key]: value }));
+  const setValue = (key: string, value: unknown) => setData((current) => changeFormValue(type, row === null, current, key, value));
 
   const layout = fieldLayout(type, data);
   const institution = institutionField(type.type, data);
@@ -100,30 +90,22 @@ export function AssetFormDialog({ type, row = null, presets, defaultMember, onCl
   const bankMethod = type.type === "fd" ? bankInterestMethod(header.institution, builtInBanks) : null;
   const preview = valuePreview(type, initial, data, bankMethod?.day_count ?? null, today());
 
+  // Every field has refused what it cannot take before this runs; a reading error left here is a field the form does not show.
   const save = async () => {
     const reading = readAssetForm(type, initial, data);
-    const allErrors: Record<string, string> = header.name.trim() ? reading.errors : { name: "Enter a name you'll recognise", ...reading.errors };
-    setErrors(allErrors);
-    setFormError("");
-    if (Object.keys(allErrors).length > 0) return;
-    setBusy(true);
-    try {
-      onSaved(await writeAsset(type, row, header, reading.data));
-    } catch (error) {
-      setFormError(errorMessage(error));
-    } finally {
-      setBusy(false);
-    }
+    const refused = Object.values(reading.errors)[0];
+    if (refused) throw new Error(refused);
+    onSaved(await writeAsset(type, row, header, reading.data));
   };
 
   const fieldInput = (field: AssetField, className?: string, hint?: ReactNode) => (
     <AssetFieldInput
       key={field.key}
+      type={type}
       field={field}
       data={data}
       unit={unit}
       value={field.key === "day_count" ? (data.day_count ?? bankMethod?.day_count ?? "periodic") : data[field.key]}
-      error={errors[field.key]}
       onChange={(value) => setValue(field.key, value)}
       className={className}
       hint={hint}
@@ -150,69 +132,50 @@ export function AssetFormDialog({ type, row = null, presets, defaultMember, onCl
   };
 
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <FormDialog
       title={assetFormTitle(type, row, data)}
+      submitLabel={row ? "Save changes" : `Add ${addNoun(type, data)}`}
+      onSubmit={save}
+      onClose={onClose}
       width={640}
-      footer={
-        <div className="flex w-full items-center gap-3">
-          <span className="num text-[13px] text-muted">{preview}</span>
-          <span className="flex-1" />
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={busy} onClick={() => void save()}>
-            {row ? "Save changes" : `Add ${addNoun(type, data)}`}
-          </Button>
-        </div>
-      }
+      className="grid grid-cols-1 gap-4 sm:grid-cols-2"
+      aside={<span className="num mr-auto text-[13px] text-muted">{preview}</span>}
     >
-      <form
-        className="grid grid-cols-1 gap-4 sm:grid-cols-2"
-        onSubmit={(event) => {
-          event.preventDefault();
-          void save();
-        }}
-      >
-        <Field label="Name" error={errors.name} className="sm:col-span-2">
-          <Input autoFocus value={header.name} placeholder={namePlaceholder(type, data)} onChange={(event) => setHeaderValue("name", event.target.value)} />
+      <Field label="Name" className="sm:col-span-2">
+        <Input autoFocus required={NAME_REQUIRED} value={header.name} placeholder={namePlaceholder(type, data)} onChange={(event) => setHeaderValue("name", event.target.value)} />
+      </Field>
+      {layout.top.map((field) => fieldInput(field, "sm:col-span-2"))}
+      <Field label="Belongs to">
+        <Select
+          value={header.memberId === null ? "" : String(header.memberId)}
+          onChange={(event) => {
+            setMemberTouched(true);
+            setHeaderValue("memberId", event.target.value === "" ? null : Number(event.target.value));
+          }}
+        >
+          {members.map((member) => (
+            <option key={member.id} value={String(member.id)}>
+              {member.name}
+            </option>
+          ))}
+          <option value="">Joint (whole family)</option>
+        </Select>
+      </Field>
+      {institution && (
+        <Field label={institution.label} optional={institution.optional}>
+          <Input value={header.institution} placeholder={institution.placeholder} onChange={(event) => setHeaderValue("institution", event.target.value)} />
         </Field>
-        {layout.top.map((field) => fieldInput(field, "sm:col-span-2"))}
-        <Field label="Belongs to">
-          <Select
-            value={header.memberId === null ? "" : String(header.memberId)}
-            onChange={(event) => {
-              setMemberTouched(true);
-              setHeaderValue("memberId", event.target.value === "" ? null : Number(event.target.value));
-            }}
-          >
-            {members.map((member) => (
-              <option key={member.id} value={String(member.id)}>
-                {member.name}
-              </option>
-            ))}
-            <option value="">Joint (whole family)</option>
-          </Select>
+      )}
+      {layout.idField && fieldInput(layout.idField)}
+      {layout.rest.flatMap(restInput)}
+      {type.nominee !== "hidden" && (
+        <Field label="Nominee" optional={type.nominee === "optional"} hint="Shown on the emergency sheet">
+          <Input value={header.nominee} placeholder="Priya Sharma (spouse)" onChange={(event) => setHeaderValue("nominee", event.target.value)} />
         </Field>
-        {institution && (
-          <Field label={institution.label} optional={institution.optional}>
-            <Input value={header.institution} placeholder={institution.placeholder} onChange={(event) => setHeaderValue("institution", event.target.value)} />
-          </Field>
-        )}
-        {layout.idField && fieldInput(layout.idField)}
-        {layout.rest.flatMap(restInput)}
-        {type.nominee !== "hidden" && (
-          <Field label="Nominee" optional={type.nominee === "optional"} hint="Shown on the emergency sheet">
-            <Input value={header.nominee} placeholder="Priya Sharma (spouse)" onChange={(event) => setHeaderValue("nominee", event.target.value)} />
-          </Field>
-        )}
-        <Field label="Notes" optional className="sm:col-span-2">
-          <TextArea rows={2} value={header.notes} onChange={(event) => setHeaderValue("notes", event.target.value)} />
-        </Field>
-        {formError && <p className="text-[13px] text-loss sm:col-span-2">{formError}</p>}
-        <button type="submit" hidden />
-      </form>
-    </Modal>
+      )}
+      <Field label="Notes" optional className="sm:col-span-2">
+        <TextArea rows={2} value={header.notes} onChange={(event) => setHeaderValue("notes", event.target.value)} />
+      </Field>
+    </FormDialog>
   );
 }

@@ -5,7 +5,7 @@ import { DetailSection, NotTrackingYet, SummaryCard } from "../charts";
 import { type AssetCategory, type AssetType, assetPagePath, categoryTitles } from "../finance";
 import { useAppContext, useInvalidateAll, useMembers, usePortfolio, useScopeLabel } from "../app";
 import { today } from "../format";
-import { Button, PageHeader, useToast } from "../ui";
+import { Button, PageHeader, PageWithDialog, useToast } from "../ui";
 import { AddAssetFlow } from "./AddAssetFlow";
 import {
   addButtonText,
@@ -51,23 +51,6 @@ export function CategoryPage({ category }: { category: ListedCategory }) {
   const { title, blurb } = categoryTitles[category];
   const Icon = icons[category];
 
-  if (!portfolio.data) return <CategoryPageLoading title={title} />;
-
-  const { raw, p } = portfolio.data;
-  const date = today();
-  const typeKeys = new Set(categoryTypes(category).map((type) => type.type));
-  const names = new Map(raw.assets.map((asset) => [asset.id, asset.name]));
-  const rows = [...p.manual, ...p.closedManual]
-    .filter((m) => typeKeys.has(m.asset.type))
-    .map((m) => categoryRow(m, categoryTypes(category).find((type) => type.type === m.asset.type)!, date, names));
-  const open = rows.filter((row) => !row.closed);
-  const blocks = categoryBlocks(category, rows);
-
-  const addButton = (
-    <Button variant="primary" onClick={() => setAdding({ type: null })}>
-      {addButtonText[category]}
-    </Button>
-  );
   const addFlow = adding && (
     <AddAssetFlow
       category={category}
@@ -84,11 +67,34 @@ export function CategoryPage({ category }: { category: ListedCategory }) {
     />
   );
 
+  if (!portfolio.data) {
+    return (
+      <PageWithDialog dialog={addFlow}>
+        <CategoryPageLoading title={title} />
+      </PageWithDialog>
+    );
+  }
+
+  const { raw, p } = portfolio.data;
+  const date = today();
+  const typeKeys = new Set(categoryTypes(category).map((type) => type.type));
+  const names = new Map(raw.assets.map((asset) => [asset.id, asset.name]));
+  const rows = [...p.manual, ...p.closedManual]
+    .filter((m) => typeKeys.has(m.asset.type))
+    .map((m) => categoryRow(m, categoryTypes(category).find((type) => type.type === m.asset.type)!, date, names));
+  const open = rows.filter((row) => !row.closed);
+  const blocks = categoryBlocks(category, rows);
+
+  const addButton = (
+    <Button variant="primary" onClick={() => setAdding({ type: null })}>
+      {addButtonText[category]}
+    </Button>
+  );
   if (rows.length === 0) {
     return (
-      <CategoryPageEmpty title={title} icon={<Icon size={20} />} emptyTitle={`No ${title.toLowerCase()} yet`} blurb={blurb} memberLabel={scope} addButton={addButton}>
-        {addFlow}
-      </CategoryPageEmpty>
+      <PageWithDialog dialog={addFlow}>
+        <CategoryPageEmpty title={title} icon={<Icon size={20} />} emptyTitle={`No ${title.toLowerCase()} yet`} blurb={blurb} memberLabel={scope} addButton={addButton} />
+      </PageWithDialog>
     );
   }
 
@@ -107,7 +113,7 @@ export function CategoryPage({ category }: { category: ListedCategory }) {
   const untracked = categoryTypes(category).filter((type) => !type.closedToNew && !blocks.some((block) => block.type === type));
 
   return (
-    <>
+    <PageWithDialog dialog={addFlow}>
       <PageHeader eyebrow={scope} title={title} actions={addButton} />
       <div className="flex flex-col gap-5">
         <SummaryCard kpis={kpiTiles(kpis)} alloc={alloc} onJump={jump} />
@@ -146,7 +152,6 @@ export function CategoryPage({ category }: { category: ListedCategory }) {
           <NotTrackingYet items={untracked.map((type) => ({ key: type.type, label: type.label, onAdd: () => setAdding({ type: type.type }) }))} />
         )}
       </div>
-      {addFlow}
-    </>
+    </PageWithDialog>
   );
 }

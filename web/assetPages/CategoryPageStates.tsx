@@ -24,12 +24,10 @@ type CategoryPageEmptyProps = {
   /** What stands in for one member with no holdings here. */
   memberLabel: string;
   addButton: ReactNode;
-  /** The dialogs the add button opens. */
-  children?: ReactNode;
 };
 
 /** A category page with nothing to list: an invitation to add, or a way back to the whole family. */
-export function CategoryPageEmpty({ title, icon, emptyTitle, blurb, memberLabel, addButton, children }: CategoryPageEmptyProps) {
+export function CategoryPageEmpty({ title, icon, emptyTitle, blurb, memberLabel, addButton }: CategoryPageEmptyProps) {
   const { memberId, setMemberId } = useAppContext();
   const scope = useScopeLabel();
   return (
@@ -53,7 +51,6 @@ export function CategoryPageEmpty({ title, icon, emptyTitle, blurb, memberLabel,
           You're viewing one member's ledger.
         </EmptyState>
       )}
-      {children}
     </>
   );
 }

@@ -7,7 +7,6 @@ import {
   changeFormValue,
   fieldLayout,
   initialFormData,
-  percentProblem,
   propertyOpening,
   readAssetForm,
   withoutStampDuty,
@@ -31,22 +30,6 @@ const row = (type: string, data: object, extra: Partial<Asset> = {}): Asset => (
 });
 
 const header = { name: "  Flat  ", institution: " ", memberId: 3, nominee: "", currency: "INR", notes: "" };
-
-describe("percentProblem", () => {
-  it.each([
-    ["rate", 0.07, "0.07% looks low. Enter the rate as a percent: 7 for 7%"],
-    ["rate", 0.075, "0.075% looks low. Enter the rate as a percent: 7.5 for 7.5%"],
-    ["rate", 71, "71% looks high. Enter the rate as a percent, like 7.1"],
-    ["rate", 50, null],
-    ["rate", 0.5, null],
-    ["rate", 0, null],
-    ["rate", 7.1, null],
-    ["ownership_pct", 100, null],
-    ["ownership_pct", 0.2, null],
-  ])("%s %s", (key, rate, expected) => {
-    expect(percentProblem(key, rate)).toBe(expected);
-  });
-});
 
 describe("readAssetForm", () => {
   it("names the missing field without its bracketed part, and asks for a choice on a select", () => {

@@ -4,6 +4,7 @@
 import { type AssetField, type AssetType, institutionField, loanKindOf } from "../finance";
 import type { Asset, AssetInput, JsonObject } from "../data";
 import { parseAmount } from "../format";
+import { assetFieldCheck, numericKinds } from "./assetFieldRules";
 import { parseAssetData } from "./assetRecord";
 
 export type FormValues = Record<string, unknown>;
@@ -18,6 +19,8 @@ export type FormHeader = {
   notes: string;
 };
 
+export const NAME_REQUIRED = "Enter a name you'll recognise";
+
 export const bankCurrencies = ["INR", "USD", "EUR", "GBP", "SGD", "AED"] as const;
 
 /** Dates that cannot lie in the future. */
@@ -26,9 +29,6 @@ const untilTodayKeys = new Set(["as_of", "valued_on", "purchase_date", "issue_da
 export function latestAllowedDate(field: AssetField, today: string): string | undefined {
   return field.kind === "date" && untilTodayKeys.has(field.key) ? today : undefined;
 }
-
-/** Kinds typed as amounts and stored as numbers. */
-export const numericKinds = new Set(["money", "number", "months", "percent"]);
 
 /** The data a new asset starts from, or the stored data of the edited one. */
 export function initialFormData(type: AssetType, row: Asset | null, presets: FormValues = {}): FormValues {
@@ -63,21 +63,15 @@ export function fieldLayout(type: AssetType, data: FormValues): { top: AssetFiel
 }
 
 /** "Enter the purchase price" for "Purchase price (₹ a month)". */
-function missingText(field: AssetField): string {
+export function missingText(field: AssetField): string {
   if (field.kind === "select") return "Choose one";
   return `Enter the ${field.label.replace(/\s*\([^)]*\)\s*$/, "").toLowerCase()}`;
 }
 
-function twoDecimals(n: number): string {
-  return String(Math.round(n * 100) / 100);
-}
-
-/** Rates are typed as percents; a fraction or a figure with a stray digit is caught before it is saved. */
-export function percentProblem(key: string, rate: number): string | null {
-  if (key === "ownership_pct") return null;
-  if (rate > 50) return `${rate}% looks high. Enter the rate as a percent, like 7.1`;
-  if (rate > 0 && rate < 0.5) return `${rate}% looks low. Enter the rate as a percent: ${twoDecimals(rate * 100)} for ${twoDecimals(rate * 100)}%`;
-  return null;
+/** Why `maturity` cannot end a term that opened on the data's `start`, or null. */
+export function maturityRefusal(data: FormValues, maturity: string): string | null {
+  const start = isBlank(data.start) ? "" : String(data.start);
+  return start && maturity <= start ? "Must be after the opening date" : null;
 }
 
 const isBlank = (value: unknown) => value === undefined || value === null || (typeof value === "string" && value.trim() === "");
@@ -102,14 +96,9 @@ export function readAssetForm(type: AssetType, initial: FormValues, typed: FormV
       continue;
     }
     if (numericKinds.has(field.kind)) {
-      const amount = parseAmount(value as string | number);
-      if (amount === null) {
-        errors[field.key] = "Enter a number";
-        continue;
-      }
-      const problem = field.kind === "percent" ? percentProblem(field.key, amount) : null;
+      const problem = assetFieldCheck(type, field)?.(String(value));
       if (problem) errors[field.key] = problem;
-      else data[field.key] = amount;
+      else data[field.key] = parseAmount(value as string | number);
     } else if (field.kind === "property") {
       data[field.key] = Number(value);
     } else {
@@ -117,9 +106,8 @@ export function readAssetForm(type: AssetType, initial: FormValues, typed: FormV
     }
   }
 
-  if (!isBlank(data.start) && !isBlank(data.maturity) && !errors.maturity && String(data.maturity) <= String(data.start)) {
-    errors.maturity = "Must be after the opening date";
-  }
+  const late = isBlank(data.maturity) || errors.maturity ? null : maturityRefusal(data, String(data.maturity));
+  if (late) errors.maturity = late;
   return { data, errors };
 }
 

@@ -23,6 +23,8 @@ describe("readClosing", () => {
     [today, "five", { error: "Enter the amount as a number" }],
     [today, " ", { closed: { date: today, amount: 0, how: "Sold" } }],
     [today, "1.5 L", { closed: { date: today, amount: 150_000, how: "Sold" } }],
+    [today, "-5", { error: "Enter ₹0 or more" }],
+    [today, "10001 cr", { error: "Enter at most ₹10,000 crore" }],
   ])("on %s with %s", (date, amount, expected) => {
     expect(readClosing("Sold", date, amount)).toEqual(expected);
   });

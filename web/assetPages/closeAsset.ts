@@ -3,6 +3,7 @@
 import type { AssetType, ManualHolding } from "../finance";
 import type { Asset, AssetInput, JsonObject } from "../data";
 import { parseAmount } from "../format";
+import { amountRule } from "../ui";
 import { assetRowFields } from "./assetRecord";
 
 export type ClosingRecord = { date: string; amount: number; how: string };
@@ -15,13 +16,20 @@ export function closeDefaults(type: AssetType, holding: ManualHolding, today: st
   return { date, amount: asksAmount ? String(Math.round(holding.value)) : "" };
 }
 
+const closingAmount = amountRule({ allowZero: true });
+
+/** What the amount at closing refuses: text that is not a number, below 0, past what the ledger holds. Empty is none. */
+export function closingAmountCheck(text: string): string | null {
+  if (text.trim() !== "" && parseAmount(text) === null) return "Enter the amount as a number";
+  return closingAmount.check(text);
+}
+
 /** The closing to store, or the error that stops it. */
 export function readClosing(done: string, date: string, amountText: string): { closed: ClosingRecord } | { error: string } {
   if (!date) return { error: "Enter the date" };
-  const typed = amountText.trim();
-  const amount = typed === "" ? 0 : parseAmount(typed);
-  if (amount === null) return { error: "Enter the amount as a number" };
-  return { closed: { date, amount, how: done } };
+  const refused = closingAmountCheck(amountText);
+  if (refused) return { error: refused };
+  return { closed: { date, amount: parseAmount(amountText) ?? 0, how: done } };
 }
 
 export function closedAssetInput(row: Asset, data: JsonObject, closed: ClosingRecord): AssetInput {

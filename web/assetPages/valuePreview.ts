@@ -1,7 +1,8 @@
 // The form's footer line: what the asset is worth today as typed so far.
 import type { AssetType } from "../finance";
 import { formatMoney, parseAmount } from "../format";
-import { type FormValues, numericKinds, visibleFields } from "./assetForm";
+import { type FormValues, visibleFields } from "./assetForm";
+import { assetFieldCheck, numericKinds } from "./assetFieldRules";
 
 /** Their value needs today's gold price, which the form does not fetch. */
 const pricedByGold = new Set(["gold", "sgb"]);
@@ -11,7 +12,13 @@ export function valuePreview(type: AssetType, initial: FormValues, typed: FormVa
   const data: FormValues = { history: initial.history, _day_count: bankDayCount ?? undefined };
   for (const field of visibleFields(type, typed)) {
     const value = typed[field.key];
-    data[field.key] = numericKinds.has(field.kind) ? parseAmount(value as string | number | null) : value;
+    if (!numericKinds.has(field.kind)) {
+      data[field.key] = value;
+      continue;
+    }
+    // Drawn only from what the form would save: a refused figure shows no value at all rather than a wrong one.
+    if (value != null && assetFieldCheck(type, field)?.(String(value))) return "";
+    data[field.key] = parseAmount(value as string | number | null);
   }
   let value: number;
   try {

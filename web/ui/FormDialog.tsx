@@ -30,6 +30,8 @@ export type FormDialogProps = {
   /** While true Save is disabled and a submit does nothing (a box not ticked yet). */
   submitDisabled?: boolean;
   cancelLabel?: ReactNode;
+  /** At the left of the footer, beside Delete: a preview of what would be saved, a link to look before saving. */
+  aside?: ReactNode;
   width?: number;
   /** The layout of the form holding the fields: "grid grid-cols-2 gap-4" (the default) or "flex flex-col gap-4". */
   className?: string;
@@ -68,6 +70,7 @@ export function FormDialog({
   submitVariant = "primary",
   submitDisabled = false,
   cancelLabel = "Cancel",
+  aside,
   width = 560,
   className = "grid grid-cols-2 gap-4",
   children,
@@ -95,6 +98,7 @@ export function FormDialog({
                 <Trash2 size={14} aria-hidden="true" /> Delete
               </Button>
             )}
+            {aside}
             <Button variant="ghost" onClick={onClose}>
               {cancelLabel}
             </Button>

@@ -41,30 +41,26 @@ export function DepositPage(context: AssetPageContext) {
 
   const compareFrom = (from: string) => setComparing({ from });
 
+  const actions = !closed && (
+    <>
+      <Button onClick={() => setDialog({ kind: "redeem" })}>Redeem</Button>
+      <Button variant="primary" onClick={() => setDialog({ kind: "renew" })}>
+        Renew
+      </Button>
+    </>
+  );
+  const sections = (
+    <>
+      <DetailSection title="Terms" sub={termsSub(summary.terms.length, m.asset.currency)}>
+        <FdTermsTable summary={summary} onEditTerm={fixed ? (index) => setDialog({ kind: "term", index }) : undefined} withFigures={false} />
+      </DetailSection>
+      {fixed && <FdRateCheck holding={holding} terms={summary.terms} closed={closed} />}
+    </>
+  );
+
   return (
     <>
-      <AssetDetailView {...context} onPathNotTaken={() => setComparing({})} />
-      <div className="mt-5 flex flex-col gap-5">
-        <DetailSection
-          title="Terms"
-          sub={termsSub(summary.terms.length, m.asset.currency)}
-          action={
-            !closed && (
-              <span className="inline-flex gap-2">
-                <Button size="sm" onClick={() => setDialog({ kind: "redeem" })}>
-                  Redeem
-                </Button>
-                <Button size="sm" variant="primary" onClick={() => setDialog({ kind: "renew" })}>
-                  Renew
-                </Button>
-              </span>
-            )
-          }
-        >
-          <FdTermsTable summary={summary} onEditTerm={fixed ? (index) => setDialog({ kind: "term", index }) : undefined} withFigures={false} />
-        </DetailSection>
-        {fixed && <FdRateCheck holding={holding} terms={summary.terms} closed={closed} />}
-      </div>
+      <AssetDetailView {...context} onPathNotTaken={() => setComparing({})} ownActions={actions} ownSections={sections} />
       {dialog?.kind === "renew" && <RenewFdDialog holding={holding} onClose={() => setDialog(null)} onSaved={() => afterWrite("Renewed")} onCompare={compareFrom} />}
       {dialog?.kind === "redeem" && (
         <RedeemFdDialog holding={holding} onClose={() => setDialog(null)} onSaved={() => afterWrite("Marked as redeemed")} onCompare={compareFrom} />

@@ -2,22 +2,21 @@ import { useState } from "react";
 import { correctFdTerm, fdSummary, type ManualHolding, undoFdRenewal } from "../../finance";
 import { errorMessage, saveAsset } from "../../data";
 import { formatDate, formatMoney, today } from "../../format";
-import { Button, DateInput, Field, Input, Modal, useConfirm } from "../../ui";
+import { Button, DateInput, Field, FormDialog, Input, useConfirm, useToast } from "../../ui";
 import { assetRowFields, parseAssetData } from "../assetRecord";
-import { termEdit, type TermEditForm, termEditForm } from "./depositTerms";
+import { termEdit, termEditChecks, type TermEditForm, termEditForm } from "./depositTerms";
 
 export type EditFdTermDialogProps = { holding: ManualHolding; index: number; onClose: () => void; onSaved: (text: string) => void };
 
 /** Corrects what was entered for one renewed term, or takes the last renewal back. */
 export function EditFdTermDialog({ holding, index, onClose, onSaved }: EditFdTermDialogProps) {
   const confirm = useConfirm();
+  const toast = useToast();
   const stored = parseAssetData(holding.asset);
   const history = Array.isArray(stored.history) ? stored.history : [];
   const summary = fdSummary(holding.data, today());
   const start = termEditForm(holding.data, summary, index);
   const [form, setForm] = useState<TermEditForm>(start.form);
-  const [error, setError] = useState("");
-  const [busy, setBusy] = useState(false);
   const n = index + 1;
   const term = history[index] as Record<string, unknown> | undefined;
   const payout = term?.payout === "payout";
@@ -25,24 +24,14 @@ export function EditFdTermDialog({ holding, index, onClose, onSaved }: EditFdTer
   const set = (key: keyof TermEditForm) => (value: string) => setForm((current) => ({ ...current, [key]: value }));
 
   const write = async (data: Record<string, unknown>, text: string) => {
-    setBusy(true);
-    try {
-      await saveAsset({ ...assetRowFields(holding.asset), is_closed: holding.asset.is_closed, data: data as ReturnType<typeof parseAssetData> });
-      onSaved(text);
-    } catch (failure) {
-      setError(errorMessage(failure));
-    } finally {
-      setBusy(false);
-    }
+    await saveAsset({ ...assetRowFields(holding.asset), is_closed: holding.asset.is_closed, data: data as ReturnType<typeof parseAssetData> });
+    onSaved(text);
   };
 
   const save = async () => {
     const corrected = correctFdTerm(stored, index, termEdit(form));
-    if (typeof corrected === "string") {
-      setError(corrected);
-      return;
-    }
-    setError("");
+    // Its refusals weigh one term against the next, so they show for the whole form rather than under a field.
+    if (typeof corrected === "string") throw new Error(corrected);
     await write(corrected, `Term ${n} corrected`);
   };
 
@@ -53,7 +42,12 @@ export function EditFdTermDialog({ holding, index, onClose, onSaved }: EditFdTer
       confirm: "Undo renewal",
       danger: true,
     });
-    if (agreed) await write(undoFdRenewal(stored), "Renewal undone");
+    if (!agreed) return;
+    try {
+      await write(undoFdRenewal(stored), "Renewal undone");
+    } catch (failure) {
+      toast(errorMessage(failure), "err");
+    }
   };
 
   const tdsHint = start.inferred
@@ -65,58 +59,44 @@ export function EditFdTermDialog({ holding, index, onClose, onSaved }: EditFdTer
       : undefined;
 
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <FormDialog
       width={520}
       title={`Correct term ${n}`}
-      footer={
-        <>
-          {isLastOfOpen && (
-            <Button variant="danger" className="mr-auto" onClick={() => void undo()}>
-              Undo renewal
-            </Button>
-          )}
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
+      submitLabel="Save"
+      onSubmit={save}
+      onClose={onClose}
+      aside={
+        isLastOfOpen && (
+          <Button variant="danger" className="mr-auto" onClick={() => void undo()}>
+            Undo renewal
           </Button>
-          <Button variant="primary" loading={busy} onClick={() => void save()}>
-            Save
-          </Button>
-        </>
+        )
       }
     >
-      <div className="flex flex-col gap-4">
-        <p className="text-[13px] text-ink-2">Fix what was entered for this term. The renewal date is also the next term's start, so both change together. Returns are recalculated.</p>
-        {error && (
-          <p role="alert" className="text-[13px] text-loss">
-            {error}
-          </p>
-        )}
-        <div className="grid grid-cols-2 gap-4">
-          <Field label="Amount deposited (₹)">
-            <Input inputMode="decimal" value={form.principal} onChange={(event) => set("principal")(event.target.value)} />
-          </Field>
-          <Field label="Interest rate (% a year)">
-            <Input inputMode="decimal" autoFocus value={form.rate} onChange={(event) => set("rate")(event.target.value)} />
-          </Field>
-          <Field label="Started on" hint={index > 0 ? "Also the previous term's renewal date" : undefined}>
-            <DateInput value={form.start} onChange={set("start")} />
-          </Field>
-          <Field label="Matures on">
-            <DateInput value={form.maturity} onChange={set("maturity")} />
-          </Field>
-          <Field label="Renewed on">
-            <DateInput value={form.renewed_on} onChange={set("renewed_on")} />
-          </Field>
-          <Field label="Received at maturity (₹)" hint="After TDS: what went into the next term or your account">
-            <Input inputMode="decimal" value={form.received} onChange={(event) => set("received")(event.target.value)} />
-          </Field>
-          <Field label={payout ? "TDS taken at maturity (₹)" : "TDS deducted in this term (₹)"} hint={tdsHint}>
-            <Input inputMode="decimal" value={form.tds} onChange={(event) => set("tds")(event.target.value)} />
-          </Field>
-        </div>
-      </div>
-    </Modal>
+      <p className="col-span-2 text-[13px] text-ink-2">
+        Fix what was entered for this term. The renewal date is also the next term's start, so both change together. Returns are recalculated.
+      </p>
+      <Field label="Amount deposited (₹)">
+        <Input inputMode="decimal" check={termEditChecks.principal} value={form.principal} onChange={(event) => set("principal")(event.target.value)} />
+      </Field>
+      <Field label="Interest rate (% a year)">
+        <Input inputMode="decimal" autoFocus check={termEditChecks.rate} value={form.rate} onChange={(event) => set("rate")(event.target.value)} />
+      </Field>
+      <Field label="Started on" hint={index > 0 ? "Also the previous term's renewal date" : undefined}>
+        <DateInput value={form.start} required="Enter the date" onChange={set("start")} />
+      </Field>
+      <Field label="Matures on">
+        <DateInput value={form.maturity} required="Enter the date" onChange={set("maturity")} />
+      </Field>
+      <Field label="Renewed on">
+        <DateInput value={form.renewed_on} required="Enter the date" onChange={set("renewed_on")} />
+      </Field>
+      <Field label="Received at maturity (₹)" hint="After TDS: what went into the next term or your account">
+        <Input inputMode="decimal" check={termEditChecks.received} value={form.received} onChange={(event) => set("received")(event.target.value)} />
+      </Field>
+      <Field label={payout ? "TDS taken at maturity (₹)" : "TDS deducted in this term (₹)"} hint={tdsHint}>
+        <Input inputMode="decimal" check={termEditChecks.tds} value={form.tds} onChange={(event) => set("tds")(event.target.value)} />
+      </Field>
+    </FormDialog>
   );
 }

@@ -5,7 +5,7 @@ import { DetailSection, NotTrackingYet, paletteColor, SummaryCard } from "../../
 import { assetPagePath, categoryTitles, fxRateAt, type ManualHolding, maturityLadder, schemeRatesFromSettings } from "../../finance";
 import { useAppContext, useInvalidateAll, useMembers, usePortfolio, useScopeLabel } from "../../app";
 import { daysBetween, formatDate, formatMoney, formatPct, today } from "../../format";
-import { Button, PageHeader, useToast } from "../../ui";
+import { Button, PageHeader, PageWithDialog, useToast } from "../../ui";
 import { AddAssetFlow } from "../AddAssetFlow";
 import { categoryTypes } from "../categoryBlocks";
 import { CategoryPageEmpty, CategoryPageLoading } from "../CategoryPageStates";
@@ -49,26 +49,6 @@ export function FixedIncomePage() {
   const [month, setMonth] = useState("");
   const { title, blurb } = categoryTitles.fixed;
 
-  if (!portfolio.data) return <CategoryPageLoading title={title} />;
-
-  const { raw, p } = portfolio.data;
-  const date = today();
-  const types = categoryTypes("fixed");
-  const typeKeys = new Set(types.map((type) => type.type));
-  const rates = schemeRatesFromSettings(raw.settings);
-  const fxAt = fxRateAt(raw.fx, raw.fxHistory);
-  const holdings = [...p.manual, ...p.closedManual].filter((m) => typeKeys.has(m.asset.type));
-  const rows = holdings.map((m) => fixedIncomeRow(m, date, rates, fxAt));
-  const open = rows.filter((row) => !row.closed);
-  const blocks = fixedIncomeBlockList(types, rows);
-  const colors = Object.fromEntries(blocks.map((block, i) => [block.type.type, paletteColor(i)]));
-  const shortLabels = Object.fromEntries(types.map((type) => [type.type, fixedIncomeTextsOf(type).short]));
-
-  const addButton = (
-    <Button variant="primary" onClick={() => setAdding({ type: null })}>
-      Add holding
-    </Button>
-  );
   const afterWrite = (text: string) => {
     void invalidateAll();
     toast(text);
@@ -100,18 +80,44 @@ export function FixedIncomePage() {
     </>
   );
 
+  if (!portfolio.data) {
+    return (
+      <PageWithDialog dialog={dialogs}>
+        <CategoryPageLoading title={title} />
+      </PageWithDialog>
+    );
+  }
+
+  const { raw, p } = portfolio.data;
+  const date = today();
+  const types = categoryTypes("fixed");
+  const typeKeys = new Set(types.map((type) => type.type));
+  const rates = schemeRatesFromSettings(raw.settings);
+  const fxAt = fxRateAt(raw.fx, raw.fxHistory);
+  const holdings = [...p.manual, ...p.closedManual].filter((m) => typeKeys.has(m.asset.type));
+  const rows = holdings.map((m) => fixedIncomeRow(m, date, rates, fxAt));
+  const open = rows.filter((row) => !row.closed);
+  const blocks = fixedIncomeBlockList(types, rows);
+  const colors = Object.fromEntries(blocks.map((block, i) => [block.type.type, paletteColor(i)]));
+  const shortLabels = Object.fromEntries(types.map((type) => [type.type, fixedIncomeTextsOf(type).short]));
+
+  const addButton = (
+    <Button variant="primary" onClick={() => setAdding({ type: null })}>
+      Add holding
+    </Button>
+  );
   if (rows.length === 0) {
     return (
-      <CategoryPageEmpty
-        title={title}
-        icon={<PiggyBank size={20} />}
-        emptyTitle="No fixed income or savings yet"
-        blurb={blurb}
-        memberLabel={scope || "this member"}
-        addButton={addButton}
-      >
-        {dialogs}
-      </CategoryPageEmpty>
+      <PageWithDialog dialog={dialogs}>
+        <CategoryPageEmpty
+          title={title}
+          icon={<PiggyBank size={20} />}
+          emptyTitle="No fixed income or savings yet"
+          blurb={blurb}
+          memberLabel={scope || "this member"}
+          addButton={addButton}
+        />
+      </PageWithDialog>
     );
   }
 
@@ -148,7 +154,7 @@ export function FixedIncomePage() {
   const untracked = types.filter((type) => !type.closedToNew && !blocks.some((block) => block.type === type));
 
   return (
-    <>
+    <PageWithDialog dialog={dialogs}>
       <PageHeader eyebrow={scope} title={title} actions={addButton} />
       <div className="flex flex-col gap-5">
         <SummaryCard
@@ -218,7 +224,6 @@ export function FixedIncomePage() {
         })}
         <NotTrackingYet items={untracked.map((type) => ({ key: type.type, label: shortLabels[type.type], onAdd: () => setAdding({ type: type.type }) }))} />
       </div>
-      {dialogs}
-    </>
+    </PageWithDialog>
   );
 }

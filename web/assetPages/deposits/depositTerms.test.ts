@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { correctFdTerm, fdSummary, fdValueAfterTds, tdsPolicy } from "../../finance";
-import { addedBadge, heldLine, redeemDefaults, redeemErrors, termEdit, termEditForm, termsSub } from "./depositTerms";
+import { addedBadge, heldLine, redeemAmountCheck, redeemDefaults, redeemedData, termEdit, termEditForm, termsSub } from "./depositTerms";
 
 const first = { principal: 100_000, rate: 7, start: "2024-06-01", maturity: "2025-06-01", compounding: "quarterly", payout: "cumulative" };
 const renewed = { ...first, principal: 110_000, rate: 7.25, start: "2025-06-01", maturity: "2027-06-01", tds_from: "savings", history: [{ ...first, maturity_value: 107_186, tds: 0, renewed_on: "2025-06-01" }] };
@@ -59,11 +59,16 @@ describe("redeem", () => {
   });
 
   it.each([
-    ["", "5", { date: "Enter the date" }],
-    ["2024-01-01", "5", { date: "Can't be before the deposit started" }],
-    ["2025-01-01", "0", { amount: "Enter the amount" }],
-    ["2025-01-01", "5", {}],
-  ])("%s %s", (date, amount, expected) => {
-    expect(redeemErrors(date, amount, "2024-06-01", "deposit")).toEqual(expected);
+    ["0", "Enter the amount"],
+    ["-5", "Enter the amount"],
+    ["abc", "Enter an amount, like 25,000 or 1.5L"],
+    ["10001 cr", "Enter at most ₹10,000 crore"],
+    ["1.05L", null],
+  ])("the amount received %j is refused with %s", (amount, expected) => {
+    expect(redeemAmountCheck(amount)).toBe(expected);
+  });
+
+  it("closes the deposit at the amount read from the accepted text and keeps its terms", () => {
+    expect(redeemedData({ ...first, history: [] }, "2025-01-01", "1,05,000")).toEqual({ ...first, history: [], closed: { date: "2025-01-01", amount: 105_000 } });
   });
 });

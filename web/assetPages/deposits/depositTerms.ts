@@ -1,7 +1,8 @@
 // A deposit's terms as its page shows them, and what correcting or redeeming one starts from.
 import { type FdSummary, fdValueAfterTds, type ManualHolding, tdsPolicy } from "../../finance";
-import { formatMoney, formatMoneyShort, today as todayOf } from "../../format";
-import { currentTerm } from "./renewFd";
+import { formatMoney, formatMoneyShort, parseAmount, today as todayOf } from "../../format";
+import { amountRule, rateRule } from "../../ui";
+import { currentTerm, renewalChecks } from "./renewFd";
 
 type Data = ManualHolding["data"];
 
@@ -57,9 +58,17 @@ export function termEditForm(data: Data, summary: FdSummary, index: number): { f
   };
 }
 
-/** What `correctFdTerm` is given: numbers, 0 for an empty box, and the dates. */
+/** What each figure of a term's correction refuses once typed, in the correction's own words where it has them. */
+export const termEditChecks = {
+  principal: amountRule({ tooLow: "Enter the deposit amount" }).check,
+  rate: rateRule().check,
+  received: amountRule({ tooLow: "Enter what the term paid out" }).check,
+  tds: renewalChecks.tds,
+};
+
+/** What `correctFdTerm` is given: numbers (the fields have accepted them), 0 for an empty box, and the dates. */
 export function termEdit(form: TermEditForm): Data {
-  const number = (typed: string) => Number(typed.replace(/,/g, "")) || 0;
+  const number = (typed: string) => parseAmount(typed) ?? 0;
   return {
     principal: number(form.principal),
     rate: number(form.rate),
@@ -82,10 +91,11 @@ export function redeemAmountOn(data: Data, date: string): string {
   return date ? String(Math.round(fdValueAfterTds(currentTerm(data), date, tdsPolicy(data)).value)) : "";
 }
 
-export function redeemErrors(date: string, amount: string, start: string, noun: string): { date?: string; amount?: string } {
-  const errors: { date?: string; amount?: string } = {};
-  if (!date) errors.date = "Enter the date";
-  else if (start && date < start) errors.date = `Can't be before the ${noun} started`;
-  if (!(Number(amount.replace(/,/g, "")) > 0)) errors.amount = "Enter the amount";
-  return errors;
+const redeemAmount = amountRule({ tooLow: "Enter the amount" });
+/** What the amount received refuses once typed: not a number, not above 0, past what the ledger holds. */
+export const redeemAmountCheck = redeemAmount.check;
+
+/** The deposit's data once redeemed on `date` for the accepted `amount`; every other key is kept. */
+export function redeemedData(data: Data, date: string, amount: string): Data {
+  return { ...data, closed: { date, amount: redeemAmount.read(amount) } };
 }

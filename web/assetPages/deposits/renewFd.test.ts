@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { fdValueAfterTds, tdsPolicy } from "../../finance";
-import { followDate, monthsBetween, rateWarning, renewalDefaults, renewalErrors, renewedData } from "./renewFd";
+import { followDate, hintFigure, maturityRefusal, monthsBetween, rateWarning, renewalChecks, renewalDefaults, renewedData } from "./renewFd";
 
 describe("monthsBetween", () => {
   it.each([
@@ -44,21 +44,42 @@ describe("renewalDefaults", () => {
 
 const form = { date: "2026-06-01", received: "104000", tds: "700", amount: "110000", rate: "7.1", maturity: "2027-06-01" };
 
-describe("renewalErrors", () => {
+describe("renewalChecks", () => {
   it.each([
-    [{}, {}],
-    [{ date: "" }, { date: "Enter the date" }],
-    [{ date: "2025-05-01" }, { date: "Can't be before the FD started" }],
-    [{ received: "0" }, { received: "Enter the amount" }],
-    [{ tds: "abc" }, { tds: "Enter a number" }],
-    [{ tds: "-5" }, { tds: "Can't be negative" }],
-    [{ tds: "" }, {}],
-    [{ amount: "" }, { amount: "Enter the amount" }],
-    [{ rate: "71" }, { rate: "71% looks high. Did you mean 7.10%?" }],
-    [{ maturity: "" }, { maturity: "Required" }],
-    [{ maturity: "2026-06-01" }, { maturity: "Must be after the renewal date" }],
-  ])("%j", (change, expected) => {
-    expect(renewalErrors({ ...form, ...change }, "2025-06-01", "FD")).toEqual(expected);
+    ["received", "0", "Enter the amount"],
+    ["received", "-50,000", "Enter the amount"],
+    ["received", "1.04L", null],
+    ["amount", "-50000", "Enter the amount"],
+    ["amount", "abc", "Enter an amount, like 25,000 or 1.5L"],
+    ["amount", "10001 cr", "Enter at most ₹10,000 crore"],
+    ["tds", "", null],
+    ["tds", "0", null],
+    ["tds", "abc", "Enter a number"],
+    ["tds", "-5", "Can't be negative"],
+    ["rate", "", "Enter the new rate"],
+    ["rate", "71", "71% looks high. Did you mean 7.10%?"],
+    ["rate", "-5", "Enter a rate above 0%"],
+    ["rate", "-7", "Enter a rate above 0%"],
+    ["rate", "0", "Enter a rate above 0%"],
+    ["rate", "7.1", null],
+  ] as const)("%s %j → %s", (key, typed, expected) => {
+    expect(renewalChecks[key](typed)).toBe(expected);
+  });
+
+  it.each([
+    ["2026-06-01", "2027-06-01", null],
+    ["2026-06-01", "2026-06-01", "Must be after the renewal date"],
+    ["2026-06-01", "2026-01-01", "Must be after the renewal date"],
+  ])("a maturity on %s after a renewal on %s", (date, maturity, expected) => {
+    expect(maturityRefusal(date, maturity)).toBe(expected);
+  });
+
+  it.each([
+    ["", 0],
+    ["1,04,000", 104_000],
+    ["-5", null],
+  ])("a hint reads %j as %s", (typed, expected) => {
+    expect(hintFigure(typed, renewalChecks.received)).toBe(expected);
   });
 });
 

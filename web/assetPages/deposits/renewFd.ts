@@ -1,6 +1,7 @@
 // Renewing a deposit: the dialog's defaults, its checks and the data it saves.
 import { fdDayCount, fdValueAfterTds, type ManualHolding, tdsPolicy } from "../../finance";
-import { addMonths } from "../../format";
+import { addMonths, parseAmount } from "../../format";
+import { amountRule, rateRule } from "../../ui";
 
 type StoredDataLike = ManualHolding["data"];
 
@@ -38,34 +39,42 @@ export function renewalDefaults(data: StoredDataLike, date: string): RenewalDefa
 }
 
 export type RenewalForm = { date: string; received: string; tds: string; amount: string; rate: string; maturity: string };
-export type RenewalErrors = Partial<Record<keyof RenewalForm, string>>;
 
-const amountOf = (typed: string) => (typed.trim() === "" ? NaN : Number(typed.replace(/,/g, "")));
+// Read only after the checks below have accepted the text; an empty TDS box is none.
+const amountOf = (typed: string) => parseAmount(typed) ?? NaN;
 
 /** "71% looks high. Did you mean 7.10%?" for a rate typed ten times too large; null when it reads as a rate. */
 export function rateWarning(typed: string): string | null {
   if (typed.trim() === "") return "Enter the new rate";
-  const rate = Number(typed);
-  if (!Number.isFinite(rate)) return "Enter the new rate";
+  const rate = parseAmount(typed);
+  if (rate === null) return "Enter the new rate";
   return rate > 50 ? `${typed.trim()}% looks high. Did you mean ${(rate / 10).toFixed(2)}%?` : null;
 }
 
-export function renewalErrors(form: RenewalForm, currentStart: string, noun: string): RenewalErrors {
-  const errors: RenewalErrors = {};
-  if (!form.date) errors.date = "Enter the date";
-  else if (currentStart && form.date < currentStart) errors.date = `Can't be before the ${noun} started`;
-  if (!(amountOf(form.received) > 0)) errors.received = "Enter the amount";
-  if (form.tds.trim() !== "") {
-    const tds = amountOf(form.tds);
-    if (!Number.isFinite(tds)) errors.tds = "Enter a number";
-    else if (tds < 0) errors.tds = "Can't be negative";
-  }
-  if (!(amountOf(form.amount) > 0)) errors.amount = "Enter the amount";
-  const rate = rateWarning(form.rate);
-  if (rate) errors.rate = rate;
-  if (!form.maturity) errors.maturity = "Required";
-  else if (form.date && !(form.maturity > form.date)) errors.maturity = "Must be after the renewal date";
-  return errors;
+const receivedRule = amountRule({ tooLow: "Enter the amount" });
+const tdsRule = amountRule({ allowZero: true });
+const newRateRule = rateRule();
+
+/** What each typed figure of the renewal refuses once something is typed; an empty box is its field's `required` sentence. */
+export const renewalChecks = {
+  received: receivedRule.check,
+  amount: receivedRule.check,
+  tds: (text: string): string | null => {
+    const tds = parseAmount(text);
+    if (tds === null) return text.trim() === "" ? null : "Enter a number";
+    return tds < 0 ? "Can't be negative" : tdsRule.check(text);
+  },
+  rate: (text: string): string | null => rateWarning(text) ?? newRateRule.check(text),
+};
+
+/** The figure a box holds for a hint beside it: 0 when empty, null while the box refuses its text, so no hint is drawn from it. */
+export function hintFigure(text: string, check: (text: string) => string | null): number | null {
+  return check(text) ? null : (parseAmount(text) ?? 0);
+}
+
+/** Why a new maturity cannot end the renewed term, or null. */
+export function maturityRefusal(date: string, maturity: string): string | null {
+  return date && !(maturity > date) ? "Must be after the renewal date" : null;
 }
 
 /**
@@ -81,10 +90,15 @@ export function renewedData(data: StoredDataLike, form: RenewalForm): StoredData
     ...data,
     history: [...history, { ...currentTerm(data), maturity_value: received + tds, tds, renewed_on: form.date }],
     principal: amountOf(form.amount),
-    rate: Number(form.rate),
+    rate: amountOf(form.rate),
     start: form.date,
     maturity: form.maturity,
   };
+}
+
+/** The date a renewal or a redemption takes: any day from the current term's start on, never none. */
+export function depositDateBounds(start: string, noun: string): { required: string; min?: string; minMessage: string } {
+  return { required: "Enter the date", min: start || undefined, minMessage: `Can't be before the ${noun} started` };
 }
 
 /** A post-office deposit is a "deposit" paid by "the post office"; every other one an "FD" paid by "the bank". */
