@@ -6,7 +6,7 @@ import { DateInput, Field, Input, Select } from "../../ui";
 import { CHARGE_AMOUNT, CHARGE_DATE, chargeAmount, type ChargeForm, chargeItem, withEntryReplaced } from "./loanChanges";
 import { LoanEntryDialog } from "./LoanEntryDialog";
 import type { LoanChangeDialogProps } from "./PrepaymentDialog";
-import { saveLoanData } from "./saveLoanData";
+import { loanChangeWriter } from "./saveLoanData";
 
 // Prepayment charges are entered with the prepayment they belong to.
 const kinds = loanChargeKinds.filter((kind) => kind.value !== "prepayment_charge");
@@ -25,10 +25,7 @@ export function LoanChargeDialog({ row, data, index, disbursed, onClose, onSaved
   const [amountText, setAmountText] = useState(entry ? String(entry.amount ?? "") : "");
   const amount = chargeAmount.accepted(amountText);
 
-  const write = async (change: (stored: JsonObject) => JsonObject, done: string) => {
-    await saveLoanData(row.id, change);
-    onSaved(done);
-  };
+  const write = loanChangeWriter(row.id, onSaved);
   const save = () =>
     write((was) => withEntryReplaced(was, "charges", "date", entry, chargeItem({ ...form, amount: chargeAmount.read(amountText) })), entry ? "Charge updated" : "Charge added");
   const remove = () => write((was) => withEntryReplaced(was, "charges", "date", entry), "Charge deleted");

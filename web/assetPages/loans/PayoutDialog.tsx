@@ -5,7 +5,7 @@ import { formatMoney, parseAmount, today } from "../../format";
 import { DateInput, Field, Input } from "../../ui";
 import { LoanEntryDialog } from "./LoanEntryDialog";
 import { PAYOUT_AMOUNT, PAYOUT_DATE, payoutList, payoutRefusal, payoutRoom, withPayoutReplaced } from "./payouts";
-import { saveLoanData } from "./saveLoanData";
+import { loanChangeWriter } from "./saveLoanData";
 
 type PayoutDialogProps = {
   row: Asset;
@@ -28,10 +28,7 @@ export function PayoutDialog({ row, data, terms, index, onClose, onSaved }: Payo
   // Written from what is stored now, so a payout saved meanwhile elsewhere is not lost.
   const change = (add?: LoanPayout) => (stored: JsonObject) => withPayoutReplaced(stored, payoutList(stored, loanTerms(stored) ?? terms), entry, add);
 
-  const write = async (apply: (stored: JsonObject) => JsonObject, done: string) => {
-    await saveLoanData(row.id, apply);
-    onSaved(done);
-  };
+  const write = loanChangeWriter(row.id, onSaved);
   const save = () => write(change({ date, amount: Number(parseAmount(amount)) }), entry ? "Payout updated" : "Payout recorded");
   const remove = () => write(change(), "Payout deleted");
 

@@ -15,7 +15,7 @@ import {
   replaceInList,
   withEntryReplaced,
 } from "./loanChanges";
-import { saveLoanData } from "./saveLoanData";
+import { loanChangeWriter } from "./saveLoanData";
 
 export type LoanChangeDialogProps = {
   row: Asset;
@@ -45,10 +45,7 @@ export function PrepaymentDialog({ row, data, index, disbursed, floating, onClos
   const item = (): JsonObject => ({ date, amount: form.amount, effect, ...((form.charge ?? 0) > 0 ? { charge: form.charge } : {}) });
   const preview = accepted && date ? prepaymentPreview(base, replaceInList(base, "prepayments", "date", undefined, item()), form, today()) : [];
 
-  const write = async (change: (stored: JsonObject) => JsonObject, done: string) => {
-    await saveLoanData(row.id, change);
-    onSaved(done);
-  };
+  const write = loanChangeWriter(row.id, onSaved);
   const save = () => write((stored) => withEntryReplaced(stored, "prepayments", "date", entry, item()), entry ? "Prepayment updated" : "Prepayment recorded");
   const remove = () => write((stored) => withEntryReplaced(stored, "prepayments", "date", entry), "Prepayment deleted");
 

@@ -6,7 +6,7 @@ import { amountRule, DateInput, Field, Input, Select } from "../../ui";
 import { changeDateBounds, NEW_RATE, rateChange, rateChangeDayRefusal, type RateChangeForm, rateChangePreview, replaceInList, withEntryReplaced } from "./loanChanges";
 import { LoanEntryDialog } from "./LoanEntryDialog";
 import type { LoanChangeDialogProps } from "./PrepaymentDialog";
-import { saveLoanData } from "./saveLoanData";
+import { loanChangeWriter } from "./saveLoanData";
 
 const newEmi = amountRule();
 
@@ -29,10 +29,7 @@ export function RateChangeDialog({ row, data, index, disbursed, onClose, onSaved
   const preview = candidate ? rateChangePreview(base, candidate, form) : [];
   const step = before !== null && form.rate !== null ? form.rate - before : null;
 
-  const write = async (change: (stored: JsonObject) => JsonObject, done: string) => {
-    await saveLoanData(row.id, change);
-    onSaved(done);
-  };
+  const write = loanChangeWriter(row.id, onSaved);
   const save = () => write((stored) => withEntryReplaced(stored, "rate_changes", "from", entry, item()), entry ? "Rate change updated" : "Rate change recorded");
   const remove = () => write((stored) => withEntryReplaced(stored, "rate_changes", "from", entry), "Rate change deleted");
 

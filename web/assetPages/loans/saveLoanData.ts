@@ -11,3 +11,11 @@ export async function saveLoanData(loanId: number, change: (stored: JsonObject) 
   const row = await readStoredAsset(loanId);
   return saveAsset({ ...assetRowFields(row), data: change(parseAssetData(row)), is_closed: row.is_closed ? 1 : 0 });
 }
+
+/** What a loan's change dialog saves with: the change applied to the stored loan, then `onSaved` with the toast text. */
+export function loanChangeWriter(loanId: number, onSaved: (done: string) => void) {
+  return async (change: (stored: JsonObject) => JsonObject, done: string): Promise<void> => {
+    await saveLoanData(loanId, change);
+    onSaved(done);
+  };
+}
