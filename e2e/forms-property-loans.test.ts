@@ -1,7 +1,8 @@
 // The loan and property dialogs on the demo family, typed into as people
 // mistype: every refused date, rate or amount shows its sentence and leaves
 // the ledger as it was; a corrected value clears its sentence; two windows on
-// one loan, and on one recurring cost, each keep the other's change; the
+// one loan, and on one recurring cost, each keep the other's change, and an
+// edit of an entry the other window deleted writes nothing back; the
 // property costs open on their newest year, as soon as it appears.
 import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
@@ -65,6 +66,7 @@ describe("loan dialogs", () => {
     const dialog = page.getByRole("dialog", { name: "The rate changed" });
     await dialog.getByLabel("New rate (% a year)").fill("7.5");
     for (const [typed, sentence] of [
+      ["2020", "Use DD/MM/YYYY"],
       ["15/03/2019", "Pick a date after the loan started"],
       ["01/06/2020", "A rate change from 1 Jun 2020 is already recorded: edit that one instead"],
     ]) {
@@ -209,6 +211,29 @@ describe("two windows on one record", () => {
     const after = await assetRow(homeLoan);
     expect(after.data.prepayments).toEqual([...(before.data.prepayments as unknown[]), { date: "2026-12-01", amount: 1_00_000, effect: "tenure" }]);
     expect(after.data.rate_changes).toEqual([...(before.data.rate_changes as unknown[]), { from: "2026-12-10", rate: 7.6, effect: "tenure" }]);
+    first.expectNoProblems();
+    second.expectNoProblems();
+  });
+
+  it("an edit of a prepayment another window deleted says so and writes nothing back", async () => {
+    const first = await openAsset("loans", homeLoan);
+    const second = await openAsset("loans", homeLoan);
+    const edit = (page: Page) => page.getByRole("button", { name: "Edit the prepayment of 20 Mar 2023" }).click();
+
+    await edit(first.page);
+    const removing = first.page.getByRole("dialog", { name: "Edit prepayment" });
+    await removing.getByRole("button", { name: "Delete" }).click();
+    await first.page.getByRole("dialog", { name: "Delete this prepayment?" }).getByRole("button", { name: "Delete" }).click();
+    await toast(first.page, "Prepayment deleted");
+    const afterDelete = await assetRow(homeLoan);
+
+    await edit(second.page);
+    const editing = second.page.getByRole("dialog", { name: "Edit prepayment" });
+    await editing.getByLabel("Amount (₹)").fill("4,00,000");
+    await editing.getByRole("button", { name: "Save changes" }).click();
+    await editing.getByText("This entry was changed in another window. Close this dialog and open it again to see it as stored.").waitFor();
+    expect(await assetRow(homeLoan)).toEqual(afterDelete);
+    expect((afterDelete.data.prepayments as { date: string }[]).map((entry) => entry.date)).not.toContain("2023-03-20");
     first.expectNoProblems();
     second.expectNoProblems();
   });
