@@ -3,7 +3,7 @@
 import { loanOutstanding, loanSchedule, loanSummary, storedList } from "../../finance";
 import type { JsonObject } from "../../data";
 import { formatDate, formatMoney } from "../../format";
-import { amountRule, type DateBounds, rateRule } from "../../ui";
+import { amountRule, type DateBounds, rateRule, type ValueRule } from "../../ui";
 import { monthsBetweenEnds, monthsText } from "./loanTexts";
 
 type StoredData = Readonly<Record<string, unknown>>;
@@ -50,11 +50,16 @@ export function changeDateBounds(disbursed: string): DateBounds & { required: st
 export const PREPAYMENT_AMOUNT = "Enter the amount you paid";
 const prepaid = amountRule({ tooLow: PREPAYMENT_AMOUNT });
 
+/** Why `text` is refused: by the rule, or with `sentence` for an amount above `limit`. */
+export function amountUpTo(rule: ValueRule, text: string, limit: number, sentence: string): string | null {
+  const refusal = rule.check(text);
+  if (refusal || text.trim() === "") return refusal;
+  return rule.read(text)! > limit ? sentence : null;
+}
+
 /** Why a typed prepayment is refused, or null: not a positive amount, or more than was owed (₹1 of rounding let through). */
 export function prepaymentRefusal(text: string, owed: number): string | null {
-  const refusal = prepaid.check(text);
-  if (refusal || text.trim() === "") return refusal;
-  return prepaid.read(text)! > owed + 1 ? `Only ${formatMoney(owed)} was owed on that date` : null;
+  return amountUpTo(prepaid, text, owed + 1, `Only ${formatMoney(owed)} was owed on that date`);
 }
 
 export const NEW_RATE = "Enter the new rate, like 8.25";

@@ -6,6 +6,7 @@ import type { JsonObject } from "../../data";
 import { formatDate, formatMoney } from "../../format";
 import { amountRule } from "../../ui";
 import type { PanelLine } from "./PanelLines";
+import { amountUpTo } from "./loanChanges";
 import { monthsText } from "./loanTexts";
 
 type StoredData = Readonly<Record<string, unknown>>;
@@ -73,9 +74,8 @@ const paidOut = amountRule({ tooLow: PAYOUT_AMOUNT });
 
 /** Why a typed payout is refused, or null; a rounding half-rupee over the sanction is let through. */
 export function payoutRefusal(text: string, principal: number, others: number): string | null {
-  const refusal = paidOut.check(text);
-  if (refusal || text.trim() === "") return refusal;
-  return others + paidOut.read(text)! > principal + 0.5 ? `That's more than the ${formatMoney(principal)} sanctioned (${formatMoney(others)} already recorded)` : null;
+  const sentence = `That's more than the ${formatMoney(principal)} sanctioned (${formatMoney(others)} already recorded)`;
+  return amountUpTo(paidOut, text, principal + 0.5 - others, sentence);
 }
 
 /**
