@@ -5,6 +5,7 @@ import { today } from "../format";
 import { DateInput, Field, FormDialog, Input } from "../ui";
 import { parseAssetData } from "./assetRecord";
 import { closeDefaults, closedAssetInput, closingAmountCheck, readClosing } from "./closeAsset";
+import { readStoredAsset } from "./storedAssetRow";
 
 export type CloseAssetDialogProps = { holding: ManualHolding; onClose: () => void; onSaved: () => void };
 
@@ -20,8 +21,9 @@ export function CloseAssetDialog({ holding, onClose, onSaved }: CloseAssetDialog
     const reading = readClosing(close.done, values.date, asksAmount ? values.amount : "");
     // The fields refuse all that `readClosing` does; what is left here is a fault to show, never to pass over.
     if ("error" in reading) throw new Error(reading.error);
-    // The stored row, not the holding's parsed data, so that nothing the valuation added is written back.
-    await saveAsset(closedAssetInput(holding.asset, parseAssetData(holding.asset), reading.closed));
+    // The row as stored now, not the holding's: nothing the valuation added, nor an older copy of a change made elsewhere, is written back.
+    const stored = await readStoredAsset(holding.asset.id);
+    await saveAsset(closedAssetInput(stored, parseAssetData(stored), reading.closed));
     onSaved();
   };
 

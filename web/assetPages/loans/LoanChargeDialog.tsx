@@ -1,11 +1,12 @@
 import { useState } from "react";
 import { loanChargeKinds, storedList } from "../../finance";
-import { formatMoney, parseAmount, today } from "../../format";
+import type { JsonObject } from "../../data";
+import { formatMoney, today } from "../../format";
 import { DateInput, Field, Input, Select } from "../../ui";
-import { chargeError, type ChargeForm, chargeItem, replaceInList } from "./loanChanges";
+import { CHARGE_AMOUNT, CHARGE_DATE, chargeAmount, type ChargeForm, chargeItem, withEntryReplaced } from "./loanChanges";
 import { LoanEntryDialog } from "./LoanEntryDialog";
 import type { LoanChangeDialogProps } from "./PrepaymentDialog";
-import { useLoanDataWrite } from "./useLoanDataWrite";
+import { loanChangeWriter } from "./saveLoanData";
 
 // Prepayment charges are entered with the prepayment they belong to.
 const kinds = loanChargeKinds.filter((kind) => kind.value !== "prepayment_charge");
@@ -13,7 +14,7 @@ const kinds = loanChargeKinds.filter((kind) => kind.value !== "prepayment_charge
 /** Adds a fee or charge to the loan, or edits one. */
 export function LoanChargeDialog({ row, data, index, disbursed, onClose, onSaved }: LoanChangeDialogProps) {
   const stored = storedList(data.charges);
-  const entry = index === undefined ? null : stored[index];
+  const entry = index === undefined ? null : (stored[index] as JsonObject);
   const [form, setForm] = useState<ChargeForm>(() => ({
     date: String(entry?.date ?? (stored.length === 0 ? disbursed : today())),
     kind: String(entry?.kind ?? "processing_fee"),
@@ -22,27 +23,17 @@ export function LoanChargeDialog({ row, data, index, disbursed, onClose, onSaved
     note: String(entry?.note ?? ""),
   }));
   const [amountText, setAmountText] = useState(entry ? String(entry.amount ?? "") : "");
-  const { error, setError, saving, write } = useLoanDataWrite(row, onSaved);
-  const amount = parseAmount(amountText);
-  const current = { ...form, amount };
+  const amount = chargeAmount.accepted(amountText);
 
-  const save = () => {
-    const found = chargeError(current);
-    setError(found);
-    if (found) return;
-    void write((was) => replaceInList(was, "charges", "date", index, chargeItem(current)), entry ? "Charge updated" : "Charge added");
-  };
-
-  const remove = () => {
-    void write((was) => replaceInList(was, "charges", "date", index), "Charge deleted");
-  };
+  const write = loanChangeWriter(row.id, onSaved);
+  const save = () =>
+    write((was) => withEntryReplaced(was, "charges", "date", entry, chargeItem({ ...form, amount: chargeAmount.read(amountText) })), entry ? "Charge updated" : "Charge added");
+  const remove = () => write((was) => withEntryReplaced(was, "charges", "date", entry), "Charge deleted");
 
   return (
     <LoanEntryDialog
       title={entry ? "Edit charge" : "Add a fee or charge"}
       saveLabel={entry ? "Save changes" : "Add charge"}
-      saving={saving}
-      error={error}
       deleteQuestion="Delete this charge?"
       onDelete={entry ? remove : undefined}
       onSave={save}
@@ -61,10 +52,10 @@ export function LoanChargeDialog({ row, data, index, disbursed, onClose, onSaved
         </Select>
       </Field>
       <Field label="Paid on">
-        <DateInput value={form.date} onChange={(date) => setForm({ ...form, date })} />
+        <DateInput value={form.date} required={CHARGE_DATE} onChange={(date) => setForm({ ...form, date })} />
       </Field>
       <Field label="Amount (₹)" hint={(amount ?? 0) >= 1000 ? `= ${formatMoney(amount ?? 0)}` : "Including GST"}>
-        <Input autoFocus inputMode="decimal" value={amountText} onChange={(event) => setAmountText(event.target.value)} />
+        <Input autoFocus inputMode="decimal" required={CHARGE_AMOUNT} check={chargeAmount.check} value={amountText} onChange={(event) => setAmountText(event.target.value)} />
       </Field>
       <label className="flex items-start gap-2 text-[13px] text-ink">
         <input type="checkbox" className="mt-0.5" checked={form.financed} onChange={(event) => setForm({ ...form, financed: event.target.checked })} />

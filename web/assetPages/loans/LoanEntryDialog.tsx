@@ -1,71 +1,48 @@
 import type { ReactNode } from "react";
-import { Button, Modal, useConfirm } from "../../ui";
-import { DialogError } from "../property/DialogError";
+import { FormDialog, useConfirm } from "../../ui";
 
 type LoanEntryDialogProps = {
   title: string;
   saveLabel: string;
-  saving: boolean;
-  error: string | null;
-  /** Lines showing what the entry would change, under the fields. */
+  /** Lines showing what the entry would change, under the fields; drawn only from values the fields accept. */
   preview?: readonly string[];
   /** Asked before deleting; Delete is offered only with `onDelete`, for an entry already recorded. */
   deleteQuestion: string;
-  onDelete?: () => void;
-  /** Checked before the question; false keeps the entry without asking (the dialog shows why). */
-  canDelete?: () => boolean;
+  onDelete?: () => unknown;
+  /** Why the entry may not be deleted (shown, nothing asked), or null. */
+  deleteRefusal?: string | null;
   width?: number;
-  onSave: () => void;
+  /** The save: runs only when every field accepts what it holds, once per submit; what it throws is shown. */
+  onSave: () => unknown;
   onClose: () => void;
   children: ReactNode;
 };
 
-/** The frame of a dialog recording one of the loan's entries: its fields in a form that saves on Enter, Delete, Cancel and Save. */
-export function LoanEntryDialog({ title, saveLabel, saving, error, preview = [], deleteQuestion, onDelete, canDelete, width = 520, onSave, onClose, children }: LoanEntryDialogProps) {
+/** The frame of a dialog recording one of the loan's entries: the kit's form dialog with the entry's preview under its fields. */
+export function LoanEntryDialog({ title, saveLabel, preview = [], deleteQuestion, onDelete, deleteRefusal = null, width = 520, onSave, onClose, children }: LoanEntryDialogProps) {
   const confirm = useConfirm();
   const remove = async () => {
-    if (!onDelete || (canDelete && !canDelete())) return;
-    if (await confirm({ title: deleteQuestion, confirm: "Delete", danger: true })) onDelete();
+    if (deleteRefusal) throw new Error(deleteRefusal);
+    if (await confirm({ title: deleteQuestion, confirm: "Delete", danger: true })) await onDelete?.();
   };
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <FormDialog
       title={title}
+      submitLabel={saveLabel}
+      onSubmit={onSave}
+      onClose={onClose}
+      onDelete={onDelete && remove}
       width={width}
-      footer={
-        <>
-          {onDelete && (
-            <Button variant="danger" className="mr-auto" onClick={() => void remove()}>
-              Delete
-            </Button>
-          )}
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={saving} onClick={onSave}>
-            {saveLabel}
-          </Button>
-        </>
-      }
+      className="flex flex-col gap-3"
     >
-      <form
-        className="flex flex-col gap-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          onSave();
-        }}
-      >
-        {children}
-        {preview.length > 0 && (
-          <ul className="rounded-lg bg-soft px-3 py-2 text-[12.5px] text-ink-2">
-            {preview.map((line) => (
-              <li key={line}>{line}</li>
-            ))}
-          </ul>
-        )}
-        <DialogError error={error} />
-      </form>
-    </Modal>
+      {children}
+      {preview.length > 0 && (
+        <ul aria-label="What it changes" className="rounded-lg bg-soft px-3 py-2 text-[12.5px] text-ink-2">
+          {preview.map((line) => (
+            <li key={line}>{line}</li>
+          ))}
+        </ul>
+      )}
+    </FormDialog>
   );
 }

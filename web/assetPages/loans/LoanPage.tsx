@@ -33,12 +33,13 @@ import {
 import { useInvalidateAll, useMembers } from "../../app";
 import { deleteAsset, errorMessage, saveAsset, type DocumentRow } from "../../data";
 import { today } from "../../format";
-import { Button, PageHeader, useConfirm, useToast } from "../../ui";
+import { Button, PageHeader, PageWithDialog, useConfirm, useToast } from "../../ui";
 import { AssetFormDialog } from "../AssetFormDialog";
 import type { AssetPageContext } from "../assetPageContext";
 import { formatFieldValue, parseAssetData } from "../assetRecord";
 import { CloseAssetDialog } from "../CloseAssetDialog";
 import { reopenedAssetInput } from "../closeAsset";
+import { readStoredAsset } from "../storedAssetRow";
 import { PropertyDocuments, useAssetDocuments } from "../property";
 import { CloseTodayPanel } from "./CloseTodayPanel";
 import { ConsumerEmiCost } from "./ConsumerEmiCost";
@@ -115,8 +116,8 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
 
   const reopen = async () => {
     try {
-      const { closed: _closed, ...open } = parseAssetData(row);
-      await saveAsset(reopenedAssetInput(row, open));
+      const stored = await readStoredAsset(row.id);
+      await saveAsset(reopenedAssetInput(stored, parseAssetData(stored)));
       afterWrite("Reopened");
     } catch (error) {
       toast(errorMessage(error), "err");
@@ -198,7 +199,7 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
   if (!terms || !summary) {
     const filled = type.fields.filter((field) => field.key !== type.idField && field.key !== "property_id" && data[field.key] != null && data[field.key] !== "");
     return (
-      <>
+      <PageWithDialog dialog={dialogs}>
         {header}
         <div className="flex flex-col gap-5">
           <DetailSection
@@ -225,8 +226,7 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
           </DetailSection>
           {documents}
         </div>
-        {dialogs}
-      </>
+      </PageWithDialog>
     );
   }
 
@@ -287,7 +287,7 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
   const notes = typeof row.notes === "string" ? row.notes.trim() : "";
 
   return (
-    <>
+    <PageWithDialog dialog={dialogs}>
       {header}
       <div className="flex flex-col gap-5">
         <section aria-label="Loan details" className="flex flex-wrap gap-x-6 gap-y-2 text-[13px]">
@@ -399,7 +399,6 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
           </div>
         </div>
       </div>
-      {dialogs}
-    </>
+    </PageWithDialog>
   );
 }

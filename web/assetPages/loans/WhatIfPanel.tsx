@@ -1,13 +1,15 @@
 import { useState } from "react";
 import { DetailSection } from "../../charts";
 import { type LoanSummary, simulatePrepayment, simulateRateSwitch } from "../../finance";
-import { parseAmount } from "../../format";
-import { Field, Input, joinClasses, SegmentedControl, Select } from "../../ui";
+import { amountRule, Field, Input, joinClasses, rateRule, SegmentedControl, Select } from "../../ui";
 import { prepayLines, switchLines, type WhatIfLine } from "./whatIf";
 
 type WhatIfPanelProps = { data: Readonly<Record<string, unknown>>; summary: LoanSummary; date: string; floating: boolean };
 
-const amountOf = (text: string) => Math.max(0, parseAmount(text) ?? 0);
+// Nothing here is saved, but a figure drawn from a refused text would still mislead: only accepted values are run.
+const whatIfAmount = amountRule();
+const amountOf = (text: string) => whatIfAmount.accepted(text) ?? 0;
+const offeredRate = rateRule({ max: 40 });
 
 function Lines({ lines }: { lines: readonly WhatIfLine[] }) {
   return (
@@ -36,7 +38,7 @@ export function WhatIfPanel({ data, summary, date, floating }: WhatIfPanelProps)
 
   const lumpSum = Math.min(amountOf(lump), summary.outstanding);
   const perMonth = amountOf(monthly);
-  const offered = parseAmount(rate);
+  const offered = offeredRate.accepted(rate);
 
   const result =
     mode === "extra" ? (
@@ -45,7 +47,7 @@ export function WhatIfPanel({ data, summary, date, floating }: WhatIfPanelProps)
       ) : (
         <p className="text-[13px] text-muted">Enter an amount to see the interest it saves and the new end date.</p>
       )
-    ) : offered !== null && offered > 0 && offered < 40 ? (
+    ) : offered !== null && offered < 40 ? (
       <Lines lines={switchLines(simulateRateSwitch(data, date, { rate: offered, keep, cost: amountOf(cost) }), offered)} />
     ) : (
       <p className="text-[13px] text-muted">Enter a rate you've been offered, by your own bank or another, to see what the rest of the loan would cost at it.</p>

@@ -2,10 +2,11 @@
 // lists, and the checks that keep a prepayment within what was owed.
 import { loanOutstanding, loanSchedule, loanSummary, storedList } from "../../finance";
 import type { JsonObject } from "../../data";
+import { formatDate, formatMoney } from "../../format";
+import { amountRule, type DateBounds, rateRule, type ValueRule } from "../../ui";
+import { monthsBetweenEnds, monthsText } from "./loanTexts";
 
 type StoredData = Readonly<Record<string, unknown>>;
-import { formatDate, formatMoney } from "../../format";
-import { monthsBetweenEnds, monthsText } from "./loanTexts";
 
 /** The data with the list's entry at `remove` taken out and `add` put in, sorted by the text of `sortBy`. */
 export function replaceInList(data: StoredData, key: string, sortBy: string, remove?: number, add?: JsonObject): JsonObject {
@@ -13,6 +14,20 @@ export function replaceInList(data: StoredData, key: string, sortBy: string, rem
   if (add) list.push(add);
   list.sort((a, b) => String(a[sortBy] ?? "").localeCompare(String(b[sortBy] ?? "")));
   return { ...(data as JsonObject), [key]: list };
+}
+
+/**
+ * The stored data with `was` (the entry as the dialog read it) taken out of
+ * the list and `add` put in. The entry is found by what it holds, not by its
+ * place: a change recorded meanwhile in another window moves the places.
+ * Throws when `was` is no longer stored (edited or deleted elsewhere), so
+ * that nothing is written over what the other window saved.
+ */
+export function withEntryReplaced(stored: StoredData, key: string, sortBy: string, was: JsonObject | null, add?: JsonObject): JsonObject {
+  const list = storedList(stored[key]);
+  const at = was === null ? -1 : list.findIndex((entry) => JSON.stringify(entry) === JSON.stringify(was));
+  if (was !== null && at < 0) throw new Error("This entry was changed in another window. Close this dialog and open it again to see it as stored.");
+  return replaceInList(stored, key, sortBy, at < 0 ? undefined : at, add);
 }
 
 // Asked as if today were the end of time, so a typed outstanding never stands in for the schedule.
@@ -25,19 +40,43 @@ export function owedOn(data: StoredData, date: string): number {
 
 export type PrepaymentForm = { date: string; amount: number | null; effect: "tenure" | "emi"; charge: number | null };
 
-/** Why a prepayment cannot be saved, or null. */
-export function prepaymentError(form: PrepaymentForm, disbursed: string, owed: number): string | null {
-  if (form.amount === null || !(form.amount > 0)) return "Enter the amount you paid";
-  if (!form.date || form.date < disbursed) return "Pick a date after the loan started";
-  if (form.amount > owed + 1) return `Only ${formatMoney(owed)} was owed on that date`;
-  return null;
+export const AFTER_START = "Pick a date after the loan started";
+
+/** The dates a change of the loan takes: none before its first payout, and one is required. */
+export function changeDateBounds(disbursed: string): DateBounds & { required: string } {
+  return { min: disbursed, minMessage: AFTER_START, required: AFTER_START };
 }
 
-/** Why a rate change cannot be saved, or null. */
-export function rateChangeError(rate: number | null, from: string, disbursed: string): string | null {
-  if (rate === null || !Number.isFinite(rate) || rate < 0 || rate > 40) return "Enter the new rate, like 8.25";
-  if (!from || from < disbursed) return "Pick a date after the loan started";
-  return null;
+export const PREPAYMENT_AMOUNT = "Enter the amount you paid";
+const prepaid = amountRule({ tooLow: PREPAYMENT_AMOUNT });
+
+/** Why `text` is refused: by the rule, or with `sentence` for an amount above `limit`. */
+export function amountUpTo(rule: ValueRule, text: string, limit: number, sentence: string): string | null {
+  const refusal = rule.check(text);
+  if (refusal || text.trim() === "") return refusal;
+  return rule.read(text)! > limit ? sentence : null;
+}
+
+/** Why a typed prepayment is refused, or null: not a positive amount, or more than was owed (₹1 of rounding let through). */
+export function prepaymentRefusal(text: string, owed: number): string | null {
+  return amountUpTo(prepaid, text, owed + 1, `Only ${formatMoney(owed)} was owed on that date`);
+}
+
+export const NEW_RATE = "Enter the new rate, like 8.25";
+// 0 is a rate a bank may set (a no-cost EMI); above 40 % is a typing slip.
+const newRate = rateRule({ allowZero: true, max: 40 });
+
+/** The new rate of a rate change: a number from 0 to 40, else the one sentence. */
+export const rateChange = {
+  check: (text: string) => (newRate.check(text) ? NEW_RATE : null),
+  accepted: newRate.accepted,
+  read: newRate.read,
+};
+
+/** Why a rate change cannot start on `from`: another one already starts that day (the edited one aside). */
+export function rateChangeDayRefusal(base: StoredData, from: string): string | null {
+  const taken = storedList(base.rate_changes).some((change) => change.from === from);
+  return taken ? `A rate change from ${formatDate(from)} is already recorded: edit that one instead` : null;
 }
 
 const totalInterest = (data: StoredData) => loanSchedule(data).reduce((sum, row) => sum + row.interest, 0);
@@ -81,12 +120,11 @@ export function rateChangePreview(base: StoredData, candidate: StoredData, form:
 
 export type ChargeForm = { date: string; kind: string; amount: number | null; financed: boolean; note: string };
 
-/** Why a charge cannot be saved, or null. */
-export function chargeError(form: ChargeForm): string | null {
-  if (form.amount === null || !(form.amount > 0)) return "Enter the amount";
-  if (!form.date) return "Enter the date";
-  return null;
-}
+export const CHARGE_AMOUNT = "Enter the amount";
+export const CHARGE_DATE = "Enter the date";
+/** A charge's amount, and a prepayment's charge (where 0 means none was paid). */
+export const chargeAmount = amountRule({ tooLow: CHARGE_AMOUNT });
+export const prepaymentCharge = amountRule({ allowZero: true });
 
 /** The stored charge: financed only when ticked, the note only when written. */
 export function chargeItem(form: ChargeForm): JsonObject {

@@ -1,6 +1,18 @@
 import { describe, expect, test } from "vitest";
 import { type LoanSummary } from "../../finance";
-import { chargeError, chargeItem, owedOn, prepaymentError, rateChangeError, replaceInList } from "./loanChanges";
+import { dateRefusal } from "../../ui/dateInputCommit";
+import {
+  changeDateBounds,
+  chargeAmount,
+  chargeItem,
+  owedOn,
+  prepaymentCharge,
+  prepaymentRefusal,
+  rateChange,
+  rateChangeDayRefusal,
+  replaceInList,
+  withEntryReplaced,
+} from "./loanChanges";
 import { chargeLine } from "./loanCost";
 import { outstandingNote, repoNote } from "./loanNotes";
 import { monthsBetweenEnds, periodLabel, spanText, tenureText } from "./loanTexts";
@@ -88,23 +100,58 @@ describe("changes to a loan", () => {
   });
 
   test.each([
-    [{ date: "2025-06-01", amount: null }, "Enter the amount you paid"],
-    [{ date: "2025-06-01", amount: 0 }, "Enter the amount you paid"],
-    [{ date: "2024-12-01", amount: 500 }, "Pick a date after the loan started"],
-    [{ date: "2025-06-01", amount: 60_001.5 }, "Only ₹60,000 was owed on that date"],
-    [{ date: "2025-06-01", amount: 60_001 }, null],
-  ])("prepayment %o", (form, error) => {
-    expect(prepaymentError({ effect: "tenure", charge: null, ...form }, "2025-01-01", 60_000)).toBe(error);
+    ["0", "Enter the amount you paid"],
+    ["-500", "Enter the amount you paid"],
+    ["abc", "Enter an amount, like 25,000 or 1.5L"],
+    ["2,00,00,00,00,000", "Enter at most ₹10,000 crore"],
+    ["60,001.5", "Only ₹60,000 was owed on that date"],
+    ["60001", null],
+    ["", null],
+  ])("a prepayment typed %s against ₹60,000 owed", (text, error) => expect(prepaymentRefusal(text, 60_000)).toBe(error));
+
+  test.each([
+    ["0", null],
+    ["", null],
+    ["-1", "Enter ₹0 or more"],
+    ["abc", "Enter an amount, like 25,000 or 1.5L"],
+  ])("a prepayment's charge typed %s", (text, error) => expect(prepaymentCharge.check(text)).toBe(error));
+
+  test.each([
+    ["40.5", "Enter the new rate, like 8.25"],
+    ["1,000,000", "Enter the new rate, like 8.25"],
+    ["-1", "Enter the new rate, like 8.25"],
+    ["abc", "Enter the new rate, like 8.25"],
+    ["0", null],
+    ["40", null],
+    ["8.25", null],
+  ])("a new rate typed %s", (text, error) => {
+    expect(rateChange.check(text)).toBe(error);
+    expect(rateChange.accepted(text)).toBe(error ? null : Number(text));
   });
 
   test.each([
-    [null, "2025-06-01", "Enter the new rate, like 8.25"],
-    [40.5, "2025-06-01", "Enter the new rate, like 8.25"],
-    [-1, "2025-06-01", "Enter the new rate, like 8.25"],
-    [0, "2025-06-01", null],
-    [40, "2025-06-01", null],
-    [8.25, "2024-12-31", "Pick a date after the loan started"],
-  ])("rate %s from %s", (rate, from, error) => expect(rateChangeError(rate, from, "2025-01-01")).toBe(error));
+    ["2024-12-31", "Pick a date after the loan started"],
+    ["2025-01-01", null],
+  ])("a change dated %s of a loan paid out on 1 Jan 2025", (iso, error) => {
+    expect(dateRefusal(iso, "dd/mm/yyyy", changeDateBounds("2025-01-01"))).toBe(error);
+  });
+
+  test("a second rate change on a day that has one is refused", () => {
+    const base = { rate_changes: [{ from: "2025-06-01", rate: 8 }] };
+    expect(rateChangeDayRefusal(base, "2025-06-01")).toBe("A rate change from 1 Jun 2025 is already recorded: edit that one instead");
+    expect(rateChangeDayRefusal(base, "2025-06-02")).toBeNull();
+  });
+
+  test("an edit replaces its entry where it is stored now, found by what it holds, and keeps what another window added", () => {
+    const read = { date: "2025-01-01", amount: 2 };
+    const stored = { prepayments: [{ date: "2024-06-01", amount: 9 }, read] };
+    expect(withEntryReplaced(stored, "prepayments", "date", read, { date: "2025-02-01", amount: 3 })).toEqual({
+      prepayments: [{ date: "2024-06-01", amount: 9 }, { date: "2025-02-01", amount: 3 }],
+    });
+    expect(withEntryReplaced(stored, "prepayments", "date", read).prepayments).toEqual([{ date: "2024-06-01", amount: 9 }]);
+    expect(withEntryReplaced(stored, "prepayments", "date", null, { date: "2023-01-01", amount: 1 }).prepayments).toHaveLength(3);
+    expect(() => withEntryReplaced({ prepayments: [] }, "prepayments", "date", read)).toThrow("This entry was changed in another window");
+  });
 });
 
 describe("tiles by kind of figures", () => {
@@ -177,10 +224,12 @@ describe("closing today", () => {
 
 describe("charges and the loan's cost", () => {
   test.each([
-    [{ amount: null, date: "2024-01-01" }, "Enter the amount"],
-    [{ amount: 500, date: "" }, "Enter the date"],
-    [{ amount: 500, date: "2024-01-01" }, null],
-  ])("charge %o", (form, error) => expect(chargeError({ kind: "insurance", financed: false, note: "", ...form })).toBe(error));
+    ["0", "Enter the amount"],
+    ["-5", "Enter the amount"],
+    ["abc", "Enter an amount, like 25,000 or 1.5L"],
+    ["2,00,00,00,00,000", "Enter at most ₹10,000 crore"],
+    ["500", null],
+  ])("a charge typed %s", (text, error) => expect(chargeAmount.check(text)).toBe(error));
 
   test("a stored charge keeps the tick and the note only when given", () => {
     expect(chargeItem({ date: "2024-01-01", kind: "insurance", amount: 30_000, financed: true, note: " single premium " })).toEqual({

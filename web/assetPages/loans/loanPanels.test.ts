@@ -5,7 +5,7 @@ import { goldPledgedLines } from "./goldPledged";
 import { loanPurposeLines } from "./loanPurpose";
 import { countsInPropertyTax, loanTaxFooter, loanTaxLines, taxYearChoices } from "./loanTaxLines";
 import { type LoanTileInput, loanTiles } from "./loanTiles";
-import { payoutError, payoutLines, payoutList, payoutNote, payoutRoom, payoutRows, withPayouts } from "./payouts";
+import { payoutLines, payoutList, payoutNote, payoutRefusal, payoutRoom, payoutRows, withPayoutReplaced, withPayouts } from "./payouts";
 
 const line = (lines: { label: unknown; hint?: unknown; value: unknown }[], label: string) => lines.find((l) => l.label === label);
 
@@ -150,15 +150,28 @@ describe("payouts", () => {
   });
 
   test.each([
-    [null, "2027-06-01", undefined, "Enter the amount paid out"],
-    [0, "2027-06-01", undefined, "Enter the amount paid out"],
-    [1_00_000, "", undefined, "Enter the date"],
-    [2_00_000.5, "2027-06-01", undefined, null],
-    [2_00_000.51, "2027-06-01", undefined, "That's more than the ₹20,00,000 sanctioned (₹18,00,000 already recorded)"],
-    [5_00_000, "2027-01-10", 2, null],
-  ])("a payout of %s on %s (editing %s)", (amount, date, index, error) => {
+    ["0", undefined, "Enter the amount paid out"],
+    ["-5", undefined, "Enter the amount paid out"],
+    ["abc", undefined, "Enter an amount, like 25,000 or 1.5L"],
+    ["2,00,00,00,00,000", undefined, "Enter at most ₹10,000 crore"],
+    ["200000.5", undefined, null],
+    ["200000.51", undefined, "That's more than the ₹20,00,000 sanctioned (₹18,00,000 already recorded)"],
+    ["5,00,000", 2, null],
+  ])("a payout typed %s (editing %s)", (text, index, error) => {
     const { others } = payoutRoom(list, 20_00_000, index);
-    expect(payoutError(amount, date, 20_00_000, others)).toBe(error);
+    expect(payoutRefusal(text, 20_00_000, others)).toBe(error);
+  });
+
+  test("a payout is replaced where it is stored now, found by what it holds; one gone from the store is not written over", () => {
+    const data = { principal: 20_00_000 };
+    const stored = [{ date: "2025-01-01", amount: 1_00_000 }, ...list];
+    expect(withPayoutReplaced(data, stored, list[1], { date: "2026-07-10", amount: 6_00_000 }).disbursals).toEqual([
+      { date: "2025-01-01", amount: 1_00_000 },
+      list[0],
+      { date: "2026-07-10", amount: 6_00_000 },
+      list[2],
+    ]);
+    expect(() => withPayoutReplaced(data, list.slice(1), list[0])).toThrow("This payout was changed in another window");
   });
 
   test("what the sanction leaves, never below nothing", () => {

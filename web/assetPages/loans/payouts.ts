@@ -4,7 +4,9 @@
 import { type EducationLoanStatus, type LoanPayout, type LoanTerms, storedList } from "../../finance";
 import type { JsonObject } from "../../data";
 import { formatDate, formatMoney } from "../../format";
+import { amountRule } from "../../ui";
 import type { PanelLine } from "./PanelLines";
+import { amountUpTo } from "./loanChanges";
 import { monthsText } from "./loanTexts";
 
 type StoredData = Readonly<Record<string, unknown>>;
@@ -66,12 +68,25 @@ export function payoutRoom(list: readonly LoanPayout[], principal: number, index
   return { others, left: Math.max(0, principal - others) };
 }
 
-/** Why a payout cannot be saved, or null; a rounding half-rupee over the sanction is let through. */
-export function payoutError(amount: number | null, date: string, principal: number, others: number): string | null {
-  if (amount === null || !(amount > 0)) return "Enter the amount paid out";
-  if (!date) return "Enter the date";
-  if (others + amount > principal + 0.5) return `That's more than the ${formatMoney(principal)} sanctioned (${formatMoney(others)} already recorded)`;
-  return null;
+export const PAYOUT_AMOUNT = "Enter the amount paid out";
+export const PAYOUT_DATE = "Enter the date";
+const paidOut = amountRule({ tooLow: PAYOUT_AMOUNT });
+
+/** Why a typed payout is refused, or null; a rounding half-rupee over the sanction is let through. */
+export function payoutRefusal(text: string, principal: number, others: number): string | null {
+  const sentence = `That's more than the ${formatMoney(principal)} sanctioned (${formatMoney(others)} already recorded)`;
+  return amountUpTo(paidOut, text, principal + 0.5 - others, sentence);
+}
+
+/**
+ * `withPayouts` on the stored list, the payout `was` (as the dialog read it)
+ * found by its date and amount rather than its place, which a payout recorded
+ * meanwhile elsewhere moves. Throws when it is no longer stored.
+ */
+export function withPayoutReplaced(stored: JsonObject, list: readonly LoanPayout[], was: LoanPayout | null, add?: LoanPayout): JsonObject {
+  const at = was === null ? -1 : list.findIndex((payout) => payout.date === was.date && payout.amount === was.amount);
+  if (was !== null && at < 0) throw new Error("This payout was changed in another window. Close this dialog and open it again to see it as stored.");
+  return withPayouts(stored, list, at < 0 ? undefined : at, add);
 }
 
 /**

@@ -1,9 +1,8 @@
 import { useQuery } from "@tanstack/react-query";
 import { useState } from "react";
 import { linkToProperty } from "../../finance";
-import { dbQuery, errorMessage } from "../../data";
-import { Button, Field, Modal, Select } from "../../ui";
-import { DialogError } from "./DialogError";
+import { dbQuery } from "../../data";
+import { Field, FormDialog, Select } from "../../ui";
 import { useLedgerWrite } from "./useLedgerWrite";
 
 const choices = {
@@ -16,34 +15,22 @@ export function LinkLoanOrRent({ what, propertyId, onClose }: { what: "loan" | "
   const write = useLedgerWrite();
   const { data: rows } = useQuery({ queryKey: ["property-link-choices", what], queryFn: () => dbQuery<{ id: number; name: string }>(choices[what]) });
   const [chosen, setChosen] = useState("");
-  const [error, setError] = useState<string | null>(null);
   const loan = what === "loan";
 
   const link = async () => {
-    try {
-      await write(() => linkToProperty(loan ? "assets" : "income", Number(chosen), propertyId), loan ? "Loan linked" : "Rent linked");
-      onClose();
-    } catch (failure) {
-      setError(errorMessage(failure));
-    }
+    await write(() => linkToProperty(loan ? "assets" : "income", Number(chosen), propertyId), loan ? "Loan linked" : "Rent linked");
+    onClose();
   };
 
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <FormDialog
       title={loan ? "Link a loan" : "Link rent"}
+      submitLabel="Link"
+      submitDisabled={!chosen}
       width={440}
-      footer={
-        <>
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" disabled={!chosen} onClick={() => void link()}>
-            Link
-          </Button>
-        </>
-      }
+      className="flex flex-col gap-3"
+      onSubmit={link}
+      onClose={onClose}
     >
       {rows && rows.length === 0 ? (
         <p className="text-[13px] text-muted">{loan ? "No unlinked loans. Add one instead." : "No unlinked rent in Cash flow. Add it instead."}</p>
@@ -59,7 +46,6 @@ export function LinkLoanOrRent({ what, propertyId, onClose }: { what: "loan" | "
           </Select>
         </Field>
       )}
-      <DialogError error={error} />
-    </Modal>
+    </FormDialog>
   );
 }

@@ -1,7 +1,8 @@
 import { useState } from "react";
 import { endIncome, type IncomeRecord, toNumber } from "../../finance";
 import { formatMoney } from "../../format";
-import { Button, DateInput, Field, Modal } from "../../ui";
+import { DateInput, Field, FormDialog } from "../../ui";
+import { afterMoveIn, DATE_REQUIRED } from "./propertyRules";
 import { useLedgerWrite } from "./useLedgerWrite";
 
 export function MoveOutDialog({ rent, date, onClose }: { rent: IncomeRecord; date: string; onClose: () => void }) {
@@ -9,36 +10,19 @@ export function MoveOutDialog({ rent, date, onClose }: { rent: IncomeRecord; dat
   const [end, setEnd] = useState(date < rent.start ? rent.start : date);
   const deposit = toNumber(rent.meta.deposit);
   const tenant = typeof rent.meta.tenant === "string" && rent.meta.tenant ? rent.meta.tenant : "Tenant";
-  const save = () => {
-    if (!end || end < rent.start) return;
-    void write(() => endIncome(rent.id, end), "Move-out recorded").then(onClose, () => undefined);
+  const save = async () => {
+    await write(() => endIncome(rent.id, end), "Move-out recorded");
+    onClose();
   };
   return (
-    <Modal
-      open
-      onClose={onClose}
-      title={`${tenant} moved out`}
-      width={440}
-      footer={
-        <>
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" onClick={save}>
-            Save
-          </Button>
-        </>
-      }
-    >
-      <div className="flex flex-col gap-3">
-        <Field label="Moved out on">
-          <DateInput value={end} min={rent.start} onChange={setEnd} />
-        </Field>
-        <p className="text-[12.5px] text-muted">
-          Rent stops after this date. The months until the next tenant count as empty.
-          {deposit > 0 && ` Return the ${formatMoney(deposit)} deposit, less any deductions.`}
-        </p>
-      </div>
-    </Modal>
+    <FormDialog title={`${tenant} moved out`} submitLabel="Save" width={440} className="flex flex-col gap-3" onSubmit={save} onClose={onClose}>
+      <Field label="Moved out on">
+        <DateInput value={end} {...afterMoveIn(rent.start)} required={DATE_REQUIRED} onChange={setEnd} />
+      </Field>
+      <p className="text-[12.5px] text-muted">
+        Rent stops after this date. The months until the next tenant count as empty.
+        {deposit > 0 && ` Return the ${formatMoney(deposit)} deposit, less any deductions.`}
+      </p>
+    </FormDialog>
   );
 }

@@ -4,6 +4,7 @@ import { DetailSection } from "../../charts";
 import { expandPropertyEntries, isExitKind, isRecurringEntry, isRunningCostKind, type PropertyEntry, type PropertyInput, propertyEntryAmountOn } from "../../finance";
 import { formatDate, formatMoney, formatMonth, formatPct, fyLabel } from "../../format";
 import { Badge, Button } from "../../ui";
+import { ExpandAllYears, useYearExpansion } from "../../investments";
 import { type CostItem, costTotals, costYears, propertyCostItems } from "./costItems";
 import { costFormOf, costKindLabel } from "./costEntryForm";
 import { perPeriodWord } from "./costPeriods";
@@ -88,17 +89,10 @@ export function PropertyCostsPanel({
   const items = propertyCostItems(input, date);
   const totals = costTotals(items, input.share);
   const years = costYears(items, input.share);
-  const [shown, setShown] = useState<ReadonlySet<number>>(() => new Set(years.slice(0, 1).map((year) => year.fy)));
-  const allShown = years.every((year) => shown.has(year.fy));
+  // Follows the years as they come: a cost added in a new year opens that year, not only after a reload.
+  const shown = useYearExpansion(years.map((year) => year.fy));
   const recurring = input.entries.filter((entry) => isRecurringEntry(entry) && !isExitKind(entry.kind));
   const entryOf = (id: number | null) => input.entries.find((entry) => entry.id === id) ?? null;
-  const toggle = (fy: number) =>
-    setShown((current) => {
-      const next = new Set(current);
-      if (next.has(fy)) next.delete(fy);
-      else next.add(fy);
-      return next;
-    });
 
   const stats = [
     { label: "buying & building", value: formatMoney(totals.capital) },
@@ -119,9 +113,7 @@ export function PropertyCostsPanel({
       action={
         <div className="flex gap-2">
           {years.length > 1 && (
-            <Button size="sm" variant="ghost" onClick={() => setShown(allShown ? new Set() : new Set(years.map((year) => year.fy)))}>
-              {allShown ? "Fold all years" : "Expand all years"}
-            </Button>
+<ExpandAllYears all={shown.all} setAll={shown.setAll} years={years.length} />
           )}
           <Button size="sm" onClick={onAdd}>
             <Plus size={14} /> Add cost
@@ -152,10 +144,10 @@ export function PropertyCostsPanel({
           </thead>
           <tbody>
             {years.flatMap((year) => [
-              <tr key={`fy-${year.fy}`} className="grp cursor-pointer" onClick={() => toggle(year.fy)}>
+              <tr key={`fy-${year.fy}`} className="grp cursor-pointer" aria-expanded={shown.isOpen(year.fy)} onClick={() => shown.toggle(year.fy)}>
                 <td colSpan={2}>
                   <span className="inline-flex items-center gap-1">
-                    {shown.has(year.fy) ? <ChevronDown size={14} /> : <ChevronRight size={14} />}
+                    {shown.isOpen(year.fy) ? <ChevronDown size={14} /> : <ChevronRight size={14} />}
                     {fyLabel(year.fy)}
                     <span className="font-normal text-muted">{` · ${year.items.length} ${year.items.length === 1 ? "entry" : "entries"}`}</span>
                   </span>
@@ -163,7 +155,7 @@ export function PropertyCostsPanel({
                 <td className="r">{formatMoney(year.total)}</td>
                 <td />
               </tr>,
-              ...(shown.has(year.fy)
+              ...(shown.isOpen(year.fy)
                 ? year.items.map((item) => {
                     const badge = itemBadge(item);
                     const entry = entryOf(item.entryId);

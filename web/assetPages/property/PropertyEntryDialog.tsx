@@ -1,19 +1,11 @@
 import { Plus, Trash2 } from "lucide-react";
 import { useState } from "react";
 import { deletePropertyEntry, type PropertyEntry, propertyCostKinds, savePropertyEntry } from "../../finance";
-import { errorMessage } from "../../data";
-import { formatMoney, parseAmount, today } from "../../format";
-import { Button, DateInput, Field, Input, Modal, Select, useConfirm } from "../../ui";
+import { formatMoney, today } from "../../format";
+import { Button, DateInput, Field, FormDialog, Input, Select } from "../../ui";
 import { costFrequencies } from "./costPeriods";
-import {
-  type CostEntryForm,
-  costEntryCount,
-  costEntryToSave,
-  costFormError,
-  costSavedToast,
-  isRecurringForm,
-} from "./costEntryForm";
-import { DialogError } from "./DialogError";
+import { type CostEntryForm, costEntryCount, costEntryToSave, costSavedToast, isRecurringForm } from "./costEntryForm";
+import { COST_AMOUNT, costAmount, DATE_REQUIRED, NEW_AMOUNT, newAmount } from "./propertyRules";
 import { useLedgerWrite } from "./useLedgerWrite";
 
 const groups = [
@@ -22,7 +14,7 @@ const groups = [
 ] as const;
 
 const amountHint = (text: string, otherwise: string) => {
-  const amount = parseAmount(text) ?? 0;
+  const amount = costAmount.accepted(text) ?? 0;
   return amount >= 1000 ? `= ${formatMoney(amount)}` : otherwise;
 };
 
@@ -38,10 +30,7 @@ export function PropertyEntryDialog({
   onClose: () => void;
 }) {
   const write = useLedgerWrite();
-  const confirm = useConfirm();
   const [form, setForm] = useState(initial);
-  const [error, setError] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
   const set = <K extends keyof CostEntryForm>(key: K, value: CostEntryForm[K]) => setForm((current) => ({ ...current, [key]: value }));
   const kind = propertyCostKinds.find((k) => k.value === form.kind);
   const running = kind?.group === "running";
@@ -49,70 +38,28 @@ export function PropertyEntryDialog({
   const date = today();
 
   const save = async () => {
-    const found = costFormError(form);
-    setError(found);
-    if (found) return;
-    setSaving(true);
-    try {
-      await write(() => savePropertyEntry(costEntryToSave(form, assetId, stored)), costSavedToast(form, date));
-      onClose();
-    } catch (failure) {
-      setError(errorMessage(failure));
-    } finally {
-      setSaving(false);
-    }
+    await write(() => savePropertyEntry(costEntryToSave(form, assetId, stored)), costSavedToast(form, date));
+    onClose();
   };
 
   const remove = async () => {
-    if (form.id === null) return;
-    const agreed = await confirm({
-      title: "Delete this cost?",
-      body: recurring ? "Every month it filled in goes too." : undefined,
-      confirm: "Delete",
-      danger: true,
-    });
-    if (!agreed) return;
-    try {
-      await write(() => deletePropertyEntry(form.id!, assetId), "Cost deleted");
-      onClose();
-    } catch (failure) {
-      setError(errorMessage(failure));
-    }
+    await write(() => deletePropertyEntry(form.id!, assetId), "Cost deleted");
+    onClose();
   };
 
   const setChange = (i: number, key: "from" | "amount", value: string) =>
     set("changes", form.changes.map((row, j) => (j === i ? { ...row, [key]: value } : row)));
-  const count = recurring && (parseAmount(form.amount) ?? 0) > 0 && form.date ? costEntryCount(costEntryToSave(form, assetId, stored), date) : 0;
+  const count = recurring && costAmount.accepted(form.amount) !== null && form.date ? costEntryCount(costEntryToSave(form, assetId, stored), date) : 0;
 
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <FormDialog
       title={form.id === null ? "Add cost" : "Edit cost"}
-      width={560}
-      footer={
-        <>
-          {form.id !== null && (
-            <Button variant="danger" className="mr-auto" onClick={() => void remove()}>
-              <Trash2 size={14} /> Delete
-            </Button>
-          )}
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={saving} onClick={() => void save()}>
-            {form.id !== null ? "Save changes" : recurring ? "Set up" : "Add cost"}
-          </Button>
-        </>
-      }
+      submitLabel={form.id !== null ? "Save changes" : recurring ? "Set up" : "Add cost"}
+      onSubmit={save}
+      onClose={onClose}
+      onDelete={form.id !== null ? remove : undefined}
+      deleteQuestion={{ title: "Delete this cost?", body: recurring ? "Every month it filled in goes too." : undefined }}
     >
-      <form
-        className="grid grid-cols-2 gap-4"
-        onSubmit={(event) => {
-          event.preventDefault();
-          void save();
-        }}
-      >
         <Field label="What" hint={kind?.hint} className={running ? "" : "col-span-2"}>
           <Select value={form.kind} onChange={(event) => set("kind", event.target.value)}>
             {groups.map((group) => (
@@ -140,10 +87,10 @@ export function PropertyEntryDialog({
           </Field>
         )}
         <Field label={recurring ? "First due on" : "Date"}>
-          <DateInput value={form.date} onChange={(value) => set("date", value)} />
+          <DateInput value={form.date} required={DATE_REQUIRED} onChange={(value) => set("date", value)} />
         </Field>
         <Field label={recurring ? "Amount each time (₹)" : "Amount (₹)"} hint={amountHint(form.amount, "For the whole property")}>
-          <Input autoFocus inputMode="decimal" value={form.amount} onChange={(event) => set("amount", event.target.value)} />
+          <Input autoFocus inputMode="decimal" required={COST_AMOUNT} check={costAmount.check} value={form.amount} onChange={(event) => set("amount", event.target.value)} />
         </Field>
         {recurring && (
           <>
@@ -163,10 +110,10 @@ export function PropertyEntryDialog({
                 form.changes.map((row, i) => (
                   <div key={i} className="grid grid-cols-[1fr_1fr_auto] items-end gap-3">
                     <Field label="Changes from">
-                      <DateInput value={row.from} min={form.date} onChange={(value) => setChange(i, "from", value)} />
+                      <DateInput value={row.from} min={form.date} required={row.amount.trim() ? DATE_REQUIRED : undefined} onChange={(value) => setChange(i, "from", value)} />
                     </Field>
                     <Field label="New amount">
-                      <Input inputMode="decimal" value={row.amount} onChange={(event) => setChange(i, "amount", event.target.value)} />
+                      <Input inputMode="decimal" required={row.from ? NEW_AMOUNT : undefined} check={newAmount.check} value={row.amount} onChange={(event) => setChange(i, "amount", event.target.value)} />
                     </Field>
                     <Button variant="ghost" aria-label="Remove change" onClick={() => set("changes", form.changes.filter((_, j) => j !== i))}>
                       <Trash2 size={14} />
@@ -187,8 +134,6 @@ export function PropertyEntryDialog({
             onChange={(event) => set("note", event.target.value)}
           />
         </Field>
-        <DialogError error={error} />
-      </form>
-    </Modal>
+    </FormDialog>
   );
 }

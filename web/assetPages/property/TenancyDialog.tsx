@@ -4,9 +4,20 @@ import { useState } from "react";
 import { pickAndStoreDocument } from "../../family";
 import { dbFirst, deleteIncome, type DocumentRow, errorMessage, type Income, saveDocument, saveIncome } from "../../data";
 import { formatMoney, formatPct, parseAmount, today } from "../../format";
-import { Button, DateInput, Field, Input, Loading, Modal, Select, useConfirm, useToast } from "../../ui";
+import { Button, DateInput, Field, FormDialog, Input, Loading, Modal, Select, useToast } from "../../ui";
 import { DialogError } from "./DialogError";
-import { agreementRaises, rentFrequencies, type TenancyForm, tenancyFormError, tenancyFormOf, type TenancyProperty, tenancyToSave } from "./tenancyForm";
+import {
+  afterMoveIn,
+  escalationMonthsRefusal,
+  escalationPct,
+  MOVED_IN,
+  NEW_RENT,
+  newRent,
+  RENT,
+  rentAmount,
+  securityDeposit,
+} from "./propertyRules";
+import { agreementRaises, rentFrequencies, type TenancyForm, tenancyFormOf, type TenancyProperty, tenancyToSave } from "./tenancyForm";
 import { useLedgerWrite } from "./useLedgerWrite";
 
 export type TenancyDialogProps = {
@@ -42,50 +53,27 @@ const change = (amount: number, before: number) => {
 
 function TenancyEditor({ row, property, docs, onClose }: Omit<TenancyDialogProps, "rentId"> & { row: Income | null }) {
   const write = useLedgerWrite();
-  const confirm = useConfirm();
   const toast = useToast();
   const date = today();
   const [form, setForm] = useState<TenancyForm>(() => tenancyFormOf(row, date));
+  // Why the upload or "Fill from the agreement" did not work; a save's own failure shows at the form's foot.
   const [error, setError] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
   const [uploadedName, setUploadedName] = useState<string | null>(null);
   const set = <K extends keyof TenancyForm>(key: K, value: TenancyForm[K]) => setForm((current) => ({ ...current, [key]: value }));
   const tenantWord = form.tenant.trim();
-  const starting = parseAmount(form.amount) ?? 0;
-  const pct = parseAmount(form.pct) ?? 0;
-  const months = parseAmount(form.months) ?? 0;
+  const starting = rentAmount.accepted(form.amount) ?? 0;
+  const pct = escalationPct.accepted(form.pct) ?? 0;
+  const months = escalationMonthsRefusal(form.months) ? 0 : (parseAmount(form.months) ?? 0);
   const agreementName = uploadedName ?? docs.find((doc) => doc.id === form.agreementDocId)?.file_name ?? null;
 
   const save = async () => {
-    const found = tenancyFormError(form);
-    setError(found);
-    if (found) return;
-    setSaving(true);
-    try {
-      await write(() => saveIncome(tenancyToSave(form, row, property, date)), row ? "Tenant updated" : "Tenant added");
-      onClose();
-    } catch (failure) {
-      setError(errorMessage(failure));
-    } finally {
-      setSaving(false);
-    }
+    await write(() => saveIncome(tenancyToSave(form, row, property, date)), row ? "Tenant updated" : "Tenant added");
+    onClose();
   };
 
   const remove = async () => {
-    if (!row) return;
-    const agreed = await confirm({
-      title: `Delete ${tenantWord || "this tenant"}?`,
-      body: "Their rent disappears from this property's return, its tax and Cash flow. To keep the history, record when they moved out instead.",
-      confirm: "Delete",
-      danger: true,
-    });
-    if (!agreed) return;
-    try {
-      await write(() => deleteIncome(row.id), "Tenant deleted");
-      onClose();
-    } catch (failure) {
-      setError(errorMessage(failure));
-    }
+    await write(() => deleteIncome(row!.id), "Tenant deleted");
+    onClose();
   };
 
   const upload = async () => {
@@ -117,45 +105,29 @@ function TenancyEditor({ row, property, docs, onClose }: Omit<TenancyDialogProps
     set("raises", form.raises.map((raise, j) => (j === i ? { ...raise, [key]: value } : raise)));
 
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <FormDialog
       title={row ? `Edit ${tenantWord || "tenant"}` : "Add tenant"}
+      submitLabel={row ? "Save changes" : "Add tenant"}
       width={620}
-      footer={
-        <>
-          {row && (
-            <Button variant="danger" className="mr-auto" onClick={() => void remove()}>
-              <Trash2 size={14} /> Delete
-            </Button>
-          )}
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={saving} onClick={() => void save()}>
-            {row ? "Save changes" : "Add tenant"}
-          </Button>
-        </>
-      }
+      onSubmit={save}
+      onClose={onClose}
+      onDelete={row ? remove : undefined}
+      deleteQuestion={{
+        title: `Delete ${tenantWord || "this tenant"}?`,
+        body: "Their rent disappears from this property's return, its tax and Cash flow. To keep the history, record when they moved out instead.",
+      }}
     >
-      <form
-        className="grid grid-cols-2 gap-4"
-        onSubmit={(event) => {
-          event.preventDefault();
-          void save();
-        }}
-      >
         <Field label="Tenant" optional className="col-span-2">
           <Input autoFocus value={form.tenant} placeholder="Name of the tenant or company" onChange={(event) => set("tenant", event.target.value)} />
         </Field>
         <Field label="Moved in on" hint="The first rent is counted from this date">
-          <DateInput value={form.start} onChange={(value) => set("start", value)} />
+          <DateInput value={form.start} required={MOVED_IN} onChange={(value) => set("start", value)} />
         </Field>
         <Field label="Moved out on" optional hint="Leave blank while they live there">
-          <DateInput value={form.end} min={form.start} onChange={(value) => set("end", value)} />
+          <DateInput value={form.end} {...afterMoveIn(form.start)} onChange={(value) => set("end", value)} />
         </Field>
         <Field label="Starting rent (₹)" hint={starting >= 1000 ? `= ${formatMoney(starting)}` : "What they paid when they moved in"}>
-          <Input inputMode="decimal" value={form.amount} onChange={(event) => set("amount", event.target.value)} />
+          <Input inputMode="decimal" required={RENT} check={rentAmount.check} value={form.amount} onChange={(event) => set("amount", event.target.value)} />
         </Field>
         <Field label="Paid">
           <Select value={form.frequency} onChange={(event) => set("frequency", event.target.value)}>
@@ -167,7 +139,7 @@ function TenancyEditor({ row, property, docs, onClose }: Omit<TenancyDialogProps
           </Select>
         </Field>
         <Field label="Security deposit (₹)" optional hint="Held, not income: you owe it back">
-          <Input inputMode="decimal" value={form.deposit} onChange={(event) => set("deposit", event.target.value)} />
+          <Input inputMode="decimal" check={securityDeposit.check} value={form.deposit} onChange={(event) => set("deposit", event.target.value)} />
         </Field>
 
         <h3 className="label-caps col-span-2 mt-1">Agreement</h3>
@@ -178,10 +150,10 @@ function TenancyEditor({ row, property, docs, onClose }: Omit<TenancyDialogProps
           <DateInput value={form.leaseEnd} min={form.leaseStart} onChange={(value) => set("leaseEnd", value)} />
         </Field>
         <Field label="Rent goes up by (%)" optional>
-          <Input inputMode="decimal" value={form.pct} onChange={(event) => set("pct", event.target.value)} />
+          <Input inputMode="decimal" check={escalationPct.check} value={form.pct} onChange={(event) => set("pct", event.target.value)} />
         </Field>
         <Field label="Every (months)" optional hint="11 for the usual 11-month agreement">
-          <Input inputMode="numeric" value={form.months} onChange={(event) => set("months", event.target.value)} />
+          <Input inputMode="numeric" check={escalationMonthsRefusal} value={form.months} onChange={(event) => set("months", event.target.value)} />
         </Field>
         <div className="col-span-2 flex items-center justify-between text-[13px]">
           <span className="text-ink-2">{agreementName ?? "No agreement file yet"}</span>
@@ -213,13 +185,13 @@ function TenancyEditor({ row, property, docs, onClose }: Omit<TenancyDialogProps
           form.raises.map((raise, i) => (
             <div key={i} className="col-span-2 grid grid-cols-[1fr_1fr_4rem_auto] items-end gap-3">
               <Field label="Raise from">
-                <DateInput value={raise.from} min={form.start} onChange={(value) => setRaise(i, "from", value)} />
+                <DateInput value={raise.from} min={form.start} required={raise.amount.trim() ? "Enter the date" : undefined} onChange={(value) => setRaise(i, "from", value)} />
               </Field>
               <Field label="New rent">
-                <Input inputMode="decimal" value={raise.amount} onChange={(event) => setRaise(i, "amount", event.target.value)} />
+                <Input inputMode="decimal" required={raise.from ? NEW_RENT : undefined} check={newRent.check} value={raise.amount} onChange={(event) => setRaise(i, "amount", event.target.value)} />
               </Field>
               <span className="num pb-2 text-[12.5px]">
-                {change(parseAmount(raise.amount) ?? 0, i === 0 ? starting : (parseAmount(form.raises[i - 1].amount) ?? 0))}
+                {change(newRent.accepted(raise.amount) ?? 0, i === 0 ? starting : (newRent.accepted(form.raises[i - 1].amount) ?? 0))}
               </span>
               <Button variant="ghost" aria-label="Remove raise" onClick={() => set("raises", form.raises.filter((_, j) => j !== i))}>
                 <Trash2 size={14} />
@@ -228,7 +200,6 @@ function TenancyEditor({ row, property, docs, onClose }: Omit<TenancyDialogProps
           ))
         )}
         <DialogError error={error} />
-      </form>
-    </Modal>
+    </FormDialog>
   );
 }

@@ -1,11 +1,10 @@
 import { useState } from "react";
 import { savePropertyValue } from "../../finance";
-import { errorMessage } from "../../data";
-import { formatMoney, parseAmount, today } from "../../format";
-import { Button, DateInput, Field, Input, Modal, Select } from "../../ui";
-import { DialogError } from "./DialogError";
+import { formatMoney, today } from "../../format";
+import { DateInput, Field, FormDialog, Input, Select } from "../../ui";
+import { PROPERTY_VALUE, propertyValue, upToToday } from "./propertyRules";
 import { useLedgerWrite } from "./useLedgerWrite";
-import { valuationError, type ValuationRow, valuationSources } from "./valuationRows";
+import { type ValuationRow, valuationSources } from "./valuationRows";
 
 /** Adds a valuation, or edits one; moving a valuation to another date is one write. */
 export function ValuationDialog({ assetId, editing, onClose }: { assetId: number; editing: ValuationRow | null; onClose: () => void }) {
@@ -14,66 +13,37 @@ export function ValuationDialog({ assetId, editing, onClose }: { assetId: number
   const [value, setValue] = useState(editing ? String(editing.value) : "");
   const [date, setDate] = useState(editing?.date ?? now);
   const [source, setSource] = useState(editing?.source ?? valuationSources[0]);
-  const [error, setError] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
-  const typed = parseAmount(value) ?? 0;
+  const typed = propertyValue.accepted(value) ?? 0;
 
   const save = async () => {
-    const found = valuationError(value, date, now);
-    setError(found);
-    if (found) return;
-    setSaving(true);
-    try {
-      await write(() => savePropertyValue({ asset_id: assetId, date, value: typed, source, was: editing?.date ?? null }), "Value updated");
-      onClose();
-    } catch (failure) {
-      setError(errorMessage(failure));
-    } finally {
-      setSaving(false);
-    }
+    await write(() => savePropertyValue({ asset_id: assetId, date, value: propertyValue.read(value)!, source, was: editing?.date ?? null }), "Value updated");
+    onClose();
   };
 
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <FormDialog
       title={editing ? "Edit valuation" : "Update value"}
+      submitLabel={editing ? "Save changes" : "Save value"}
       width={440}
-      footer={
-        <>
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={saving} onClick={() => void save()}>
-            {editing ? "Save changes" : "Save value"}
-          </Button>
-        </>
-      }
+      className="flex flex-col gap-3"
+      onSubmit={save}
+      onClose={onClose}
     >
-      <form
-        className="flex flex-col gap-3"
-        onSubmit={(event) => {
-          event.preventDefault();
-          void save();
-        }}
-      >
-        <Field label="Value (₹)" hint={typed > 0 ? `= ${formatMoney(typed)} for the whole property` : "For the whole property"}>
-          <Input autoFocus inputMode="decimal" value={value} onChange={(event) => setValue(event.target.value)} />
-        </Field>
-        <Field label="Valued on">
-          <DateInput value={date} max={now} onChange={setDate} />
-        </Field>
-        <Field label="Source">
-          <Select value={source} onChange={(event) => setSource(event.target.value)}>
-            {valuationSources.map((name) => (
-              <option key={name} value={name}>
-                {name}
-              </option>
-            ))}
-          </Select>
-        </Field>
-        <DialogError error={error} />
-      </form>
-    </Modal>
+      <Field label="Value (₹)" hint={typed > 0 ? `= ${formatMoney(typed)} for the whole property` : "For the whole property"}>
+        <Input autoFocus inputMode="decimal" required={PROPERTY_VALUE} check={propertyValue.check} value={value} onChange={(event) => setValue(event.target.value)} />
+      </Field>
+      <Field label="Valued on">
+        <DateInput value={date} {...upToToday(now)} onChange={setDate} />
+      </Field>
+      <Field label="Source">
+        <Select value={source} onChange={(event) => setSource(event.target.value)}>
+          {valuationSources.map((name) => (
+            <option key={name} value={name}>
+              {name}
+            </option>
+          ))}
+        </Select>
+      </Field>
+    </FormDialog>
   );
 }

@@ -55,12 +55,6 @@ export function isRecurringForm(form: Pick<CostEntryForm, "kind" | "frequency">)
   return isRunningCostKind(form.kind) && form.frequency !== "";
 }
 
-export function costFormError(form: CostEntryForm): string | null {
-  if (!((parseAmount(form.amount) ?? 0) > 0)) return "Enter the amount";
-  if (!form.date) return "Enter the date";
-  return null;
-}
-
 /** The entry to write; the stored data of an edited entry (its month corrections) is kept. */
 export function costEntryToSave(form: CostEntryForm, assetId: number, stored: PropertyEntry | null): PropertyEntryInput {
   const recurring = isRecurringForm(form);

@@ -1,9 +1,11 @@
 import { describe, expect, test } from "vitest";
 import { incomeFromRow, type PropertyEntry, type PropertyInput } from "../../finance";
 import { costTotals, propertyCostItems } from "./costItems";
-import { costEntryCount, costEntryToSave, costFormError, costSavedToast, newCostForm } from "./costEntryForm";
-import { agreementEndsIn, agreementNextRaise, emiCoverShare, monthsText, raiseDefaults, raiseError } from "./rentTerms";
-import { rentRowName, tenancyFormError, tenancyFormOf, tenancyRaises, tenancyToSave } from "./tenancyForm";
+import { dateRefusal } from "../../ui/dateInputCommit";
+import { costEntryCount, costEntryToSave, costSavedToast, newCostForm } from "./costEntryForm";
+import { afterFirstDue, afterMoveIn, costAmount, escalationMonthsRefusal, newRent, raiseBounds, rentAmount, salePrice, sellingCosts, upToToday } from "./propertyRules";
+import { agreementEndsIn, agreementNextRaise, emiCoverShare, monthsText, raiseDefaults } from "./rentTerms";
+import { rentRowName, tenancyFormOf, tenancyRaises, tenancyToSave } from "./tenancyForm";
 import { valuationIsStale, valuationRows } from "./valuationRows";
 
 const entry = (id: number, kind: string, date: string, amount: number, extra: Partial<PropertyEntry> = {}): PropertyEntry => ({
@@ -81,13 +83,24 @@ describe("cost dialog", () => {
   });
 
   test.each([
-    [{ amount: "" }, "Enter the amount"],
-    [{ amount: "0" }, "Enter the amount"],
-    [{ amount: "2,500", date: "" }, "Enter the date"],
-    [{ amount: "2,500" }, null],
-  ])("checks %j", (over, error) => {
-    expect(costFormError({ ...newCostForm("let_out", "2026-12-15"), ...over })).toBe(error);
-  });
+    [costAmount, "0", "Enter the amount"],
+    [costAmount, "-5", "Enter the amount"],
+    [costAmount, "abc", "Enter an amount, like 25,000 or 1.5L"],
+    [costAmount, "2,00,00,00,00,000", "Enter at most ₹10,000 crore"],
+    [costAmount, "10,000 crore", null],
+    [costAmount, "2,500", null],
+    [salePrice, "0", "Enter the sale price"],
+    [sellingCosts, "abc", "Enter an amount, like 25,000 or 1.5L"],
+    [sellingCosts, "-1", "Enter ₹0 or more"],
+    [sellingCosts, "0", null],
+  ])("%#: typed %j", (rule, text, error) => expect(rule.check(text)).toBe(error));
+
+  test.each([
+    [afterFirstDue("2025-01-05"), "2025-01-04", "Pick a date after 5 Jan 2025"],
+    [afterFirstDue("2025-01-05"), "2025-01-05", null],
+    [upToToday("2026-12-15"), "2030-01-01", "Pick a date up to today"],
+    [upToToday("2026-12-15"), "2026-12-15", null],
+  ])("%#: a date %s", (bounds, iso, error) => expect(dateRefusal(iso, "dd/mm/yyyy", bounds)).toBe(error));
 
   test("a monthly cost set up a year back fills in every month and says so", () => {
     const form = { ...newCostForm("let_out", "2025-12-15"), amount: "3,000" };
@@ -188,13 +201,25 @@ describe("tenancies", () => {
   });
 
   test.each([
-    [{ amount: "" }, "Enter the rent"],
-    [{ amount: "1", start: "" }, "Enter when the tenant moved in"],
-    [{ amount: "1", start: "2025-01-02", end: "2025-01-01" }, "They can't move out before moving in"],
-    [{ amount: "1", start: "2025-01-02", end: "2025-01-02" }, null],
-  ])("checks %j", (over, error) => {
-    expect(tenancyFormError({ ...tenancyFormOf(null, "2026-12-15"), ...over })).toBe(error);
-  });
+    ["0", "Enter the rent"],
+    ["-20000", "Enter the rent"],
+    ["abc", "Enter an amount, like 25,000 or 1.5L"],
+    ["25,000", null],
+  ])("a rent typed %j", (text, error) => expect(rentAmount.check(text)).toBe(error));
+
+  test.each([
+    ["2025-01-01", "They can't move out before moving in"],
+    ["2025-01-02", null],
+  ])("a move-out on %s after moving in on 2 Jan 2025", (iso, error) => expect(dateRefusal(iso, "dd/mm/yyyy", afterMoveIn("2025-01-02"))).toBe(error));
+
+  test.each([
+    ["11", null],
+    ["0", null],
+    ["", null],
+    ["11.5", "Enter the months as a whole number, like 11"],
+    ["abc", "Enter the months as a whole number, like 11"],
+    ["121", "Enter the months as a whole number, like 11"],
+  ])("raises every %j months", (text, error) => expect(escalationMonthsRefusal(text)).toBe(error));
 });
 
 describe("raises and reminders", () => {
@@ -207,13 +232,17 @@ describe("raises and reminders", () => {
   });
 
   test.each([
-    ["2025-01-01", "22000", "The raise starts after they moved in"],
-    ["", "22000", "The raise starts after they moved in"],
-    ["2025-01-02", "22000", null],
-    ["2025-01-02", "0", "Enter the new rent"],
-  ])("a raise from %j of %j: %j", (from, amount, error) => {
-    expect(raiseError(rent, from, amount)).toBe(error);
+    ["2025-01-01", "The raise starts after they moved in"],
+    ["2025-01-02", null],
+  ])("a raise from %j: %j", (from, error) => {
+    expect(dateRefusal(from, "dd/mm/yyyy", raiseBounds(rent.start))).toBe(error);
   });
+
+  test.each([
+    ["0", "Enter the new rent"],
+    ["abc", "Enter an amount, like 25,000 or 1.5L"],
+    ["22000", null],
+  ])("a new rent typed %j", (text, error) => expect(newRent.check(text)).toBe(error));
 
   test.each([
     ["2027-01-29", null, 45],

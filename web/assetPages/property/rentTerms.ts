@@ -1,7 +1,7 @@
 // Words and figures about a tenancy: its rent summary, its next raise by the
 // agreement, the reminder before the agreement ends, and recording a raise.
 import { type IncomeRecord, incomeAmountOn, rentSteps } from "../../finance";
-import { addDays, addMonths, daysBetween, formatMoney, parseAmount } from "../../format";
+import { addDays, addMonths, daysBetween, formatMoney } from "../../format";
 import { perPeriodWord } from "./costPeriods";
 
 /** "under a month", "1 month", "7 months". */
@@ -39,12 +39,6 @@ export function raiseDefaults(rent: IncomeRecord, date: string): { from: string;
     from: next && next.from <= addDays(date, reminderDays) ? next.from : date,
     amount: next ? String(next.amount) : "",
   };
-}
-
-export function raiseError(rent: IncomeRecord, from: string, amount: string): string | null {
-  if (!((parseAmount(amount) ?? 0) > 0)) return "Enter the new rent";
-  if (!from || from <= rent.start) return "The raise starts after they moved in";
-  return null;
 }
 
 /** The rent the day before a raise, and the raise's rise over it. */

@@ -48,13 +48,6 @@ export function tenancyFormOf(row: Income | null, date: string): TenancyForm {
   };
 }
 
-export function tenancyFormError(form: TenancyForm): string | null {
-  if (!((parseAmount(form.amount) ?? 0) > 0)) return "Enter the rent";
-  if (!form.start) return "Enter when the tenant moved in";
-  if (form.end && form.end < form.start) return "They can't move out before moving in";
-  return null;
-}
-
 const positive = (value: string) => {
   const n = parseAmount(value) ?? 0;
   return n > 0 ? n : null;

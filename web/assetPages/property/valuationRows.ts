@@ -1,6 +1,6 @@
 // The valuations list: each value against what had been put in by its date.
 import { expandPropertyEntries, isCapitalCostKind, type PropertyInput } from "../../finance";
-import { addDays, parseAmount } from "../../format";
+import { addDays } from "../../format";
 
 export const valuationSources = ["Own estimate", "Broker quote", "Circle rate", "Nearby sale", "Bank valuation", "Registered valuer"];
 
@@ -29,16 +29,4 @@ export function valuationIsStale(input: PropertyInput, valueToday: number, date:
   if (input.values.length === 0 || !(valueToday > 0)) return false;
   const newest = input.values.reduce((latest, valuation) => (valuation.date > latest ? valuation.date : latest), "");
   return newest < addDays(date, -staleAfterDays);
-}
-
-export function valuationError(value: string, date: string, today: string): string | null {
-  if (!((parseAmount(value) ?? 0) > 0)) return "Enter what the whole property is worth";
-  if (!date || date > today) return "Pick a date up to today";
-  return null;
-}
-
-export function saleError(price: string, date: string, today: string): string | null {
-  if (!((parseAmount(price) ?? 0) > 0)) return "Enter the sale price";
-  if (!date || date > today) return "Pick a date up to today";
-  return null;
 }

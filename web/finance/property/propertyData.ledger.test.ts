@@ -209,3 +209,36 @@ describe("property reads", () => {
     expect((await loadPropertyList()).map((p) => p.name)).toEqual(["Flat A", "Flat B"]);
   });
 });
+
+describe("two windows on one recurring cost", () => {
+  const maintenance = async () => {
+    const flat = await property();
+    await savePropertyEntry({ asset_id: flat, date: "2025-01-05", kind: "maintenance", amount: 3_000, frequency: "monthly", data: { changes: [], overrides: {} } });
+    return { flat, read: await entryOf(flat, "maintenance") };
+  };
+
+  test("a change of amount and a month corrected from copies read before either keep both", async () => {
+    const { flat, read } = await maintenance();
+    await setEntryOverride(read, "2025-03", 0);
+    await addEntryChange(read, "2025-06-05", 3_500);
+    await setEntryOverride(read, "2025-08", 4_000);
+    const stored = await entryOf(flat, "maintenance");
+    expect(stored.data).toEqual({ changes: [{ from: "2025-06-05", amount: 3_500 }], overrides: { "2025-03": 0, "2025-08": 4_000 } });
+  });
+
+  test("an edit of the cost saved from an old copy keeps the months corrected meanwhile", async () => {
+    const { flat, read } = await maintenance();
+    await setEntryOverride(read, "2025-03", 0);
+    await savePropertyEntry({ ...read, amount: 3_200, data: { changes: [{ from: "2025-09-05", amount: 3_600 }], overrides: {} } });
+    const stored = await entryOf(flat, "maintenance");
+    expect(stored.amount).toBe(3_200);
+    expect(stored.data).toEqual({ changes: [{ from: "2025-09-05", amount: 3_600 }], overrides: { "2025-03": 0 } });
+  });
+
+  test("a cost deleted in the other window is not written again", async () => {
+    const { flat, read } = await maintenance();
+    await deletePropertyEntry(read.id, flat);
+    await expect(addEntryChange(read, "2025-06-05", 3_500)).rejects.toThrow("This cost isn't in your ledger any more.");
+    expect(await entries(flat)).toEqual([]);
+  });
+});

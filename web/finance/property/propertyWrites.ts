@@ -1,7 +1,13 @@
 // Every write to a property's entries and valuations. Each ends by bringing
 // the property asset's summary up to date; callers invalidate cached reads.
-import { dbBatch, dbExecute, type SqlValue, type Stmt } from "../../data";
+//
+// A change to an entry's data (a month corrected, an amount changed) is
+// applied to the entry as stored now, never to the copy the page read: two
+// windows on one property would otherwise each write back the other's
+// change away.
+import { dbBatch, dbExecute, dbFirst, type SqlValue, type Stmt } from "../../data";
 import { isRecurringEntry } from "./propertyEntries";
+import { propertyEntryFromRow } from "./propertyParts";
 import { syncPropertySummary } from "./propertySummary";
 import type { PropertyEntry } from "./propertyTypes";
 
@@ -9,7 +15,20 @@ export type PropertyEntryInput = Omit<PropertyEntry, "id" | "data"> & { id?: num
 
 const orNull = (value: string | null | undefined) => (value ? value : null);
 
+/** The entry's data as stored now. Throws when the entry is gone (deleted in another window). */
+async function storedEntryData(entryId: number): Promise<PropertyEntry["data"]> {
+  const row = await dbFirst<PropertyEntry & { data: unknown }>("SELECT * FROM property_entries WHERE id = ?", [entryId]);
+  if (!row) throw new Error("This cost isn't in your ledger any more.");
+  return propertyEntryFromRow(row).data;
+}
+
+/**
+ * Adds an entry, or rewrites one. An edit's month corrections are the stored
+ * ones, whatever `entry.data` holds: the edit writes only its own changes.
+ */
 export async function savePropertyEntry(entry: PropertyEntryInput): Promise<void> {
+  const recurring = isRecurringEntry(entry);
+  const data = recurring && entry.id ? { ...entry.data, changes: entry.data?.changes ?? [], overrides: (await storedEntryData(entry.id)).overrides } : entry.data;
   const values: SqlValue[] = [
     entry.date,
     entry.kind,
@@ -17,7 +36,7 @@ export async function savePropertyEntry(entry: PropertyEntryInput): Promise<void
     orNull(entry.frequency),
     orNull(entry.end_date),
     orNull(entry.note),
-    isRecurringEntry(entry) ? JSON.stringify(entry.data ?? { changes: [], overrides: {} }) : "{}",
+    recurring ? JSON.stringify(data ?? { changes: [], overrides: {} }) : "{}",
   ];
   if (entry.id) {
     await dbExecute("UPDATE property_entries SET date=?, kind=?, amount=?, frequency=?, end_date=?, note=?, data=? WHERE id=?", [
@@ -33,28 +52,35 @@ export async function savePropertyEntry(entry: PropertyEntryInput): Promise<void
   await syncPropertySummary(entry.asset_id);
 }
 
-async function writeEntryData(entry: PropertyEntry, data: PropertyEntry["data"]): Promise<void> {
+type EntryRef = Pick<PropertyEntry, "id" | "asset_id">;
+
+async function changeEntryData(entry: EntryRef, change: (stored: PropertyEntry["data"]) => PropertyEntry["data"]): Promise<void> {
+  const data = change(await storedEntryData(entry.id));
   await dbExecute("UPDATE property_entries SET data = ? WHERE id = ?", [JSON.stringify(data), entry.id]);
   await syncPropertySummary(entry.asset_id);
 }
 
 /** Sets one month's amount ("YYYY-MM"; 0 skips the month), or clears it with null. */
-export async function setEntryOverride(entry: PropertyEntry, month: string, amount: number | null): Promise<void> {
-  const overrides = { ...entry.data.overrides };
-  if (amount === null) delete overrides[month];
-  else overrides[month] = amount;
-  await writeEntryData(entry, { ...entry.data, overrides });
+export async function setEntryOverride(entry: EntryRef, month: string, amount: number | null): Promise<void> {
+  await changeEntryData(entry, (stored) => {
+    const overrides = { ...stored.overrides };
+    if (amount === null) delete overrides[month];
+    else overrides[month] = amount;
+    return { ...stored, overrides };
+  });
 }
 
 /** The amount from a date on; a change of the same date is replaced. */
-export async function addEntryChange(entry: PropertyEntry, from: string, amount: number): Promise<void> {
-  const changes = [...entry.data.changes.filter((change) => change.from !== from), { from, amount }].sort((a, b) =>
-    (a.from ?? "") < (b.from ?? "") ? -1 : (a.from ?? "") > (b.from ?? "") ? 1 : 0,
-  );
-  await writeEntryData(entry, { ...entry.data, changes });
+export async function addEntryChange(entry: EntryRef, from: string, amount: number): Promise<void> {
+  await changeEntryData(entry, (stored) => {
+    const changes = [...stored.changes.filter((change) => change.from !== from), { from, amount }].sort((a, b) =>
+      (a.from ?? "") < (b.from ?? "") ? -1 : (a.from ?? "") > (b.from ?? "") ? 1 : 0,
+    );
+    return { ...stored, changes };
+  });
 }
 
-export async function endPropertyEntry(entry: PropertyEntry, date: string): Promise<void> {
+export async function endPropertyEntry(entry: EntryRef, date: string): Promise<void> {
   await dbExecute("UPDATE property_entries SET end_date = ? WHERE id = ?", [date, entry.id]);
   await syncPropertySummary(entry.asset_id);
 }
