@@ -3,11 +3,16 @@ import { type Position } from "../../finance";
 import { queryKeys } from "../../app";
 import { addTransaction, api, errorMessage, getSetting, parseJsonList, setSetting, type Transaction } from "../../data";
 import { formatDate, formatUnits, today } from "../../format";
-import { Button, useToast } from "../../ui";
+import { Button, useSingleFlight, useToast } from "../../ui";
 import { weeklyHistory } from "./marketHistories";
 import { splitKey, splitLabel, unrecordedSplits } from "./splitSuggestions";
 
-export type SplitSuggestionProps = { pos: Position; txns: Transaction[]; onChanged: () => void };
+export type SplitSuggestionProps = {
+  pos: Position;
+  txns: Transaction[];
+  /** Reloads the holding; awaited, so that the suggestion stays busy until the rows it added are read back. */
+  onChanged: () => unknown;
+};
 
 const halfDayMs = 43_200_000;
 const dismissedKey = "splits_dismissed";
@@ -20,6 +25,8 @@ async function dismissedSplits(): Promise<string[]> {
 export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) {
   const inst = pos.instrument;
   const toast = useToast();
+  // A second click while the first write runs, or before its rows are read back, would write them twice.
+  const flight = useSingleFlight();
   const symbol = inst.symbol ?? "";
   const enabled = symbol !== "" && txns.length > 0;
   const events = useQuery({ queryKey: queryKeys.dividends(symbol), queryFn: () => api.dividends(symbol), enabled, staleTime: halfDayMs, retry: false });
@@ -35,33 +42,35 @@ export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) 
   const word = inst.kind === "etf" ? "units" : "shares";
   const label = splitLabel(first.ratio);
 
-  const dismiss = async () => {
-    try {
-      await setSetting(dismissedKey, JSON.stringify([...dismissed.data, splitKey(inst.id, pos.memberId, first.date)]));
-      await dismissed.refetch();
-    } catch (failure) {
-      toast(errorMessage(failure), "err");
-    }
-  };
-  const add = async () => {
-    try {
-      await addTransaction({
-        instrument_id: inst.id,
-        member_id: pos.memberId,
-        folio: pos.folio ?? null,
-        date: first.date,
-        type: "bonus",
-        units: first.units,
-        price: null,
-        amount: 0,
-        note: `${label} (from Yahoo)`,
-      });
-      toast(`Added ${first.units} bonus ${word}`);
-      onChanged();
-    } catch (failure) {
-      toast(errorMessage(failure), "err");
-    }
-  };
+  const dismiss = () =>
+    flight.run(async () => {
+      try {
+        await setSetting(dismissedKey, JSON.stringify([...dismissed.data, splitKey(inst.id, pos.memberId, first.date)]));
+        await dismissed.refetch();
+      } catch (failure) {
+        toast(errorMessage(failure), "err");
+      }
+    });
+  const add = () =>
+    flight.run(async () => {
+      try {
+        await addTransaction({
+          instrument_id: inst.id,
+          member_id: pos.memberId,
+          folio: pos.folio ?? null,
+          date: first.date,
+          type: "bonus",
+          units: first.units,
+          price: null,
+          amount: 0,
+          note: `${label} (from Yahoo)`,
+        });
+        toast(`Added ${first.units} bonus ${word}`);
+        await onChanged();
+      } catch (failure) {
+        toast(errorMessage(failure), "err");
+      }
+    });
 
   const held = Math.round(first.heldBefore);
   return (
@@ -71,10 +80,10 @@ export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) 
         should be {formatUnits(held + first.units)}.{suggestions.length > 1 && ` ${suggestions.length - 1} more after it.`}
       </span>
       <span className="flex shrink-0 gap-2">
-        <Button size="sm" variant="ghost" onClick={() => void dismiss()}>
+        <Button size="sm" variant="ghost" disabled={flight.pending} onClick={() => void dismiss()}>
           Not needed
         </Button>
-        <Button size="sm" variant="primary" onClick={() => void add()}>
+        <Button size="sm" variant="primary" loading={flight.pending} onClick={() => void add()}>
           Add {first.units} {word}
         </Button>
       </span>
