@@ -237,10 +237,13 @@ describe("the investments forms", () => {
       expect(await field.inputValue()).toBe(storedText);
       expect(await sql(app(), "SELECT amount_minor FROM transactions WHERE id = ?", [id])).toEqual([{ amount_minor: storedPaise }]);
     }
+    await field.fill("abc");
+    await field.press("Enter");
+    await field.scrollIntoViewIfNeeded();
     await screenshots(page, "forms-investments", "dividend-refused");
 
     await field.fill("4,000");
-    await expect.poll(() => dividends.getByText("Enter an amount above ₹0", { exact: true }).count()).toBe(0);
+    await expect.poll(() => dividends.getByText("Enter an amount, like 25,000 or 1.5L", { exact: true }).count()).toBe(0);
     await field.press("Enter");
     await page.getByText("Dividend amount saved", { exact: true }).waitFor();
     expect(await sql(app(), "SELECT amount_minor FROM transactions WHERE id = ?", [id])).toEqual([{ amount_minor: -400_000 }]);

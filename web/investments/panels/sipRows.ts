@@ -67,7 +67,7 @@ export type SipForm = {
 /** A yearly step-up in whole percent: 0 (none) up to 50 %, never text that is not a number. */
 export const stepUpRule = rateRule({ allowZero: true });
 
-export const END_BEFORE_START = "On or after the first instalment";
+const END_BEFORE_START = "On or after the first instalment";
 
 /** The plan a dialog saves, or the error it shows. */
 export function sipPlanToSave(
