@@ -2,9 +2,10 @@ import { useQuery } from "@tanstack/react-query";
 import { demergerEntitlement, demergerKey, demergersFor, dismissDemerger, dismissedDemergers, lotInputFromRow, type Position, recordDemerger } from "../../finance";
 import { nseCodeOf, refreshPrices } from "../../market";
 import { queryKeys } from "../../app";
-import { api, errorMessage, type Transaction } from "../../data";
+import { api, type Transaction } from "../../data";
 import { formatDate, formatMoney, formatNumber, today } from "../../format";
-import { Button, useSingleFlight, useToast } from "../../ui";
+import { Button, useToast } from "../../ui";
+import { useSuggestionAction } from "./useSuggestionAction";
 import { childCode, costShare, ratioText, sourceLink } from "./demergerTexts";
 
 export type DemergerSuggestionProps = {
@@ -20,8 +21,7 @@ const hourMs = 3_600_000;
 export function DemergerSuggestion({ pos, txns, onChanged }: DemergerSuggestionProps) {
   const inst = pos.instrument;
   const toast = useToast();
-  // A second click while the first write runs, or before its rows are read back, would write them twice.
-  const flight = useSingleFlight();
+  const action = useSuggestionAction();
   const demergers = demergersFor(inst.isin);
   const dismissed = useQuery({ queryKey: queryKeys.demergersDismissed, queryFn: dismissedDemergers, enabled: demergers.length > 0, retry: false });
   const inputs = txns.map(lotInputFromRow);
@@ -48,25 +48,17 @@ export function DemergerSuggestion({ pos, txns, onChanged }: DemergerSuggestionP
   const link = sourceLink(demerger.source);
 
   const dismiss = () =>
-    flight.run(async () => {
-      try {
-        await dismissDemerger(demerger, inst.id, pos.memberId);
-        await dismissed.refetch();
-      } catch (failure) {
-        toast(errorMessage(failure), "err");
-      }
+    action.run(async () => {
+      await dismissDemerger(demerger, inst.id, pos.memberId);
+      await dismissed.refetch();
     });
   const add = () =>
-    flight.run(async () => {
-      try {
-        const listing = price === null ? null : { date: quote.data?.date ?? today(), close: price, prevClose: quote.data?.prev_close ?? null };
-        await recordDemerger(inst, pos.memberId, demerger, entitlement, listing);
-        toast(`Added ${units} ${code} ${word}`);
-        void refreshPrices().catch(() => undefined);
-        await onChanged();
-      } catch (failure) {
-        toast(errorMessage(failure), "err");
-      }
+    action.run(async () => {
+      const listing = price === null ? null : { date: quote.data?.date ?? today(), close: price, prevClose: quote.data?.prev_close ?? null };
+      await recordDemerger(inst, pos.memberId, demerger, entitlement, listing);
+      toast(`Added ${units} ${code} ${word}`);
+      void refreshPrices().catch(() => undefined);
+      await onChanged();
     });
 
   return (
@@ -88,10 +80,10 @@ export function DemergerSuggestion({ pos, txns, onChanged }: DemergerSuggestionP
           </p>
         </div>
         <span className="flex shrink-0 gap-2">
-          <Button size="sm" variant="ghost" disabled={flight.pending} onClick={() => void dismiss()}>
+          <Button size="sm" variant="ghost" disabled={action.pending} onClick={dismiss}>
             I sold them / not mine
           </Button>
-          <Button size="sm" variant="primary" loading={flight.pending} onClick={() => void add()}>
+          <Button size="sm" variant="primary" loading={action.pending} onClick={add}>
             Add {units} {code} {word}
           </Button>
         </span>

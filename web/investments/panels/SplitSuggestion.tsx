@@ -1,9 +1,10 @@
 import { useQuery } from "@tanstack/react-query";
 import { type Position } from "../../finance";
 import { queryKeys } from "../../app";
-import { addTransaction, api, errorMessage, getSetting, parseJsonList, setSetting, type Transaction } from "../../data";
+import { addTransaction, api, getSetting, parseJsonList, setSetting, type Transaction } from "../../data";
 import { formatDate, formatUnits, today } from "../../format";
-import { Button, useSingleFlight, useToast } from "../../ui";
+import { Button, useToast } from "../../ui";
+import { useSuggestionAction } from "./useSuggestionAction";
 import { weeklyHistory } from "./marketHistories";
 import { splitKey, splitLabel, unrecordedSplits } from "./splitSuggestions";
 
@@ -25,8 +26,7 @@ async function dismissedSplits(): Promise<string[]> {
 export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) {
   const inst = pos.instrument;
   const toast = useToast();
-  // A second click while the first write runs, or before its rows are read back, would write them twice.
-  const flight = useSingleFlight();
+  const action = useSuggestionAction();
   const symbol = inst.symbol ?? "";
   const enabled = symbol !== "" && txns.length > 0;
   const events = useQuery({ queryKey: queryKeys.dividends(symbol), queryFn: () => api.dividends(symbol), enabled, staleTime: halfDayMs, retry: false });
@@ -43,33 +43,25 @@ export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) 
   const label = splitLabel(first.ratio);
 
   const dismiss = () =>
-    flight.run(async () => {
-      try {
-        await setSetting(dismissedKey, JSON.stringify([...dismissed.data, splitKey(inst.id, pos.memberId, first.date)]));
-        await dismissed.refetch();
-      } catch (failure) {
-        toast(errorMessage(failure), "err");
-      }
+    action.run(async () => {
+      await setSetting(dismissedKey, JSON.stringify([...dismissed.data, splitKey(inst.id, pos.memberId, first.date)]));
+      await dismissed.refetch();
     });
   const add = () =>
-    flight.run(async () => {
-      try {
-        await addTransaction({
-          instrument_id: inst.id,
-          member_id: pos.memberId,
-          folio: pos.folio ?? null,
-          date: first.date,
-          type: "bonus",
-          units: first.units,
-          price: null,
-          amount: 0,
-          note: `${label} (from Yahoo)`,
-        });
-        toast(`Added ${first.units} bonus ${word}`);
-        await onChanged();
-      } catch (failure) {
-        toast(errorMessage(failure), "err");
-      }
+    action.run(async () => {
+      await addTransaction({
+        instrument_id: inst.id,
+        member_id: pos.memberId,
+        folio: pos.folio ?? null,
+        date: first.date,
+        type: "bonus",
+        units: first.units,
+        price: null,
+        amount: 0,
+        note: `${label} (from Yahoo)`,
+      });
+      toast(`Added ${first.units} bonus ${word}`);
+      await onChanged();
     });
 
   const held = Math.round(first.heldBefore);
@@ -80,10 +72,10 @@ export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) 
         should be {formatUnits(held + first.units)}.{suggestions.length > 1 && ` ${suggestions.length - 1} more after it.`}
       </span>
       <span className="flex shrink-0 gap-2">
-        <Button size="sm" variant="ghost" disabled={flight.pending} onClick={() => void dismiss()}>
+        <Button size="sm" variant="ghost" disabled={action.pending} onClick={dismiss}>
           Not needed
         </Button>
-        <Button size="sm" variant="primary" loading={flight.pending} onClick={() => void add()}>
+        <Button size="sm" variant="primary" loading={action.pending} onClick={add}>
           Add {first.units} {word}
         </Button>
       </span>
