@@ -239,7 +239,7 @@ describe("the investments forms", () => {
     }
     await field.fill("abc");
     await field.press("Enter");
-    await field.scrollIntoViewIfNeeded();
+    await field.evaluate((element) => element.scrollIntoView({ block: "center" }));
     await screenshots(page, "forms-investments", "dividend-refused");
 
     await field.fill("4,000");

@@ -57,15 +57,18 @@ export function DividendRow({ t, units, onCost, avgCost, averaged, currency, mon
         )}
       </td>
       <td className="r">
-        <InlineInput
-          aria-label={`Amount received on ${formatDate(t.date)} (${money(amount)})`}
-          inputMode="decimal"
-          className={joinClasses("num h-7 w-28 text-right", beforeTds && "border-dashed")}
-          value={amount.toFixed(2)}
-          required={emptied}
-          check={received.check}
-          onCommit={(text) => onSave(t, received.read(text)!)}
-        />
+        {/* As wide as the field: a refusal wraps below it rather than widening the column. */}
+        <div className="ml-auto w-28">
+          <InlineInput
+            aria-label={`Amount received on ${formatDate(t.date)} (${money(amount)})`}
+            inputMode="decimal"
+            className={joinClasses("num h-7 text-right", beforeTds && "border-dashed")}
+            value={amount.toFixed(2)}
+            required={emptied}
+            check={received.check}
+            onCommit={(text) => onSave(t, received.read(text)!)}
+          />
+        </div>
       </td>
     </tr>
   );
