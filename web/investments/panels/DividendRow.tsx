@@ -58,7 +58,7 @@ export function DividendRow({ t, units, onCost, avgCost, averaged, currency, mon
       </td>
       <td className="r">
         {/* As wide as the field: a refusal wraps below it rather than widening the column. */}
-        <div className="ml-auto w-28">
+        <div className="ml-auto w-28 whitespace-normal">
           <InlineInput
             aria-label={`Amount received on ${formatDate(t.date)} (${money(amount)})`}
             inputMode="decimal"
