@@ -7,7 +7,7 @@ import { quoteCurrencyOf } from "../finance";
 import { useAppContext, useInvalidateAll, useMembers } from "../app";
 import { api, errorMessage, findOrCreateInstrument } from "../data";
 import { formatNumber } from "../format";
-import { Button, Field, Input, Modal, Select, useToast } from "../ui";
+import { Button, Field, Input, Modal, Select, useSingleFlight, useToast } from "../ui";
 import { type AddKind, addKinds, type AddResult, fundResults, marketResults } from "./addInvestmentKinds";
 import { TransactionDialog } from "./TransactionDialog";
 import { useTypedSearch } from "./useTypedSearch";
@@ -23,7 +23,8 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
   const [kind, setKind] = useState<AddKind | null>(null);
   const [query, setQuery] = useState("");
   const [chosenMember, setChosenMember] = useState<number | null>(inView);
-  const [picking, setPicking] = useState(false);
+  // One pick at a time: a double click on a result would create its instrument twice over.
+  const picking = useSingleFlight();
   const [pickError, setPickError] = useState("");
   const [picked, setPicked] = useState<Picked | null>(null);
   const memberId = chosenMember ?? members[0]?.id ?? null;
@@ -37,32 +38,30 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
   );
   const found = useTypedSearch(query, 300, kind ? search : null);
 
-  const pick = async (result: AddResult) => {
-    if (memberId === null) return;
-    setPickError("");
-    setPicking(true);
-    try {
-      let currency = result.currency;
-      if (result.symbol && currency !== "INR") currency = (await quoteCurrencyOf(result.symbol)) ?? currency;
-      const instrumentId = await findOrCreateInstrument({
-        kind: result.kind,
-        name: result.name,
-        isin: result.isin,
-        amfi_code: result.amfiCode,
-        symbol: result.symbol,
-        exchange: result.exchange,
-        currency,
-        country: result.country,
-      });
-      // The first price comes in the background; the form does not wait for it.
-      refreshPrices().then(invalidateAll, () => undefined);
-      setPicked({ instrumentId, memberId, result: { ...result, currency } });
-    } catch (failure) {
-      setPickError(errorMessage(failure));
-    } finally {
-      setPicking(false);
-    }
-  };
+  const pick = (result: AddResult) =>
+    picking.run(async () => {
+      if (memberId === null) return;
+      setPickError("");
+      try {
+        let currency = result.currency;
+        if (result.symbol && currency !== "INR") currency = (await quoteCurrencyOf(result.symbol)) ?? currency;
+        const instrumentId = await findOrCreateInstrument({
+          kind: result.kind,
+          name: result.name,
+          isin: result.isin,
+          amfi_code: result.amfiCode,
+          symbol: result.symbol,
+          exchange: result.exchange,
+          currency,
+          country: result.country,
+        });
+        // The first price comes in the background; the form does not wait for it.
+        refreshPrices().then(invalidateAll, () => undefined);
+        setPicked({ instrumentId, memberId, result: { ...result, currency } });
+      } catch (failure) {
+        setPickError(errorMessage(failure));
+      }
+    });
 
   if (picked)
     return (
@@ -115,7 +114,7 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
               {pickError || found.error}
             </p>
           )}
-          <ResultList kind={kind!} found={found} busy={picking} onPick={(result) => void pick(result)} />
+          <ResultList kind={kind!} found={found} busy={picking.pending} onPick={(result) => void pick(result)} />
         </div>
       )}
     </Modal>

@@ -4,7 +4,7 @@ import { schemeBaseWords } from "../finance";
 import { type MfSchemeHit, refreshPrices, searchMfSchemes } from "../market";
 import { errorMessage, type Instrument, linkAmfiCode } from "../data";
 import { formatDate, formatNumber } from "../format";
-import { Field, Input, Modal } from "../ui";
+import { Field, Input, Modal, useSingleFlight } from "../ui";
 import { useTypedSearch } from "./useTypedSearch";
 
 export type AmfiLinkDialogProps = { inst: Instrument; onClose: () => void; onLinked: (code: string) => void };
@@ -12,27 +12,26 @@ export type AmfiLinkDialogProps = { inst: Instrument; onClose: () => void; onLin
 /** Ties a fund to the AMFI scheme whose daily NAV prices it. */
 export function AmfiLinkDialog({ inst, onClose, onLinked }: AmfiLinkDialogProps) {
   const [query, setQuery] = useState(() => schemeBaseWords(inst.name, 3).join(" "));
-  const [linking, setLinking] = useState(false);
+  // One link at a time: a second click on a scheme while the first links would link again.
+  const linking = useSingleFlight();
   const [error, setError] = useState("");
   const found = useTypedSearch<MfSchemeHit>(query, 250, searchMfSchemes);
 
-  const link = async (code: string) => {
-    setError("");
-    setLinking(true);
-    try {
-      await linkAmfiCode(inst.id, code);
-      await refreshPrices();
-      onLinked(code);
-    } catch (failure) {
-      // The scheme may already price another holding: the user picks again.
-      setError(errorMessage(failure));
-    } finally {
-      setLinking(false);
-    }
-  };
+  const link = (code: string) =>
+    linking.run(async () => {
+      setError("");
+      try {
+        await linkAmfiCode(inst.id, code);
+        await refreshPrices();
+        onLinked(code);
+      } catch (failure) {
+        // The scheme may already price another holding: the user picks again.
+        setError(errorMessage(failure));
+      }
+    });
 
   let status: string | null = null;
-  if (linking) status = "Linking and fetching the NAV…";
+  if (linking.pending) status = "Linking and fetching the NAV…";
   else if (found.searching) status = "Searching AMFI schemes…";
   else if (found.results.length === 0) status = found.tooShort ? "Type at least 2 characters." : "No matches.";
 

@@ -7,7 +7,7 @@ import type { Position } from "../finance";
 import { useAppContext, useMembers, usePortfolio, useScopeLabel } from "../app";
 import { errorMessage } from "../data";
 import { DASH, formatMoneyShort, formatPct, today } from "../format";
-import { Button, Card, EmptyState, Input, Loading, PageHeader } from "../ui";
+import { Button, Card, EmptyState, Input, Loading, PageHeader, PageWithDialog } from "../ui";
 import { AddInvestmentDialog } from "./AddInvestmentDialog";
 import { groupSummary } from "./groupSummary";
 import { HoldingGroupTable, holdingPath, type TableSetup } from "./HoldingGroupTable";
@@ -88,28 +88,26 @@ export function InvestmentsPage() {
 
   if (portfolio.isPending)
     return (
-      <>
+      <PageWithDialog dialog={dialog}>
         {header}
         <Loading />
-        {dialog}
-      </>
+      </PageWithDialog>
     );
   if (portfolio.isError)
     return (
-      <>
+      <PageWithDialog dialog={dialog}>
         {header}
         <Card>
           <p className="text-[13px] text-loss">{errorMessage(portfolio.error)}</p>
         </Card>
-        {dialog}
-      </>
+      </PageWithDialog>
     );
 
   const all = portfolio.data.p.positions;
   if (all.length === 0) {
     const memberName = members.find((member) => member.id === memberId)?.name ?? "this member";
     return (
-      <>
+      <PageWithDialog dialog={dialog}>
         {header}
         <Card>
           <EmptyState
@@ -127,8 +125,7 @@ export function InvestmentsPage() {
             Add a fund or stock by hand, or import your CAS to bring in everything at once.
           </EmptyState>
         </Card>
-        {dialog}
-      </>
+      </PageWithDialog>
     );
   }
 
@@ -141,7 +138,7 @@ export function InvestmentsPage() {
   const sold = tab === "sold";
 
   return (
-    <>
+    <PageWithDialog dialog={dialog}>
       {header}
       <div className="flex flex-col gap-4">
         <InvestmentsToday
@@ -220,8 +217,7 @@ export function InvestmentsPage() {
           </div>
         )}
       </div>
-      {dialog}
-    </>
+    </PageWithDialog>
   );
 }
 

@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { setSymbolManually } from "../market";
-import { api, errorMessage, type Instrument } from "../data";
-import { Button, Field, Input, Modal } from "../ui";
+import { api, type Instrument } from "../data";
+import { Field, FormDialog, Input } from "../ui";
 import { tradingCode } from "./tradingCode";
 
 export type NewCodeDialogProps = { inst: Instrument; onClose: () => void; onSaved: (code: string) => void };
@@ -9,60 +9,32 @@ export type NewCodeDialogProps = { inst: Instrument; onClose: () => void; onSave
 /** A share that moved to a new trading code, told by the user; the quote service must know the code. */
 export function NewCodeDialog({ inst, onClose, onSaved }: NewCodeDialogProps) {
   const [typed, setTyped] = useState("");
-  const [error, setError] = useState("");
-  const [busy, setBusy] = useState(false);
   const code = tradingCode(typed);
 
   const save = async () => {
-    if (!code) return;
-    setError("");
-    setBusy(true);
-    try {
-      const [quote] = await api.quotes([code]);
-      if (!quote || quote.price == null) {
-        setError(`Yahoo has no price for ${code} either. Check the code on nseindia.com.`);
-        return;
-      }
-      await setSymbolManually(inst, code);
-      onSaved(code);
-    } catch (failure) {
-      setError(errorMessage(failure));
-    } finally {
-      setBusy(false);
-    }
+    const [quote] = await api.quotes([code]);
+    if (!quote || quote.price == null) throw new Error(`Yahoo has no price for ${code} either. Check the code on nseindia.com.`);
+    await setSymbolManually(inst, code);
+    onSaved(code);
   };
 
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <FormDialog
       width={460}
+      className="flex flex-col gap-4"
       title={`New trading code for ${inst.name}`}
-      footer={
-        <>
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={busy} disabled={!code} onClick={() => void save()}>
-            {code ? `Use ${code}` : "Use"}
-          </Button>
-        </>
-      }
+      submitLabel={code ? `Use ${code}` : "Use"}
+      submitDisabled={!code}
+      onSubmit={save}
+      onClose={onClose}
     >
-      <form
-        onSubmit={(event) => {
-          event.preventDefault();
-          void save();
-        }}
+      <Field
+        label="NSE code (or a Yahoo code)"
+        showsFailure
+        hint={`Was ${inst.symbol ?? ""}. An NSE code like TMPV becomes TMPV.NS; the old code stays in the holding's history.`}
       >
-        <Field
-          label="NSE code (or a Yahoo code)"
-          error={error || undefined}
-          hint={`Was ${inst.symbol ?? ""}. An NSE code like TMPV becomes TMPV.NS; the old code stays in the holding's history.`}
-        >
-          <Input autoFocus placeholder="TMPV" value={typed} onChange={(event) => setTyped(event.target.value)} />
-        </Field>
-      </form>
-    </Modal>
+        <Input autoFocus placeholder="TMPV" value={typed} onChange={(event) => setTyped(event.target.value)} />
+      </Field>
+    </FormDialog>
   );
 }

@@ -1,82 +1,52 @@
 import { useEffect, useState } from "react";
-import { errorMessage, setManualPrice } from "../data";
-import { parseAmount, today } from "../format";
-import { Button, DateInput, Field, Input, Modal } from "../ui";
+import { setManualPrice } from "../data";
+import { today } from "../format";
+import { DateInput, Field, FormDialog, Input, priceRule } from "../ui";
 import { PriceOnDateHint } from "./PriceOnDateHint";
+import { DATE_REQUIRED } from "./transactionForm";
 import { usePriceLookup } from "./usePriceLookup";
 
 export type SetPriceDialogProps = { instrumentId: number; onClose: () => void; onSaved: () => void };
+
+const PRICE_REQUIRED = "Enter the price per unit";
+const price = priceRule();
 
 /** The user's own price for a day, for what no service prices. */
 export function SetPriceDialog({ instrumentId, onClose, onSaved }: SetPriceDialogProps) {
   const todayIso = today();
   const [date, setDate] = useState(todayIso);
-  const [price, setPrice] = useState("");
+  const [text, setText] = useState("");
   const [typed, setTyped] = useState(false);
-  const [error, setError] = useState("");
-  const [busy, setBusy] = useState(false);
   const look = usePriceLookup(instrumentId, date);
 
   useEffect(() => {
-    if (look.state === "ok" && !typed) setPrice(String(Math.round(look.p.price * 10_000) / 10_000));
+    if (look.state === "ok" && !typed) setText(String(Math.round(look.p.price * 10_000) / 10_000));
   }, [look, typed]);
 
   const save = async () => {
-    const value = parseAmount(price);
-    if (value === null || value <= 0) return setError("Enter the price per unit");
-    setError("");
-    setBusy(true);
-    try {
-      await setManualPrice(instrumentId, date, value);
-      onSaved();
-    } catch (failure) {
-      setError(errorMessage(failure));
-    } finally {
-      setBusy(false);
-    }
+    await setManualPrice(instrumentId, date, price.read(text)!);
+    onSaved();
   };
 
   return (
-    <Modal
-      open
-      onClose={onClose}
-      width={440}
-      title="Set price manually"
-      footer={
-        <>
-          <Button variant="ghost" onClick={onClose}>
-            Cancel
-          </Button>
-          <Button variant="primary" loading={busy} onClick={() => void save()}>
-            Save
-          </Button>
-        </>
-      }
-    >
-      <form
-        className="flex flex-col gap-4"
-        onSubmit={(event) => {
-          event.preventDefault();
-          void save();
-        }}
-      >
-        <p className="text-[13px] text-ink-2">For unlisted holdings or when a quote isn't available. The next automatic refresh with a newer date replaces it.</p>
-        <Field label="Price on">
-          <DateInput value={date} max={todayIso} onChange={setDate} />
-        </Field>
-        <Field label="Price per unit" error={error || undefined} hint={<PriceOnDateHint look={look} date={date} />}>
-          <Input
-            autoFocus
-            inputMode="decimal"
-            value={price}
-            onChange={(event) => {
-              setTyped(true);
-              setPrice(event.target.value);
-            }}
-          />
-        </Field>
-        <button type="submit" hidden />
-      </form>
-    </Modal>
+    <FormDialog width={440} className="flex flex-col gap-4" title="Set price manually" submitLabel="Save" onSubmit={save} onClose={onClose}>
+      <p className="text-[13px] text-ink-2">For unlisted holdings or when a quote isn't available. The next automatic refresh with a newer date replaces it.</p>
+      <Field label="Price on">
+        <DateInput value={date} max={todayIso} required={DATE_REQUIRED} onChange={setDate} />
+      </Field>
+      <Field label="Price per unit" showsFailure hint={<PriceOnDateHint look={look} date={date} />}>
+        <Input
+          autoFocus
+          inputMode="decimal"
+          required={PRICE_REQUIRED}
+          check={price.check}
+          value={text}
+          onChange={(event) => {
+            setTyped(true);
+            setText(event.target.value);
+          }}
+        />
+      </Field>
+    </FormDialog>
   );
 }

@@ -2,12 +2,18 @@ import { useQuery } from "@tanstack/react-query";
 import { demergerEntitlement, demergerKey, demergersFor, dismissDemerger, dismissedDemergers, lotInputFromRow, type Position, recordDemerger } from "../../finance";
 import { nseCodeOf, refreshPrices } from "../../market";
 import { queryKeys } from "../../app";
-import { api, errorMessage, type Transaction } from "../../data";
+import { api, type Transaction } from "../../data";
 import { formatDate, formatMoney, formatNumber, today } from "../../format";
 import { Button, useToast } from "../../ui";
+import { useSuggestionAction } from "./useSuggestionAction";
 import { childCode, costShare, ratioText, sourceLink } from "./demergerTexts";
 
-export type DemergerSuggestionProps = { pos: Position; txns: Transaction[]; onChanged: () => void };
+export type DemergerSuggestionProps = {
+  pos: Position;
+  txns: Transaction[];
+  /** Reloads the holding; awaited, so that the suggestion stays busy until the rows it added are read back. */
+  onChanged: () => unknown;
+};
 
 const hourMs = 3_600_000;
 
@@ -15,6 +21,7 @@ const hourMs = 3_600_000;
 export function DemergerSuggestion({ pos, txns, onChanged }: DemergerSuggestionProps) {
   const inst = pos.instrument;
   const toast = useToast();
+  const action = useSuggestionAction();
   const demergers = demergersFor(inst.isin);
   const dismissed = useQuery({ queryKey: queryKeys.demergersDismissed, queryFn: dismissedDemergers, enabled: demergers.length > 0, retry: false });
   const inputs = txns.map(lotInputFromRow);
@@ -40,25 +47,19 @@ export function DemergerSuggestion({ pos, txns, onChanged }: DemergerSuggestionP
   const units = formatNumber(entitlement.units);
   const link = sourceLink(demerger.source);
 
-  const dismiss = async () => {
-    try {
+  const dismiss = () =>
+    action.run(async () => {
       await dismissDemerger(demerger, inst.id, pos.memberId);
       await dismissed.refetch();
-    } catch (failure) {
-      toast(errorMessage(failure), "err");
-    }
-  };
-  const add = async () => {
-    try {
+    });
+  const add = () =>
+    action.run(async () => {
       const listing = price === null ? null : { date: quote.data?.date ?? today(), close: price, prevClose: quote.data?.prev_close ?? null };
       await recordDemerger(inst, pos.memberId, demerger, entitlement, listing);
       toast(`Added ${units} ${code} ${word}`);
-      onChanged();
       void refreshPrices().catch(() => undefined);
-    } catch (failure) {
-      toast(errorMessage(failure), "err");
-    }
-  };
+      await onChanged();
+    });
 
   return (
     <div className="flex flex-col gap-3 rounded-lg border border-warning/40 bg-warning-soft px-4 py-3 text-[13px] text-ink">
@@ -79,10 +80,10 @@ export function DemergerSuggestion({ pos, txns, onChanged }: DemergerSuggestionP
           </p>
         </div>
         <span className="flex shrink-0 gap-2">
-          <Button size="sm" variant="ghost" onClick={() => void dismiss()}>
+          <Button size="sm" variant="ghost" disabled={action.pending} onClick={dismiss}>
             I sold them / not mine
           </Button>
-          <Button size="sm" variant="primary" onClick={() => void add()}>
+          <Button size="sm" variant="primary" loading={action.pending} onClick={add}>
             Add {units} {code} {word}
           </Button>
         </span>

@@ -1,7 +1,6 @@
-import { useState } from "react";
 import type { Transaction } from "../../data";
-import { formatDate, formatForeignMoney, formatNumber, formatUnits, parseAmount } from "../../format";
-import { Input, joinClasses } from "../../ui";
+import { formatDate, formatForeignMoney, formatNumber, formatUnits } from "../../format";
+import { amountRule, InlineInput, joinClasses } from "../../ui";
 import { beforeTdsNote, dividendOrigin } from "./dividendRows";
 import { yieldText } from "./positionGains";
 
@@ -16,12 +15,16 @@ export type DividendRowProps = {
   averaged: boolean;
   currency: string;
   money: (amount: number) => string;
-  onSave: (t: Transaction, typed: number | null) => void;
+  /** Stores a corrected amount; what it throws shows at the field, and the stored amount comes back. */
+  onSave: (t: Transaction, typed: number) => unknown;
 };
+
+const received = amountRule();
+// An emptied amount is told what a zero one is.
+const emptied = received.check("0")!;
 
 export function DividendRow({ t, units, onCost, avgCost, averaged, currency, money, onSave }: DividendRowProps) {
   const amount = Math.abs(t.amount_minor) / 100;
-  const [text, setText] = useState(amount.toFixed(2));
   const perShare = t.price ?? (units > 0 ? amount / units : null);
   const workedOut = t.price == null && perShare !== null;
   const beforeTds = t.source === "yahoo-dividend" && t.note === beforeTdsNote;
@@ -54,15 +57,18 @@ export function DividendRow({ t, units, onCost, avgCost, averaged, currency, mon
         )}
       </td>
       <td className="r">
-        <Input
-          aria-label={`Amount received on ${formatDate(t.date)} (${money(amount)})`}
-          inputMode="decimal"
-          className={joinClasses("num h-7 w-28 text-right", beforeTds && "border-dashed")}
-          value={text}
-          onChange={(event) => setText(event.target.value)}
-          onKeyDown={(event) => event.key === "Enter" && event.currentTarget.blur()}
-          onBlur={() => onSave(t, parseAmount(text))}
-        />
+        {/* As wide as the field: a refusal wraps below it rather than widening the column. */}
+        <div className="ml-auto w-28 whitespace-normal">
+          <InlineInput
+            aria-label={`Amount received on ${formatDate(t.date)} (${money(amount)})`}
+            inputMode="decimal"
+            className={joinClasses("num h-7 text-right", beforeTds && "border-dashed")}
+            value={amount.toFixed(2)}
+            required={emptied}
+            check={received.check}
+            onCommit={(text) => onSave(t, received.read(text)!)}
+          />
+        </div>
       </td>
     </tr>
   );

@@ -66,16 +66,12 @@ export function DividendsPanel({ pos, txns, money, onChanged }: DividendsPanelPr
   const yearAmount = (yearRows: Transaction[]) => dividendsTotal(yearRows);
   const largest = Math.max(1, ...groups.map((group) => yearAmount(group.rows)));
 
-  const save = async (t: Transaction, typed: number | null) => {
+  const save = async (t: Transaction, typed: number) => {
     const correction = dividendCorrection(t, typed, txns);
     if (!correction) return;
-    try {
-      await setDividendAmount(t.id, correction.amount, correction.note);
-      toast("Dividend amount saved");
-      onChanged();
-    } catch (failure) {
-      toast(errorMessage(failure), "err");
-    }
+    await setDividendAmount(t.id, correction.amount, correction.note);
+    toast("Dividend amount saved");
+    onChanged();
   };
 
   const stats =
@@ -154,7 +150,7 @@ export function DividendsPanel({ pos, txns, money, onChanged }: DividendsPanelPr
                         averaged={before.buys.length > 1}
                         currency={inst.currency}
                         money={money}
-                        onSave={(row, typed) => void save(row, typed)}
+                        onSave={save}
                       />
                     );
                   }}

@@ -3,10 +3,12 @@ import type { Position } from "../../finance";
 import { priceOnDate } from "../../finance";
 import { useInvalidateAll } from "../../app";
 import { api, errorMessage, setFmv2018 } from "../../data";
-import { formatDate, formatNumber, parseAmount } from "../../format";
-import { Button, Input, useToast } from "../../ui";
+import { formatDate, formatNumber } from "../../format";
+import { Button, Form, Input, priceRule, SubmitButton, useToast } from "../../ui";
 
 const fmvDate = "2018-01-31";
+// An emptied field clears the value; any other text must be a price, never read as none.
+const fmvPrice = priceRule();
 
 /** The 31 January 2018 value that grandfathering of old equity needs. */
 export function Fmv2018Field({ pos }: { pos: Position }) {
@@ -40,32 +42,21 @@ export function Fmv2018Field({ pos }: { pos: Position }) {
     }
   };
   const save = async () => {
-    const value = parseAmount(text);
-    try {
-      await store(value !== null && value > 0 ? value : null);
-      setEditing(false);
-    } catch (failure) {
-      toast(errorMessage(failure), "err");
-    }
+    await store(fmvPrice.read(text));
+    setEditing(false);
   };
 
   if (editing)
     return (
-      <span className="inline-flex items-center gap-2 text-[12.5px]">
+      <Form onSubmit={save} className="inline-flex flex-wrap items-center gap-2 text-[12.5px]">
         <label htmlFor={`fmv-${inst.id}`}>31 Jan 2018 value</label>
-        <Input
-          id={`fmv-${inst.id}`}
-          className="h-7 w-24"
-          inputMode="decimal"
-          value={text}
-          autoFocus
-          onChange={(event) => setText(event.target.value)}
-          onKeyDown={(event) => event.key === "Enter" && void save()}
-        />
-        <Button size="sm" onClick={() => void save()}>
+        <span className="w-24">
+          <Input id={`fmv-${inst.id}`} className="h-7" inputMode="decimal" check={fmvPrice.check} value={text} autoFocus onChange={(event) => setText(event.target.value)} />
+        </span>
+        <SubmitButton size="sm" variant="secondary">
           Save
-        </Button>
-      </span>
+        </SubmitButton>
+      </Form>
     );
   if (inst.fmv_2018 == null)
     return (

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, expect, test, vi } from "vitest";
-import { RateEdit } from "./RateEdit";
+import { RATE_BOUNDS, RateEdit } from "./RateEdit";
 
 afterEach(cleanup);
 
@@ -13,6 +13,7 @@ test.each([
   ["75", null, "7"],
   ["50", null, "7"],
   ["", null, "7"],
+  ["abc", null, "7"],
 ])("typing %s and leaving the field sets %s", (typed, rate, shown) => {
   const onChange = vi.fn();
   render(<RateEdit choice={fixed} onChange={onChange} />);
@@ -20,7 +21,12 @@ test.each([
   expect(field.value).toBe("7");
   fireEvent.change(field, { target: { value: typed } });
   fireEvent.blur(field);
-  if (rate === null) expect(onChange).not.toHaveBeenCalled();
-  else expect(onChange).toHaveBeenCalledWith({ ...fixed, rate });
+  if (rate === null) {
+    expect(onChange).not.toHaveBeenCalled();
+    expect(screen.getByRole("alert").textContent).toBe(RATE_BOUNDS);
+  } else {
+    expect(onChange).toHaveBeenCalledWith({ ...fixed, rate });
+    expect(screen.queryByRole("alert")).toBeNull();
+  }
   expect(field.value).toBe(shown);
 });

@@ -1,9 +1,9 @@
 import { useState } from "react";
 import { type Position, saveSipPlan, sipAmountOn, sipDates, sipFrequencyOptions, type SipPlanInput } from "../../finance";
-import { errorMessage } from "../../data";
-import { addDays, formatDate, formatMoney, parseAmount, today } from "../../format";
-import { Button, DateInput, Field, Input, Modal, Select, Switch } from "../../ui";
-import { type SipForm, sipPlanToSave } from "./sipRows";
+import { addDays, formatDate, formatMoney, today } from "../../format";
+import { DateInput, Field, FormDialog, Input, Select, Switch } from "../../ui";
+import { SIP_AMOUNT_REQUIRED, SIP_START_REQUIRED, sipAmountRule } from "../sipAmount";
+import { type SipForm, sipPlanToSave, stepUpRule } from "./sipRows";
 
 export type SipDialogProps = {
   pos: Position;
@@ -27,47 +27,41 @@ export function SipDialog({ pos, plan, onClose, onSaved }: SipDialogProps) {
     folio: plan.folio ?? pos.folio ?? "",
     addPast: true,
   });
-  const [error, setError] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
   const set = (patch: Partial<SipForm>) => setForm((current) => ({ ...current, ...patch }));
 
-  const pastDates = isNew && form.start < todayIso ? sipDates({ ...form, day: Number(form.day) || 1, end: form.end || null }, form.start, addDays(todayIso, -1)) : [];
-  const typedAmount = parseAmount(form.amount) ?? 0;
+  // The preview takes only what the fields accept: a refused amount or step-up adds nothing up.
+  const pastDates = isNew && form.start && form.start < todayIso ? sipDates({ ...form, day: Number(form.day) || 1, end: form.end || null }, form.start, addDays(todayIso, -1)) : [];
+  const typedAmount = sipAmountRule.accepted(form.amount) ?? 0;
   const pastSum = pastDates.reduce(
-    (total, date) => total + sipAmountOn({ ...form, amount: typedAmount, day: Number(form.day) || 1, end: form.end || null, stepUp: (parseAmount(form.stepUp) ?? 0) / 100 }, date),
+    (total, date) => total + sipAmountOn({ ...form, amount: typedAmount, day: Number(form.day) || 1, end: form.end || null, stepUp: (stepUpRule.accepted(form.stepUp) ?? 0) / 100 }, date),
     0,
   );
 
   const save = async () => {
     const result = sipPlanToSave(form, plan, todayIso);
-    if ("error" in result) return setError(result.error);
-    setSaving(true);
-    try {
-      await saveSipPlan(result.plan);
-      onSaved(isNew ? (result.plan.generatedThrough === null ? "SIP set up · past instalments are being added" : "SIP set up") : "SIP updated");
-    } catch (failure) {
-      setError(errorMessage(failure));
-      setSaving(false);
-    }
+    if ("error" in result) throw new Error(result.error);
+    await saveSipPlan(result.plan);
+    onSaved(isNew ? (result.plan.generatedThrough === null ? "SIP set up · past instalments are being added" : "SIP set up") : "SIP updated");
   };
 
   return (
-    <Modal
-      open
-      onClose={onClose}
+    <FormDialog
       title={isNew ? "Set up a SIP" : "Edit SIP"}
-      footer={
-        <>
-          <Button onClick={onClose}>Cancel</Button>
-          <Button variant="primary" loading={saving} onClick={() => void save()}>
-            {isNew ? "Set up SIP" : "Save changes"}
-          </Button>
-        </>
-      }
+      submitLabel={isNew ? "Set up SIP" : "Save changes"}
+      className="flex flex-col gap-4"
+      onSubmit={save}
+      onClose={onClose}
     >
       <div className="grid grid-cols-2 gap-4">
-        <Field label="Amount (₹)" error={error}>
-          <Input inputMode="decimal" placeholder="10,000" value={form.amount} onChange={(event) => set({ amount: event.target.value })} />
+        <Field label="Amount (₹)" showsFailure>
+          <Input
+            inputMode="decimal"
+            placeholder="10,000"
+            required={SIP_AMOUNT_REQUIRED}
+            check={sipAmountRule.check}
+            value={form.amount}
+            onChange={(event) => set({ amount: event.target.value })}
+          />
         </Field>
         <Field label="How often">
           <Select value={form.frequency} onChange={(event) => set({ frequency: event.target.value as SipForm["frequency"] })}>
@@ -81,6 +75,7 @@ export function SipDialog({ pos, plan, onClose, onSaved }: SipDialogProps) {
         <Field label={isNew ? "First instalment on" : "Started on"}>
           <DateInput
             value={form.start}
+            required={SIP_START_REQUIRED}
             onChange={(start) =>
               set(isNew && form.frequency !== "weekly" && start ? { start, day: String(Math.min(28, Number(start.slice(8, 10)))) } : { start })
             }
@@ -88,11 +83,11 @@ export function SipDialog({ pos, plan, onClose, onSaved }: SipDialogProps) {
         </Field>
         {form.frequency !== "weekly" && (
           <Field label="Day of the month">
-            <Input type="number" min={1} max={28} value={form.day} onChange={(event) => set({ day: event.target.value })} />
+            <Input inputMode="numeric" value={form.day} onChange={(event) => set({ day: event.target.value })} />
           </Field>
         )}
         <Field label="Step-up each year (%)" optional hint="10 means each year's instalment is 10% more.">
-          <Input inputMode="decimal" placeholder="0" value={form.stepUp} onChange={(event) => set({ stepUp: event.target.value })} />
+          <Input inputMode="decimal" placeholder="0" check={stepUpRule.check} value={form.stepUp} onChange={(event) => set({ stepUp: event.target.value })} />
         </Field>
         <Field label="Ends on" optional>
           <DateInput value={form.end} min={form.start} onChange={(end) => set({ end })} />
@@ -102,7 +97,7 @@ export function SipDialog({ pos, plan, onClose, onSaved }: SipDialogProps) {
         </Field>
       </div>
       {pastDates.length > 0 && (
-        <div className="mt-4 flex flex-col gap-1.5 rounded-lg border border-border bg-elevated px-3 py-2.5 text-[12.5px]">
+        <div className="flex flex-col gap-1.5 rounded-lg border border-border bg-elevated px-3 py-2.5 text-[12.5px]">
           <Switch checked={form.addPast} onChange={(addPast) => set({ addPast })} label="Add past instalments" />
           <span className="text-ink-2">
             Add the {pastDates.length} instalment{pastDates.length > 1 ? "s" : ""} since {formatDate(form.start)} ({formatMoney(pastSum)})
@@ -112,7 +107,7 @@ export function SipDialog({ pos, plan, onClose, onSaved }: SipDialogProps) {
           </span>
         </div>
       )}
-      {!isNew && <p className="mt-4 text-[12px] text-muted">Changes apply to instalments from now on; ones already added stay as they are.</p>}
-    </Modal>
+      {!isNew && <p className="text-[12px] text-muted">Changes apply to instalments from now on; ones already added stay as they are.</p>}
+    </FormDialog>
   );
 }

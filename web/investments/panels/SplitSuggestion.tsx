@@ -1,13 +1,19 @@
 import { useQuery } from "@tanstack/react-query";
 import { type Position } from "../../finance";
 import { queryKeys } from "../../app";
-import { addTransaction, api, errorMessage, getSetting, parseJsonList, setSetting, type Transaction } from "../../data";
+import { addTransaction, api, getSetting, parseJsonList, setSetting, type Transaction } from "../../data";
 import { formatDate, formatUnits, today } from "../../format";
 import { Button, useToast } from "../../ui";
+import { useSuggestionAction } from "./useSuggestionAction";
 import { weeklyHistory } from "./marketHistories";
 import { splitKey, splitLabel, unrecordedSplits } from "./splitSuggestions";
 
-export type SplitSuggestionProps = { pos: Position; txns: Transaction[]; onChanged: () => void };
+export type SplitSuggestionProps = {
+  pos: Position;
+  txns: Transaction[];
+  /** Reloads the holding; awaited, so that the suggestion stays busy until the rows it added are read back. */
+  onChanged: () => unknown;
+};
 
 const halfDayMs = 43_200_000;
 const dismissedKey = "splits_dismissed";
@@ -20,6 +26,7 @@ async function dismissedSplits(): Promise<string[]> {
 export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) {
   const inst = pos.instrument;
   const toast = useToast();
+  const action = useSuggestionAction();
   const symbol = inst.symbol ?? "";
   const enabled = symbol !== "" && txns.length > 0;
   const events = useQuery({ queryKey: queryKeys.dividends(symbol), queryFn: () => api.dividends(symbol), enabled, staleTime: halfDayMs, retry: false });
@@ -35,16 +42,13 @@ export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) 
   const word = inst.kind === "etf" ? "units" : "shares";
   const label = splitLabel(first.ratio);
 
-  const dismiss = async () => {
-    try {
+  const dismiss = () =>
+    action.run(async () => {
       await setSetting(dismissedKey, JSON.stringify([...dismissed.data, splitKey(inst.id, pos.memberId, first.date)]));
       await dismissed.refetch();
-    } catch (failure) {
-      toast(errorMessage(failure), "err");
-    }
-  };
-  const add = async () => {
-    try {
+    });
+  const add = () =>
+    action.run(async () => {
       await addTransaction({
         instrument_id: inst.id,
         member_id: pos.memberId,
@@ -57,11 +61,8 @@ export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) 
         note: `${label} (from Yahoo)`,
       });
       toast(`Added ${first.units} bonus ${word}`);
-      onChanged();
-    } catch (failure) {
-      toast(errorMessage(failure), "err");
-    }
-  };
+      await onChanged();
+    });
 
   const held = Math.round(first.heldBefore);
   return (
@@ -71,10 +72,10 @@ export function SplitSuggestion({ pos, txns, onChanged }: SplitSuggestionProps) 
         should be {formatUnits(held + first.units)}.{suggestions.length > 1 && ` ${suggestions.length - 1} more after it.`}
       </span>
       <span className="flex shrink-0 gap-2">
-        <Button size="sm" variant="ghost" onClick={() => void dismiss()}>
+        <Button size="sm" variant="ghost" disabled={action.pending} onClick={dismiss}>
           Not needed
         </Button>
-        <Button size="sm" variant="primary" onClick={() => void add()}>
+        <Button size="sm" variant="primary" loading={action.pending} onClick={add}>
           Add {first.units} {word}
         </Button>
       </span>

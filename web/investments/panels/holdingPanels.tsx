@@ -27,14 +27,14 @@ function HoldingSplit({ pos }: { pos: Position }) {
   const invalidateAll = useInvalidateAll();
   const txns = useHoldingTxns(pos);
   if (!txns.data) return null;
-  return <SplitSuggestion pos={pos} txns={txns.data} onChanged={() => void invalidateAll()} />;
+  return <SplitSuggestion pos={pos} txns={txns.data} onChanged={invalidateAll} />;
 }
 
 function HoldingDemerger({ pos }: { pos: Position }) {
   const invalidateAll = useInvalidateAll();
   const txns = useHoldingTxns(pos);
   if (!txns.data) return null;
-  return <DemergerSuggestion pos={pos} txns={txns.data} onChanged={() => void invalidateAll()} />;
+  return <DemergerSuggestion pos={pos} txns={txns.data} onChanged={invalidateAll} />;
 }
 
 function HoldingGrowth({ pos }: { pos: Position }) {

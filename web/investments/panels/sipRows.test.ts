@@ -114,11 +114,17 @@ describe("sipPlanToSave", () => {
   });
 
   test.each([
-    ["empty", ""],
-    ["zero", "0"],
-    ["not a number", "abc"],
-  ])("an amount that is %s is refused", (_, amount) => {
-    expect(sipPlanToSave(form({ amount }), fresh, today)).toEqual({ error: "Enter the SIP amount" });
+    ["an amount that is empty", form({ amount: "" }), "Enter the SIP amount"],
+    ["an amount of zero", form({ amount: "0" }), "Enter the SIP amount"],
+    ["a negative amount", form({ amount: "-5" }), "Enter the SIP amount"],
+    ["an amount that is not a number", form({ amount: "abc" }), "Enter an amount, like 25,000 or 1.5L"],
+    ["an amount past the money bound", form({ amount: "20,000 crore" }), "Enter at most ₹10,000 crore"],
+    ["a cleared first instalment", form({ start: "" }), "Enter the first instalment's date"],
+    ["a step-up that is not a number", form({ stepUp: "abc" }), "Enter a rate in percent, like 7.1"],
+    ["a negative step-up", form({ stepUp: "-10" }), "Enter a rate of 0% or more"],
+    ["an end before the start", form({ end: "2024-12-31" }), "On or after the first instalment"],
+  ])("%s is refused", (_, typed, error) => {
+    expect(sipPlanToSave(typed, fresh, today)).toEqual({ error });
   });
 
   test.each([

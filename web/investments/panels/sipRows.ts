@@ -2,7 +2,9 @@
 // each was met, the monthly total, the suggestion, and a dialog's plan.
 import { detectSipPattern, isRealPurchase, sipAmountOn, sipDates, type SipPattern, type SipPlan, type SipPlanInput } from "../../finance";
 import type { Transaction } from "../../data";
-import { addDays, daysBetween, parseAmount } from "../../format";
+import { addDays, daysBetween } from "../../format";
+import { rateRule } from "../../ui";
+import { SIP_START_REQUIRED, sipAmountRefusal, sipAmountRule } from "../sipAmount";
 
 export type InstalmentStatus = "confirmed" | "recorded" | "expected" | "missed" | "waiting" | "removed";
 export type InstalmentRow = { date: string; amount: number; status: InstalmentStatus; txn: Transaction | null };
@@ -62,14 +64,24 @@ export type SipForm = {
   addPast: boolean;
 };
 
+/** A yearly step-up in whole percent: 0 (none) up to 50 %, never text that is not a number. */
+export const stepUpRule = rateRule({ allowZero: true });
+
+const END_BEFORE_START = "On or after the first instalment";
+
 /** The plan a dialog saves, or the error it shows. */
 export function sipPlanToSave(
   form: SipForm,
   plan: Pick<SipPlanInput, "id" | "instrumentId" | "memberId" | "status" | "generatedThrough">,
   today: string,
 ): { plan: SipPlanInput } | { error: string } {
-  const amount = parseAmount(form.amount);
-  if (amount === null || !(amount > 0)) return { error: "Enter the SIP amount" };
+  const refusal =
+    sipAmountRefusal(form.amount) ??
+    (form.start ? null : SIP_START_REQUIRED) ??
+    stepUpRule.check(form.stepUp) ??
+    (form.end && form.end < form.start ? END_BEFORE_START : null);
+  if (refusal) return { error: refusal };
+  const amount = sipAmountRule.read(form.amount)!;
   const day = Math.trunc(Number(form.day));
   const isNew = !plan.id;
   const pastOffered = isNew && form.start < today;
@@ -82,7 +94,7 @@ export function sipPlanToSave(
       day: Number.isFinite(day) && day >= 1 ? Math.min(28, day) : 1,
       start: form.start,
       end: form.end || null,
-      stepUp: (parseAmount(form.stepUp) ?? 0) / 100,
+      stepUp: (stepUpRule.read(form.stepUp) ?? 0) / 100,
       folio: form.folio.trim() || null,
       generatedThrough: isNew ? (pastOffered && form.addPast ? null : addDays(today, -1)) : plan.generatedThrough,
     },
