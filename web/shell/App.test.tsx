@@ -98,6 +98,10 @@ describe("App", () => {
     ["/fixed/nps/5", "/fixed/5"],
     ["/no/such/page", "/"],
     ["/investments/12-3", "/investments/12-3"],
+    ["/settings", "/settings"],
+    ["/Settings", "/"],
+    ["/INVESTMENTS/12-3", "/"],
+    ["/fixed/NPS/5", "/"],
   ])("%s lands on %s", async (path, landed) => {
     unlockedLedger();
     renderApp(path);
