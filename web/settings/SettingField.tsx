@@ -1,5 +1,4 @@
 import { Field, Input } from "../ui";
-import { textSettingWrite } from "./settingWrites";
 import type { SettingsCopy } from "./useSettings";
 
 type SettingFieldProps = {
@@ -15,10 +14,6 @@ type SettingFieldProps = {
 /** A text setting, written when the field is left with a changed text (empty clears it). */
 export function SettingField({ settings, setting, label, hint, placeholder, wide = false, inputMode = "text" }: SettingFieldProps) {
   const text = settings.draft[setting] ?? "";
-  const leave = () => {
-    const write = textSettingWrite(settings.stored[setting], text);
-    if (write) void settings.save(setting, write.value);
-  };
   return (
     <Field label={label} hint={hint} className={wide ? "sm:col-span-2" : undefined}>
       <Input
@@ -26,7 +21,7 @@ export function SettingField({ settings, setting, label, hint, placeholder, wide
         placeholder={placeholder}
         inputMode={inputMode}
         onChange={(event) => settings.edit(setting, event.target.value)}
-        onBlur={leave}
+        onBlur={() => settings.leave(setting, text)}
       />
     </Field>
   );

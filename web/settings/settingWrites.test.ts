@@ -34,13 +34,16 @@ describe("growth_exclude", () => {
 });
 
 describe("the page's copy when the settings load again", () => {
-  test.each<{ case: string; draft: Record<string, string>; before: Record<string, string>; loaded: Record<string, string>; copy: Record<string, string> }>([
-    { case: "an untouched field follows the ledger", draft: { a: "1" }, before: { a: "1" }, loaded: { a: "2" }, copy: { a: "2" } },
-    { case: "a field being typed in keeps its text", draft: { a: "1", b: "typing" }, before: { a: "1" }, loaded: { a: "2" }, copy: { a: "2", b: "typing" } },
-    { case: "a cleared setting leaves an untouched field empty", draft: { a: "1" }, before: { a: "1" }, loaded: {}, copy: {} },
-    { case: "a field emptied but not yet left stays empty", draft: { a: "" }, before: { a: "1" }, loaded: { a: "1" }, copy: { a: "" } },
-  ])("$case", ({ draft, before, loaded, copy }) => {
-    expect(keepEdits(draft, before, loaded)).toEqual(copy);
+  test.each<{ case: string; draft: Record<string, string>; loaded: Record<string, string>; kept: string[]; copy: Record<string, string> }>([
+    { case: "an untouched field follows the ledger", draft: { a: "1" }, loaded: { a: "2" }, kept: [], copy: { a: "2" } },
+    { case: "a field being typed in keeps its text", draft: { a: "1", b: "typing" }, loaded: { a: "2" }, kept: ["b"], copy: { a: "2", b: "typing" } },
+    { case: "a cleared setting leaves an untouched field empty", draft: { a: "1" }, loaded: {}, kept: [], copy: {} },
+    { case: "a field emptied but not yet left stays empty", draft: { a: "" }, loaded: { a: "1" }, kept: ["a"], copy: { a: "" } },
+    // The copy read after "8" was written arrives while its clearing is on its way.
+    { case: "a clear on its way is not undone by the copy before it", draft: { gold: "" }, loaded: { gold: "8" }, kept: ["gold"], copy: { gold: "" } },
+    { case: "a text put back to the stored one is kept as typed", draft: { a: "1" }, loaded: { a: "2" }, kept: ["a"], copy: { a: "1" } },
+  ])("$case", ({ draft, loaded, kept, copy }) => {
+    expect(keepEdits(draft, loaded, new Set(kept))).toEqual(copy);
   });
 
   test("a written setting is known at once; a cleared one is left out, as allSettings leaves it", () => {

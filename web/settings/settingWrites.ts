@@ -35,10 +35,17 @@ export function growthExcludeAfter(stored: string | null | undefined, key: strin
   return excluded.length > 0 ? excluded.join(",") : null;
 }
 
-/** The newly loaded settings, with every text that differed from the settings before them kept as typed. */
-export function keepEdits(draft: Record<string, string>, before: Record<string, string>, loaded: Record<string, string>): Record<string, string> {
+/**
+ * The newly loaded settings, with the texts of `kept` as they stand in the
+ * draft: a field being typed in, or whose text is on its way to the ledger,
+ * must not be overwritten by a copy read before that text was written.
+ */
+export function keepEdits(draft: Record<string, string>, loaded: Record<string, string>, kept: ReadonlySet<string>): Record<string, string> {
   const next = { ...loaded };
-  for (const [key, text] of Object.entries(draft)) if (text !== (before[key] ?? "")) next[key] = text;
+  for (const key of kept) {
+    if (key in draft) next[key] = draft[key];
+    else delete next[key];
+  }
   return next;
 }
 
