@@ -144,18 +144,20 @@ describe("on the demo family", () => {
     await page.close();
   });
 
-  it("shows the dividends' average cost grouped on a share's page", async () => {
-    const tcs = app().family!.instruments.tcs;
-    const [{ dividends }] = await sql<{ dividends: number }>(
+  it("shows the dividends' average cost grouped on a share bought at two prices", async () => {
+    const infy = app().family!.instruments.infy;
+    const buys = await sql<{ price: number }>(
       app(),
-      "SELECT count(*) AS dividends FROM transactions WHERE instrument_id = ? AND member_id = ? AND type = 'dividend'",
-      [tcs.id, tcs.memberId],
+      "SELECT amount_minor / 100.0 / units AS price FROM transactions WHERE instrument_id = ? AND member_id = ? AND type = 'buy' ORDER BY date",
+      [infy.id, infy.memberId],
     );
-    expect(dividends).toBeGreaterThan(0);
-    const { page, expectNoProblems } = await app().open(`/investments/${tcs.id}-${tcs.memberId}`);
+    expect(buys.length).toBeGreaterThan(1);
+    expect(Math.max(...buys.map((buy) => buy.price))).toBeGreaterThan(1000);
+    const { page, expectNoProblems } = await app().open(`/investments/${infy.id}-${infy.memberId}`);
     const panel = page.locator("section").filter({ has: page.getByRole("heading", { name: "Dividends" }) });
-    await panel.getByText(/ on (avg|cost)/).first().waitFor();
+    await panel.getByText(/ on avg ₹/).first().waitFor();
     const text = await panel.innerText();
+    expect(text).toMatch(/ on avg ₹\d{1,2},\d{3}\.\d{2}/);
     expect(text.match(ungroupedRupees)?.[0] ?? null).toBeNull();
     expect(text.match(hyphenFigure)?.[0] ?? null).toBeNull();
     expectNoProblems();
