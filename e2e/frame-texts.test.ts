@@ -199,7 +199,7 @@ describe("a first run left before its family step", () => {
     await heading(page, "Who's in the family?");
     expect(await page.getByRole("navigation", { name: "Main" }).count()).toBe(0);
     expect(await rows("SELECT id FROM members")).toEqual([]);
-    expect(await rows("SELECT value FROM settings WHERE key = 'autolock_minutes'")).toEqual([]);
+    expect(await rows("SELECT value FROM settings WHERE key IN ('autolock_minutes', 'family_name')")).toEqual([]);
 
     await page.reload();
     await heading(page, "Who's in the family?");

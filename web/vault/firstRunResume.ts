@@ -1,26 +1,27 @@
 // Where an unlocked ledger opens. The first run's family step writes the
-// family, its members and `autolock_minutes` in one batch, and nothing else
-// writes that setting unasked, so a ledger without it was created and left
-// (the window closed, the page reloaded) before the family step was done.
+// family's name, its members and `autolock_minutes` in one batch, so a ledger
+// holding none of them was created and left (the window closed, the page
+// reloaded) before that step was done.
 import { getSetting, listMembers } from "../data";
 
-export type LedgerSetup = { autolockMinutes: string | null; memberCount: number };
+export type LedgerSetup = { familyName: string | null; autolockMinutes: string | null; memberCount: number };
 
 /**
  * "family" while the first run's family step is still to be done, else null
- * (the application). A ledger that already holds members but not the setting
- * (one made before it existed) opens as it is: the family step would add its
- * members a second time.
+ * (the application). Any one of the step's writes counts as done: a ledger
+ * that holds members or a family name but not the auto-lock (one made before
+ * that setting existed, say) opens as it is, since the family step would add
+ * its members a second time.
  */
 export function resumeStep(setup: LedgerSetup): "family" | null {
-  return setup.autolockMinutes === null && setup.memberCount === 0 ? "family" : null;
+  return setup.familyName === null && setup.autolockMinutes === null && setup.memberCount === 0 ? "family" : null;
 }
 
 /** What the rule reads from an unlocked ledger; a failed read gives null (open the application, whose pages say what failed). */
 export async function readLedgerSetup(): Promise<LedgerSetup | null> {
   try {
-    const [autolockMinutes, members] = await Promise.all([getSetting("autolock_minutes"), listMembers()]);
-    return { autolockMinutes, memberCount: members.length };
+    const [familyName, autolockMinutes, members] = await Promise.all([getSetting("family_name"), getSetting("autolock_minutes"), listMembers()]);
+    return { familyName, autolockMinutes, memberCount: members.length };
   } catch {
     return null;
   }
