@@ -129,7 +129,9 @@ describe("an empty ledger", () => {
   const app = useApp({ path: "/", seed: false });
 
   it("invites the first import, then a member's empty view, then one member's dashboard without By member", async () => {
-    const first = app().page;
+    // A first run that ended with its family step; before that the app resumes at the step.
+    await sql(app(), "INSERT INTO settings(key, value) VALUES ('autolock_minutes', '10')");
+    const first = await app().open("/");
     await first.page.getByText("Your ledger is empty").waitFor();
     await first.page.getByRole("button", { name: "Import a CAS statement" }).waitFor();
     await first.page.getByRole("button", { name: "Add an FD or PPF" }).waitFor();

@@ -1,4 +1,5 @@
 // @vitest-environment happy-dom
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { act, cleanup, render } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { getDateFormat } from "../format";
@@ -21,9 +22,11 @@ function mount(): { current: () => AppContextValue } {
     return null;
   }
   render(
-    <AppProvider onLock={async () => undefined}>
-      <Probe />
-    </AppProvider>,
+    <QueryClientProvider client={new QueryClient({ defaultOptions: { queries: { retry: false } } })}>
+      <AppProvider onLock={async () => undefined}>
+        <Probe />
+      </AppProvider>
+    </QueryClientProvider>,
   );
   return { current: () => seen! };
 }
@@ -61,5 +64,16 @@ describe("AppProvider", () => {
     mount();
     await new Promise((done) => setTimeout(done, 10));
     expect(getDateFormat()).toBe("yyyy-mm-dd");
+  });
+
+  it("falls back to the whole family, and forgets the choice, once the members show the selected one is gone", async () => {
+    bridge = installRecordingBridge((call) =>
+      call.command === "db_query" && String(call.args.sql).includes("FROM members") ? [{ id: 2, name: "Asha", sort: 0 }] : emptyLedger(call),
+    );
+    localStorage.setItem("corvane.member", "7");
+    const context = mount();
+    expect(context.current().memberId).toBe(7);
+    await vi.waitFor(() => expect(context.current().memberId).toBeNull());
+    expect(localStorage.getItem("corvane.member")).toBe("");
   });
 });

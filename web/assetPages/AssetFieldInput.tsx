@@ -1,6 +1,6 @@
 import type { ReactNode } from "react";
 import type { AssetField, AssetType } from "../finance";
-import { formatMoney, parseAmount, today } from "../format";
+import { formatMoney, formatNumber, parseAmount, today } from "../format";
 import { DateInput, Field, Input, Select } from "../ui";
 import { assetFieldCheck } from "./assetFieldRules";
 import { type FormValues, latestAllowedDate, maturityRefusal, missingText } from "./assetForm";
@@ -23,7 +23,7 @@ const fixedWidthLabel = /number|uan|pran|isin/i;
 function moneyEcho(value: unknown, unit: string): string | null {
   const amount = parseAmount(value as string | number | null);
   if (amount === null || amount < 1000) return null;
-  return unit === "₹" ? `= ${formatMoney(amount)}` : `${unit} ${amount.toFixed(2)}`;
+  return unit === "₹" ? `= ${formatMoney(amount)}` : `${unit} ${formatNumber(amount, 2)}`;
 }
 
 /** One control of the asset form, labelled and hinted as the catalog says. */

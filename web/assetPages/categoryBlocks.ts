@@ -1,7 +1,7 @@
 // The category pages' blocks and key figures: which types they show, in
 // which order, and the sums at their heads.
 import { type AssetCategory, type AssetType, assetCatalogList } from "../finance";
-import { daysBetween, formatDate, formatMoney, formatMoneyShort, formatMonth, formatPct } from "../format";
+import { daysBetween, formatDate, formatMoney, formatMoneyShort, formatMonth, formatNumber, formatPct } from "../format";
 import type { CategoryRow } from "./categoryRow";
 import type { Kpi } from "./detailFigures";
 import type { Noun } from "./holdingsTableModel";
@@ -140,7 +140,7 @@ export function propertyKpisOf(open: readonly CategoryRow[], goldPerGram: number
     { label: "Gain", value: formatMoney(Math.abs(gain)), sub: cost > 0 ? `${formatPct(gain / cost)} on cost` : undefined, tone: gain >= 0 ? "gain" : "loss" },
     {
       label: "Gold",
-      value: `${Math.round(grams)} g`,
+      value: `${formatNumber(grams)} g`,
       sub: goldPerGram ? `24K at ${formatMoney(goldPerGram)}/g` : "no gold price yet",
     },
   ];

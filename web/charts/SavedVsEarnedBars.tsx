@@ -5,6 +5,7 @@ import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { compactMoneyTick } from "./compactMoneyTick";
 import { niceTicks } from "./niceTicks";
+import { riseLabelFit, showsRise } from "./riseLabels";
 import { signedTone } from "./signedTone";
 
 export type SavedEarnedRow = {
@@ -21,9 +22,6 @@ export type SavedEarnedRow = {
 type LabelProps = { x?: number | string; y?: number | string; width?: number | string; index?: number };
 
 /** Per year: how much of the change in net worth was saved and how much the money earned. */
-// Wide enough for a figure such as "₹45.2 L" at the label's size.
-const MIN_LABELLED_BAR_WIDTH = 34;
-
 export function SavedVsEarnedBars({ rows, height = 260 }: { rows: readonly SavedEarnedRow[]; height?: number }) {
   let top = 0;
   let bottom = 0;
@@ -33,18 +31,19 @@ export function SavedVsEarnedBars({ rows, height = 260 }: { rows: readonly Saved
   }
   const ticks = niceTicks(1.08 * top, bottom);
 
-  // The year's rise stands above whichever part reaches highest.
+  const rises = rows.map((row) => formatMoneyShort(row.nwEnd - row.nwStart));
+  // The year's rise stands above whichever part reaches highest, at a size
+  // (and, when crowded, on every other year) that the bars' width leaves room for.
   const riseLabel = (part: "saved" | "growth") =>
     function RiseLabel({ x, y, width, index }: LabelProps) {
       const row = index == null ? undefined : rows[index];
       if (!row) return null;
       const onTop = part === "growth" ? row.growth >= 0 : row.growth < 0 && row.saved > 0;
-      // Over many years the bars grow narrower than their figure, and the
-      // figures would run into each other; the tooltip still gives each one.
-      if (!onTop || Number(width) < MIN_LABELLED_BAR_WIDTH) return null;
+      const { fontSize, every } = riseLabelFit(Number(width), rises);
+      if (!onTop || !showsRise(index!, rows.length, every)) return null;
       return (
-        <text x={Number(x) + Number(width) / 2} y={Number(y) - 6} textAnchor="middle" fontSize={11.5} fill="var(--ink-2)" className="num">
-          {formatMoneyShort(row.nwEnd - row.nwStart)}
+        <text x={Number(x) + Number(width) / 2} y={Number(y) - 6} textAnchor="middle" fontSize={fontSize} fill="var(--ink-2)" className="num">
+          {rises[index!]}
         </text>
       );
     };

@@ -2,7 +2,7 @@ import { useMemo } from "react";
 import { useNavigate } from "react-router";
 import type { PortfolioTracks } from "../finance";
 import { BarList } from "../charts";
-import { formatMoneyShort, formatPct, today } from "../format";
+import { formatMoneyShort, formatPct, MINUS, today } from "../format";
 import { Card, Loading } from "../ui";
 import { classPage } from "./classPages";
 import { returnsByClass } from "./returnsByClass";
@@ -26,7 +26,7 @@ export function ReturnsByClassPanel({ tracks }: { tracks: PortfolioTracks | unde
               label: row.label,
               sub: `${formatMoneyShort(row.value)} today`,
               value: row.rate,
-              right: `${row.rate < 0 ? "-" : "+"}${formatPct(Math.abs(row.rate))}`,
+              right: `${row.rate < 0 ? MINUS : "+"}${formatPct(Math.abs(row.rate))}`,
               onClick: () => navigate(classPage(row.key)),
             }))}
           />

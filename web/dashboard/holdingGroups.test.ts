@@ -106,7 +106,7 @@ describe("holding group cards", () => {
     [-0.00005, "<0.01%"],
     [0.00054, "0.05%"],
     [0.0123, "1.2%"],
-    [-0.0345, "-3.5%"],
+    [-0.0345, "−3.5%"],
   ])("a return of %f reads %s", (ret, text) => {
     expect(groupReturnText(ret)).toBe(text);
   });

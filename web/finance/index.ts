@@ -386,6 +386,7 @@ export {
   type PropertyPosition,
   propertyPosition,
   type PropertySale,
+  propertyUseLabel,
   propertyUses,
   type PropertyValuation,
   propertyValueOn,

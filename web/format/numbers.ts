@@ -12,18 +12,21 @@ export function formatNumber(n: number, digits = 0): string {
   return n < 0 && !zero ? MINUS + text : text;
 }
 
-/** Units held: Indian grouping, up to 3 decimals, a hyphen for negatives. */
+// Units and percentages carry the same "−" as money and numbers, so that a
+// page never shows two minus signs side by side.
+
+/** Units held: Indian grouping, up to 3 decimals, "−" for negatives. */
 export function formatUnits(n: number): string {
   if (!Number.isFinite(n)) return DASH;
   const { text, zero } = magnitudeText(n, 3, { group: groupIndian, trimZeros: true });
-  return n < 0 && !zero ? `-${text}` : text;
+  return n < 0 && !zero ? MINUS + text : text;
 }
 
-/** A fraction as percent with `digits` decimals (0.123 → "12.3%"), hyphen for negatives. */
+/** A fraction as percent with `digits` decimals (0.123 → "12.3%"), "−" for negatives. */
 export function formatPct(fraction: number | null | undefined, digits = 1): string {
   if (fraction == null || !Number.isFinite(fraction)) return DASH;
   const { text, zero } = magnitudeText(fraction, digits, { shift: 2 });
-  return `${fraction < 0 && !zero ? "-" : ""}${text}%`;
+  return `${fraction < 0 && !zero ? MINUS : ""}${text}%`;
 }
 
 /** A yearly return without its sign (callers colour it): 0.123 → "12.3% a year". */

@@ -9,17 +9,20 @@ export type FyGroupRowsProps<T> = {
   isOpen: (fy: number) => boolean;
   toggle: (fy: number) => void;
   noun: [singular: string, plural: string];
+  /** How many of a year's rows the noun counts; every row unless given. */
+  count?: (rows: T[]) => number;
   /** The cells after the year and count on a year's heading row. */
   summary: (rows: T[]) => ReactNode;
   row: (row: T) => ReactNode;
 };
 
 /** A table body folded by financial year: a heading row per year, its rows while open. */
-export function FyGroupRows<T>({ groups, isOpen, toggle, noun, summary, row }: FyGroupRowsProps<T>) {
+export function FyGroupRows<T>({ groups, isOpen, toggle, noun, count = (rows) => rows.length, summary, row }: FyGroupRowsProps<T>) {
   return (
     <>
       {groups.map((group) => {
         const open = isOpen(group.fy);
+        const counted = count(group.rows);
         return (
           <Fragment key={group.fy}>
             <tr className="yr grp" aria-expanded={open} onClick={() => toggle(group.fy)}>
@@ -28,7 +31,7 @@ export function FyGroupRows<T>({ groups, isOpen, toggle, noun, summary, row }: F
                   <ChevronRight aria-hidden="true" size={14} className={joinClasses("transition-transform", open && "rotate-90")} />
                   {fyLabel(group.fy)}
                   <span className="font-normal text-muted">
-                    {group.rows.length} {group.rows.length === 1 ? noun[0] : noun[1]}
+                    {counted} {counted === 1 ? noun[0] : noun[1]}
                   </span>
                 </span>
               </td>

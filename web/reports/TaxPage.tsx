@@ -1,6 +1,6 @@
 import { useEffect, useState } from "react";
 import { Link } from "react-router";
-import { fyOf } from "../finance";
+import { fyOf, propertyUseLabel } from "../finance";
 import { useAppContext, useInvalidateAll, useMembers } from "../app";
 import { errorMessage, setSetting } from "../data";
 import { DASH, formatMoney, fyLabel, today } from "../format";
@@ -131,7 +131,7 @@ export function TaxPage() {
                         <Link to={`/property/${id}`} className="font-medium text-ink hover:underline">
                           {name}
                         </Link>
-                        <div className="text-[11.5px] text-muted">{tax.notApplicable ?? tax.use}</div>
+                        <div className="text-[11.5px] text-muted">{tax.notApplicable ?? propertyUseLabel(tax.use)}</div>
                       </td>
                       <td className="r">{tax.notApplicable ? DASH : formatMoney(tax.rent)}</td>
                       <td className="r">{tax.notApplicable ? DASH : formatMoney(tax.interestAllowed)}</td>

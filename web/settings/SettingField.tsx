@@ -22,7 +22,8 @@ type SettingFieldProps = {
  */
 export function SettingField({ settings, setting, label, hint, placeholder, wide = false, inputMode = "text", rule }: SettingFieldProps) {
   const commit = (text: string) => {
-    const write = textSettingWrite(settings.stored[setting], settingTextOf(text, rule));
+    // Compared with the setting as last written or being written: the copy loaded before a write on its way would take a clear for no change.
+    const write = textSettingWrite(settings.current(setting), settingTextOf(text, rule));
     // Not awaited: the save goes on to reload every read, and the field must take its next edit meanwhile.
     if (write) void settings.save(setting, write.value);
   };

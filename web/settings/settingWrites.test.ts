@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import { goldOverrideRule, goldPremiumRule, schemeRateRule } from "./settingRules";
-import { excludedClasses, growthExcludeAfter, keepEdits, settingTextOf, textSettingWrite, withSetting } from "./settingWrites";
+import { excludedClasses, growthExcludeAfter, settingTextOf, textSettingWrite, withSetting } from "./settingWrites";
 
 describe("textSettingWrite", () => {
   test.each([
@@ -62,16 +62,7 @@ describe("growth_exclude", () => {
   });
 });
 
-describe("the page's copy when the settings load again", () => {
-  test.each<{ case: string; draft: Record<string, string>; before: Record<string, string>; loaded: Record<string, string>; copy: Record<string, string> }>([
-    { case: "an untouched field follows the ledger", draft: { a: "1" }, before: { a: "1" }, loaded: { a: "2" }, copy: { a: "2" } },
-    { case: "a field being typed in keeps its text", draft: { a: "1", b: "typing" }, before: { a: "1" }, loaded: { a: "2" }, copy: { a: "2", b: "typing" } },
-    { case: "a cleared setting leaves an untouched field empty", draft: { a: "1" }, before: { a: "1" }, loaded: {}, copy: {} },
-    { case: "a field emptied but not yet left stays empty", draft: { a: "" }, before: { a: "1" }, loaded: { a: "1" }, copy: { a: "" } },
-  ])("$case", ({ draft, before, loaded, copy }) => {
-    expect(keepEdits(draft, before, loaded)).toEqual(copy);
-  });
-
+describe("the page's copy after a write", () => {
   test("a written setting is known at once; a cleared one is left out, as allSettings leaves it", () => {
     expect(withSetting({ a: "1" }, "b", "2")).toEqual({ a: "1", b: "2" });
     expect(withSetting({ a: "1", b: "2" }, "b", null)).toEqual({ a: "1" });

@@ -48,13 +48,6 @@ export function growthExcludeAfter(stored: string | null | undefined, key: strin
   return excluded.length > 0 ? excluded.join(",") : null;
 }
 
-/** The newly loaded settings, with every text that differed from the settings before them kept as typed. */
-export function keepEdits(draft: Record<string, string>, before: Record<string, string>, loaded: Record<string, string>): Record<string, string> {
-  const next = { ...loaded };
-  for (const [key, text] of Object.entries(draft)) if (text !== (before[key] ?? "")) next[key] = text;
-  return next;
-}
-
 /** The settings with one written: a null value leaves the key out, as `allSettings` does. */
 export function withSetting(settings: Record<string, string>, key: string, value: string | null): Record<string, string> {
   const { [key]: _old, ...rest } = settings;

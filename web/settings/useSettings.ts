@@ -1,19 +1,17 @@
-// The page's copy of every setting: fields edit it, and it follows the
-// settings whenever they load again (after any write, say), except for a
-// field whose text is being edited: that text is kept.
+// The page's copy of every setting, and its writes. Writes go to the ledger
+// one after another, in the order they were made, so a clear made right after
+// a write lands after it; and a field left while a write is on its way
+// compares with what is being written, not with the copy loaded before it.
 import { useQuery, useQueryClient } from "@tanstack/react-query";
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useRef } from "react";
 import { queryKeys, useInvalidateAll } from "../app";
 import { allSettings, errorMessage, setSetting } from "../data";
 import { useToast } from "../ui";
-import { keepEdits, withSetting } from "./settingWrites";
+import { withSetting } from "./settingWrites";
 
 export type SettingsCopy = {
   /** What the ledger holds (empty until loaded). */
   stored: Record<string, string>;
-  /** The texts being edited, by key. */
-  draft: Record<string, string>;
-  edit(key: string, text: string): void;
   /** A setting as last written, or being written: newer than `stored` while a write is on its way. */
   current(key: string): string | undefined;
   /**
@@ -30,27 +28,25 @@ export function useSettings(): SettingsCopy {
   const invalidateAll = useInvalidateAll();
   const toast = useToast();
   const stored = query.data ?? emptySettings;
-  const [draft, setDraft] = useState<Record<string, string>>(stored);
-  const previous = useRef(stored);
-  useEffect(() => {
-    const before = previous.current;
-    previous.current = stored;
-    setDraft((editing) => keepEdits(editing, before, stored));
-  }, [stored]);
+  // Writes on their way, so that a second switch flicked meanwhile builds on
+  // them, and a field left meanwhile compares with what is being written.
+  const writing = useRef(new Map<string, { value: string | null }>());
 
-  // Writes on their way, so that a second switch flicked meanwhile builds on them.
-  const writing = useRef(new Map<string, string | null>());
-  const edit = useCallback((key: string, text: string) => setDraft((copy) => ({ ...copy, [key]: text })), []);
+  // The last write in line; each write waits for the one before it.
+  const lastWrite = useRef<Promise<unknown>>(Promise.resolve());
   const save = useCallback(
     async (key: string, value: string | null, then?: () => Promise<unknown>) => {
-      writing.current.set(key, value);
+      const mine = { value };
+      writing.current.set(key, mine);
+      const write = lastWrite.current.then(() => setSetting(key, value));
+      lastWrite.current = write.catch(() => undefined);
       try {
-        await setSetting(key, value);
+        await write;
       } catch (error) {
         toast(errorMessage(error), "err");
         return false;
       } finally {
-        if (writing.current.get(key) === value) writing.current.delete(key);
+        if (writing.current.get(key) === mine) writing.current.delete(key);
       }
       // Known at once, so that the next edit of the field compares with what was just written.
       client.setQueryData<Record<string, string>>(queryKeys.settings, (settings) => withSetting(settings ?? {}, key, value));
@@ -63,11 +59,11 @@ export function useSettings(): SettingsCopy {
   const current = useCallback(
     (key: string) =>
       writing.current.has(key)
-        ? (writing.current.get(key) ?? undefined)
+        ? (writing.current.get(key)!.value ?? undefined)
         : client.getQueryData<Record<string, string>>(queryKeys.settings)?.[key],
     [client],
   );
-  return { stored, draft, edit, current, save };
+  return { stored, current, save };
 }
 
 const emptySettings: Record<string, string> = {};

@@ -33,8 +33,15 @@ function renderApp(path = "/") {
   );
 }
 
+const isAutolockRead = (call: RecordedCall) => call.command === "db_query" && (call.args.params as unknown[] | undefined)?.[0] === "autolock_minutes";
+
+/** An empty ledger whose first run was finished: the family step wrote the auto-lock. */
+function finishedFirstRun(call: RecordedCall): unknown {
+  return isAutolockRead(call) ? [{ value: "10" }] : emptyLedger(call);
+}
+
 /** A ledger that is unlocked until vault_lock is called. */
-function unlockedLedger(respond: (call: RecordedCall) => unknown = emptyLedger) {
+function unlockedLedger(respond: (call: RecordedCall) => unknown = finishedFirstRun) {
   let unlocked = true;
   bridge = installRecordingBridge((call) => {
     if (call.command === "vault_status") return { exists: true, unlocked, data_dir: "/data" };
@@ -85,7 +92,7 @@ describe("App", () => {
   it("stays unlocked when vault_lock fails", async () => {
     unlockedLedger((call) => {
       if (call.command === "vault_lock") throw "state poisoned";
-      return emptyLedger(call);
+      return finishedFirstRun(call);
     });
     renderApp();
     fireEvent.click(await screen.findByRole("button", { name: "Lock now" }));
@@ -93,11 +100,31 @@ describe("App", () => {
     expect(screen.getByRole("button", { name: "Lock now" })).toBeTruthy();
   });
 
+  it("resumes a first run left before its family step at that step, and opens the app once the step is done", async () => {
+    let finished = false;
+    unlockedLedger((call) => {
+      if (call.command === "db_batch") finished = true;
+      return finished ? finishedFirstRun(call) : emptyLedger(call);
+    });
+    renderApp("/settings");
+    expect(await screen.findByRole("heading", { name: "Who's in the family?" })).toBeTruthy();
+    expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
+    fireEvent.change(screen.getByLabelText("Your name"), { target: { value: "Asha Rao" } });
+    fireEvent.click(screen.getByRole("button", { name: "Open my ledger" }));
+    expect(await screen.findByRole("navigation", { name: "Main" })).toBeTruthy();
+    const batch = bridge!.calls.find((call) => call.command === "db_batch")!;
+    expect(JSON.stringify(batch.args)).toContain("Asha Rao");
+  });
+
   // Only where each path lands: the pages behind them are their own areas' tests.
   it.each([
     ["/fixed/nps/5", "/fixed/5"],
     ["/no/such/page", "/"],
     ["/investments/12-3", "/investments/12-3"],
+    ["/settings", "/settings"],
+    ["/Settings", "/"],
+    ["/INVESTMENTS/12-3", "/"],
+    ["/fixed/NPS/5", "/"],
   ])("%s lands on %s", async (path, landed) => {
     unlockedLedger();
     renderApp(path);

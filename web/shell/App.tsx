@@ -1,7 +1,7 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useState } from "react";
 import { Loading } from "../ui";
-import { VaultScreen } from "../vault";
+import { type LedgerSetup, readLedgerSetup, resumeStep, VaultScreen } from "../vault";
 import { AppProvider } from "../app";
 import { api } from "../data/api";
 import { inShell } from "../data/ipc";
@@ -15,18 +15,17 @@ import { AppRoutes } from "./routes";
 // A failed status call reads as "no ledger", which leads to the first-run screens.
 const NO_LEDGER: VaultStatus = { exists: false, unlocked: false, data_dir: "" };
 
-/** Shows the vault screens until the ledger is unlocked, then the app. */
+// The vault's status, and for an unlocked ledger whether its first run is finished.
+type Gate = { status: VaultStatus; setup: LedgerSetup | null };
+
+/** Shows the vault screens until the ledger is unlocked and its first run finished, then the app. */
 function VaultGate() {
-  const [status, setStatus] = useState<VaultStatus | null>(null);
+  const [gate, setGate] = useState<Gate | null>(null);
   const client = useQueryClient();
-  const readStatus = useCallback(
-    () =>
-      api.status().then(
-        (answer) => setStatus(answer),
-        () => setStatus(NO_LEDGER),
-      ),
-    [],
-  );
+  const readStatus = useCallback(async () => {
+    const status = await api.status().catch(() => NO_LEDGER);
+    setGate({ status, setup: status.unlocked ? await readLedgerSetup() : null });
+  }, []);
   useEffect(() => {
     void readStatus();
   }, [readStatus]);
@@ -35,8 +34,10 @@ function VaultGate() {
     [client, readStatus],
   );
 
-  if (!status) return <Loading />;
+  if (!gate) return <Loading />;
+  const { status, setup } = gate;
   if (!status.unlocked) return <VaultScreen exists={status.exists} onUnlocked={() => void readStatus()} />;
+  if (setup && resumeStep(setup) === "family") return <VaultScreen key="family" exists startAt="family" onUnlocked={() => void readStatus()} />;
   return (
     <AppProvider onLock={lock}>
       <BackgroundJobs />

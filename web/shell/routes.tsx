@@ -1,5 +1,6 @@
 // The route table of the unlocked app. Each page area exports its pages from
-// its folder's index.ts.
+// its folder's index.ts. Paths match case and all: "/Settings" is not a path
+// of the app, so it goes to "/" like any other unknown path.
 import { Navigate, Route, Routes } from "react-router";
 import { AssetDetailPage, CategoryPage, FixedIncomePage } from "../assetPages";
 import { DashboardPage } from "../dashboard";
@@ -13,25 +14,25 @@ import { NpsRedirect } from "./NpsRedirect";
 export function AppRoutes() {
   return (
     <Routes>
-      <Route path="/" element={<DashboardPage />} />
-      <Route path="/investments" element={<InvestmentsPage />} />
-      <Route path="/investments/:key" element={<HoldingPage />} />
-      <Route path="/fixed" element={<FixedIncomePage />} />
-      <Route path="/fixed/:id" element={<AssetDetailPage />} />
-      <Route path="/fixed/nps/:id" element={<NpsRedirect />} />
-      <Route path="/tax" element={<TaxPage />} />
-      <Route path="/reports" element={<GrowthReportPage />} />
-      <Route path="/cashflow" element={<CashFlowPage />} />
-      <Route path="/property" element={<CategoryPage key="property" category="property" />} />
-      <Route path="/property/:id" element={<AssetDetailPage />} />
-      <Route path="/insurance" element={<CategoryPage key="insurance" category="insurance" />} />
-      <Route path="/insurance/:id" element={<AssetDetailPage />} />
-      <Route path="/loans" element={<CategoryPage key="loan" category="loan" />} />
-      <Route path="/loans/:id" element={<AssetDetailPage />} />
-      <Route path="/members" element={<MembersPage />} />
-      <Route path="/vault" element={<DocumentsPage />} />
-      <Route path="/import" element={<ImportPage />} />
-      <Route path="/settings" element={<SettingsPage />} />
+      <Route caseSensitive path="/" element={<DashboardPage />} />
+      <Route caseSensitive path="/investments" element={<InvestmentsPage />} />
+      <Route caseSensitive path="/investments/:key" element={<HoldingPage />} />
+      <Route caseSensitive path="/fixed" element={<FixedIncomePage />} />
+      <Route caseSensitive path="/fixed/:id" element={<AssetDetailPage />} />
+      <Route caseSensitive path="/fixed/nps/:id" element={<NpsRedirect />} />
+      <Route caseSensitive path="/tax" element={<TaxPage />} />
+      <Route caseSensitive path="/reports" element={<GrowthReportPage />} />
+      <Route caseSensitive path="/cashflow" element={<CashFlowPage />} />
+      <Route caseSensitive path="/property" element={<CategoryPage key="property" category="property" />} />
+      <Route caseSensitive path="/property/:id" element={<AssetDetailPage />} />
+      <Route caseSensitive path="/insurance" element={<CategoryPage key="insurance" category="insurance" />} />
+      <Route caseSensitive path="/insurance/:id" element={<AssetDetailPage />} />
+      <Route caseSensitive path="/loans" element={<CategoryPage key="loan" category="loan" />} />
+      <Route caseSensitive path="/loans/:id" element={<AssetDetailPage />} />
+      <Route caseSensitive path="/members" element={<MembersPage />} />
+      <Route caseSensitive path="/vault" element={<DocumentsPage />} />
+      <Route caseSensitive path="/import" element={<ImportPage />} />
+      <Route caseSensitive path="/settings" element={<SettingsPage />} />
       <Route path="*" element={<Navigate to="/" replace />} />
     </Routes>
   );

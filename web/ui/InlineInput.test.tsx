@@ -79,6 +79,15 @@ describe("InlineInput", () => {
     await act(async () => finish());
   });
 
+  it("saves a text emptied right after a save, before the stored text has followed it", async () => {
+    // The stored text stays "" throughout: the reload after the first save has not arrived.
+    const onCommit = vi.fn();
+    renderField(onCommit, "");
+    await act(async () => edit("8"));
+    await act(async () => edit(""));
+    expect(onCommit.mock.calls).toEqual([["8"], [""]]);
+  });
+
   it("shows what a failed save threw and puts the stored text back", async () => {
     renderField(() => Promise.reject(new Error("Ledger is locked")));
     await act(async () => edit("2000"));

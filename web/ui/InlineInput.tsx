@@ -34,28 +34,34 @@ export function InlineInput({ value, onCommit, required, check, className, id, r
   const [text, setText] = useState(value);
   const [message, setMessage] = useState<string | null>(null);
   const editing = useRef(false);
+  // The text the field last saved, until the stored text follows: a field
+  // emptied right after a save, before the stored text has caught up, is a
+  // change to save, not the stored text left as it was.
+  const saved = useRef(value);
   const flight = useSingleFlight();
   const ownMessage = useFieldMessage(message);
 
   useEffect(() => {
+    saved.current = value;
     if (!editing.current) setText(value);
   }, [value]);
 
   const leave = () => {
     editing.current = false;
-    if (text === value || flight.isRunning()) return;
+    if (text === saved.current || flight.isRunning()) return;
     const refusal = text.trim() === "" ? (required ?? null) : (check?.(text) ?? null);
     if (refusal) {
       setMessage(refusal);
-      setText(value);
+      setText(saved.current);
       return;
     }
     void flight.run(async () => {
       try {
         await onCommit(text);
+        saved.current = text;
       } catch (thrown) {
         setMessage(errorMessage(thrown));
-        setText(value);
+        setText(saved.current);
       }
     });
   };

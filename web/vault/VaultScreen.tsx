@@ -21,6 +21,8 @@ type VaultScreenProps = {
   exists: boolean;
   /** Asks the gate to read the vault's status again. */
   onUnlocked: () => void;
+  /** The step to open at: by default unlock when a ledger exists, else create. */
+  startAt?: VaultStep;
 };
 
 const RESTORED = "Backup restored. Unlock it with the password it was made with.";
@@ -30,8 +32,8 @@ const RESTORED = "Backup restored. Unlock it with the password it was made with.
  * this component's state and are emptied as soon as a command has used them;
  * the rest goes with the component when the gate unmounts it.
  */
-export function VaultScreen({ exists, onUnlocked }: VaultScreenProps) {
-  const [step, setStep] = useState<VaultStep>(exists ? "unlock" : "create");
+export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
+  const [step, setStep] = useState<VaultStep>(startAt ?? (exists ? "unlock" : "create"));
   // Whether a ledger is on this device now: starting over removes it, a
   // create or restore brings one, without the gate reading the status again.
   const [ledgerHere, setLedgerHere] = useState(exists);

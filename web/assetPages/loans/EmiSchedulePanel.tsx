@@ -65,6 +65,7 @@ export function EmiSchedulePanel({ groups, summary, repayment, reference }: EmiS
             isOpen={isOpen}
             toggle={toggle}
             noun={["payment", "payments"]}
+            count={(rows) => yearSums(rows).payments}
             summary={(rows) => {
               const sums = yearSums(rows);
               return (

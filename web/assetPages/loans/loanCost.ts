@@ -1,6 +1,6 @@
 // The whole cost of a loan, line by line.
 import { type LoanCharge, loanChargeLabels, type LoanSummary } from "../../finance";
-import { formatDate, formatMoney, formatPct } from "../../format";
+import { formatDate, formatMoney, formatNumber, formatPct } from "../../format";
 import type { PanelLine } from "./PanelLines";
 
 /** Borrowed and interest lines, above the charges. */
@@ -42,7 +42,7 @@ export function loanCostFoot(summary: LoanSummary): PanelLine[] {
   if (summary.gst > 0) parts.push(`${formatMoney(summary.gst)} GST`);
   if (summary.chargesTotal > 0) parts.push(`${formatMoney(summary.chargesTotal)} charges`);
   const lines: PanelLine[] = [{ label: "What borrowing costs", hint: parts.join(" + "), value: formatMoney(summary.totalCost), strong: true }];
-  if (summary.repaidPerRupee !== null) lines.push({ label: "Repaid for every ₹1 received", value: `₹${summary.repaidPerRupee.toFixed(2)}` });
+  if (summary.repaidPerRupee !== null) lines.push({ label: "Repaid for every ₹1 received", value: `₹${formatNumber(summary.repaidPerRupee, 2)}` });
   lines.push({
     label: "Effective rate a year",
     hint:

@@ -1,6 +1,6 @@
 // The strip of a loan's facts under its figures, each only where it applies.
 import type { LoanKind, LoanSummary, LoanTerms } from "../../finance";
-import { formatDate, formatMoney } from "../../format";
+import { formatDate, formatMoney, formatNumber } from "../../format";
 import { tenureText } from "./loanTexts";
 
 export type LoanFact = { label: string; value: string; mono?: boolean; propertyId?: number };
@@ -36,7 +36,7 @@ export function loanFacts(
   if (text(data.student)) facts.push({ label: "Student", value: [text(data.student), text(data.course)].filter(Boolean).join(" · ") });
   if (text(data.college)) facts.push({ label: "College", value: text(data.college) });
   const grams = Number(data.grams);
-  if (kind.key === "gold" && grams > 0) facts.push({ label: "Gold pledged", value: `${grams.toFixed(1)} g · ${Number(data.karat) || 22}K` });
+  if (kind.key === "gold" && grams > 0) facts.push({ label: "Gold pledged", value: `${formatNumber(grams, 1)} g · ${Number(data.karat) || 22}K` });
   if (text(data.item)) facts.push({ label: "Bought", value: [text(data.item), Number(data.price) > 0 ? formatMoney(Number(data.price)) : ""].filter(Boolean).join(" · ") });
   if (kind.key === "personal" && text(data.purpose) && text(data.purpose) !== "Other") facts.push({ label: "Taken for", value: text(data.purpose) });
   const propertyId = Number(data.property_id);

@@ -1,7 +1,7 @@
 // The four headline figures of a loan's page, chosen by its kind.
 import type { Kpi } from "../../charts";
 import type { EducationLoanStatus, ForeclosureQuote, LoanKind, LoanSummary, LoanTaxYear, VehicleValue } from "../../finance";
-import { formatDate, formatMoney, formatMonth, formatPct, fyLabel } from "../../format";
+import { formatDate, formatMoney, formatMonth, formatNumber, formatPct, fyLabel } from "../../format";
 import { pledgedGoldValue } from "./goldPledged";
 import { spanText } from "./loanTexts";
 
@@ -89,7 +89,7 @@ function vehicleTile({ vehicle, summary, closedOn }: LoanTileInput): Kpi {
 
 function costTile({ summary }: LoanTileInput): Kpi {
   const parts = [
-    summary.repaidPerRupee !== null ? `₹${summary.repaidPerRupee.toFixed(2)} for every ₹1` : null,
+    summary.repaidPerRupee !== null ? `₹${formatNumber(summary.repaidPerRupee, 2)} for every ₹1` : null,
     summary.effectiveRate !== null ? `${formatPct(summary.effectiveRate, 2)} effective` : null,
   ].filter((part): part is string => part !== null);
   return { label: "Cost of borrowing", value: formatMoney(summary.totalCost), sub: parts.join(" · ") || undefined };
@@ -105,7 +105,7 @@ function goldTiles(input: LoanTileInput): Kpi[] {
   const monthsLeft = summary.endDate ? Math.max(0, Math.round((Date.parse(summary.endDate) - Date.parse(date)) / 86_400_000 / 30.44)) : 0;
   return [
     first,
-    { label: "Gold value", value: value === null ? "—" : formatMoney(value), sub: grams > 0 ? `${grams.toFixed(1)} g · ${karat}K` : "add the grams" },
+    { label: "Gold value", value: value === null ? "—" : formatMoney(value), sub: grams > 0 ? `${formatNumber(grams, 1)} g · ${karat}K` : "add the grams" },
     { label: "Loan against gold", value: value ? formatPct(owed / value, 0) : "—", sub: "of the gold's value today" },
     {
       label: closed(input) ? "Was due" : "Due",

@@ -30,10 +30,16 @@ export function paidOf(row: ScheduleRow): number | null {
   return row.kind === "payout" || row.kind === "added" ? null : row.emi + (row.gst ?? 0);
 }
 
-/** A year's sums: paid and interest over payment rows, principal over all, and its last balance. */
-export function yearSums(rows: readonly ScheduleRow[]): { paid: number; interest: number; principal: number; balance: number } {
+/**
+ * A year's sums: how many payments it holds and what they paid and cost in
+ * interest, principal over all rows, and its last balance. A payout and
+ * interest added to the loan are not payments, so a year holding only a
+ * payout counts none.
+ */
+export function yearSums(rows: readonly ScheduleRow[]): { payments: number; paid: number; interest: number; principal: number; balance: number } {
   const payments = rows.filter(isPaymentRow);
   return {
+    payments: payments.length,
     paid: payments.reduce((sum, row) => sum + (paidOf(row) ?? 0), 0),
     interest: payments.reduce((sum, row) => sum + row.interest, 0),
     principal: rows.reduce((sum, row) => sum + row.principal, 0),

@@ -74,8 +74,8 @@ describe("holdings box", () => {
       showFigures: true,
       showDetail: true,
       percent: "90%",
-      detail: "Asha · Equity funds · -5.2% a year",
-      tooltip: "Holding 0 ··4321 · Asha · Equity funds · ₹900 (90%) · XIRR -5.2%",
+      detail: "Asha · Equity funds · −5.2% a year",
+      tooltip: "Holding 0 ··4321 · Asha · Equity funds · ₹900 (90%) · XIRR −5.2%",
       accessibleName: "Holding 0 ··4321, ₹900, 90% of assets",
     });
     expect(boxes[2].w).toBeLessThan(9);

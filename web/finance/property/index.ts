@@ -18,6 +18,7 @@ export {
   type PropertyCostGroup,
   propertyCostKindLabels,
   propertyCostKinds,
+  propertyUseLabel,
   propertyUses,
 } from "./propertyCostKinds";
 export { amountOf, expandPropertyEntries, isRecurringEntry, propertyEntryAmountOn, saleOf, skippedEntryMonths } from "./propertyEntries";

@@ -39,3 +39,8 @@ export const propertyUses = [
   { value: "vacant", label: "Vacant / held for investment" },
   { value: "under_construction", label: "Under construction" },
 ];
+
+/** How a property is used, in words ("Let out" for `let_out`); a use the list does not know reads as stored. */
+export function propertyUseLabel(use: string): string {
+  return propertyUses.find((option) => option.value === use)?.label ?? use;
+}

@@ -1,6 +1,6 @@
 // The registrars' statement (CAMS and KFintech together): folios, each with
 // its schemes and every transaction of the period.
-import { parseDayFirstDate } from "../../format";
+import { formatNumber, parseDayFirstDate } from "../../format";
 import { amountLine, holdsFigures, isinPattern, STATEMENT_DATE, threeNumberLine, transactionLine } from "./casPatterns";
 import { casInvestor, casPeriod, casSchemeName, casTxnType } from "./casText";
 import type { CasScheme, CasStatement, CasTransaction } from "./casTypes";
@@ -182,12 +182,12 @@ function unitWarnings(scheme: CasScheme): string[] {
   const sum = scheme.txns.reduce((total, txn) => total + txn.units, scheme.openingUnits);
   if (scheme.closingUnits !== 0 && Math.abs(scheme.closingUnits - sum) > 0.01) {
     warnings.push(
-      `${scheme.name} (${scheme.folio ?? "null"}): transactions add up to ${sum.toFixed(3)} units but the statement says ${scheme.closingUnits.toFixed(3)}.`,
+      `${scheme.name} (${scheme.folio ?? "null"}): transactions add up to ${formatNumber(sum, 3)} units but the statement says ${formatNumber(scheme.closingUnits, 3)}.`,
     );
   }
   if (scheme.openingUnits > 0) {
     warnings.push(
-      `${scheme.name}: statement starts mid-way (opening ${scheme.openingUnits.toFixed(3)} units). Download a "since inception" CAS for exact XIRR; cost is estimated.`,
+      `${scheme.name}: statement starts mid-way (opening ${formatNumber(scheme.openingUnits, 3)} units). Download a "since inception" CAS for exact XIRR; cost is estimated.`,
     );
   }
   return warnings;

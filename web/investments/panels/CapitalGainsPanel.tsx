@@ -127,7 +127,7 @@ export function CapitalGainsPanel({ pos, wide = false }: { pos: Position; wide?:
           {position.shortUnits > 0 && (
             <span className="text-loss">
               {" "}
-              {position.shortUnits.toFixed(3)} units sold have no matching purchase in the ledger; they're counted at zero cost.
+              {formatUnits(position.shortUnits)} units sold have no matching purchase in the ledger; they're counted at zero cost.
             </span>
           )}
         </p>

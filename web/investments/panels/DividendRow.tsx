@@ -28,7 +28,7 @@ export function DividendRow({ t, units, onCost, avgCost, averaged, currency, mon
   const perShare = t.price ?? (units > 0 ? amount / units : null);
   const workedOut = t.price == null && perShare !== null;
   const beforeTds = t.source === "yahoo-dividend" && t.note === beforeTdsNote;
-  const cost = avgCost === null ? "" : currency === "INR" ? `₹${avgCost.toFixed(2)}` : formatForeignMoney(avgCost, currency);
+  const cost = avgCost === null ? "" : currency === "INR" ? `₹${formatNumber(avgCost, 2)}` : formatForeignMoney(avgCost, currency);
   return (
     <tr>
       <td className="whitespace-nowrap">

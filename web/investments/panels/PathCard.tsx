@@ -48,7 +48,7 @@ export function SlotCardFoot({ slot, onRate, onRemove }: { slot: WhatIfSlot; onR
   else if (choice.kind === "rate" && choice.editable) about = <RateEdit key={choice.rate} choice={choice} onChange={onRate} />;
   else if (choice.kind === "mf") about = "Mutual fund · daily NAV";
   else if (choice.kind === "symbol") about = `${choice.symbol} · month-end prices`;
-  else about = `${(choice.rate * 100).toFixed(2)}% a year`;
+  else about = `${formatPct(choice.rate, 2)} a year`;
   return (
     <div className="mt-1 flex flex-wrap items-center justify-between gap-2 text-[12px] text-muted">
       <span>{about}</span>

@@ -19,7 +19,7 @@ import {
   type UnrealisedGainRow,
   unrealisedGains,
 } from "../../finance";
-import { addMonths } from "../../format";
+import { addMonths, formatPct } from "../../format";
 
 export type GainsInstrument = TaxedInstrument & { id: number; currency: string; fmv_2018: number | null };
 
@@ -105,5 +105,5 @@ export function taxIfSoldToday(yearRows: GainRow[], open: UnrealisedGainRow[], a
 
 /** A yield on cost: two decimals below 10 %, one from 10 %. */
 export function yieldText(fraction: number): string {
-  return `${(fraction * 100).toFixed(fraction < 0.1 ? 2 : 1)}%`;
+  return formatPct(fraction, fraction < 0.1 ? 2 : 1);
 }

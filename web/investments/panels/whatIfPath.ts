@@ -1,7 +1,7 @@
 // Replaying a holding's money, on the same dates, into another place: an
 // index, a fund or a fixed rate. Nothing is stored; all runs in the page.
 import { type CashFlow, monthEnd, type SeriesPoint, seriesValueAt, xirr } from "../../finance";
-import { addDays, addMonths, daysBetween } from "../../format";
+import { addDays, addMonths, daysBetween, formatPct } from "../../format";
 
 /** Rupees: + put in, − taken out. */
 export type Flow = { date: string; amount: number };
@@ -130,7 +130,7 @@ export function flowsAfter(track: { value: (date: string) => number; money: read
 
 export function choiceLabel(choice: PathChoice | null, fallback: string): string {
   if (!choice) return fallback;
-  return choice.kind === "rate" ? `${choice.label} ${(choice.rate * 100).toFixed(2)}%` : choice.label;
+  return choice.kind === "rate" ? `${choice.label} ${formatPct(choice.rate, 2)}` : choice.label;
 }
 
 /** A typed rate in percent, taken only strictly between −50 and 50. */
