@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "crypto/secret_bytes.h"
@@ -53,6 +54,7 @@ struct AppState {
   Guarded<std::optional<std::string>> pending_refresh_token;
   Guarded<DriveState> drive;
   std::atomic<bool> restoring{false};
+  Guarded<std::set<std::string>> stored_blobs;  // blob ids doc_store wrote in this run
   BackgroundTasks background;
 };
 
