@@ -6,6 +6,7 @@ import { describe, expect, it } from "vitest";
 import { mergeNpsStatement, type NpsStatement } from "../web/finance";
 import { sql, useApp } from "./support/app";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";
+import { pageHeading } from "./support/pageHeading";
 
 const app = useApp({ path: "/insurance" });
 
@@ -34,7 +35,7 @@ const assetNamed = async (name: string) => (await sql<AssetRow>(app(), "SELECT i
 describe("insurance", () => {
   it("shows the family's policies by type", async () => {
     const { page, expectNoProblems } = app().page;
-    await page.getByRole("heading", { name: "Insurance", level: 1 }).waitFor();
+    await pageHeading(page, "Insurance");
     await page.getByRole("heading", { name: "Term insurance" }).waitFor();
     await page.getByRole("heading", { name: "Health insurance" }).waitFor();
     // Insurance keeps the catalog's order whatever the values.
@@ -88,7 +89,7 @@ describe("insurance", () => {
   it("opens a term policy's page: figures, no chart; closes and reopens it", async () => {
     const { page, expectNoProblems } = app().page;
     await page.getByRole("cell", { name: /Max Smart Term/ }).click();
-    await page.getByRole("heading", { name: "Max Smart Term", level: 1 }).waitFor();
+    await pageHeading(page, "Max Smart Term");
     await page.getByText("Sum assured", { exact: true }).first().waitFor();
     expect(await page.getByText("Value over time").count()).toBe(0);
     expect(await page.getByRole("button", { name: "Path not taken" }).count()).toBe(0);
@@ -119,7 +120,7 @@ describe("insurance", () => {
 describe("property and gold", () => {
   it("adds a plot through the pickers with its purchase, stamp duty and valuation", async () => {
     const { page, expectNoProblems } = await app().open("/property");
-    await page.getByRole("heading", { name: "Property & gold", level: 1 }).waitFor();
+    await pageHeading(page, "Property & gold");
     await page.getByRole("heading", { name: "Real estate" }).waitFor();
     await page.waitForLoadState("networkidle");
     await screenshots(page, "assets", "property");
@@ -151,7 +152,7 @@ describe("property and gold", () => {
 
     const { id, data } = await assetNamed("Mysuru plot");
     await page.waitForURL(`**/property/${id}`);
-    await page.getByRole("heading", { name: "Mysuru plot", level: 1 }).waitFor();
+    await pageHeading(page, "Mysuru plot");
     expect(await sql(app(), "SELECT date, kind, amount FROM property_entries WHERE asset_id = ? ORDER BY kind", [id])).toEqual([
       { date: "2019-04-10", kind: "purchase", amount: 2_400_000 },
       { date: "2019-04-10", kind: "stamp_registration", amount: 150_000 },
@@ -170,7 +171,7 @@ describe("property and gold", () => {
   it("offers today's value as the sale amount of gold", async () => {
     const gold = app().family!.assets.kamalaGold;
     const { page, expectNoProblems } = await app().open(`/property/${gold.id}`);
-    await page.getByRole("heading", { name: gold.name, level: 1 }).waitFor();
+    await pageHeading(page, gold.name);
     await page.getByRole("button", { name: "Mark sold" }).click();
     const dialog = page.getByRole("dialog", { name: `Mark sold: ${gold.name}` });
     const value = await tileValue(page, "Value today");
@@ -182,7 +183,7 @@ describe("property and gold", () => {
   it("charts an SGB's value over time on its page, and replays its money along another path", async () => {
     const sgb = app().family!.assets.ashaSgb;
     const { page, expectNoProblems } = await app().open(`/property/${sgb.id}`);
-    await page.getByRole("heading", { name: sgb.name, level: 1 }).waitFor();
+    await pageHeading(page, sgb.name);
     await page.getByText("Value over time").waitFor();
     await page.locator(".recharts-surface").first().waitFor();
     await page.waitForLoadState("networkidle");
@@ -229,7 +230,7 @@ describe("pension account", () => {
     await app().host.invoke("db_execute", { sql: "UPDATE assets SET data = ? WHERE id = ?", params: [JSON.stringify(merged), nps.id] });
 
     const { page, expectNoProblems } = await app().open(`/fixed/${nps.id}`);
-    await page.getByRole("heading", { name: nps.name, level: 1 }).waitFor();
+    await pageHeading(page, nps.name);
     await page.getByText("PRAN 110098765432", { exact: false }).waitFor();
     await page.getByText("XIRR from Protean, to 30 Nov 2026").waitFor();
     await page.getByText("Equity · Scheme E · 60%").waitFor();
@@ -247,7 +248,7 @@ describe("pension account", () => {
 describe("loans", () => {
   it("lists the home loan and offers the loan kinds before the form", async () => {
     const { page, expectNoProblems } = await app().open("/loans");
-    await page.getByRole("heading", { name: "Loans", level: 1 }).waitFor();
+    await pageHeading(page, "Loans");
     await page.getByRole("cell", { name: new RegExp(app().family!.assets.homeLoan.name) }).waitFor();
     await page.waitForLoadState("networkidle");
     await screenshots(page, "assets", "loans");

@@ -11,6 +11,7 @@ import { hostBridge } from "../web/data/testing/devhost";
 import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { SMALL_WINDOW, screenshots } from "./support/screenshots";
+import { pageHeading } from "./support/pageHeading";
 
 const pathOf = (page: Page) => new URL(page.url()).pathname + new URL(page.url()).search;
 const panel = (page: Page, title: string) => page.locator("section").filter({ has: page.getByRole("heading", { name: title, exact: true }) });
@@ -48,7 +49,7 @@ describe("the demo family's dashboard", () => {
   it("shows every panel with the engine's figures", async () => {
     const { page, expectNoProblems } = app().page;
     const { p, members } = await engineView(app());
-    await page.getByRole("heading", { name: app().family!.familyName, level: 1 }).waitFor();
+    await pageHeading(page, app().family!.familyName);
     for (const title of panels) await page.getByRole("heading", { name: title, exact: true }).waitFor();
 
     await page.getByTitle(formatMoney(p.totals.netWorth), { exact: true }).waitFor();
@@ -83,16 +84,18 @@ describe("the demo family's dashboard", () => {
     await expect.poll(() => pathOf(page)).toBe("/investments");
 
     await page.goBack();
+    await pageHeading(page, app().family!.familyName);
     await page.getByRole("heading", { name: "Coming up" }).waitFor();
     const event = p.events[0];
     await panel(page, "Coming up").getByRole("link", { name: new RegExp(event.title) }).first().click();
     await expect.poll(() => pathOf(page)).toBe(event.to);
 
     await page.goBack();
+    await pageHeading(page, app().family!.familyName);
     await page.getByRole("heading", { name: "By member" }).waitFor();
     const first = p.byMember[0].member;
     await panel(page, "By member").getByRole("button", { name: new RegExp(first.name) }).click();
-    await page.getByRole("heading", { name: first.name, level: 1 }).waitFor();
+    await pageHeading(page, first.name);
     await page.getByText(/one member's view/).waitFor();
     expect(await page.getByRole("heading", { name: "By member" }).count()).toBe(0);
     await page.getByRole("complementary").getByRole("button", { name: new RegExp(first.name) }).click();

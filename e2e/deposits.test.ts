@@ -23,6 +23,7 @@ import { hostBridge } from "../web/data/testing/devhost";
 import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
+import { pageHeading } from "./support/pageHeading";
 
 const app = useApp({ path: "/fixed" });
 
@@ -48,7 +49,7 @@ async function tileText(page: Page, label: string): Promise<string> {
 describe("fixed income page", () => {
   it("shows a block per type with the engine's values, and the family's total", async () => {
     const { page, expectNoProblems } = app().page;
-    await page.getByRole("heading", { name: "Fixed income", level: 1 }).waitFor();
+    await pageHeading(page, "Fixed income");
     const p = await engine(app());
     const fixed = p.manual.filter((m) => assetTypeOf(m.asset.type)?.category === "fixed");
     const valueOf = (type: string) => fixed.filter((m) => m.asset.type === type).reduce((sum, m) => sum + m.value, 0);

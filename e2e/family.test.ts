@@ -13,6 +13,7 @@ import { tinyPdf } from "../web/testing/tinyPdf";
 import { DEVHOST_PASSWORD, sql, useApp } from "./support/app";
 import { reportPath } from "./support/paths";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";
+import { pageHeading } from "./support/pageHeading";
 
 const app = useApp({ path: "/members" });
 let files: string;
@@ -33,7 +34,7 @@ async function memberCard(page: Page, name: string) {
 describe("family members", () => {
   it("lists the demo family with its figures", async () => {
     const { page, expectNoProblems } = app().page;
-    await page.getByRole("heading", { name: "Family members", level: 1 }).waitFor();
+    await pageHeading(page, "Family members");
     await page.getByText("Senior citizens").waitFor();
     await expect.poll(() => page.getByRole("button", { name: "Edit" }).count()).toBe(4);
     const kamala = await memberCard(page, "Kamala Rao");
@@ -132,7 +133,7 @@ describe("documents vault", () => {
   it("shows the tiles and the table", async () => {
     const watched = await app().open("/vault");
     page = watched.page;
-    await page.getByRole("heading", { name: "Documents vault", level: 1 }).waitFor();
+    await pageHeading(page, "Documents vault");
     await page.getByText("Essentials missing").waitFor();
     await page.getByRole("cell", { name: /Passport · Asha/ }).first().waitFor();
     await page.waitForLoadState("networkidle");

@@ -14,6 +14,7 @@ import { describe, expect, it } from "vitest";
 import { formatMoney, formatUnits } from "../web/format";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
+import { pageHeading } from "./support/pageHeading";
 
 const app = useApp({ path: "/import" });
 
@@ -89,8 +90,10 @@ describe("the import page", () => {
 
     // The holdings are on the investments page.
     await page.getByRole("button", { name: "See investments" }).click();
+    await pageHeading(page, "Investments");
     await page.getByText("HDFC Flexi Cap Fund", { exact: false }).first().waitFor();
     await page.getByRole("navigation", { name: "Main" }).getByRole("link", { name: /^Import statements/ }).click();
+    await pageHeading(page, "Import statements");
     await page.getByText("Choose or drop a statement").waitFor();
 
     // The same statement again adds nothing and says so.
@@ -163,7 +166,7 @@ describe("the import page", () => {
     // The investments page: each member holds their own, the government
     // security at its units and December's price.
     const { page: list, expectNoProblems } = await app().open("/investments");
-    await list.getByRole("heading", { name: "Investments", level: 1 }).waitFor();
+    await pageHeading(list, "Investments");
     await list.getByLabel("Holder").selectOption(String(meera.id));
     const row = (name: string) => list.locator("tbody tr.row").filter({ hasText: name });
     await row("GOI 7.18% GS 2033").waitFor();

@@ -11,6 +11,7 @@ import { hostBridge } from "../web/data/testing/devhost";
 import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { SMALL_WINDOW, screenshots } from "./support/screenshots";
+import { pageHeading } from "./support/pageHeading";
 
 const pathOf = (page: Page) => new URL(page.url()).pathname;
 const asksToAdd = (page: Page) => new URL(page.url()).searchParams.has("add");
@@ -44,7 +45,7 @@ describe("the investments pages", () => {
   it("lists every open holding under its class with the engine's figures, filters and sorts", async () => {
     const { page, expectNoProblems } = app().page;
     const p = await engineView(app());
-    await page.getByRole("heading", { name: "Investments", level: 1 }).waitFor();
+    await pageHeading(page, "Investments");
     const open = p.positions.filter((position) => !position.closed);
     const openValue = open.reduce((sum, position) => sum + position.value, 0);
     await page.getByText(formatMoney(openValue), { exact: true }).first().waitFor();
@@ -88,7 +89,7 @@ describe("the investments pages", () => {
     expect(pathOf(page)).toBe("/investments");
     await screenshots(page, "investments", "add-dialog");
     await page.reload();
-    await page.getByRole("heading", { name: "Investments", level: 1 }).waitFor();
+    await pageHeading(page, "Investments");
     await page.locator("tbody tr.row").first().waitFor();
     expect(await dialog(page).count()).toBe(0);
     expectNoProblems();
@@ -152,7 +153,7 @@ describe("the investments pages", () => {
     const infy = instruments.infy;
     const { page, expectNoProblems } = await app().open(`/investments/${infy.id}-${infy.memberId}`);
     const pos = (await engineView(app())).positions.find((position) => position.instrument.id === infy.id && position.memberId === infy.memberId)!;
-    await page.getByRole("heading", { name: "Infosys Ltd", level: 1 }).waitFor();
+    await pageHeading(page, "Infosys Ltd");
     // The headline figures come first; the gains panel below repeats some of them.
     await page.getByText(formatMoney(pos.value), { exact: true }).first().waitFor();
     await page.getByText(formatMoney(pos.invested), { exact: true }).first().waitFor();

@@ -12,6 +12,7 @@ import { educationLoanStatus, fyOf, loanSummary, loanTaxForFy, parseJsonObject }
 import { formatMoney, formatMonth, fyLabel } from "../web/format";
 import { DEMO_TODAY, sql, useApp } from "./support/app";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";
+import { pageHeading } from "./support/pageHeading";
 
 const app = useApp({ path: "/loans" });
 const homeLoan = "SBI home loan";
@@ -34,7 +35,7 @@ async function addLoan(name: string, data: Record<string, unknown>): Promise<num
 
 async function openLoan(name: string) {
   const watched = await app().open(`/loans/${(await loanRow(name)).id}`);
-  await watched.page.getByRole("heading", { name, level: 1 }).waitFor();
+  await pageHeading(watched.page, name);
   return watched;
 }
 
@@ -43,7 +44,7 @@ describe("loan page", () => {
     const { page, expectNoProblems } = app().page;
     await page.getByRole("row", { name: new RegExp(homeLoan) }).first().click();
     await page.waitForURL(/\/loans\/\d+$/);
-    await page.getByRole("heading", { name: homeLoan, level: 1 }).waitFor();
+    await pageHeading(page, homeLoan);
     const summary = loanSummary(await loanData(homeLoan), DEMO_TODAY)!;
     await page.getByText("Home loan · Floating, repo-linked · ", { exact: false }).first().waitFor();
     await page.getByText("Loan account HL00039812275").waitFor();

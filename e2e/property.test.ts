@@ -12,6 +12,7 @@ import { hostRequest } from "../web/data/testing/devhost";
 import { tinyPdf } from "../web/testing/tinyPdf";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
+import { pageHeading } from "./support/pageHeading";
 
 const app = useApp({ path: "/property" });
 const flat = "Kothrud flat, Pune";
@@ -30,7 +31,7 @@ async function typeDate(page: Page, label: string, typed: string) {
 
 async function openFlat(): Promise<{ page: Page; expectNoProblems: () => void }> {
   const watched = await app().open(`/property/${await flatId()}`);
-  await watched.page.getByRole("heading", { name: flat, level: 1 }).waitFor();
+  await pageHeading(watched.page, flat);
   return watched;
 }
 
@@ -44,7 +45,7 @@ describe("property page", () => {
     const { page, expectNoProblems } = app().page;
     await page.getByRole("row", { name: new RegExp(flat) }).first().click();
     await page.waitForURL(/\/property\/\d+$/);
-    await page.getByRole("heading", { name: flat, level: 1 }).waitFor();
+    await pageHeading(page, flat);
     for (const title of ["Tenants & rent", "Monthly carry", "Costs", "Loans", "Investment view", "Value", "Documents", "Tax", "If sold today"]) {
       await page.getByRole("heading", { name: title, exact: true }).waitFor();
     }

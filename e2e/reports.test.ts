@@ -18,6 +18,7 @@ import { reportPath } from "./support/paths";
 import { loadCapitalGains } from "../web/investments/panels/useCapitalGains";
 import { turningLongTerm } from "../web/reports/turningLongTerm";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";
+import { pageHeading } from "./support/pageHeading";
 
 /** Runs page code in node against the app's ledger, the bridge removed again afterwards. */
 async function throughHost<T>(app: App, work: () => Promise<T>): Promise<T> {
@@ -52,7 +53,7 @@ describe("the growth report", () => {
     const { page, expectNoProblems } = app().page;
     const report = await engineReport(app(), "fy");
     const last = report.rows.at(-1)!;
-    await page.getByRole("heading", { name: "Wealth growth", level: 1 }).waitFor();
+    await pageHeading(page, "Wealth growth");
     await page.getByText(formatMoney(last.nwEnd), { exact: true }).first().waitFor();
     expect(report.loans).toBe(true);
     await page.getByText("Loans still owed − " + formatMoney(last.owedEnd)).waitFor();
@@ -132,7 +133,7 @@ describe("the cash-flow page", () => {
     const { page, expectNoProblems } = app().page;
     const records = await throughHost(app(), async () => (await listIncome()).map(incomeFromRow));
     const totals = incomeTotals(records, DEMO_TODAY);
-    await page.getByRole("heading", { name: "Cash flow", level: 1 }).waitFor();
+    await pageHeading(page, "Cash flow");
     await page.getByText(`${formatMoneyShort(totals.monthly)} a month`, { exact: true }).waitFor();
     await page.getByText(`${formatMoneyShort(totals.yearly)} a year`, { exact: true }).waitFor();
     for (const record of records) await page.getByText(record.name, { exact: true }).first().waitFor();
@@ -234,7 +235,7 @@ describe("the tax page", () => {
     const { page, expectNoProblems } = app().page;
     const asha = app().family!.members.asha;
     const fy = Number(DEMO_TODAY.slice(0, 4)) - (Number(DEMO_TODAY.slice(5, 7)) < 4 ? 1 : 0);
-    await page.getByRole("heading", { name: "Tax planner", level: 1 }).waitFor();
+    await pageHeading(page, "Tax planner");
     await page.getByText(`Worked out per person · ${asha.name}`).waitFor();
     const other = page.getByLabel("Other (tuition fees, ULIP, …)");
     await other.fill("1.5L");

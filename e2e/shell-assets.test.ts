@@ -13,7 +13,7 @@ const query = <T>(sql: string, params: unknown[] = []) => appWindow().invoke<T[]
 describe("the asset pages in the desktop window", () => {
   it("adds a term policy through the pickers and the form", async () => {
     const { go, waitForText, press, typeInto, choose } = appWindow();
-    await go("/insurance");
+    await go("/insurance", "Insurance");
     await waitForText("No insurance yet");
     await press("Add policy", { startsWith: true });
     await waitForText("What would you like to add?");

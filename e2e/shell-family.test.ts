@@ -10,7 +10,7 @@ const appWindow = useAppWindow({ start: ledgerWithOneMember });
 describe("the family pages in the desktop window", () => {
   it("adds a member through the dialog", async () => {
     const { go, waitForText, press, typeInto, invoke } = appWindow();
-    await go("/members");
+    await go("/members", "Family members");
     await waitForText("Everyone whose money you track.");
     // The dialog gives a new member the next colour once the list is known.
     await waitForText("Asha Rao");
@@ -28,7 +28,7 @@ describe("the family pages in the desktop window", () => {
 
   it("saves an emergency topic when its box is left and opens the print preview", async () => {
     const { session, go, waitForText, press, typeInto, invoke } = appWindow();
-    await go("/vault?tab=emergency");
+    await go("/vault?tab=emergency", "Documents vault");
     await waitForText("The letter");
     await typeInto("Where things are", "Locker 214, SBI Jayanagar.");
     await session.execute(`document.activeElement.blur(); return null;`);

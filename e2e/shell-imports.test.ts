@@ -22,7 +22,7 @@ const appWindow = useAppWindow({
 describe("the import page in the desktop window", () => {
   it("reads a locked CAS with PDF.js in WebKit and imports it", async () => {
     const { session, display, go, field, button, pageText, waitForText, invoke } = appWindow();
-    await go("/import");
+    await go("/import", "Import statements");
     await waitForText("Choose or drop a statement");
 
     // The file input takes the fixture's bytes as a picked file would give them.

@@ -19,7 +19,7 @@ describe("the reports in the desktop window", () => {
   it("stores an amount typed on the tax page for the member and year", async () => {
     const { session, go, waitForText } = appWindow();
     const [member] = await query<{ id: number }>("SELECT id FROM members");
-    await go("/tax");
+    await go("/tax", "Tax planner");
     await waitForText("Worked out per person · Asha Rao");
     const label = "Other (tuition fees, ULIP, …)";
     await waitFor("the planner's amount field", async () =>
@@ -37,7 +37,7 @@ describe("the reports in the desktop window", () => {
 
   it("adds an income source on the cash-flow page", async () => {
     const { go, waitForText, typeInto, choose, press } = appWindow();
-    await go("/cashflow");
+    await go("/cashflow", "Cash flow");
     await waitForText("Income sources");
     await press("Add income");
     await waitForText("Take-home amount (₹)");

@@ -14,7 +14,7 @@ describe("the settings page in the desktop window", () => {
     const { session, display, field, button, go, pageText, waitForText, invoke } = appWindow();
     await invoke("vault_create", { password: "a family sentence" });
     await invoke("db_execute", { sql: "INSERT INTO members(name, relation, sort) VALUES ('Asha Rao', 'Self', 1)", params: [] });
-    await go("/settings");
+    await go("/settings", "Settings");
     await waitForText("Change master password");
 
     await session.click(await button("Change master password"));

@@ -76,6 +76,7 @@ describe("the desktop window", () => {
     } finally {
       outside.close();
     }
+    // No ledger yet: the first-run screen stands at every path.
     await go("/settings");
     const url = await waitFor("the in-app navigation", async () => {
       const now = await session.url();

@@ -62,7 +62,12 @@ struct MarkedLedger {
       testing::write_file_text(source, bytes);
       auto stored = call_command(ledger.app(), "doc_store", {{"path", source.string()}});
       if (!stored) throw std::runtime_error(stored.error());
-      documents[(*stored)["blob_id"].get<std::string>()] = bytes;
+      const std::string blob_id = (*stored)["blob_id"].get<std::string>();
+      // Its row, as the page writes it: a blob without one is removed when
+      // the ledger next opens.
+      ledger.execute("INSERT INTO documents(category, title, file_name, blob_id) VALUES('identity', 'Scan', 'scan.bin', ?)",
+                     {blob_id});
+      documents[blob_id] = bytes;
     }
   }
 

@@ -4,7 +4,7 @@
 //   const window = useAppWindow({ start: ({ invoke }) => invoke("vault_create", { password: "…" }) });
 //   it("…", async () => {
 //     const { session, field, button, go, waitForText, typeInto, press } = window();
-//     await go("/settings");
+//     await go("/settings", "Settings");   // a new document at the path, its heading up
 //     await waitForText("Security");
 //     await session.type(await field("Current password"), "…");   // real key events
 //     await typeInto("Full name", "Vikram Rao");                    // a controlled input set at once
@@ -42,8 +42,12 @@ export type AppWindow = {
   invoke<T>(command: string, args?: Record<string, unknown>): Promise<T>;
   /** Runs `work` (data layer, finance engine) from node with every command sent through the window's bridge. */
   throughWindow<T>(work: () => Promise<T>): Promise<T>;
-  /** Opens an app path ("/members?tab=…") in the window. */
-  go(path: string): Promise<void>;
+  /**
+   * Opens an app path ("/members?tab=…") in the window and returns once a new
+   * document at that path shows its page's heading (`heading` when given), so
+   * nothing read after it can come from the page before.
+   */
+  go(path: string, heading?: string): Promise<void>;
   /** Sets the value of the input or text area whose label starts with `label`, as React sees a typed value. */
   typeInto(label: string, text: string, within?: string): Promise<void>;
   /** Picks `value` in the select whose label starts with `label`. */
@@ -79,6 +83,21 @@ const pressScript = `const button = [...document.querySelector(arguments[0]).que
     arguments[2] ? each.textContent.trim().startsWith(arguments[1]) : each.textContent.trim() === arguments[1]);
   button.click();
   return null;`;
+
+// Going to a path loads a new document. A navigation asked for while an
+// earlier one is still loading is dropped when that one arrives, so the
+// document left is marked, and a document without the mark that is not at
+// the path is sent there again. Arrived: a new document at the path whose
+// page heading (the first h1) is up, and holds `heading` when one is named.
+const leaveScript = `window.__corvaneLeft = true; location.href = "corvane://app" + arguments[0]; return null;`;
+const arrivedScript = `if (window.__corvaneLeft) return false;
+  if (location.pathname !== new URL(arguments[0], location.href).pathname) {
+    window.__corvaneLeft = true;
+    location.href = "corvane://app" + arguments[0];
+    return false;
+  }
+  const title = document.querySelector("h1")?.textContent ?? "";
+  return title !== "" && title.includes(arguments[1]);`;
 
 /** One window for the calling test file, opened on the first-run screen before its first test. */
 export function useAppWindow(options: AppWindowOptions = {}): () => AppWindow {
@@ -141,8 +160,11 @@ export function useAppWindow(options: AppWindowOptions = {}): () => AppWindow {
           uninstall();
         }
       },
-      go: async (path) => {
-        await session.execute(`location.href = "corvane://app" + arguments[0]; return null;`, [path]);
+      go: async (path, heading) => {
+        await session.execute(leaveScript, [path]);
+        await waitFor(`the window to show ${path}${heading ? ` titled "${heading}"` : ""}`, async () =>
+          (await session.execute<boolean>(arrivedScript, [path, heading ?? ""])) ? true : undefined,
+        );
       },
       typeInto: async (label, text, within = "body") => {
         await session.execute(setValueScript, [within, label, text]);

@@ -48,6 +48,8 @@ void run_auto_backup_loop(AppState& state, Platform platform) {
   CommandContext context{state, platform};
   for (;;) {
     sleep_on_blocking_pool(platform.sleeper, kAutoBackupPassInterval);
+    auto pass = state.background.hold(nullptr);
+    if (!pass) return;
     run_auto_backup_pass(context);
   }
 }

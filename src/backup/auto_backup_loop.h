@@ -1,5 +1,5 @@
 // The automatic backup: one long-lived task that wakes every 60 seconds and
-// runs a Drive backup when one is due. It lives as long as the process.
+// runs a Drive backup when one is due. It lives until the app quits.
 #pragma once
 
 #include <chrono>
@@ -37,8 +37,10 @@ bool auto_backup_due(const AutoBackupConditions& conditions, std::int64_t now);
 void run_auto_backup_pass(CommandContext& context);
 
 // Sleeps 60 s through the platform's sleeper (on the blocking pool), runs a
-// pass, and again, forever. The first pass comes 60 s after the start.
-[[noreturn]] void run_auto_backup_loop(AppState& state, Platform platform);
+// pass, and again, until the app quits. The first pass comes 60 s after the
+// start. Each pass is held in AppState.background; a sleep that ends once
+// quitting has begun ends the loop without a pass.
+void run_auto_backup_loop(AppState& state, Platform platform);
 
 // Starts run_auto_backup_loop as a detached task. The task keeps its own
 // copy of `platform`; until its first sleep ends it touches nothing but the

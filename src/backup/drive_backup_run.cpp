@@ -71,6 +71,10 @@ void abandon_drive_run(AppState& state, DriveRunTicket& ticket) {
 
 std::expected<std::string, std::string> run_drive_backup(CommandContext& context, DriveRunTicket& ticket) {
   AppState& state = context.state;
+  // Quitting cancels the run through its ticket and waits for it to delete
+  // its staging file.
+  auto hold = state.background.hold(&ticket.cancelled);
+  if (!hold) return std::unexpected(std::string(kRunAbandonedText));
   if (auto taken = take_busy(state, ticket); !taken) return std::unexpected(taken.error());
 
   const std::string file_name = backup_file_name(context.platform.clock.now());

@@ -40,7 +40,10 @@ struct DriveRunTicket {
 // unless it already settled its own bookkeeping.
 void abandon_drive_run(AppState& state, DriveRunTicket& ticket);
 
-// Sets busy (errors: "state poisoned", kBackupRunningText), makes and
+// Holds itself in AppState.background for the whole run (once quitting has
+// begun it answers kRunAbandonedText at once; quitting cancels it like an
+// abandoner, and it still deletes its staging file). Sets busy (errors:
+// "state poisoned", kBackupRunningText), makes and
 // uploads the archive through backups/staging/<file name>, deletes the
 // staging file, then clears busy and records the outcome: a success clears
 // the error, the failure count and the next attempt and sets last_ok; a

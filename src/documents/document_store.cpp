@@ -9,6 +9,7 @@
 #include "crypto/sealed_box.h"
 #include "documents/document_names.h"
 #include "documents/document_source.h"
+#include "documents/orphaned_blobs.h"
 #include "runtime/data_folder.h"
 #include "runtime/runtime.h"
 #include "util/private_file.h"
@@ -78,6 +79,7 @@ Answer doc_store(CommandContext& context, std::string path) {
     std::string blob_id = new_uuid_text();
     auto blob_path = resolve_blob_path(state, blob_id);
     if (!blob_path) return std::unexpected(blob_path.error());
+    remember_stored_blob(state, blob_id);
     if (auto wrote = write_private_file(*blob_path, *sealed); !wrote) return std::unexpected(wrote.error());
     std::string file_name = name_or_document(path);
     nlohmann::ordered_json stored;

@@ -2,6 +2,7 @@
 // platform seams and, once setup_app has run, the managed AppState.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -10,11 +11,18 @@
 
 namespace corvane {
 
+// How long quitting waits for the background tasks: a cancelled Drive run
+// ends within a second or two, but the archive it may be building cannot be
+// interrupted.
+inline constexpr std::chrono::seconds kQuitWait{10};
+
 class App {
  public:
   explicit App(Platform platform) : platform_(std::move(platform)) {}
   App(const App&) = delete;
   App& operator=(const App&) = delete;
+  // Quits first, so that no background task outlives what it uses.
+  ~App();
 
   Platform& platform() { return platform_; }
 
@@ -26,10 +34,22 @@ class App {
   // before that.
   AppState& state();
 
+  // Stops the background tasks of the managed state (BackgroundTasks::stop)
+  // and waits up to kQuitWait for them. Answers false when one was still
+  // running then. Without a managed state there is nothing to stop.
+  [[nodiscard]] bool quit();
+
  private:
   Platform platform_;
   std::once_flag managed_;
   std::unique_ptr<AppState> state_;  // written once, under managed_
 };
+
+// The end of a program that ran `app`: quits it and answers `code`. When a
+// task was still running at the limit it may be inside anything the static
+// destructors would tear down, so the process then ends at once with `code`
+// (the standard streams flushed) instead of returning. What the task was
+// writing is left as a killed process leaves it, which start-up tidies.
+int quit_app(App& app, int code);
 
 }  // namespace corvane

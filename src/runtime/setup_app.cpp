@@ -1,5 +1,7 @@
 #include "runtime/setup_app.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -150,6 +152,12 @@ std::expected<void, std::string> setup_app(App& app, const fs::path& requested_d
   // libcurl's global set-up belongs before the runtime's threads start, and
   // they start with the first command, after this returns.
   (void)init_http_library();
+
+  // Every file and folder the app writes is its user's alone: the ledger and
+  // its journal (made by SQLite), archives (by libzip), blobs and staging
+  // files would otherwise take the usual 0644 and 0755, and a copy of the
+  // data folder would carry them readable by anyone.
+  ::umask(S_IRWXG | S_IRWXO);
 
   const fs::path data_dir = normalized(requested_data_dir);
   if (auto created = create_data_dir(data_dir); !created) return created;

@@ -16,7 +16,8 @@
 namespace corvane {
 
 // Runs once, on the main thread, before any command is handled. In order:
-// creates `data_dir` with its missing parents (an error ends start-up with
+// sets the process's file-creation mask to 077, so that every file the app
+// writes from then on is 0600 and every folder 0700; creates `data_dir` with its missing parents (an error ends start-up with
 // the system's text); finishes any ledger move a killed process left half
 // done (finish_recorded_moves) and, once none is left, removes the staging
 // folders of unfinished restores and the .part files of unfinished archives;
@@ -29,9 +30,10 @@ namespace corvane {
 // first failed rename writes its error as one line to standard error and skips
 // the other); registers a fresh AppState for `data_dir` with `app`, unless
 // one is registered already; and starts the automatic Drive backup task on
-// the registered state with the App's platform. That task never ends, so
-// a test that runs this gives the App a sleeper that holds its first sleep
-// for good, or the task would outlive the test.
+// the registered state with the App's platform. That task ends only
+// when the App quits after a sleep, so a test that runs this gives the App a
+// sleeper that holds its first sleep for good, or the task would outlive the
+// test.
 [[nodiscard]] std::expected<void, std::string> setup_app(App& app, const std::filesystem::path& data_dir);
 
 // `folder` holds both corvane.db and corvane.json, or else both nolt.db and

@@ -48,7 +48,7 @@ int run(const LaunchOptions& options) {
     std::cerr << "error while running Corvane: " << ran.error() << '\n';
     return 1;
   }
-  return 0;
+  return quit_app(app, 0);
 }
 
 }  // namespace corvane

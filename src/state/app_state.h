@@ -1,9 +1,9 @@
 // AppState: the one shared native state, created by setup_app and alive until
-// the process ends.
+// the process ends (a test's App ends it sooner, after App::quit).
 //
 // Lock rules: each Guarded field guards only itself; code holds at most one of
 // them at a time and never takes a second while holding one. `restoring` is
-// read without any lock.
+// read without any lock. `background` has its own rules.
 #pragma once
 
 #include <atomic>
@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "crypto/secret_bytes.h"
+#include "state/background_tasks.h"
 #include "state/guarded.h"
 
 namespace corvane {
@@ -52,6 +54,8 @@ struct AppState {
   Guarded<std::optional<std::string>> pending_refresh_token;
   Guarded<DriveState> drive;
   std::atomic<bool> restoring{false};
+  Guarded<std::set<std::string>> stored_blobs;  // blob ids doc_store wrote in this run
+  BackgroundTasks background;
 };
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "crypto/new_vault.h"
 #include "crypto/recovery_key.h"
 #include "crypto/vault_file.h"
+#include "documents/orphaned_blobs.h"
 #include "ledger/open_ledger.h"
 #include "runtime/data_folder.h"
 #include "runtime/runtime.h"
@@ -54,6 +55,14 @@ Done replace_password(const std::filesystem::path& data_dir, Meta meta, const Se
   return write_meta(data_dir, meta);
 }
 
+// Once the ledger is open its rows say which blobs are documents; a store
+// killed before its row was written left the others.
+Done open_ledger_and_tidy(AppState& state, const SecretBytes& key) {
+  if (auto opened = open_ledger(state, key); !opened) return opened;
+  remove_orphaned_blobs(state);
+  return {};
+}
+
 }  // namespace
 
 Answer create_vault_with_kdf(CommandContext& context, const std::string& password, const KdfParams& kdf) {
@@ -67,7 +76,7 @@ Answer create_vault_with_kdf(CommandContext& context, const std::string& passwor
     auto vault = make_new_vault(bytes_of(password), kdf, rfc3339_utc(context.platform.clock.now()));
     if (!vault) return std::unexpected(vault.error());
     if (auto written = write_meta(state.data_dir, vault->meta); !written) return std::unexpected(written.error());
-    if (auto opened = open_ledger(state, vault->ledger_key); !opened) return std::unexpected(opened.error());
+    if (auto opened = open_ledger_and_tidy(state, vault->ledger_key); !opened) return std::unexpected(opened.error());
     return nlohmann::ordered_json(vault->recovery_key);
   });
 }
@@ -83,7 +92,7 @@ Answer vault_unlock(CommandContext& context, std::string password) {
     if (!meta) return std::unexpected(meta.error());
     auto key = unwrap_with_password(*meta, password, kWrongPasswordText);
     if (!key) return std::unexpected(key.error());
-    return null_or(open_ledger(state, *key));
+    return null_or(open_ledger_and_tidy(state, *key));
   });
 }
 
@@ -99,7 +108,7 @@ Answer vault_recover(CommandContext& context, std::string recovery_key, std::str
     if (auto replaced = replace_password(state.data_dir, *meta, *key, new_password); !replaced) {
       return std::unexpected(replaced.error());
     }
-    return null_or(open_ledger(state, *key));
+    return null_or(open_ledger_and_tidy(state, *key));
   });
 }
 

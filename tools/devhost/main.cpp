@@ -44,5 +44,5 @@ int main(int argc, char** argv) {
   }
   std::cout << "corvane-devhost listening on http://127.0.0.1:" << *port << "/?token=" << token << std::endl;
   server.serve();
-  return 0;
+  return quit_app(app, 0);
 }
