@@ -1,8 +1,9 @@
 import { Fragment, useState } from "react";
 import type { Track, YearGrowthWithLoans } from "../finance";
 import type { Member } from "../data";
-import { DASH, formatMoneyShort, formatPct, formatSignedMoney, formatYearlyReturn } from "../format";
+import { DASH, formatMoneyShort, formatPct, formatSignedMoney } from "../format";
 import { Avatar, Delta } from "../ui";
+import { YearlyReturn } from "../ui/YearlyReturn";
 import { HALF_RUPEE } from "./growthReport";
 import { biggestMovers, classRows, memberRows, shortName } from "./yearDetail";
 
@@ -59,7 +60,7 @@ export function ByAssetClassTable({ row, tracks, loans, members }: ByAssetClassT
                     {entry.ret == null ? DASH : <Delta value={entry.ret}>{formatPct(Math.abs(entry.ret))}</Delta>}
                     {entry.annualised != null && (
                       <div className="text-[11px] text-muted" title="At this pace for a full year">
-                        {formatYearlyReturn(entry.annualised)}
+                        <YearlyReturn rate={entry.annualised} />
                       </div>
                     )}
                   </td>
