@@ -22,7 +22,7 @@ export function ByAssetClassTable({ row, tracks, loans, members }: ByAssetClassT
   const biggestGrowth = Math.max(1, ...classes.map((entry) => Math.abs(entry.growth)));
   const people = memberRows(tracks, members, row);
   const movers = biggestMovers(tracks, row);
-  const loanFigures = loans && [row.owedStart, row.owedEnd, row.borrowed, row.repaid].some((amount) => Math.abs(amount) >= HALF_RUPEE);
+  const loanFigures = loans && [row.owedStart, row.owedEnd, row.borrowed, row.repaid, row.interestAdded].some((amount) => Math.abs(amount) >= HALF_RUPEE);
 
   return (
     <div className="space-y-4">
@@ -100,7 +100,14 @@ export function ByAssetClassTable({ row, tracks, loans, members }: ByAssetClassT
                   {row.repaid > HALF_RUPEE && <div className="text-[11px] text-muted">{formatMoneyShort(row.repaid)} repaid</div>}
                   {row.borrowed > HALF_RUPEE && <div className="text-[11px] text-muted">{formatMoneyShort(row.borrowed)} borrowed</div>}
                 </td>
-                <td />
+                <td>
+                  {row.interestAdded > HALF_RUPEE && (
+                    <>
+                      <Delta value={-row.interestAdded}>{formatMoneyShort(row.interestAdded)}</Delta>
+                      <div className="text-[11px] text-muted">interest added</div>
+                    </>
+                  )}
+                </td>
                 <td className="r">{DASH}</td>
                 <td className="r">{formatMoneyShort(-row.owedEnd)}</td>
               </tr>
