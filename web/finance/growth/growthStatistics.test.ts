@@ -97,6 +97,13 @@ describe("years", () => {
     expect(row.growth).toBeCloseTo(assetsOnly.growth - 77_614);
     expect(row.nwStart + row.saved + row.growth).toBeCloseTo(row.nwEnd);
   });
+
+  test("each loan is read on its own: one's added interest does not shrink another's repayment", () => {
+    const home = track([], { key: "home", liability: true, value: (date) => (date < "2024-06-01" ? 500_000 : 450_000) });
+    const study = track([], { key: "study", liability: true, value: (date) => (date < "2024-06-01" ? 300_000 : 310_000) });
+    const [row] = addLoanFlows(yearlyGrowth([savings], "fy", "2025-03-31").slice(1), [home, study]);
+    expect(row).toMatchObject({ repaid: 50_000, interestAdded: 10_000, owedStart: 800_000, owedEnd: 760_000 });
+  });
 });
 
 describe("what loans did in a period", () => {

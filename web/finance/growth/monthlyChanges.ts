@@ -4,7 +4,7 @@
 import { addDays, daysBetween } from "../../format";
 import type { Track } from "../tracks";
 import { growthBetween } from "./growthBetween";
-import { loanFlows } from "./loanFlows";
+import { loanFlowsBetween } from "./loanFlows";
 import { monthEnd } from "./monthEnd";
 
 /** The cash-flow month's figure that matters here: money that came from elsewhere than income. */
@@ -60,8 +60,8 @@ export function monthlyChanges(
     const end = monthEnd(first);
     const b = end < asOf ? end : asOf;
     const assets = growthBetween(assetTracks, a, b);
-    const loans = growthBetween(liabilityTracks, a, b);
-    const { borrowed, repaid, interestAdded } = loanFlows(loans);
+    const loans = loanFlowsBetween(liabilityTracks, a, b);
+    const { borrowed, repaid, interestAdded } = loans;
     const newMoney = assets.netIn - borrowed + repaid;
     const income = incomeByMonth && Object.hasOwn(incomeByMonth, key) ? incomeByMonth[key] : undefined;
     const fromIncome = income && newMoney > 0 ? Math.min(newMoney, Math.max(0, newMoney - income.fromOther)) : 0;

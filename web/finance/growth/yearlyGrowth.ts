@@ -4,7 +4,7 @@ import { fyLabel } from "../../format";
 import { fyOf } from "../maths";
 import type { Track } from "../tracks";
 import { growthBetween, type GrowthStats } from "./growthBetween";
-import { loanFlows } from "./loanFlows";
+import { loanFlowsBetween } from "./loanFlows";
 
 export type YearBasis = "fy" | "calendar";
 
@@ -57,8 +57,8 @@ export function yearlyGrowth(tracks: readonly Track[], basis: YearBasis, asOf: s
  */
 export function addLoanFlows(rows: readonly YearGrowth[], liabilityTracks: readonly Track[]): YearGrowthWithLoans[] {
   return rows.map((row) => {
-    const loans = growthBetween(liabilityTracks, row.a, row.b);
-    const { borrowed, repaid, interestAdded } = loanFlows(loans);
+    const loans = loanFlowsBetween(liabilityTracks, row.a, row.b);
+    const { borrowed, repaid, interestAdded } = loans;
     return {
       ...row,
       growth: row.growth - interestAdded,
