@@ -13,6 +13,8 @@ import { next12Summary } from "../web/dashboard/next12Months";
 import { addTransaction, listDocuments, saveAsset, saveMember } from "../web/data";
 import { hostBridge } from "../web/data/testing/devhost";
 import { installBridge } from "../web/data/testing/installBridge";
+import { chartSeries } from "../web/charts/chartSeries";
+import { valueChartEnd } from "../web/assetPages/valueChartEnd";
 import { documentSizeText, documentTiles } from "../web/family/documentList";
 import {
   computePortfolio,
@@ -117,6 +119,40 @@ describe("figures that agree across pages", () => {
     await page.getByText(tiles.sizeText, { exact: true }).waitFor();
     const row = page.getByRole("row").filter({ hasText: sized.file_name });
     await row.getByText(documentSizeText(sized.size)!, { exact: true }).waitFor();
+    expectNoProblems();
+  });
+
+  it("a deposit redeemed early: its chart ends before the close, on the money put in", async () => {
+    const vikram = app().family!.members.vikram.id;
+    const data = {
+      principal: 1_00_000,
+      rate: 7,
+      start: "2023-01-10",
+      maturity: "2025-01-10",
+      compounding: "quarterly",
+      payout: "cumulative",
+      closed: { date: "2024-06-20", amount: 1_10_000, how: "Redeemed" },
+    };
+    const id = await throughHost(app(), () =>
+      saveAsset({ member_id: vikram, type: "fd", name: "Redeemed early FD", institution: "Canara Bank", data, is_closed: 1 }),
+    );
+    const { tracks } = await throughHost(app(), () => loadPortfolioTracks(null, DEMO_TODAY));
+    const points = chartSeries([tracks.find((track) => track.key === `a${id}`)!], valueChartEnd(data, DEMO_TODAY), null);
+    const last = points.at(-1)!;
+    expect(last.date).toBe("2024-06-19");
+    expect(points.every((point) => point.invested > 0 && point.invested === points[0].invested)).toBe(true);
+
+    const { page, expectNoProblems } = await app().open(`/fixed/${id}`);
+    await page.getByRole("heading", { name: "Redeemed early FD", level: 1 }).waitFor();
+    const chart = section(page, "Value over time").locator(".recharts-wrapper");
+    await chart.waitFor();
+    const box = (await chart.boundingBox())!;
+    await chart.hover({ position: { x: box.width - 14, y: box.height / 2 } });
+    const tooltip = page.getByText(formatDate(last.date), { exact: true });
+    await tooltip.waitFor();
+    const rows = await tooltip.locator("..").innerText();
+    expect(rows).toContain(formatMoney(last.assets));
+    expect(rows).toMatch(new RegExp(`Money put in\\s*${formatMoney(last.invested)}`));
     expectNoProblems();
   });
 
