@@ -4,13 +4,14 @@
 // payouts made; the property's loans table shows the rate today and the
 // loan's real start; the documents tile and rows read one size. A member
 // added here with a fund bought dear and a term plan ending soon shows a
-// loss as a loss and no premium after the cover ends.
+// loss as a loss, no premium after the cover ends, and a second SIP plan on
+// its fund that claims none of the first plan's purchases.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { loadCashSources } from "../web/dashboard/money/cashSources";
 import { upcomingMoney } from "../web/dashboard/money/upcomingMoney";
 import { next12Summary } from "../web/dashboard/next12Months";
-import { addTransaction, listDocuments, saveAsset, saveMember } from "../web/data";
+import { addTransaction, listDocuments, listTransactions, saveAsset, saveMember } from "../web/data";
 import { hostBridge } from "../web/data/testing/devhost";
 import { installBridge } from "../web/data/testing/installBridge";
 import { chartSeries } from "../web/charts/chartSeries";
@@ -24,7 +25,10 @@ import {
   loanSummary,
   loanTerms,
   type Portfolio,
+  saveSipPlan,
+  type SipPlan,
 } from "../web/finance";
+import { instalmentRows } from "../web/investments/panels/sipRows";
 import { formatDate, formatMoney, formatMoneyShort, formatNumber, formatYearlyReturn, MINUS } from "../web/format";
 import { growthReport } from "../web/reports/growthReport";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
@@ -219,6 +223,40 @@ describe("figures that agree across pages", () => {
       const { page, expectNoProblems } = await app().open("/");
       await page.getByRole("heading", { name: "Next 12 months", exact: true }).waitFor();
       await section(page, "Next 12 months").getByText(subtitle, { exact: true }).waitFor();
+      expectNoProblems();
+    });
+
+    it("a second SIP plan on the fund claims none of the first plan's purchases", async () => {
+      const fund = Object.values(app().family!.instruments).find((holding) => holding.kind === "mf")!;
+      const [price] = await sql<{ close: number }>(app(), "SELECT close FROM prices WHERE instrument_id = ? ORDER BY date DESC LIMIT 1", [fund.id]);
+      const planned = { instrumentId: fund.id, memberId, folio: null, frequency: "monthly", end: null, status: "active", generatedThrough: "2026-12-14", stepUp: 0 } as const;
+      const [first, second] = await throughHost(app(), async () => {
+        const plans: SipPlan[] = [];
+        for (const plan of [
+          { ...planned, amount: 5_000, day: 10, start: "2026-09-10" },
+          { ...planned, amount: 2_000, day: 12, start: "2026-10-12" },
+        ]) {
+          plans.push({ ...plan, id: await saveSipPlan(plan) });
+        }
+        for (const date of ["2026-09-10", "2026-10-10", "2026-11-10", "2026-12-10"]) {
+          await addTransaction({ instrument_id: fund.id, member_id: memberId, date, type: "buy", units: 5_000 / price.close, price: price.close, amount: 5_000 });
+        }
+        return plans;
+      });
+      const txns = await throughHost(app(), () => listTransactions(fund.id, memberId));
+      expect(instalmentRows(first, [first, second], txns, DEMO_TODAY).map((row) => row.status)).toEqual(["recorded", "recorded", "recorded", "recorded"]);
+      expect(instalmentRows(second, [first, second], txns, DEMO_TODAY).map((row) => row.status)).toEqual(["removed", "removed", "removed"]);
+
+      const { page, expectNoProblems } = await app().open(`/investments/${fund.id}-${memberId}`);
+      await page.getByRole("heading", { name: fund.name, level: 1 }).waitFor();
+      for (const [date, status] of [
+        ["10 Dec 2026", "Recorded"],
+        ["12 Dec 2026", "Removed"],
+        ["12 Nov 2026", "Removed"],
+      ]) {
+        await page.getByRole("row").filter({ hasText: date }).filter({ hasText: status }).first().waitFor();
+      }
+      expect(await page.getByRole("row").filter({ hasText: "12 Dec 2026" }).filter({ hasText: "Recorded" }).count()).toBe(0);
       expectNoProblems();
     });
   });
