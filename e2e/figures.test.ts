@@ -12,8 +12,6 @@ import { loadCashSources } from "../web/dashboard/money/cashSources";
 import { upcomingMoney } from "../web/dashboard/money/upcomingMoney";
 import { next12Summary } from "../web/dashboard/next12Months";
 import { addTransaction, listDocuments, listTransactions, saveAsset, saveMember } from "../web/data";
-import { hostBridge } from "../web/data/testing/devhost";
-import { installBridge } from "../web/data/testing/installBridge";
 import { chartSeries } from "../web/charts/chartSeries";
 import { valueChartEnd } from "../web/assetPages/valueChartEnd";
 import { documentSizeText, documentTiles } from "../web/family/documentList";
@@ -32,16 +30,7 @@ import { instalmentRows } from "../web/investments/panels/sipRows";
 import { formatDate, formatMoney, formatMoneyShort, formatNumber, formatYearlyReturn, MINUS } from "../web/format";
 import { growthReport } from "../web/reports/growthReport";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
-
-/** Runs page code in node against the app's ledger, the bridge removed again afterwards. */
-async function throughHost<T>(app: App, work: () => Promise<T>): Promise<T> {
-  const uninstall = installBridge(hostBridge(app.host.address));
-  try {
-    return await work();
-  } finally {
-    uninstall();
-  }
-}
+import { throughHost } from "./support/throughHost";
 
 const portfolio = (app: App, memberId: number | null = null): Promise<Portfolio> =>
   throughHost(app, async () => computePortfolio(await loadPortfolioData(), memberId, DEMO_TODAY));
