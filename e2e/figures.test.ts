@@ -2,10 +2,14 @@
 // the growth report end on one net worth; the education loan in its study
 // period is never "repaid" below zero and its cost panel counts only the
 // payouts made; the property's loans table shows the rate today and the
-// loan's real start; the documents tile and rows read one size. A member
+// loan's real start; a deposit redeemed early charts up to its close; a
+// pension statement with a withdrawal shows one gain in its preview and on
+// its account; the documents tile and rows read one size. A member
 // added here with a fund bought dear and a term plan ending soon shows a
 // loss as a loss, no premium after the cover ends, and a second SIP plan on
 // its fund that claims none of the first plan's purchases.
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { loadCashSources } from "../web/dashboard/money/cashSources";
@@ -22,6 +26,8 @@ import {
   loanRateOn,
   loanSummary,
   loanTerms,
+  npsGain,
+  type NpsStatement,
   type Portfolio,
   saveSipPlan,
   type SipPlan,
@@ -99,6 +105,25 @@ describe("figures that agree across pages", () => {
     await page.getByRole("heading", { name: whitefieldFlat.name, level: 1 }).waitFor();
     const row = section(page, "Loans").getByRole("row").filter({ hasText: homeLoan.name });
     await row.getByText(`Home loan · ${rate} · from ${formatDate(terms.disbursed)}`, { exact: true }).waitFor();
+    expectNoProblems();
+  });
+
+  it("a pension statement with a withdrawal shows one gain in the preview and on the account page", async () => {
+    const file = fileURLToPath(new URL("../web/imports/fixtures/nps-tier2.pdf", import.meta.url));
+    const statement = (JSON.parse(readFileSync(`${file}.json`, "utf8")) as { statement: NpsStatement }).statement;
+    expect(statement.totalWithdrawal).toBeGreaterThan(0);
+    const gain = formatMoney(npsGain(statement.value, statement.totalContribution, statement.totalWithdrawal));
+
+    const { page, expectNoProblems } = await app().open("/import");
+    await page.getByRole("heading", { name: "Import statements" }).waitFor();
+    await page.getByLabel("Statement file").setInputFiles(file);
+    await page.getByText("NPS · Protean · Tier II").waitFor();
+    await page.getByText(gain, { exact: true }).waitFor();
+    await page.getByRole("button", { name: "Import statement" }).click();
+    await page.getByRole("button", { name: "See NPS account" }).click();
+    await page.getByRole("heading", { name: "Statements", exact: true }).waitFor();
+    const row = section(page, "Statements").getByRole("row").filter({ hasText: formatDate(statement.period.to) });
+    await row.getByText(gain, { exact: true }).waitFor();
     expectNoProblems();
   });
 
