@@ -17,6 +17,7 @@ import { reopenedAssetInput } from "./closeAsset";
 import { assetKpis, insuranceKpis, staleBalance } from "./detailFigures";
 import { kpiTiles } from "./kpiTiles";
 import { assetPathProps, offersPathNotTaken } from "./pathNotTaken";
+import { valueChartEnd } from "./valueChartEnd";
 
 const valueLegend = [
   { label: "Value", color: "var(--primary)", line: true },
@@ -138,7 +139,7 @@ export function AssetDetailView({ holding: m, names, schemeRates, fxAt, onPathNo
         )}
         {track && !type.liability && (
           <DetailSection title="Value over time" sub={track.estimated ? "Estimated between the balances you record" : undefined} action={<ChartLegend items={valueLegend} />}>
-            <ValueChart tracks={[track]} asOf={date} height={240} />
+            <ValueChart tracks={[track]} asOf={valueChartEnd(m.data, date)} height={240} />
           </DetailSection>
         )}
         {ownSections}

@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { mergeNpsStatement, npsGain, type NpsStatement } from "../finance";
 import { contributionYears, npsKpis, npsRate, schemeLines, statementRows } from "./npsAccount";
 import { holding } from "./holdingFixture";
 
@@ -43,6 +44,32 @@ describe("statementRows", () => {
       { date: "2025-03-31", value: 120, contributed: 100, gain: 20, putIn: 50, grew: 20 },
       { date: "2024-03-31", value: 50, contributed: 50, gain: 0, putIn: null, grew: null },
     ]);
+  });
+
+  it("counts a partial withdrawal in the gain, as the import preview does", () => {
+    const statement = {
+      contributions: [],
+      period: { from: "2025-04-01", to: "2026-03-31" },
+      value: 4_78_597,
+      totalContribution: 4_75_000,
+      totalWithdrawal: 25_000,
+      charges: null,
+      xirr: null,
+      schemes: [],
+      navDate: "2026-03-31",
+      pran: "110012345678",
+      tier: "I",
+    } satisfies NpsStatement;
+    const before = { points: [{ date: "2025-03-31", value: 4_00_000, contributed: 3_80_000, withdrawn: 0 }] };
+    const [latest, older] = statementRows(mergeNpsStatement(before, statement).data);
+    expect(npsGain(statement.value, statement.totalContribution, statement.totalWithdrawal)).toBe(28_597);
+    expect(latest).toMatchObject({ gain: 28_597, putIn: 95_000, grew: 78_597 - 95_000 + 25_000 });
+    expect(older.gain).toBe(20_000);
+  });
+
+  it("a latest point stored without its withdrawal takes the account's", () => {
+    const data = { as_of: "2026-03-31", withdrawn: 25_000, points: [{ date: "2026-03-31", value: 4_78_597, contributed: 4_75_000 }] };
+    expect(statementRows(data)[0].gain).toBe(28_597);
   });
 });
 

@@ -1,6 +1,6 @@
 // The figures of a pension account's page: its rate, key figures, the
 // statements it was built from and its contributions by financial year.
-import { defaultSchemeRates, fyOf, type ManualHolding, npsFyContributions, storedDate, storedList, storedText, toNumber } from "../finance";
+import { defaultSchemeRates, fyOf, type ManualHolding, npsFyContributions, npsGain, storedDate, storedList, storedText, toNumber } from "../finance";
 import { formatDate, formatMoney, formatPct, fyLabel } from "../format";
 import type { Kpi } from "./detailFigures";
 
@@ -18,7 +18,7 @@ export function npsKpis(m: ManualHolding, rate: number, estimatedXirr: number | 
   const asOf = storedDate(data.as_of);
   const contributed = toNumber(data.contributed);
   const withdrawn = toNumber(data.withdrawn);
-  const gain = m.value - contributed + withdrawn;
+  const gain = npsGain(m.value, contributed, withdrawn);
   const balance = toNumber(data.balance);
   const statementXirr = data.statement_xirr === undefined || data.statement_xirr === null ? null : Number(data.statement_xirr);
   const valueSub = !asOf
@@ -47,21 +47,30 @@ export function npsKpis(m: ManualHolding, rate: number, estimatedXirr: number | 
 
 export type StatementRow = { date: string; value: number; contributed: number; gain: number; putIn: number | null; grew: number | null };
 
-/** Statement points, newest first, each with what changed since the one before. */
+/**
+ * Statement points, newest first, each with what changed since the one
+ * before. A point stored before points kept their withdrawals takes the
+ * account's withdrawn total when it is the account's latest statement.
+ */
 export function statementRows(data: Data): StatementRow[] {
+  const asOf = storedDate(data.as_of);
   const points = storedList(data.points)
-    .map((point) => ({ date: storedDate(point.date), value: toNumber(point.value), contributed: toNumber(point.contributed) }))
+    .map((point) => {
+      const date = storedDate(point.date);
+      const withdrawn = point.withdrawn !== undefined ? toNumber(point.withdrawn) : date === asOf ? toNumber(data.withdrawn) : 0;
+      return { date, value: toNumber(point.value), contributed: toNumber(point.contributed), withdrawn };
+    })
     .filter((point) => point.date)
     .sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
   return points
-    .map((point, i) => {
+    .map(({ withdrawn, ...point }, i) => {
       const before = points[i - 1];
       const putIn = before ? point.contributed - before.contributed : null;
       return {
         ...point,
-        gain: point.value - point.contributed,
+        gain: npsGain(point.value, point.contributed, withdrawn),
         putIn,
-        grew: before && putIn !== null ? point.value - before.value - putIn : null,
+        grew: before && putIn !== null ? npsGain(point.value - before.value, putIn, withdrawn - before.withdrawn) : null,
       };
     })
     .reverse();

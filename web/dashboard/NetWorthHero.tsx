@@ -1,6 +1,7 @@
 import type { Portfolio } from "../finance";
-import { formatMoneyShort, formatYearlyReturn } from "../format";
+import { formatMoneyShort } from "../format";
 import { Badge, Card, Delta } from "../ui";
+import { YearlyReturn } from "../ui/YearlyReturn";
 import { KpiTile } from "../charts";
 import { netWorthFigures } from "./netWorthFigures";
 
@@ -25,7 +26,7 @@ export function NetWorthHero({ p }: { p: Portfolio }) {
           </div>
           <div className="mt-2 flex flex-wrap gap-x-4 gap-y-1 text-[13px] text-ink-2">
             <span>
-              XIRR <span className="num font-medium text-ink">{formatYearlyReturn(totals.xirr)}</span> on market investments
+              XIRR <YearlyReturn rate={totals.xirr} className="font-medium text-ink" /> on market investments
             </span>
             <span>
               Invested <span className="num font-medium text-ink">{formatMoneyShort(totals.invested)}</span>

@@ -7,7 +7,7 @@ const today = "2025-06-15";
 const members = [member(1, { name: "Asha" }), member(2, { name: "Ravi" }), member(3, { name: "Meera" })];
 
 describe("document tiles", () => {
-  test("an expired paper counts as expiring, the earliest named; sizes in millions of bytes", () => {
+  test("an expired paper counts as expiring, the earliest named; sizes in megabytes of 1,048,576 bytes", () => {
     const rows = [
       document("Passport", { category: "Identity", member_id: 1, expiry_date: "2024-03-01", size: 1_500_000 }),
       document("Car policy", { category: "Insurance", member_id: 1, expiry_date: "2025-09-13", size: null }),
@@ -16,13 +16,19 @@ describe("document tiles", () => {
     ];
     expect(documentTiles(rows, members, today)).toEqual({
       count: 4,
-      sizeText: "1.8 MB, encrypted on this device",
+      sizeText: "1.7 MB, encrypted on this device",
       expiring: 2,
       expiringText: "Passport · 1 Mar 2024",
       membersCovered: "2 of 3",
       essentialsMissing: 1,
       essentialsText: "Property",
     });
+  });
+
+  test("one file reads one size on the tile and in its row", () => {
+    const rows = [document("Deed", { category: "Property", size: 2_500_000 })];
+    expect(documentTiles(rows, members, today).sizeText).toBe("2.4 MB, encrypted on this device");
+    expect(documentSizeText(2_500_000)).toBe("2.4 MB");
   });
 
   test("an empty vault misses all four essentials and expires nothing", () => {

@@ -1,6 +1,6 @@
 // The documents tab's figures: tiles, category counts, the filter and each row's texts.
 import type { DocumentRow, Member } from "../data";
-import { addDays, formatDate } from "../format";
+import { addDays, formatDate, formatMegabytes } from "../format";
 import { DOCUMENT_CATEGORIES, ESSENTIAL_CATEGORIES } from "./documentCategories";
 
 export const ALL_CATEGORIES = "All";
@@ -31,7 +31,7 @@ export function documentTiles(rows: DocumentRow[], members: Member[], today: str
   const missing = ESSENTIAL_CATEGORIES.filter((category) => !present.has(category));
   return {
     count: rows.length,
-    sizeText: `${(bytes / 1_000_000).toFixed(1)} MB, encrypted on this device`,
+    sizeText: `${formatMegabytes(bytes)}, encrypted on this device`,
     expiring: expiring.length,
     expiringText: expiring.length ? `${expiring[0].title} · ${formatDate(expiring[0].expiry_date)}` : "nothing expiring",
     membersCovered: `${members.filter((member) => covered.has(member.id)).length} of ${members.length}`,
@@ -61,10 +61,10 @@ export function expiryLabel(expiry: string | null, today: string): ExpiryLabel {
   return { text: `${expired ? "expired " : ""}${formatDate(expiry)}`, expired };
 }
 
-/** Bytes as MiB: one decimal above a million bytes, two below. */
+/** One decimal above a million bytes, two below. */
 export function documentSizeText(size: number | null): string | null {
   if (size === null) return null;
-  return `${(size / 1024 / 1024).toFixed(size > 1_000_000 ? 1 : 2)} MB`;
+  return formatMegabytes(size, size > 1_000_000 ? 1 : 2);
 }
 
 /** The file name without its last extension: Deed.final.pdf → Deed.final. */

@@ -30,6 +30,7 @@ export {
   isFilled,
   matchAmfiScheme,
   mergeNpsStatement,
+  npsGain,
   monthsPerStep,
   type NpsAllocation,
   npsAllocation,

@@ -23,3 +23,4 @@ export { isoNow, isRecent } from "./stamps";
 export { DATE_FORMATS, type DateFormat, getDateFormat, isDateFormat, setDateFormat, subscribeDateFormat } from "./dateFormatStore";
 export { formatTypedDate, parseTypedDate } from "./typedDate";
 export { parseDayFirstDate } from "./statementDate";
+export { formatMegabytes } from "./fileSize";

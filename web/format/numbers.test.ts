@@ -72,7 +72,9 @@ describe("formatPct", () => {
 describe("formatYearlyReturn", () => {
   test.each([
     [0.123, "12.3% a year"],
-    [-0.123, "12.3% a year"],
+    [-0.123, "−12.3% a year"],
+    [-0.27, "−27.0% a year"],
+    [-0.0004, "0.0% a year"],
     [0.0997, "10.0% a year"],
     [null, "—"],
     [Infinity, "—"],

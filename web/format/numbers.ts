@@ -29,8 +29,13 @@ export function formatPct(fraction: number | null | undefined, digits = 1): stri
   return `${fraction < 0 && !zero ? MINUS : ""}${text}%`;
 }
 
-/** A yearly return without its sign (callers colour it): 0.123 → "12.3% a year". */
+/**
+ * A yearly return with "−" for a loss (0.123 → "12.3% a year", −0.27 →
+ * "−27.0% a year"): colour alone is lost on paper and to some eyes, so a loss
+ * never reads as a gain. One that rounds to zero prints unsigned.
+ */
 export function formatYearlyReturn(rate: number | null | undefined): string {
   if (rate == null || !Number.isFinite(rate)) return DASH;
-  return `${magnitudeText(rate, 1, { shift: 2 }).text}% a year`;
+  const { text, zero } = magnitudeText(rate, 1, { shift: 2 });
+  return `${rate < 0 && !zero ? MINUS : ""}${text}% a year`;
 }

@@ -1,5 +1,6 @@
 // The preview of a pension statement: the account it goes into, its
 // figures, schemes and contributions.
+import { npsGain } from "../finance";
 import type { Member } from "../data";
 import { formatDate, formatMoney, formatNumber, formatPct } from "../format";
 import { Delta } from "../ui";
@@ -35,7 +36,7 @@ export function NpsImportPreview({
   onImport: () => void;
 }) {
   const { period, contributions } = statement;
-  const gain = statement.value - statement.totalContribution + statement.totalWithdrawal;
+  const gain = npsGain(statement.value, statement.totalContribution, statement.totalWithdrawal);
   const own = contributions.reduce((sum, c) => sum + c.employee, 0);
   const employer = contributions.reduce((sum, c) => sum + c.employer, 0);
 

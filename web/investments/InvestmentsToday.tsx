@@ -1,6 +1,7 @@
 import type { Position } from "../finance";
-import { DASH, formatMoney, formatMoneyShort, formatYearlyReturn, MINUS } from "../format";
+import { DASH, formatMoney, formatMoneyShort } from "../format";
 import { Card, Delta } from "../ui";
+import { YearlyReturn } from "../ui/YearlyReturn";
 import { ClassDot } from "./ClassDot";
 import { groupSummary } from "./groupSummary";
 import { classOf, type InvestmentClass, investmentClasses } from "./investmentClass";
@@ -37,9 +38,8 @@ export function InvestmentsToday({ positions, xirr, today, onJump }: Investments
             {xirr !== null && (
               <>
                 , about{" "}
-                <span className="num font-medium" title="XIRR: the yearly return on the dates you actually put money in">
-                  {xirr < 0 ? MINUS : ""}
-                  {formatYearlyReturn(xirr)}
+                <span className="font-medium" title="XIRR: the yearly return on the dates you actually put money in">
+                  <YearlyReturn rate={xirr} />
                 </span>
                 {anySold && " counting what you've sold"}
               </>
@@ -78,8 +78,7 @@ export function InvestmentsToday({ positions, xirr, today, onJump }: Investments
                   {summary.xirr !== null && (
                     <>
                       {" · "}
-                      {summary.xirr < 0 ? MINUS : ""}
-                      {formatYearlyReturn(summary.xirr)}
+                      <YearlyReturn rate={summary.xirr} />
                     </>
                   )}
                 </span>

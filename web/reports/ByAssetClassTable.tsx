@@ -1,8 +1,9 @@
 import { Fragment, useState } from "react";
 import type { Track, YearGrowthWithLoans } from "../finance";
 import type { Member } from "../data";
-import { DASH, formatMoneyShort, formatPct, formatSignedMoney, formatYearlyReturn } from "../format";
+import { DASH, formatMoneyShort, formatPct, formatSignedMoney } from "../format";
 import { Avatar, Delta } from "../ui";
+import { YearlyReturn } from "../ui/YearlyReturn";
 import { HALF_RUPEE } from "./growthReport";
 import { biggestMovers, classRows, memberRows, shortName } from "./yearDetail";
 
@@ -21,7 +22,7 @@ export function ByAssetClassTable({ row, tracks, loans, members }: ByAssetClassT
   const biggestGrowth = Math.max(1, ...classes.map((entry) => Math.abs(entry.growth)));
   const people = memberRows(tracks, members, row);
   const movers = biggestMovers(tracks, row);
-  const loanFigures = loans && [row.owedStart, row.owedEnd, row.borrowed, row.repaid].some((amount) => Math.abs(amount) >= HALF_RUPEE);
+  const loanFigures = loans && [row.owedStart, row.owedEnd, row.borrowed, row.repaid, row.interestAdded].some((amount) => Math.abs(amount) >= HALF_RUPEE);
 
   return (
     <div className="space-y-4">
@@ -59,7 +60,7 @@ export function ByAssetClassTable({ row, tracks, loans, members }: ByAssetClassT
                     {entry.ret == null ? DASH : <Delta value={entry.ret}>{formatPct(Math.abs(entry.ret))}</Delta>}
                     {entry.annualised != null && (
                       <div className="text-[11px] text-muted" title="At this pace for a full year">
-                        {formatYearlyReturn(entry.annualised)}
+                        <YearlyReturn rate={entry.annualised} />
                       </div>
                     )}
                   </td>
@@ -99,7 +100,14 @@ export function ByAssetClassTable({ row, tracks, loans, members }: ByAssetClassT
                   {row.repaid > HALF_RUPEE && <div className="text-[11px] text-muted">{formatMoneyShort(row.repaid)} repaid</div>}
                   {row.borrowed > HALF_RUPEE && <div className="text-[11px] text-muted">{formatMoneyShort(row.borrowed)} borrowed</div>}
                 </td>
-                <td />
+                <td>
+                  {row.interestAdded > HALF_RUPEE && (
+                    <>
+                      <Delta value={-row.interestAdded}>{formatMoneyShort(row.interestAdded)}</Delta>
+                      <div className="text-[11px] text-muted">interest added</div>
+                    </>
+                  )}
+                </td>
                 <td className="r">{DASH}</td>
                 <td className="r">{formatMoneyShort(-row.owedEnd)}</td>
               </tr>

@@ -2,8 +2,9 @@ import { Fragment, useState } from "react";
 import type { MoneyTotals } from "../dashboard";
 import type { YearGrowthWithLoans } from "../finance";
 import type { Member } from "../data";
-import { DASH, formatMoneyShort, formatPct, formatYearlyReturn } from "../format";
+import { DASH, formatMoneyShort, formatPct } from "../format";
 import { Card, Delta } from "../ui";
+import { YearlyReturn } from "../ui/YearlyReturn";
 import { ByAssetClassTable } from "./ByAssetClassTable";
 import type { GrowthReport } from "./growthReport";
 import { IncomeSavedSplit } from "./IncomeSavedSplit";
@@ -67,7 +68,15 @@ export function GrowthYearsTable({ report, members, wholeFamily, incomeFor }: Gr
               <td className="r">
                 <Delta value={totals.growth}>{formatMoneyShort(Math.abs(totals.growth))}</Delta>
               </td>
-              <td className="r">{xirr == null ? DASH : `${formatYearlyReturn(xirr)} · XIRR`}</td>
+              <td className="r">
+                {xirr == null ? (
+                  DASH
+                ) : (
+                  <>
+                    <YearlyReturn rate={xirr} /> · XIRR
+                  </>
+                )}
+              </td>
               <td className="r">{formatMoneyShort(last.nwEnd)}</td>
               <td>
                 <RiseBar saved={totals.saved} growth={totals.growth} scale={riseScale([totals])} />

@@ -1,7 +1,8 @@
 import { useState } from "react";
 import type { Track, YearGrowthWithLoans } from "../finance";
-import { formatMoney, formatMoneyShort, formatYearlyReturn } from "../format";
+import { formatMoney, formatMoneyShort } from "../format";
 import { Card, Delta } from "../ui";
+import { YearlyReturn } from "../ui/YearlyReturn";
 import { type GrowthTotals, riseSplit } from "./growthReport";
 
 export type NetWorthCountedProps = {
@@ -68,7 +69,8 @@ export function NetWorthCounted({ first, last, totals, loans, startLabel, xirr, 
                 <Delta value={totals.growth}>{formatMoneyShort(Math.abs(totals.growth))}</Delta>
               </div>
               {xirr != null && (
-                <p className="mt-0.5 text-[12px] text-ink-2">{formatYearlyReturn(xirr)}, on the dates you actually put money in (XIRR).</p>
+                <p className="mt-0.5 text-[12px] text-ink-2">
+                  <YearlyReturn rate={xirr} />, on the dates you actually put money in (XIRR).</p>
               )}
             </div>
           </div>

@@ -23,6 +23,7 @@ function change(key: string, parts: Partial<MonthChange> = {}): MonthChange {
     withdrawn: 0,
     borrowed: 0,
     repaid: 0,
+    interestAdded: 0,
     newMoney: 0,
     fromIncome: 0,
     notFromIncome: 0,

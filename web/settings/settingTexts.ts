@@ -1,5 +1,5 @@
 // The settings page's texts and choices that depend on stored values.
-import { formatDate, formatNumber } from "../format";
+import { formatDate, formatMegabytes, formatNumber } from "../format";
 
 /** Auto-lock choices; "10 minutes" stands for a missing setting. */
 export const AUTOLOCK_CHOICES = [
@@ -30,7 +30,7 @@ export function backupFileName(today: string): string {
 
 /** The toast after a backup file of `bytes` was saved. */
 export function backupSavedText(bytes: number): string {
-  return `Backup saved (${(bytes / 1024 / 1024).toFixed(1)} MB)`;
+  return `Backup saved (${formatMegabytes(bytes)})`;
 }
 
 /** A scheme's built-in yearly rate (a fraction) as the rate field's placeholder: 0.071 → "7.10". */

@@ -3,17 +3,17 @@ import { type LoanCharge, loanChargeLabels, type LoanSummary } from "../../finan
 import { formatDate, formatMoney, formatNumber, formatPct } from "../../format";
 import type { PanelLine } from "./PanelLines";
 
-/** Borrowed and interest lines, above the charges. */
+/** Borrowed and interest lines, above the charges. Only payouts already made count as borrowed. */
 export function loanCostHead(summary: LoanSummary): PanelLine[] {
-  const differs = Math.abs(summary.sanctioned - summary.principal) > 0.5;
+  const differs = Math.abs(summary.sanctioned - summary.drawn) > 0.5;
   const hint = [
     differs ? `of ${formatMoney(summary.sanctioned)} sanctioned` : null,
     summary.chargesFinanced > 0
-      ? `${formatMoney(summary.principal - summary.chargesFinanced)} reached you; ${formatMoney(summary.chargesFinanced)} of charges came out of it`
+      ? `${formatMoney(summary.drawn - summary.chargesFinanced)} reached you; ${formatMoney(summary.chargesFinanced)} of charges came out of it`
       : null,
   ].filter(Boolean);
   const lines: PanelLine[] = [
-    { label: differs ? "Paid out" : "Borrowed", hint: hint.join(" · ") || undefined, value: formatMoney(summary.principal) },
+    { label: differs ? "Paid out" : "Borrowed", hint: hint.join(" · ") || undefined, value: formatMoney(summary.drawn) },
     { label: "Interest paid so far", value: formatMoney(summary.interestPaid) },
     {
       label: "Interest still to come",

@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { type EducationLoanStatus, type LoanSummary, type LoanTaxYear, loanTaxForFy } from "../../finance";
 import { consumerCostLines, discountCoversInterest } from "./consumerCost";
+import { loanCostHead } from "./loanCost";
 import { goldPledgedLines } from "./goldPledged";
 import { loanPurposeLines } from "./loanPurpose";
 import { countsInPropertyTax, loanTaxFooter, loanTaxLines, taxYearChoices } from "./loanTaxLines";
@@ -216,6 +217,24 @@ describe("payouts", () => {
     expect(payoutLines({ ...status, paidOut: 19_99_999.6, interestPaid: 40_000 }, "paid", false).at(-1)).toEqual({
       label: "Interest paid while studying", hint: "Pre-EMI interest, paid each month", value: "₹40,000",
     });
+  });
+});
+
+describe("the cost panel's first line", () => {
+  const summary = { sanctioned: 20_00_000, interestPaid: 0, interestToCome: 0, interestAdded: 0, gst: 0, chargesFinanced: 0 };
+  test.each([
+    { case: "a payout still to come", principal: 18_00_000, drawn: 15_00_000, financed: 0, shown: ["Paid out", "₹15,00,000", "of ₹20,00,000 sanctioned"] },
+    { case: "every payout made", principal: 20_00_000, drawn: 20_00_000, financed: 0, shown: ["Borrowed", "₹20,00,000", undefined] },
+    {
+      case: "a fee cut from the first payout",
+      principal: 20_00_000,
+      drawn: 20_00_000,
+      financed: 10_000,
+      shown: ["Borrowed", "₹20,00,000", "₹19,90,000 reached you; ₹10,000 of charges came out of it"],
+    },
+  ])("$case", ({ principal, drawn, financed, shown }) => {
+    const [first] = loanCostHead({ ...summary, principal, drawn, chargesFinanced: financed } as LoanSummary);
+    expect([first.label, first.value, first.hint]).toEqual(shown);
   });
 });
 

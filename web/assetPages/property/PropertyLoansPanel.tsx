@@ -1,11 +1,12 @@
 import { Link2, Plus, Unlink } from "lucide-react";
 import { useState } from "react";
 import { DetailSection } from "../../charts";
-import { type LinkedLoan, linkToProperty, loanBalanceOn, loanPaymentsWithin, loanStartDate, type PropertyPosition, toNumber } from "../../finance";
+import { type LinkedLoan, linkToProperty, type PropertyPosition } from "../../finance";
 import { errorMessage } from "../../data";
-import { formatDate, formatMoney, formatNumber } from "../../format";
+import { formatMoney } from "../../format";
 import { Button, useToast } from "../../ui";
 import { LinkLoanOrRent } from "./LinkLoanOrRent";
+import { propertyLoanRow } from "./propertyLoanRow";
 import { useLedgerWrite } from "./useLedgerWrite";
 
 export function PropertyLoansPanel({
@@ -68,21 +69,16 @@ export function PropertyLoansPanel({
           </thead>
           <tbody>
             {loans.map((loan) => {
-              const interest = loanPaymentsWithin(loan.data, loanStartDate(loan.data), date).reduce((sum, row) => sum + row.interest, 0);
-              const under = [
-                typeof loan.data.kind === "string" ? loan.data.kind : null,
-                `${formatNumber(toNumber(loan.data.rate), 2)}%`,
-                typeof loan.data.start === "string" && loan.data.start ? `from ${formatDate(loan.data.start)}` : null,
-              ].filter(Boolean);
+              const row = propertyLoanRow(loan.data, date);
               return (
                 <tr key={loan.id}>
                   <td>
                     {loan.name}
-                    <div className="text-[12px] text-muted">{under.join(" · ")}</div>
+                    <div className="text-[12px] text-muted">{row.under}</div>
                   </td>
-                  <td className="r">{formatMoney(toNumber(loan.data.principal))}</td>
-                  <td className="r">{formatMoney(interest)}</td>
-                  <td className="r">{formatMoney(loanBalanceOn(loan.data, date, date))}</td>
+                  <td className="r">{row.borrowed}</td>
+                  <td className="r">{row.interestPaid}</td>
+                  <td className="r">{row.owed}</td>
                   <td className="r">
                     <Button size="sm" variant="ghost" aria-label={`Unlink ${loan.name}`} title="Unlink from this property" onClick={() => void unlink(loan)}>
                       <Unlink size={13} />

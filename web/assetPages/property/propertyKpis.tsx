@@ -68,8 +68,8 @@ function returnTile({ input, position }: PropertyKpiInput): Kpi {
   const tone = rate === null ? "" : rate >= 0 ? "text-primary" : "text-loss";
   return {
     label: "Return a year",
-    value: rate === null ? "—" : <span className={tone}>{formatYearlyReturn(Math.abs(rate))}</span>,
-    sub: input.loans.length > 0 && position.equityXirr !== null ? `on your own money ${position.equityXirr < 0 ? "−" : ""}${formatYearlyReturn(position.equityXirr)}` : "as if paid in cash",
+    value: rate === null ? "—" : <span className={tone}>{formatYearlyReturn(rate)}</span>,
+    sub: input.loans.length > 0 && position.equityXirr !== null ? `on your own money ${formatYearlyReturn(position.equityXirr)}` : "as if paid in cash",
   };
 }
 

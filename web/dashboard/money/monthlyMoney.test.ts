@@ -199,6 +199,13 @@ describe("premium dates", () => {
       from: "2025-01-01", to: "2027-12-31",
       dates: ["2025-03-01", "2026-03-01", "2027-03-01"],
     },
+    {
+      name: "a life policy's premiums stop at its maturity",
+      type: "life",
+      data: { frequency: "quarterly", next_due: "2026-02-15", maturity: "2026-09-01" },
+      from: "2026-01-01", to: "2027-03-01",
+      dates: ["2026-02-15", "2026-05-15", "2026-08-15"],
+    },
     { name: "a single premium falls only on its due date", type: "life", data: { frequency: "single", next_due: "2026-04-01" }, from: "2026-01-01", to: "2026-12-31", dates: ["2026-04-01"] },
     { name: "a single premium outside the window", type: "life", data: { frequency: "single", next_due: "2025-04-01" }, from: "2026-01-01", to: "2026-12-31", dates: [] },
     { name: "an unknown frequency is yearly", type: "term", data: { frequency: "fortnightly", next_due: "2026-07-01" }, from: "2026-01-01", to: "2027-12-31", dates: ["2026-07-01", "2027-07-01"] },

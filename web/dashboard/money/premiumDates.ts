@@ -19,7 +19,8 @@ export function premiumDates(type: string, data: JsonObject, from: string, to: s
   const nextDue = validIsoOrNull(String(data.next_due ?? ""));
   if (!nextDue) return [];
   const start = validIsoOrNull(String(data.start ?? ""));
-  const end = validIsoOrNull(String(data.end_date ?? ""));
+  // A life policy ends when it matures; no premium is due after that, as its next-due rule says too.
+  const end = validIsoOrNull(String((type === "life" ? data.maturity : data.end_date) ?? ""));
   const first = start && start > from ? start : from;
   const last = end && end < to ? end : to;
   const inWindow = (date: string) => date >= first && date <= last;

@@ -33,6 +33,26 @@ describe("the next months of money", () => {
     expect(january).toMatchObject({ dues: 24_000, otherIn: 6_000, inflow: 6_000, outflow: 24_000 });
   });
 
+  test("a term plan's premiums stop when its cover ends", () => {
+    const plan: ForecastAsset = {
+      name: "Term plan",
+      type: "term",
+      liability: false,
+      data: { premium: 2_000, frequency: "monthly", next_due: "2025-01-30", end_date: "2027-06-30" },
+    };
+    const months = upcomingMoney([plan], from);
+    expect(months.flatMap((month) => month.items).map((item) => item.date)).toEqual([
+      "2026-12-30",
+      "2027-01-30",
+      "2027-02-28",
+      "2027-03-30",
+      "2027-04-30",
+      "2027-05-30",
+      "2027-06-30",
+    ]);
+    expect(months.reduce((sum, month) => sum + month.dues, 0)).toBe(14_000);
+  });
+
   test("a deposit maturing within the year is money coming in", () => {
     const fd: ForecastAsset = {
       name: "HDFC FD", type: "fd", liability: false,

@@ -209,6 +209,24 @@ describe("nextDueDate", () => {
   ])("first due %s, %s, on %s → %s", (first, frequency, date, due) => {
     expect(nextDueDate(first, frequency, date)).toBe(due);
   });
+
+  test.each([
+    { first: "2025-01-30", frequency: "monthly", date: "2027-06-05", lastDay: "2027-06-30", due: "2027-06-30" },
+    { first: "2025-01-30", frequency: "monthly", date: "2027-06-05", lastDay: "2027-06-29", due: null },
+    { first: "2025-01-30", frequency: "monthly", date: "2027-07-01", lastDay: "2027-06-30", due: null },
+    { first: "2025-04-01", frequency: "single", date: "2025-03-05", lastDay: "2025-03-31", due: null },
+    { first: "2025-01-30", frequency: "yearly", date: "2025-03-05", lastDay: "", due: "2026-01-30" },
+  ])("first due $first, $frequency, on $date with the last day $lastDay → $due", ({ first, frequency, date, lastDay, due }) => {
+    expect(nextDueDate(first, frequency, date, lastDay)).toBe(due);
+  });
+
+  test.each([
+    { type: termType, data: { premium: 2000, frequency: "monthly", next_due: "2025-01-30", end_date: "2027-06-30" } },
+    { type: lifeType, data: { premium: 2000, frequency: "monthly", next_due: "2025-01-30", maturity: "2027-06-30" } },
+  ])("no $type.type premium falls due after the policy ends", ({ type, data }) => {
+    expect(type.nextDue?.(data, "2027-06-01")?.date).toBe("2027-06-30");
+    expect(type.nextDue?.(data, "2027-07-01")).toBeNull();
+  });
 });
 
 test.each([

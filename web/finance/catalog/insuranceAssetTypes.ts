@@ -8,8 +8,9 @@ import { nextDueDate } from "./nextDueDate";
 const pastPremiumsHint = "Used to show past premiums in Cash flow";
 const policyNumber: AssetField = { key: "policy_no", label: "Policy number", kind: "text" };
 
-function premiumDue(data: StoredData, frequency: unknown, date: string, label: string): DueItem | null {
-  const due = nextDueDate(data.next_due, frequency, date);
+/** No premium falls due after the policy's `lastDay` (its cover's end or its maturity). */
+function premiumDue(data: StoredData, frequency: unknown, date: string, label: string, lastDay = ""): DueItem | null {
+  const due = nextDueDate(data.next_due, frequency, date, lastDay);
   return due ? { date: due, amount: toNumber(data.premium), label } : null;
 }
 
@@ -35,7 +36,7 @@ export const termType: AssetType = {
   value: () => ({ value: 0, invested: 0 }),
   lifeCover: (data) => toNumber(data.sum_assured),
   maturity: (data) => storedDate(data.end_date) || null,
-  nextDue: (data, date) => premiumDue(data, data.frequency, date, "Premium due"),
+  nextDue: (data, date) => premiumDue(data, data.frequency, date, "Premium due", storedDate(data.end_date)),
   close: closeTexts("End policy", "Ended", null),
 };
 
@@ -92,6 +93,6 @@ export const lifeType: AssetType = {
   },
   lifeCover: (data) => toNumber(data.sum_assured),
   maturity: (data) => storedDate(data.maturity) || null,
-  nextDue: (data, date) => premiumDue(data, data.frequency, date, "Premium due"),
+  nextDue: (data, date) => premiumDue(data, data.frequency, date, "Premium due", storedDate(data.maturity)),
   close: closeTexts("Surrendered or matured", "Closed"),
 };

@@ -3,6 +3,7 @@ import { daysBetween } from "../../format";
 import type { CashFlow } from "../maths";
 import type { Track } from "../tracks";
 import { growthBetween } from "./growthBetween";
+import { loanFlows } from "./loanFlows";
 import { monthEnd } from "./monthEnd";
 import { monthEndPoints } from "./monthEndPoints";
 import { monthEndSeries } from "./monthEndSeries";
@@ -81,6 +82,39 @@ describe("years", () => {
     expect(row).toMatchObject({ owedStart: 0, owedEnd: 450_000, borrowed: 500_000, repaid: 50_000 });
     expect(row.nwEnd).toBeCloseTo(row.end - 450_000);
     expect(row.saved).toBeCloseTo(row.netIn - 500_000 + 50_000);
+  });
+
+  test("interest added to a loan is a cost in what the money earned, never a negative repayment", () => {
+    // An education loan in its study period: ₹15 L paid out, ₹77,614 of interest added by the year's end.
+    const loan = track([{ date: "2024-05-01", amount: 1_500_000 }], {
+      liability: true,
+      value: (date) => (date < "2024-05-01" ? 0 : date < "2025-01-01" ? 1_500_000 : 1_577_614),
+    });
+    const [assetsOnly] = yearlyGrowth([savings], "fy", "2025-03-31").slice(1);
+    const [row] = addLoanFlows([assetsOnly], [loan]);
+    expect(row).toMatchObject({ borrowed: 1_500_000, repaid: 0, interestAdded: 77_614 });
+    expect(row.saved).toBeCloseTo(row.netIn - 1_500_000);
+    expect(row.growth).toBeCloseTo(assetsOnly.growth - 77_614);
+    expect(row.nwStart + row.saved + row.growth).toBeCloseTo(row.nwEnd);
+  });
+
+  test("each loan is read on its own: one's added interest does not shrink another's repayment", () => {
+    const home = track([], { key: "home", liability: true, value: (date) => (date < "2024-06-01" ? 500_000 : 450_000) });
+    const study = track([], { key: "study", liability: true, value: (date) => (date < "2024-06-01" ? 300_000 : 310_000) });
+    const [row] = addLoanFlows(yearlyGrowth([savings], "fy", "2025-03-31").slice(1), [home, study]);
+    expect(row).toMatchObject({ repaid: 50_000, interestAdded: 10_000, owedStart: 800_000, owedEnd: 760_000 });
+  });
+});
+
+describe("what loans did in a period", () => {
+  test.each([
+    { case: "nothing owed", start: 0, netIn: 0, end: 0, flows: { borrowed: 0, repaid: 0, interestAdded: 0 } },
+    { case: "principal repaid", start: 500_000, netIn: 0, end: 450_000, flows: { borrowed: 0, repaid: 50_000, interestAdded: 0 } },
+    { case: "borrowed, part repaid", start: 0, netIn: 500_000, end: 480_000, flows: { borrowed: 500_000, repaid: 20_000, interestAdded: 0 } },
+    { case: "interest added", start: 1_500_000, netIn: 0, end: 1_577_614, flows: { borrowed: 0, repaid: 0, interestAdded: 77_614 } },
+    { case: "a payout and interest added", start: 0, netIn: 300_000, end: 310_000, flows: { borrowed: 300_000, repaid: 0, interestAdded: 10_000 } },
+  ])("$case", ({ start, netIn, end, flows }) => {
+    expect(loanFlows({ start, netIn, end })).toEqual(flows);
   });
 });
 
@@ -164,6 +198,15 @@ describe("months", () => {
     ]);
     expect(rows[0]).toMatchObject({ borrowed: 200_000, repaid: 0, newMoney: 50_000 - 200_000, nwStart: 0, nwEnd: 50_000 - 200_000 });
     expect(rows[1]).toMatchObject({ borrowed: 0, repaid: 10_000, newMoney: 10_000, fromIncome: 10_000, notFromIncome: 0, change: 10_000 });
+  });
+
+  test("a month whose loan grew by its interest: nothing repaid, the interest lowers what was earned", () => {
+    const growing = track([{ date: "2025-01-05", amount: 200_000 }], {
+      liability: true,
+      value: (date) => (date < "2025-01-05" ? 0 : date < "2025-02-05" ? 200_000 : 201_500),
+    });
+    const [, february] = monthlyChanges([asset], [growing], ["2025-01", "2025-02"], "2025-02-28");
+    expect(february).toMatchObject({ repaid: 0, interestAdded: 1_500, newMoney: 0, earned: -1_500, change: -1_500 });
   });
 
   test.each([

@@ -4,6 +4,7 @@
 import { addDays, daysBetween } from "../../format";
 import type { Track } from "../tracks";
 import { growthBetween } from "./growthBetween";
+import { loanFlowsBetween } from "./loanFlows";
 import { monthEnd } from "./monthEnd";
 
 /** The cash-flow month's figure that matters here: money that came from elsewhere than income. */
@@ -18,12 +19,14 @@ export type MonthChange = {
   nwStart: number;
   nwEnd: number;
   change: number;
+  /** What the investments earned, less interest added to loans. */
   earned: number;
   ret: number | null;
   added: number;
   withdrawn: number;
   borrowed: number;
   repaid: number;
+  interestAdded: number;
   newMoney: number;
   fromIncome: number;
   notFromIncome: number;
@@ -57,9 +60,8 @@ export function monthlyChanges(
     const end = monthEnd(first);
     const b = end < asOf ? end : asOf;
     const assets = growthBetween(assetTracks, a, b);
-    const loans = growthBetween(liabilityTracks, a, b);
-    const borrowed = loans.netIn;
-    const repaid = loans.start + borrowed - loans.end;
+    const loans = loanFlowsBetween(liabilityTracks, a, b);
+    const { borrowed, repaid, interestAdded } = loans;
     const newMoney = assets.netIn - borrowed + repaid;
     const income = incomeByMonth && Object.hasOwn(incomeByMonth, key) ? incomeByMonth[key] : undefined;
     const fromIncome = income && newMoney > 0 ? Math.min(newMoney, Math.max(0, newMoney - income.fromOther)) : 0;
@@ -75,12 +77,13 @@ export function monthlyChanges(
       nwStart,
       nwEnd,
       change: nwEnd - nwStart,
-      earned: assets.growth,
+      earned: assets.growth - interestAdded,
       ret: assets.ret,
       added: assets.added,
       withdrawn: assets.withdrawn,
       borrowed,
       repaid,
+      interestAdded,
       newMoney,
       fromIncome,
       notFromIncome: newMoney - fromIncome,

@@ -4,6 +4,7 @@ import { fyLabel } from "../../format";
 import { fyOf } from "../maths";
 import type { Track } from "../tracks";
 import { growthBetween, type GrowthStats } from "./growthBetween";
+import { loanFlowsBetween } from "./loanFlows";
 
 export type YearBasis = "fy" | "calendar";
 
@@ -22,6 +23,8 @@ export type YearGrowthWithLoans = YearGrowth & {
   owedEnd: number;
   borrowed: number;
   repaid: number;
+  /** Interest added to what is owed: a cost, counted in `growth`. */
+  interestAdded: number;
   nwStart: number;
   nwEnd: number;
   saved: number;
@@ -47,18 +50,23 @@ export function yearlyGrowth(tracks: readonly Track[], basis: YearBasis, asOf: s
   return rows;
 }
 
-/** What was owed at each year's ends, borrowed and repaid within it, and what was saved besides. */
+/**
+ * What was owed at each year's ends, borrowed and repaid within it, and what
+ * was saved besides. Interest added to a loan lowers what the money earned,
+ * so saved and earned still add up to the change of net worth.
+ */
 export function addLoanFlows(rows: readonly YearGrowth[], liabilityTracks: readonly Track[]): YearGrowthWithLoans[] {
   return rows.map((row) => {
-    const loans = growthBetween(liabilityTracks, row.a, row.b);
-    const borrowed = loans.netIn;
-    const repaid = loans.start + borrowed - loans.end;
+    const loans = loanFlowsBetween(liabilityTracks, row.a, row.b);
+    const { borrowed, repaid, interestAdded } = loans;
     return {
       ...row,
+      growth: row.growth - interestAdded,
       owedStart: loans.start,
       owedEnd: loans.end,
       borrowed,
       repaid,
+      interestAdded,
       nwStart: row.start - loans.start,
       nwEnd: row.end - loans.end,
       saved: row.netIn - borrowed + repaid,

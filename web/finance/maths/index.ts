@@ -17,7 +17,7 @@ export { goldValue } from "./gold";
 export { defaultGoldPremium, goldPremium, goldPricePerGram, gramsPerTroyOunce } from "./goldPricePerGram";
 export { type NpsAllocation, npsAllocation } from "./npsAllocation";
 export { npsFyContributions } from "./npsContributions";
-export { mergeNpsStatement, type NpsContribution, type NpsScheme, type NpsStatement } from "./npsStatement";
+export { mergeNpsStatement, npsGain, type NpsContribution, type NpsScheme, type NpsStatement } from "./npsStatement";
 export { type NpsPoint, npsValueModel } from "./npsValueModel";
 export { rdValue, type RecurringDeposit } from "./recurringDeposit";
 export { rollForward } from "./rollForward";

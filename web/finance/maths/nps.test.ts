@@ -53,7 +53,7 @@ describe("mergeNpsStatement", () => {
     expect(JSON.stringify(first)).toBe(frozen);
     expect(again.added).toBe(0);
     expect(again.data.contributions).toHaveLength(2);
-    expect(again.data.points).toEqual([{ date: "2025-03-31", value: 2_60_000, contributed: 2_00_000 }]);
+    expect(again.data.points).toEqual([{ date: "2025-03-31", value: 2_60_000, contributed: 2_00_000, withdrawn: 0 }]);
     expect(again.data.periods).toHaveLength(1);
     expect(again.data).not.toHaveProperty("statement_xirr");
   });

@@ -28,6 +28,11 @@ export type NpsStatement = {
   tier: string;
 };
 
+/** What a pension account gained: money taken out was part of what it grew to. */
+export function npsGain(value: number, contributed: number, withdrawn: number): number {
+  return value - contributed + withdrawn;
+}
+
 function byText<K extends string>(key: K) {
   return (a: Partial<Record<K, unknown>>, b: Partial<Record<K, unknown>>) => {
     const x = String(a[key] ?? "");
@@ -38,7 +43,8 @@ function byText<K extends string>(key: K) {
 
 /**
  * The data with the statement merged in (the input is not changed): new
- * contributions (by `ref`), the statement's closing point and period. The
+ * contributions (by `ref`), the statement's closing point (with what had
+ * been withdrawn by then, so its gain reads as the statement's) and period. The
  * balance and summary keys are replaced only by a statement at least as
  * recent as the stored `as_of` (`newer`), so importing an old statement
  * never rolls the balance back.
@@ -55,7 +61,7 @@ export function mergeNpsStatement(data: StoredData, statement: NpsStatement): { 
   const { from, to } = statement.period;
   merged.points = [
     ...storedList(data.points).filter((point) => point.date !== to),
-    { date: to, value: statement.value, contributed: statement.totalContribution },
+    { date: to, value: statement.value, contributed: statement.totalContribution, withdrawn: statement.totalWithdrawal },
   ].sort(byText("date"));
 
   const periods = storedList(data.periods);

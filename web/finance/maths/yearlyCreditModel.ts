@@ -1,6 +1,7 @@
 // The past of a scheme known only by a balance on a date (PPF, EPF, SSY):
 // equal yearly credits from the opening date that grow into that balance.
 import { addMonths, yearsBetween } from "../../format";
+import { rollForward } from "./rollForward";
 import { isFilled, type StoredData, storedDate } from "./storedFields";
 import { toNumber } from "./toNumber";
 import type { ValueModel } from "./valueModel";
@@ -16,9 +17,11 @@ const assumedAgeMonths = 120;
  * Reads `balance`, `as_of` (else the valuation date), `contributed` and
  * `opened`. When the contributions are known and below the balance, the
  * growth is whatever makes them reach it; else the credits grow at `rate`.
- * After the balance's date the balance grows at `rate`.
+ * After the balance's date the balance is carried forward at `rate` the way
+ * the holding itself is valued (`growth`), so the track ends on the holding's
+ * value today: a scheme that credits each 31 March must not compound daily here.
  */
-export function yearlyCreditModel(data: StoredData, rate: number, date: string): ValueModel {
+export function yearlyCreditModel(data: StoredData, rate: number, date: string, growth: "smooth" | "fy" = "smooth"): ValueModel {
   const balance = toNumber(data.balance);
   const balanceOn = storedDate(data.as_of) || date;
   const contributed = isFilled(data.contributed) ? toNumber(data.contributed) : 0;
@@ -30,7 +33,7 @@ export function yearlyCreditModel(data: StoredData, rate: number, date: string):
     creditDates.filter((credit) => credit <= to).reduce((sum, credit) => sum + (1 + growth) ** yearsBetween(credit, to), 0);
 
   let credit: number;
-  let growth: number;
+  let creditGrowth: number;
   if (contributed > 0 && contributed < balance) {
     credit = contributed / count;
     let low = lowestGrowth;
@@ -40,15 +43,15 @@ export function yearlyCreditModel(data: StoredData, rate: number, date: string):
       if (credit * grownTo(balanceOn, mid) < balance) low = mid;
       else high = mid;
     }
-    growth = (low + high) / 2;
+    creditGrowth = (low + high) / 2;
   } else {
-    growth = rate;
+    creditGrowth = rate;
     credit = balance / Math.max(0.000000001, grownTo(balanceOn, rate));
   }
 
   const money: CashFlow[] = creditDates.filter((day) => day <= date).map((day) => ({ date: day, amount: credit }));
   return {
     money,
-    value: (on) => (on >= balanceOn ? balance * (1 + rate) ** yearsBetween(balanceOn, on) : credit * grownTo(on, growth)),
+    value: (on) => (on >= balanceOn ? rollForward(balance, balanceOn, rate, on, growth) : credit * grownTo(on, creditGrowth)),
   };
 }

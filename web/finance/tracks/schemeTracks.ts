@@ -13,8 +13,9 @@ export function schemeRate(data: StoredData, scheme: SchemeRateKey, context: Tra
   return context.rates[scheme] ?? context.defaultRates[scheme] ?? fallbackRate;
 }
 
+// PPF, EPF and Sukanya credit their interest each 31 March, as their holdings are valued.
 export const balanceSchemeModel: AssetModeller = (data, context, type) => {
-  const model = yearlyCreditModel(data, schemeRate(data, type as SchemeRateKey, context), context.asOf);
+  const model = yearlyCreditModel(data, schemeRate(data, type as SchemeRateKey, context), context.asOf, "fy");
   return { ...model, estimated: true };
 };
 

@@ -107,7 +107,7 @@ export function SipsPanel({ pos, txns, onChanged }: SipsPanelProps) {
           {mine.map((plan) => {
             const amount = sipAmountOn(plan, todayIso);
             const next = plan.status === "active" ? nextSipInstalment(plan, todayIso) : null;
-            const rows = instalmentRows(plan, txns, todayIso);
+            const rows = instalmentRows(plan, mine, txns, todayIso);
             const line = [
               `Since ${formatDate(plan.start)}`,
               plan.end && `until ${formatDate(plan.end)}`,

@@ -28,6 +28,7 @@ describe("instalmentRows", () => {
   test("each date is met by the plan's row, a purchase within 7 days, or neither", () => {
     const rows = instalmentRows(
       plan(),
+      [plan()],
       [
         txn("2025-04-10", 5000, { source: "sip", source_ref: "sip:4:2025-04-10", units: 0 }),
         txn("2025-03-10", 5000, { source: "sip", source_ref: "sip:4:2025-03-10", note: "Not found in CAS (checked)" }),
@@ -48,12 +49,28 @@ describe("instalmentRows", () => {
     ["5 days later is matched", "2025-02-15", "recorded"],
     ["8 days later is not", "2025-02-18", "removed"],
   ])("a purchase %s", (_, date, status) => {
-    const rows = instalmentRows(plan(), [txn(date, 5000)], "2025-02-28");
+    const rows = instalmentRows(plan(), [plan()], [txn(date, 5000)], "2025-02-28");
     expect(rows[0].status).toBe(status);
   });
 
+  test("two plans on one fund: each purchase meets one instalment of one plan", () => {
+    const first = plan();
+    const second = plan({ id: 5, amount: 2000, day: 12, start: "2025-03-12" });
+    const txns = [txn("2025-03-10", 5000), txn("2025-04-10", 5000), txn("2025-04-12", 2000)];
+    const statuses = (of: SipPlan) => instalmentRows(of, [first, second], txns, today).map((row) => [row.date, row.amount, row.status]);
+    expect(statuses(first).slice(0, 2)).toEqual([
+      ["2025-04-10", 5000, "recorded"],
+      ["2025-03-10", 5000, "recorded"],
+    ]);
+    expect(statuses(second)).toEqual([
+      ["2025-04-12", 2000, "recorded"],
+      ["2025-03-12", 2000, "removed"],
+    ]);
+  });
+
   test("only the last six, newest first", () => {
-    const rows = instalmentRows(plan({ start: "2024-01-10", generatedThrough: null }), [], "2025-01-01");
+    const only = plan({ start: "2024-01-10", generatedThrough: null });
+    const rows = instalmentRows(only, [only], [], "2025-01-01");
     expect(rows.map((row) => row.date)).toEqual(["2024-12-10", "2024-11-10", "2024-10-10", "2024-09-10", "2024-08-10", "2024-07-10"]);
     expect(rows.every((row) => row.status === "waiting")).toBe(true);
   });

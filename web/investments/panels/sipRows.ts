@@ -1,6 +1,16 @@
 // What the SIP panel shows and saves: each plan's last instalments and how
 // each was met, the monthly total, the suggestion, and a dialog's plan.
-import { detectSipPattern, isRealPurchase, sipAmountOn, sipDates, type SipPattern, type SipPlan, type SipPlanInput } from "../../finance";
+import {
+  detectSipPattern,
+  isRealPurchase,
+  matchSipInstalments,
+  sipAmountOn,
+  sipDates,
+  type SipPattern,
+  type SipPlan,
+  type SipPlanInput,
+  type SipPurchase,
+} from "../../finance";
 import type { Transaction } from "../../data";
 import { addDays, daysBetween } from "../../format";
 import { rateRule } from "../../ui";
@@ -9,20 +19,45 @@ import { SIP_START_REQUIRED, sipAmountRefusal, sipAmountRule } from "../sipAmoun
 export type InstalmentStatus = "confirmed" | "recorded" | "expected" | "missed" | "waiting" | "removed";
 export type InstalmentRow = { date: string; amount: number; status: InstalmentStatus; txn: Transaction | null };
 
-const matchDays = 7;
 const shownInstalments = 6;
 
 const refOf = (plan: Pick<SipPlan, "id">, date: string) => `sip:${plan.id}:${date}`;
 export const planRefPrefix = (plan: Pick<SipPlan, "id">) => `sip:${plan.id}:`;
 
-/** The plan's last six instalments up to yesterday, newest first. */
-export function instalmentRows(plan: SipPlan, txns: readonly Transaction[], today: string): InstalmentRow[] {
-  const dates = sipDates(plan, plan.start, addDays(today, -1)).slice(-shownInstalments).reverse();
-  const real = txns.filter((t) => t.source !== "sip" && isRealPurchase({ units: t.units, amount: t.amount_minor / 100, type: t.type }));
+/**
+ * The purchase that met each instalment of the holding's plans without a row
+ * of their own, by the instalment's reference. All plans are matched at once
+ * by the statement matcher (date, amount and folio), so a purchase meets one
+ * instalment of one plan: a second plan on the fund cannot claim the first's.
+ */
+function purchasesMet(plans: readonly SipPlan[], txns: readonly Transaction[], yesterday: string): Map<string, Transaction> {
+  const own = new Set(txns.filter((t) => t.source === "sip").map((t) => t.source_ref));
+  const refs: string[] = [];
+  const expected: SipPurchase[] = [];
+  for (const plan of plans) {
+    for (const date of sipDates(plan, plan.start, yesterday)) {
+      const ref = refOf(plan, date);
+      if (own.has(ref)) continue;
+      refs.push(ref);
+      expected.push({ id: -refs.length, date, amount: sipAmountOn(plan, date), units: 1, type: "sip", folio: plan.folio });
+    }
+  }
+  const real = txns.filter((t) => t.source !== "sip");
+  const purchases = real.map((t) => ({ id: t.id, date: t.date, amount: t.amount_minor / 100, units: t.units, type: t.type, folio: t.folio }));
+  const match = matchSipInstalments(expected, purchases, {});
+  const byId = new Map(real.map((t) => [t.id, t]));
+  return new Map([...match.matched, ...match.changed].map((pair) => [refs[-pair.auto.id - 1], byId.get(pair.real.id)!]));
+}
+
+/** The plan's last six instalments up to yesterday, newest first; `plans` are all the holding's plans, this one among them. */
+export function instalmentRows(plan: SipPlan, plans: readonly SipPlan[], txns: readonly Transaction[], today: string): InstalmentRow[] {
+  const yesterday = addDays(today, -1);
+  const dates = sipDates(plan, plan.start, yesterday).slice(-shownInstalments).reverse();
+  const met = purchasesMet(plans, txns, yesterday);
   return dates.map((date) => {
     const own = txns.find((t) => t.source === "sip" && t.source_ref === refOf(plan, date));
     if (own) return { date, amount: own.amount_minor / 100, status: own.note?.startsWith("Not found in CAS") ? "missed" : "expected", txn: own };
-    const bought = real.find((t) => Math.abs(daysBetween(date, t.date)) <= matchDays);
+    const bought = met.get(refOf(plan, date));
     if (bought) return { date: bought.date, amount: bought.amount_minor / 100, status: bought.source === "cas" ? "confirmed" : "recorded", txn: bought };
     const written = plan.generatedThrough !== null && date <= plan.generatedThrough;
     return { date, amount: sipAmountOn(plan, date), status: written ? "removed" : "waiting", txn: null };
