@@ -181,7 +181,10 @@ export function HoldingsTable<Row extends TableRow>({
           )}
           <span className="flex-1" />
           {rows.length > 5 && (
-            <Input type="search" className="w-56" placeholder={`Search ${noun.many}`} aria-label={`Search ${noun.many}`} value={q} onChange={(event) => setQ(event.target.value)} />
+            // A field is as wide as its box, so the box holds the width.
+            <div className="w-56 max-w-full">
+              <Input type="search" placeholder={`Search ${noun.many}`} aria-label={`Search ${noun.many}`} value={q} onChange={(event) => setQ(event.target.value)} />
+            </div>
           )}
         </div>
       )}

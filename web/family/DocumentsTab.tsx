@@ -5,6 +5,7 @@ import { useInvalidateAll, useMembers } from "../app";
 import { api, deleteDocumentRow, type DocumentRow, errorMessage, saveDialog } from "../data";
 import { today } from "../format";
 import { Badge, Button, Card, EmptyState, Loading, joinClasses, useConfirm, useToast } from "../ui";
+import { DOCUMENT_CATEGORY_COLORS } from "./documentCategories";
 import { DocumentDialog } from "./DocumentDialog";
 import { type DocumentForm, documentFormForStored, documentFormOf } from "./documentForm";
 import { ALL_CATEGORIES, categoryCounts, documentSizeText, documentsIn, documentTiles, expiryLabel, memberName } from "./documentList";
@@ -87,7 +88,7 @@ export function DocumentsTab() {
           { label: "Members covered", value: tiles.membersCovered, sub: "have at least one document" },
           { label: "Essentials missing", value: tiles.essentialsMissing, sub: tiles.essentialsText },
         ]}
-        alloc={counts.slice(1).map((entry) => ({ key: entry.category, label: entry.category, value: entry.count }))}
+        alloc={counts.slice(1).map((entry) => ({ key: entry.category, label: entry.category, value: entry.count, color: DOCUMENT_CATEGORY_COLORS[entry.category] }))}
         onJump={setCategory}
       />
       <div className="grid grid-cols-[minmax(0,1fr)] gap-5 xl:grid-cols-[200px_minmax(0,1fr)]">
