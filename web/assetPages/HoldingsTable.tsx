@@ -190,7 +190,7 @@ export function HoldingsTable<Row extends TableRow>({
       )}
       {/* The table reaches the card's edges and packs its cells closer, so that a category's columns fit beside the sidebar. */}
       <div className="-mx-4 overflow-x-auto">
-        <table className="ledger [&_td]:px-2.5 [&_td:first-child]:pl-4 [&_td:last-child]:pr-4 [&_th]:px-2.5 [&_th:first-child]:pl-4">
+        <table className="ledger packed">
           <thead>
             <tr>
               {header("name", "Name", false)}
