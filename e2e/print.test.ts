@@ -9,19 +9,40 @@ import { describe, expect, it } from "vitest";
 import { useApp } from "./support/app";
 import { reportPath } from "./support/paths";
 
-/** What the page itself prints in its tables: the heads, and the figures of every cell. */
-async function printedTables(page: Page): Promise<{ heads: string[]; figures: string[] }> {
-  return page.evaluate(() => {
+// The width between an A4 sheet's side margins of 14 mm, in CSS pixels.
+const PAPER_WIDTH = Math.floor(((210 - 2 * 14) / 25.4) * 96);
+
+/**
+ * What the page itself prints in its tables, laid out at the paper's width:
+ * the heads, the figures of every cell, and the cells a box around them cuts
+ * off (a PDF keeps their text even where it is clipped, so only the layout
+ * tells).
+ */
+async function printedTables(page: Page): Promise<{ heads: string[]; figures: string[]; cut: string[] }> {
+  const window = page.viewportSize()!;
+  await page.setViewportSize({ width: PAPER_WIDTH, height: window.height });
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  const tables = await page.evaluate(() => {
     const shown = (element: Element) => element.checkVisibility();
-    const tables = [...document.querySelectorAll("table")].filter(shown);
-    const texts = (selector: string) => tables.flatMap((table) => [...table.querySelectorAll<HTMLElement>(selector)].filter(shown).map((cell) => cell.innerText));
+    const cells = [...document.querySelectorAll("table")].filter(shown).flatMap((table) => [...table.querySelectorAll<HTMLElement>("th, td")].filter(shown));
+    // A page a little wider than the paper is printed shrunk to fit it; what is lost is what a box clips.
+    const clipRight = (cell: HTMLElement) => {
+      let right = document.documentElement.scrollWidth;
+      for (let box = cell.parentElement; box; box = box.parentElement) {
+        if (getComputedStyle(box).overflowX !== "visible") right = Math.min(right, box.getBoundingClientRect().right);
+      }
+      return right;
+    };
     // An amount, a percentage or a date's digits, as a cell writes them.
     const figure = /[−-]?₹?\d[\d,.]*(?:\s?(?:L|Cr|K|%))?/g;
     return {
-      heads: texts("th").filter((text) => text.trim() !== ""),
-      figures: texts("td").flatMap((text) => text.match(figure) ?? []),
+      heads: cells.filter((cell) => cell.tagName === "TH" && cell.innerText.trim() !== "").map((cell) => cell.innerText),
+      figures: cells.filter((cell) => cell.tagName === "TD").flatMap((cell) => cell.innerText.match(figure) ?? []),
+      cut: cells.filter((cell) => cell.innerText.trim() !== "" && cell.getBoundingClientRect().right > clipRight(cell) + 1).map((cell) => cell.innerText),
     };
   });
+  await page.setViewportSize(window);
+  return tables;
 }
 
 type Printed = { text: string; pages: number; firstPage: string };
@@ -65,6 +86,7 @@ async function expectTablesOnPaper(page: Page, name: string) {
   const squeeze = (text: string) => text.replace(/\s+/g, "");
   const paper = squeeze(printed.text);
   expect(own.heads.length, "the page prints tables").toBeGreaterThan(0);
+  expect(own.cut, "cells cut off on paper").toEqual([]);
   expect(own.heads.filter((head) => !paper.includes(squeeze(head))), "column heads missing on paper").toEqual([]);
   expect(own.figures.filter((figure) => !paper.includes(squeeze(figure))), "figures missing on paper").toEqual([]);
   // Light paper: a dark page would leave almost nothing white.

@@ -27,7 +27,7 @@ export function SummaryCard({ kpis, alloc = [], onJump }: SummaryCardProps) {
               <span
                 key={segment.key}
                 title={segment.label}
-                className="h-full ring-1 ring-ink/15 ring-inset first:rounded-l-full last:rounded-r-full"
+                className="h-full ring-1 ring-ink/25 ring-inset first:rounded-l-full last:rounded-r-full"
                 style={{ flexGrow: segment.share, flexBasis: 0, background: segment.color }}
               />
             ))}
