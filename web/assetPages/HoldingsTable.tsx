@@ -181,13 +181,16 @@ export function HoldingsTable<Row extends TableRow>({
           )}
           <span className="flex-1" />
           {rows.length > 5 && (
-            <Input type="search" className="w-56" placeholder={`Search ${noun.many}`} aria-label={`Search ${noun.many}`} value={q} onChange={(event) => setQ(event.target.value)} />
+            // A field is as wide as its box, so the box holds the width.
+            <div className="w-56 max-w-full">
+              <Input type="search" placeholder={`Search ${noun.many}`} aria-label={`Search ${noun.many}`} value={q} onChange={(event) => setQ(event.target.value)} />
+            </div>
           )}
         </div>
       )}
       {/* The table reaches the card's edges and packs its cells closer, so that a category's columns fit beside the sidebar. */}
       <div className="-mx-4 overflow-x-auto">
-        <table className="ledger [&_td]:px-2.5 [&_td:first-child]:pl-4 [&_td:last-child]:pr-4 [&_th]:px-2.5 [&_th:first-child]:pl-4">
+        <table className="ledger packed">
           <thead>
             <tr>
               {header("name", "Name", false)}

@@ -33,7 +33,8 @@ export function CashFlowBars({ months, height = 210 }: { months: readonly CashFl
     <ResponsiveContainer width="100%" height={height}>
       <BarChart data={rows} margin={chartMargin} stackOffset="sign" barCategoryGap="22%">
         <CartesianGrid vertical={false} stroke={gridStroke} />
-        <XAxis dataKey="key" tickFormatter={monthName} interval={0} {...xAxisProps} />
+        {/* Every month has its column; in a narrow panel only the names that fit are written, or they run together. */}
+        <XAxis dataKey="key" tickFormatter={monthName} interval="preserveStart" minTickGap={6} {...xAxisProps} />
         <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
         <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <CashFlowTooltip row={hoveredRow<CashFlowRow>(props)} />} />
         <ReferenceLine y={0} stroke="var(--rule)" />

@@ -6,7 +6,7 @@ import { ChartEmpty } from "./ChartEmpty";
 import { pathColors } from "./chartColors";
 import { chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
-import { monthTick } from "./monthTick";
+import { firstOfEachMonth, monthTick } from "./monthTick";
 import { signedTone } from "./signedTone";
 
 export type HoldingPoint = {
@@ -62,7 +62,7 @@ export function HoldingValueChart({ points, labels, height = 340 }: HoldingValue
       <ComposedChart data={points as HoldingPoint[]} margin={chartMargin}>
         {areaGradient(gradientId, "var(--primary)")}
         <CartesianGrid vertical={false} stroke={gridStroke} />
-        <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={40} {...xAxisProps} />
+        <XAxis dataKey="date" ticks={firstOfEachMonth(points.map((point) => point.date))} tickFormatter={monthTick} minTickGap={40} {...xAxisProps} />
         <YAxis domain={[floor, "auto"]} tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
         <Tooltip isAnimationActive={false} content={(props) => <HoldingTooltip row={hoveredRow<HoldingPoint>(props)} labels={labels} />} />
         <Area

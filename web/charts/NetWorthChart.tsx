@@ -64,7 +64,7 @@ export function NetWorthChart({ assets, loans, asOf, years = null, height = 260 
             stroke="var(--faint)"
             strokeDasharray="2 3"
             label={(props: { viewBox?: { x?: number; y?: number; height?: number } }) => (
-              <LoanMarkLabel viewBox={props.viewBox} text={mark.label} lower={i % 2 === 1} />
+              <LoanMarkLabel viewBox={props.viewBox} text={mark.label} lower={i % 2 === 1} leftOfLine={inRightHalf(rows, mark.date)} />
             )}
           />
         ))}
@@ -81,15 +81,26 @@ export function NetWorthChart({ assets, loans, asOf, years = null, height = 260 
   );
 }
 
-/** A diamond at the foot of the mark's line and its text beside the top; every other mark sits lower. */
-function LoanMarkLabel({ viewBox, text, lower }: { viewBox?: { x?: number; y?: number; height?: number }; text: string; lower: boolean }) {
+/** Whether a date falls in the later half of the chart's rows. */
+function inRightHalf(rows: readonly NetRow[], date: string): boolean {
+  return rows.findIndex((row) => row.date === date) > (rows.length - 1) / 2;
+}
+
+type LoanMarkLabelProps = { viewBox?: { x?: number; y?: number; height?: number }; text: string; lower: boolean; leftOfLine: boolean };
+
+/**
+ * A diamond at the foot of the mark's line and its text beside the top; every
+ * other mark sits lower. In the chart's right half the text stands left of the
+ * line: to its right it ran off the chart's edge and into the last point's label.
+ */
+function LoanMarkLabel({ viewBox, text, lower, leftOfLine }: LoanMarkLabelProps) {
   const x = viewBox?.x ?? 0;
   const y = viewBox?.y ?? 0;
   const foot = y + (viewBox?.height ?? 0);
   return (
     <g>
       <path d={`M${x} ${foot - 4} L${x + 4} ${foot} L${x} ${foot + 4} L${x - 4} ${foot} Z`} fill="var(--faint)" />
-      <text x={x + 5} y={y + 10 + (lower ? 16 : 0)} fontSize={11} fill="var(--muted)">
+      <text x={leftOfLine ? x - 5 : x + 5} y={y + 10 + (lower ? 16 : 0)} textAnchor={leftOfLine ? "end" : "start"} fontSize={11} fill="var(--muted)">
         {text}
       </text>
     </g>

@@ -23,7 +23,13 @@ export function SummaryCard({ kpis, alloc = [], onJump }: SummaryCardProps) {
         <div className="mt-4 border-t border-line pt-4">
           <div className="flex h-2 gap-[2px] overflow-hidden rounded-full">
             {segments.map((segment) => (
-              <span key={segment.key} title={segment.label} className="h-full" style={{ flexGrow: segment.share, flexBasis: 0, background: segment.color }} />
+              // The faint edge keeps a colour close to the card's own (a member's darkest) in sight.
+              <span
+                key={segment.key}
+                title={segment.label}
+                className="h-full ring-1 ring-ink/25 ring-inset first:rounded-l-full last:rounded-r-full"
+                style={{ flexGrow: segment.share, flexBasis: 0, background: segment.color }}
+              />
             ))}
           </div>
           <div className="mt-2.5 flex flex-wrap gap-x-4 gap-y-1">

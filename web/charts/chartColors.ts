@@ -35,5 +35,8 @@ export function paletteColor(index: number): string {
   return paletteColors[at];
 }
 
-/** First, second and third line of a comparison. */
-export const pathColors = ["var(--primary)", "var(--s3)", "var(--s5)"] as const;
+/**
+ * First, second and third line of a comparison: three hues, because two greens
+ * of the brand's own scale could not be told apart in either theme.
+ */
+export const pathColors = ["var(--primary)", "var(--cat-property)", "var(--cat-fixed)"] as const;

@@ -11,6 +11,14 @@ export function monthTick(iso: string): string {
   return `${shortMonth.format(utcDate(iso))} '${iso.slice(2, 4)}`;
 }
 
+/**
+ * The dates to tick on an axis of irregular points: the first of each month,
+ * so that two points in one month do not both read as that month.
+ */
+export function firstOfEachMonth(dates: readonly string[]): string[] {
+  return dates.filter((date, i) => i === 0 || date.slice(0, 7) !== dates[i - 1].slice(0, 7));
+}
+
 /** The short month name alone, for columns of consecutive months. */
 export function monthName(iso: string): string {
   return /^\d{4}-\d{2}/.test(iso) ? shortMonth.format(utcDate(iso)) : "";

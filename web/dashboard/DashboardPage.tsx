@@ -115,7 +115,7 @@ export function DashboardPage() {
         <div className="grid items-start gap-5 xl:grid-cols-[minmax(0,2fr)_minmax(0,1fr)]">
           <div className="flex min-w-0 flex-col gap-5">
             <ValueOverTimePanel tracks={tracks.data} />
-            <div className="grid gap-5 lg:grid-cols-2">
+            <div className="grid items-start gap-5 lg:grid-cols-2">
               <GrowthByYearPanel tracks={tracks.data} />
               <Next12MonthsPanel p={p} />
             </div>

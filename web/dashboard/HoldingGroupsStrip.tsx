@@ -3,7 +3,7 @@ import { useNavigate } from "react-router";
 import type { Portfolio, PortfolioTracks } from "../finance";
 import { DASH, formatMoneyShort, today } from "../format";
 import { useBasis } from "../app";
-import { Delta } from "../ui";
+import { Delta, joinClasses } from "../ui";
 import { groupHoldings } from "./groupHoldings";
 import { type GroupRow, type HoldingGroupCard, holdingGroupCards } from "./holdingGroups";
 
@@ -53,6 +53,10 @@ function GroupCard({ card }: { card: HoldingGroupCard }) {
   );
 }
 
+// As many columns as cards (four only on wide windows), so that one or two
+// kinds of holding fill their row instead of leaving the rest of it empty.
+const stripColumns = ["", "grid-cols-1", "grid-cols-2", "grid-cols-3", "grid-cols-2 xl:grid-cols-4"];
+
 /** The four largest kinds of holding, each with its day, month and year. */
 export function HoldingGroupsStrip({ p, tracks }: { p: Portfolio; tracks: PortfolioTracks | undefined }) {
   const [basis] = useBasis();
@@ -71,7 +75,7 @@ export function HoldingGroupsStrip({ p, tracks }: { p: Portfolio; tracks: Portfo
   );
   if (cards.length === 0) return null;
   return (
-    <section aria-label="Holdings by kind" className="grid grid-cols-2 gap-4 xl:grid-cols-4">
+    <section aria-label="Holdings by kind" className={joinClasses("grid gap-4", stripColumns[Math.min(cards.length, 4)])}>
       {cards.map((card) => (
         <GroupCard key={card.group.key} card={card} />
       ))}

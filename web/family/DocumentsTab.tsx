@@ -5,6 +5,7 @@ import { useInvalidateAll, useMembers } from "../app";
 import { api, deleteDocumentRow, type DocumentRow, errorMessage, saveDialog } from "../data";
 import { today } from "../format";
 import { Badge, Button, Card, EmptyState, Loading, joinClasses, useConfirm, useToast } from "../ui";
+import { DOCUMENT_CATEGORY_COLORS } from "./documentCategories";
 import { DocumentDialog } from "./DocumentDialog";
 import { type DocumentForm, documentFormForStored, documentFormOf } from "./documentForm";
 import { ALL_CATEGORIES, categoryCounts, documentSizeText, documentsIn, documentTiles, expiryLabel, memberName } from "./documentList";
@@ -87,7 +88,7 @@ export function DocumentsTab() {
           { label: "Members covered", value: tiles.membersCovered, sub: "have at least one document" },
           { label: "Essentials missing", value: tiles.essentialsMissing, sub: tiles.essentialsText },
         ]}
-        alloc={counts.slice(1).map((entry) => ({ key: entry.category, label: entry.category, value: entry.count }))}
+        alloc={counts.slice(1).map((entry) => ({ key: entry.category, label: entry.category, value: entry.count, color: DOCUMENT_CATEGORY_COLORS[entry.category] }))}
         onJump={setCategory}
       />
       <div className="grid grid-cols-[minmax(0,1fr)] gap-5 xl:grid-cols-[200px_minmax(0,1fr)]">
@@ -114,15 +115,16 @@ export function DocumentsTab() {
               Policies, property papers, Aadhaar and PAN, passports, wills, ITRs. Anything the family would need to find in a hurry.
             </EmptyState>
           ) : (
+            // Packed, with the size left out below 1280 px: at 1024 the row's actions were off-screen.
             <div className="overflow-x-auto">
-              <table className="ledger">
+              <table className="ledger packed">
                 <thead>
                   <tr>
                     <th>Document</th>
                     <th>Member</th>
                     <th>Category</th>
                     <th>Expires</th>
-                    <th className="r">Size</th>
+                    <th className="r hidden xl:table-cell">Size</th>
                     <th className="r">
                       <span className="sr-only">Actions</span>
                     </th>
@@ -135,12 +137,14 @@ export function DocumentsTab() {
                       <tr key={row.id} className="row" onClick={() => void open(row)}>
                         <td className="py-2">
                           <div className="font-medium text-ink">{row.title}</div>
-                          <div className="max-w-[280px] truncate font-mono text-[11.5px] text-muted">{row.file_name}</div>
+                          <div className="max-w-[240px] truncate font-mono text-[11.5px] text-muted" title={row.file_name}>
+                            {row.file_name}
+                          </div>
                         </td>
                         <td className="whitespace-nowrap">{memberName(members, row.member_id)}</td>
                         <td className="whitespace-nowrap">{row.category}</td>
                         <td>{expiry ? <Badge tone={expiry.expired ? "loss" : "outline"}>{expiry.text}</Badge> : "—"}</td>
-                        <td className="r">{documentSizeText(row.size) ?? "—"}</td>
+                        <td className="r hidden xl:table-cell">{documentSizeText(row.size) ?? "—"}</td>
                         <td className="r" onClick={(event) => event.stopPropagation()}>
                           <div className="flex justify-end gap-0.5">
                             <Button size="sm" variant="ghost" onClick={() => void open(row)}>

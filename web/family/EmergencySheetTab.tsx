@@ -93,9 +93,10 @@ function EmergencySheetEditor({ notes }: { notes: Note[] }) {
                 <ul className="flex flex-col gap-1.5">
                   {group.items.map((item) => (
                     <li key={item.key} className="flex items-start justify-between gap-3 text-[12.5px]">
+                      {/* Wrapped, not cut: the line ends with the nominee, the one name the family needs here. */}
                       <div className="min-w-0">
-                        <div className="truncate font-medium text-ink">{item.name}</div>
-                        <div className="truncate text-[11.5px] text-muted">{item.detail}</div>
+                        <div className="font-medium break-words text-ink">{item.name}</div>
+                        <div className="text-[11.5px] break-words text-muted">{item.detail}</div>
                       </div>
                       <div className="num shrink-0 text-ink-2">{formatMoneyShort(item.amount)}</div>
                     </li>

@@ -52,6 +52,7 @@ export function MembersPage() {
               key: String(card.member.id),
               label: firstName(card.member.name),
               value: Math.max(0, card.netWorth),
+              color: card.member.color ?? undefined,
             }))}
           />
           <DetailSection title="Members" sub="Net worth, holdings and gaps for each person. Joint holdings count in the family total only.">

@@ -23,8 +23,9 @@ export function Fact({ label, children, sub }: { label: ReactNode; children: Rea
   return (
     <div className="min-w-0">
       <div className="text-[11.5px] text-muted">{label}</div>
-      <div className="num truncate text-[14px] font-semibold text-ink">{children}</div>
-      {sub != null && <div className="mt-0.5 truncate text-[12px] text-muted">{sub}</div>}
+      {/* Wraps rather than cut: a statement's period ran past a quarter of the card at 1024 px. */}
+      <div className="num text-[14px] font-semibold break-words text-ink">{children}</div>
+      {sub != null && <div className="mt-0.5 text-[12px] break-words text-muted">{sub}</div>}
     </div>
   );
 }

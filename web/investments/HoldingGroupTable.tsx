@@ -41,13 +41,16 @@ function SortHeader({ setup, sortKey, label, right = false, title }: { setup: Ta
 
 function NameCell({ position }: { position: Position }) {
   const { instrument } = position;
+  const codes = [instrumentLabel(instrument), instrumentCode(instrument, position.folio)].filter(Boolean).join(" · ");
   return (
     <div className="max-w-[240px] min-w-0 py-1.5">
       <div className="truncate font-medium text-ink" title={instrument.name}>
         {shortFundName(instrument.name)}
       </div>
       <div className="flex items-center gap-1.5 truncate text-[11.5px] text-muted">
-        <span className="truncate">{[instrumentLabel(instrument), instrumentCode(instrument, position.folio)].filter(Boolean).join(" · ")}</span>
+        <span className="truncate" title={codes}>
+          {codes}
+        </span>
         {!position.closed && position.noPrice && <Badge tone="warning">no price</Badge>}
         {!position.closed && !position.noPrice && position.stale && position.priceDate && <Badge tone="warning">price {formatDate(position.priceDate)}</Badge>}
       </div>

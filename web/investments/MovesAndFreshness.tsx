@@ -20,7 +20,9 @@ export function BiggestMoves({ positions, day, onOpen }: { positions: readonly P
                 onClick={() => onOpen(position)}
                 className="flex w-full cursor-pointer items-center justify-between gap-3 rounded-md px-2 py-1.5 text-left text-[13px] hover:bg-soft"
               >
-                <span className="min-w-0 truncate text-ink">{shortFundName(position.instrument.name)}</span>
+                <span className="min-w-0 truncate text-ink" title={position.instrument.name}>
+                  {shortFundName(position.instrument.name)}
+                </span>
                 <span className="flex shrink-0 gap-3">
                   <MoneyChange value={change} />
                   <span className={joinClasses("num w-16 text-right", change > 0 ? "text-primary" : "text-loss")}>

@@ -139,7 +139,7 @@ export function GrowthReportPage() {
             <ChartLegend items={legend} />
           </div>
         </Card>
-        <Card title="Year by year" sub="How much net worth rose each year: what you saved (light) and what your money earned (dark)">
+        <Card title="Year by year" sub="How much net worth rose each year: what you saved and what your money earned, as the legend shows">
           <div className="px-2 pt-3">
             <SavedVsEarnedBars rows={report.rows} height={250} />
           </div>

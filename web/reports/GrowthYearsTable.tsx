@@ -31,7 +31,8 @@ export function GrowthYearsTable({ report, members, wholeFamily, incomeFor }: Gr
   return (
     <Card title="The numbers" sub={numbersSubtitle(loans, wholeFamily)}>
       <div className="overflow-x-auto">
-        <table className="ledger">
+        {/* Heads may wrap here, so that the notes under the saved amounts get the room. */}
+        <table className="ledger [&_th]:whitespace-normal">
           <thead>
             <tr>
               <th>Year</th>
@@ -111,8 +112,9 @@ function YearRow({ row, scale, open, onToggle }: YearRowProps) {
       <td className="r">{formatMoneyShort(row.nwStart)}</td>
       <td className="r">
         {formatMoneyShort(row.saved)}
-        {/* The cell keeps its figure on one line; its note wraps so the rise bars keep their column. */}
-        {note && <div className="text-[11px] whitespace-normal text-muted">{note}</div>}
+        {/* The cell keeps its figure on one line; its note wraps so the rise bars keep their column, but
+            keeps room for two lines at most: squeezed to the figure's width it made every year four lines tall. */}
+        {note && <div className="ml-auto min-w-40 text-[11px] whitespace-normal text-muted">{note}</div>}
       </td>
       <td className="r">
         <Delta value={row.growth}>{formatMoneyShort(Math.abs(row.growth))}</Delta>

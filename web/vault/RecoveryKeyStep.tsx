@@ -5,6 +5,23 @@ import { StepFrame } from "./StepFrame";
 
 type RecoveryKeyStepProps = { recoveryKey: string; onContinue: () => void };
 
+/**
+ * The key on one line where it fits, else as two even lines of groups: left
+ * to wrap by itself it left its last group alone on a line of its own, on
+ * screen and on paper. The text stays the key exactly, for copying.
+ */
+function KeyInHalves({ recoveryKey }: { recoveryKey: string }) {
+  const groups = recoveryKey.split("-");
+  if (groups.length < 2) return recoveryKey;
+  const half = Math.ceil(groups.length / 2);
+  return (
+    <>
+      <span className="inline-block whitespace-nowrap">{groups.slice(0, half).join("-")}-</span>
+      <span className="inline-block whitespace-nowrap">{groups.slice(half).join("-")}</span>
+    </>
+  );
+}
+
 export function RecoveryKeyStep({ recoveryKey, onContinue }: RecoveryKeyStepProps) {
   const [saved, setSaved] = useState(false);
   return (
@@ -17,7 +34,7 @@ export function RecoveryKeyStep({ recoveryKey, onContinue }: RecoveryKeyStepProp
         aria-label="Recovery key"
         className="rounded-lg border border-border bg-sunken px-4 py-4 text-center font-mono text-[15px] text-ink select-all"
       >
-        {recoveryKey}
+        <KeyInHalves recoveryKey={recoveryKey} />
       </p>
       <div className="mt-3 flex justify-end">
         <Button size="sm" className="no-print" onClick={() => window.print()}>

@@ -54,13 +54,13 @@ describe("first run", () => {
     type("Master password", "correct horse");
     type("Repeat password", "correct horse");
     press("Create encrypted ledger");
-    expect(await screen.findByText(KEY)).toBeTruthy();
+    expect((await screen.findByLabelText("Recovery key")).textContent).toBe(KEY);
     expect(bridge.calls[0]).toEqual({ command: "vault_create", args: { password: "correct horse" } });
     const next = screen.getByRole("button", { name: "Continue" }) as HTMLButtonElement;
     expect(next.disabled).toBe(true);
     fireEvent.click(screen.getByLabelText("I've saved my recovery key somewhere safe"));
     fireEvent.click(next);
-    expect(screen.queryByText(KEY)).toBeNull();
+    expect(document.body.textContent).not.toContain(KEY);
     expect(screen.getByText("Step 3 of 3")).toBeTruthy();
 
     press("Open my ledger");

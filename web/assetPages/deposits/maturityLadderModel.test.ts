@@ -3,11 +3,11 @@ import { maturityLadder } from "../../finance";
 import { ladderAxisLabels, ladderBarHeights, ladderMonthLabel } from "./maturityLadderModel";
 
 describe("ladderAxisLabels", () => {
-  it("labels the first column and each January with the year, and every third column between with room around it", () => {
+  it("labels each January with the year and every third column between with room around it; a first column just before a January stays blank", () => {
     const keys = maturityLadder([], "2026-12-15").months.map((month) => month.key);
     const labels = ladderAxisLabels(keys);
     // Dec '27 (index 12) sits just before a January, Mar '28 (15) too close after one.
-    expect(labels).toEqual(["Dec '26", "Jan '27", "", "", "", "", "Jun", "", "", "Sep", "", "", "", "Jan '28", "", "", "", "", "Jun", "", "", "Sep", "", ""]);
+    expect(labels).toEqual(["", "Jan '27", "", "", "", "", "Jun", "", "", "Sep", "", "", "", "Jan '28", "", "", "", "", "Jun", "", "", "Sep", "", ""]);
   });
 
   it("leaves out a third column within three of the last label", () => {

@@ -12,13 +12,16 @@ export function ladderBarHeights(months: MaturityLadder["months"]): number[] {
 /**
  * The first column and every January read "<Mon> '<yy>"; between them every
  * third column reads "<Mon>", but only three or more columns after the last
- * label and never just before a January, where the labels would crowd.
+ * label and never just before a January, where the labels would crowd. A
+ * first column right before a January is left blank for the same reason: the
+ * January's label names the year, and the two ran into each other.
  */
 export function ladderAxisLabels(keys: readonly string[]): string[] {
   const isJanuary = (key: string | undefined) => key?.slice(5, 7) === "01";
   const withYear = (key: string) => `${MONTH_ABBR[Number(key.slice(5, 7)) - 1]} '${key.slice(2, 4)}`;
   let last = -Infinity;
   return keys.map((key, i) => {
+    if (i === 0 && isJanuary(keys[1])) return "";
     if (i === 0 || isJanuary(key)) {
       last = i;
       return withYear(key);

@@ -71,10 +71,10 @@ export function PropertyDocuments({
               <FileText size={16} className="shrink-0 text-muted" />
               <div className="min-w-0 flex-1">
                 <div className="flex items-center gap-2 text-[13.5px] text-ink">
-                  <span className="truncate">{doc.title}</span>
+                  <span className="min-w-0 break-words">{doc.title}</span>
                   {tagged?.has(doc.id) && <Badge tone="outline">{tag}</Badge>}
                 </div>
-                <div className="truncate text-[12px] text-muted">
+                <div className="text-[12px] break-words text-muted">
                   {[doc.file_name, `added ${formatDate(doc.created_at.slice(0, 10))}`, doc.expiry_date && `ends ${formatDate(doc.expiry_date)}`]
                     .filter(Boolean)
                     .join(" · ")}

@@ -54,9 +54,10 @@ export function HoldingsTreemap({ items, otherValue, otherCount, total }: Holdin
         ))}
         {other && (
           <div className="absolute top-0 h-full p-px" style={{ left: `${other.x}%`, width: `${other.w}%` }} title={other.tooltip}>
-            <div className="flex h-full flex-col items-center justify-center rounded-[5px] bg-sunken px-1 text-center text-[11.5px] text-muted">
-              <span className="font-medium text-ink-2">{other.label}</span>
-              <span className="num">{other.percent}</span>
+            {/* Bordered: its sunken fill alone hardly shows on the dark card. Its texts stay inside however narrow it is. */}
+            <div className="flex h-full flex-col items-center justify-center overflow-hidden rounded-[5px] border border-border bg-sunken text-center text-[11px] leading-tight text-muted">
+              <span className="max-w-full font-medium [overflow-wrap:anywhere] text-ink-2">{other.label}</span>
+              <span className="num max-w-full [overflow-wrap:anywhere]">{other.percent}</span>
             </div>
           </div>
         )}

@@ -41,7 +41,7 @@ function Term({ row }: { row: UnrealisedGainRow }) {
   if (row.term === "long") return <>Long</>;
   return (
     <span title="Turns long-term on this date">
-      Short{row.longOn && <span className="text-muted"> · from {formatDate(row.longOn)}</span>}
+      Short{row.longOn && <span className="whitespace-nowrap text-muted"> · from {formatDate(row.longOn)}</span>}
     </span>
   );
 }
@@ -70,7 +70,8 @@ export function OpenLotsTable({ rows }: { rows: UnrealisedGainRow[] }) {
       <td className="r">
         <Delta value={row.gain}>{formatMoney(row.gain)}</Delta>
       </td>
-      <td className="whitespace-nowrap">
+      {/* The date may go under the term: kept on one line, the column ran out of the half-width panel. */}
+      <td className="leading-tight">
         <Term row={row} />
       </td>
     </tr>

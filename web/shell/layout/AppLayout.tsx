@@ -34,7 +34,7 @@ function Navigation() {
 /** The unlocked app: the sidebar and the page's scrolling column. */
 export function AppLayout({ children }: { children: ReactNode }) {
   return (
-    <div className="grid h-full grid-cols-[224px_minmax(0,1fr)] print:block print:h-auto">
+    <div className="grid h-full grid-cols-[var(--sidebar-width)_minmax(0,1fr)] print:block print:h-auto">
       <aside className="no-print flex h-full flex-col gap-5 overflow-y-auto bg-side px-3 py-4 text-side-ink">
         <div className="px-1.5">
           <BrandMark tone="reverse" height={21} />

@@ -20,11 +20,10 @@ function CurrentChoice({ member, members }: { member: Member | undefined; member
   }
   return (
     <>
-      <span className="flex shrink-0 -space-x-1">
+      {/* Side by side: overlapping avatars hide the second letter of each name's initials. */}
+      <span className="flex shrink-0 gap-0.5">
         {(members ?? []).slice(0, 3).map((each) => (
-          <span key={each.id} className="rounded-full ring-2 ring-side-2">
-            <Avatar name={each.name} color={each.color ?? undefined} size={20} />
-          </span>
+          <Avatar key={each.id} name={each.name} color={each.color ?? undefined} size={20} />
         ))}
       </span>
       <span className="min-w-0 flex-1">
@@ -84,7 +83,7 @@ export function MemberSwitcher() {
         aria-haspopup="menu"
         aria-expanded={open}
         onClick={() => setOpen(!open)}
-        className="flex w-full items-center gap-2.5 rounded-lg bg-side-2 px-2.5 py-2 text-left text-side-ink"
+        className="flex w-full items-center gap-2 rounded-lg bg-side-2 px-2.5 py-2 text-left text-side-ink"
       >
         <CurrentChoice member={selected} members={loaded} />
         <ChevronDown size={15} aria-hidden="true" className="shrink-0 text-side-muted" />
