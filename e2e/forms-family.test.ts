@@ -6,6 +6,7 @@
 import { mkdtemp, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
+import type { Locator } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { hostRequest } from "../web/data/testing/devhost";
 import { formatTypedDate } from "../web/format";
@@ -16,6 +17,8 @@ import { screenshots } from "./support/screenshots";
 const app = useApp({ path: "/members" });
 
 const membersNamed = (name: string) => sql<{ dob: string | null }>(app(), "SELECT dob FROM members WHERE name = ?", [name]);
+// A submit the form refused moves focus to the field; a click lost under a moving footer leaves it on the button.
+const focused = (field: Locator) => field.evaluate((element) => element === document.activeElement);
 const memberCount = async () => (await sql<{ n: number }>(app(), "SELECT count(*) AS n FROM members"))[0].n;
 
 async function addMemberDialog() {
@@ -38,6 +41,7 @@ describe("Add family member", () => {
     await dob.fill(typed);
     await dialog.getByRole("button", { name: "Add member" }).click();
     await dialog.getByText(refusal, { exact: true }).waitFor();
+    await expect.poll(() => focused(dob)).toBe(true);
     expect(await dob.inputValue()).toBe(typed);
     // Pressed again, it still refuses: the refused date is never swapped for none.
     await dialog.getByRole("button", { name: "Add member" }).click();
@@ -86,6 +90,7 @@ describe("the document dialog", () => {
     for (const press of ["first", "second"]) {
       await dialog.getByRole("button", { name: "Add document" }).click();
       await dialog.getByText("Use DD/MM/YYYY", { exact: true }).waitFor();
+      await expect.poll(() => focused(expiry), { message: `focus after the ${press} Save` }).toBe(true);
       expect(await expiry.inputValue(), `after the ${press} Save`).toBe("99/99/9999");
       expect(await rows(), `after the ${press} Save`).toEqual([]);
     }
