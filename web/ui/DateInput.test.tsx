@@ -178,6 +178,13 @@ describe("DateInput", () => {
     expect(expiry.value).toBe("99/99/9999");
   });
 
+  it("tabbed to its calendar button with a date it cannot take, says why at once", () => {
+    render(<Owned initial="" onChange={() => {}} />);
+    type("99/99/9999");
+    fireEvent.blur(field(), { relatedTarget: screen.getByRole("button", { name: "Open calendar" }) });
+    expect(screen.getByText("Use DD/MM/YYYY")).toBeTruthy();
+  });
+
   it("refuses, once a submit is tried, a date it took that the bounds no longer allow", () => {
     const save = vi.fn();
     const ends = (start: string) => (

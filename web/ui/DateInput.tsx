@@ -151,10 +151,12 @@ export function DateInput(props: DateInputProps) {
           }}
           onBlur={(event) => {
             typing.current = false;
-            // Left for a button (Save, Cancel), the sentence waits: shown now, it would
-            // move the footer between the press and the release, and the click would
-            // miss. A submit shows it through the form, and focus comes back here.
-            commit(!(event.relatedTarget instanceof HTMLButtonElement));
+            // Left for a button of the form (Save, Cancel), the sentence waits: shown
+            // now, it would move the footer between the press and the release, and the
+            // click would miss. A submit shows it through the form, and focus comes
+            // back here. Tab goes to the calendar button first, and shows it.
+            const next = event.relatedTarget;
+            commit(!(next instanceof HTMLButtonElement) || !!wrapperRef.current?.contains(next));
           }}
           onKeyDown={onKeyDown}
           className={controlClasses(shownInvalid, "num h-9 pr-10")}
