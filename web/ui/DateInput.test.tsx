@@ -154,6 +154,37 @@ describe("DateInput", () => {
     expect(screen.queryByRole("dialog")).toBeNull();
   });
 
+  it("left for Save with a date it cannot take, keeps its sentence back until the submit, which shows it and comes back to the field", () => {
+    const save = vi.fn();
+    render(
+      <Form onSubmit={save}>
+        <Field label="Expiry date">
+          <DateInput value="" onChange={() => {}} />
+        </Field>
+        <button type="submit">Save</button>
+      </Form>,
+    );
+    const expiry = screen.getByLabelText("Expiry date") as HTMLInputElement;
+    const saveButton = screen.getByRole("button", { name: "Save" });
+    fireEvent.focus(expiry);
+    fireEvent.change(expiry, { target: { value: "99/99/9999" } });
+    // The sentence shown between the press and the release would move the button from under the pointer.
+    fireEvent.blur(expiry, { relatedTarget: saveButton });
+    expect(screen.queryByText("Use DD/MM/YYYY")).toBeNull();
+    fireEvent.click(saveButton);
+    expect(save).not.toHaveBeenCalled();
+    expect(screen.getByText("Use DD/MM/YYYY")).toBeTruthy();
+    expect(document.activeElement).toBe(expiry);
+    expect(expiry.value).toBe("99/99/9999");
+  });
+
+  it("tabbed to its calendar button with a date it cannot take, says why at once", () => {
+    render(<Owned initial="" onChange={() => {}} />);
+    type("99/99/9999");
+    fireEvent.blur(field(), { relatedTarget: screen.getByRole("button", { name: "Open calendar" }) });
+    expect(screen.getByText("Use DD/MM/YYYY")).toBeTruthy();
+  });
+
   it("refuses, once a submit is tried, a date it took that the bounds no longer allow", () => {
     const save = vi.fn();
     const ends = (start: string) => (

@@ -83,11 +83,11 @@ export function DateInput(props: DateInputProps) {
     onChange(iso);
   };
 
-  const commit = () => {
+  const commit = (showRefusal = true) => {
     const result = commitDateText(text, format, props);
     if (result.kind === "error") {
       setCommitError(result.error);
-      show();
+      if (showRefusal) show();
       return;
     }
     setCommitError(null);
@@ -149,9 +149,14 @@ export function DateInput(props: DateInputProps) {
           onFocus={() => {
             typing.current = true;
           }}
-          onBlur={() => {
+          onBlur={(event) => {
             typing.current = false;
-            commit();
+            // Left for a button of the form (Save, Cancel), the sentence waits: shown
+            // now, it would move the footer between the press and the release, and the
+            // click would miss. A submit shows it through the form, and focus comes
+            // back here. Tab goes to the calendar button first, and shows it.
+            const next = event.relatedTarget;
+            commit(!(next instanceof HTMLButtonElement) || !!wrapperRef.current?.contains(next));
           }}
           onKeyDown={onKeyDown}
           className={controlClasses(shownInvalid, "num h-9 pr-10")}
