@@ -65,5 +65,21 @@ TEST(PrivateFiles, LedgerDocumentsBackupAndRestoreAreOnlyTheirOwners) {
   expect_private_tree(data_dir);
 }
 
+TEST(PrivateFiles, WhatAnEarlierVersionLeftReadableBecomesTheOwnersAlone) {
+  testing::TempDir root;
+  const fs::path data_dir = root.path() / "data";
+  fs::create_directories(data_dir / "docs");
+  std::ofstream(data_dir / "corvane.db") << "ledger";
+  std::ofstream(data_dir / "docs" / "7.bin") << "blob";
+  for (const fs::path& folder : {data_dir, data_dir / "docs"}) fs::permissions(folder, fs::perms(0755));
+  for (const fs::path& file : {data_dir / "corvane.db", data_dir / "docs" / "7.bin"}) fs::permissions(file, fs::perms(0644));
+
+  testing::FakeClock clock;
+  testing::RecordingOpener opener;
+  App app(Platform{Endpoints{}, clock, testing::SteppedSleeper::make(), opener});
+  ASSERT_TRUE(setup_app(app, data_dir));
+  expect_private_tree(data_dir);
+}
+
 }  // namespace
 }  // namespace corvane

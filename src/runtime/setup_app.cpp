@@ -48,6 +48,21 @@ std::expected<void, std::string> create_data_dir(const fs::path& data_dir) {
   return {};
 }
 
+// Files an earlier version wrote took the usual 0644 and 0755: they become
+// their owner's alone too, so that a copy of the folder carries nothing
+// readable by others. Best effort: a file it cannot change still opens.
+void make_data_dir_private(const fs::path& data_dir) {
+  constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+  std::error_code error;
+  fs::permissions(data_dir, kOthers, fs::perm_options::remove, error);
+  fs::recursive_directory_iterator entries(data_dir, error);
+  for (; !error && entries != fs::recursive_directory_iterator(); entries.increment(error)) {
+    std::error_code ignored;
+    if (entries->is_symlink(ignored)) continue;
+    fs::permissions(entries->path(), kOthers, fs::perm_options::remove, ignored);
+  }
+}
+
 // Decrypted document copies are removed when the ledger locks; a run that
 // ended while unlocked left them behind.
 void remove_plaintext_copies(const fs::path& data_dir) {
@@ -161,6 +176,7 @@ std::expected<void, std::string> setup_app(App& app, const fs::path& requested_d
 
   const fs::path data_dir = normalized(requested_data_dir);
   if (auto created = create_data_dir(data_dir); !created) return created;
+  make_data_dir_private(data_dir);
   // Before anything else looks at the data folder: a set-aside or restore
   // killed half way is finished first, so the checks below see a whole ledger.
   if (finish_recorded_moves(data_dir)) remove_unfinished_work(data_dir);
