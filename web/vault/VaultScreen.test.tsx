@@ -110,7 +110,7 @@ describe("first run", () => {
     const form = screen.getByLabelText("Repeat password").closest("form")!;
     fireEvent.submit(form);
     fireEvent.submit(form);
-    expect(await screen.findByText(KEY)).toBeTruthy();
+    expect((await screen.findByLabelText("Recovery key")).textContent).toBe(KEY);
     expect(commands().filter((command) => command === "vault_create")).toHaveLength(1);
   });
 
