@@ -12,7 +12,7 @@ import {
 import { useAppContext, useMembers } from "../app";
 import { type Asset, saveAsset } from "../data";
 import { today } from "../format";
-import { Field, FormDialog, Input, Select, TextArea } from "../ui";
+import { Field, FormDialog, Input, MemberOptions, Select, TextArea } from "../ui";
 import { AssetFieldInput } from "./AssetFieldInput";
 import {
   addNoun,
@@ -153,12 +153,7 @@ export function AssetFormDialog({ type, row = null, presets, defaultMember, onCl
             setHeaderValue("memberId", event.target.value === "" ? null : Number(event.target.value));
           }}
         >
-          {members.map((member) => (
-            <option key={member.id} value={String(member.id)}>
-              {member.name}
-            </option>
-          ))}
-          <option value="">Joint (whole family)</option>
+          <MemberOptions members={members} />
         </Select>
       </Field>
       {institution && (

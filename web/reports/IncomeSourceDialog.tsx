@@ -4,7 +4,7 @@ import { type IncomeRecord, incomeFrequencies, incomeKinds } from "../finance";
 import { useInvalidateAll, useMembers } from "../app";
 import { deleteIncome, saveIncome } from "../data";
 import { today } from "../format";
-import { Button, DateInput, Field, FormDialog, Input, Select, useToast } from "../ui";
+import { Button, DateInput, Field, FormDialog, Input, MemberOptions, Select, useToast } from "../ui";
 import {
   INCOME_AMOUNT_REQUIRED,
   INCOME_NAME_REQUIRED,
@@ -70,12 +70,7 @@ export function IncomeSourceDialog({ record, memberId, onClose }: IncomeSourceDi
       </Field>
       <Field label="Belongs to">
         <Select value={values.memberId} onChange={(event) => set({ memberId: event.target.value })}>
-          {members.map((member) => (
-            <option key={member.id} value={String(member.id)}>
-              {member.name}
-            </option>
-          ))}
-          <option value="">Joint (whole family)</option>
+          <MemberOptions members={members} />
         </Select>
       </Field>
       <Field label="Kind">

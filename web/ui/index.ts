@@ -16,6 +16,7 @@ export { useFormState, type FormState } from "./formContext";
 export { InlineInput, type InlineInputProps } from "./InlineInput";
 export { Input, type InputProps } from "./Input";
 export { Loading } from "./Loading";
+export { MemberOptions } from "./MemberOptions";
 export { Modal, type ModalProps } from "./Modal";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { PageWithDialog } from "./PageWithDialog";
