@@ -98,14 +98,16 @@ describe("the look", () => {
     }
   });
 
-  it("keeps toasts off the page's column, where dialogs and tables keep their actions", async () => {
+  it("keeps toasts off the page's column, where dialogs and tables keep their actions, and above Lock now", async () => {
     const { page, expectNoProblems } = await app().open("/");
     await heading(page, "Rao Family");
     await page.getByRole("button", { name: "Refresh prices" }).click();
     const toast = page.getByRole("status").filter({ hasText: "Prices updated" });
     await toast.waitFor();
-    const [box, main] = [await toast.boundingBox(), await page.locator("main").boundingBox()];
+    const [box, main, lock] = [await toast.boundingBox(), await page.locator("main").boundingBox(), await page.getByRole("button", { name: "Lock now" }).boundingBox()];
     expect(box!.x + box!.width).toBeLessThanOrEqual(main!.x);
+    // Nor over the sidebar's own action at its foot.
+    expect(box!.y + box!.height).toBeLessThanOrEqual(lock!.y);
     expectNoProblems();
   });
 });

@@ -30,6 +30,8 @@ describe("the settings page in the desktop window", () => {
     await session.click(await button("Change"));
     await waitForText("Password changed. Your recovery key still works.");
     await waitFor("the dialog to close", async () => (!(await pageText()).includes("Repeat new password") ? true : undefined));
+    // The display lags the page: two frames later it shows the closed dialog and the toast, not a frame of the close.
+    await session.execute(`return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(null))));`);
     const shot = reportPath("shell-settings-password-changed.png");
     await captureDisplay(display, await session.windowRect(), shot);
     expect((await readFile(shot)).subarray(1, 4).toString()).toBe("PNG");

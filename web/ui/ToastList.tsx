@@ -7,12 +7,14 @@ export type ShownToast = { id: number; text: string; tone: ToastTone };
  * The stack in the bottom-left corner, above everything; the newest is lowest.
  * It sits over the sidebar, as wide as the sidebar, because the page's column
  * is where dialogs, previews and tables keep their actions: a toast there hid
- * a Save button or a row's last column for seconds. Clicks pass through it.
+ * a Save button or a row's last column for seconds. It starts above the
+ * sidebar's Lock now button, which it would otherwise hide. Clicks pass
+ * through it.
  */
 export function ToastList({ toasts }: { toasts: readonly ShownToast[] }) {
   if (toasts.length === 0) return null;
   return (
-    <div className="no-print pointer-events-none fixed bottom-3 left-3 z-[100] flex w-[calc(var(--sidebar-width)-1.5rem)] flex-col items-start gap-2">
+    <div className="no-print pointer-events-none fixed bottom-14 left-3 z-[100] flex w-[calc(var(--sidebar-width)-1.5rem)] flex-col items-start gap-2">
       {toasts.map((toast) => (
         <div
           key={toast.id}
