@@ -3,10 +3,10 @@ import { useNavigate } from "react-router";
 import { useBasis } from "../app";
 import type { PortfolioTracks } from "../finance";
 import { BarList } from "../charts";
-import { formatMoneyShort, formatPct, MINUS, today } from "../format";
+import { formatMoneyShort, today } from "../format";
 import { Card, Loading } from "../ui";
 import { classPage } from "./classPages";
-import { returnsByClass } from "./returnsByClass";
+import { returnsByClass, signedRate } from "./returnsByClass";
 import { xirrCountsText } from "./xirrCounts";
 
 export function ReturnsByClassPanel({ tracks }: { tracks: PortfolioTracks | undefined }) {
@@ -32,7 +32,7 @@ export function ReturnsByClassPanel({ tracks }: { tracks: PortfolioTracks | unde
               label: row.label,
               sub: `${formatMoneyShort(row.value)} today`,
               value: row.rate,
-              right: `${row.rate < 0 ? MINUS : "+"}${formatPct(Math.abs(row.rate))}`,
+              right: signedRate(row.rate),
               onClick: () => navigate(classPage(row.key)),
             }))}
           />

@@ -7,7 +7,7 @@ import type { MonthRecord } from "./money/moneyTypes";
 import { netWorthFigures } from "./netWorthFigures";
 import { next12Summary } from "./next12Months";
 import { refreshToast } from "./refreshToast";
-import { returnsByClass } from "./returnsByClass";
+import { returnsByClass, signedRate } from "./returnsByClass";
 import { xirrCountsText } from "./xirrCounts";
 
 describe("refresh toast", () => {
@@ -141,6 +141,14 @@ describe("returns by class", () => {
     expect(entries.map((entry) => [entry.track.key, entry.date])).toEqual([["j", "2024-12-31"]]);
     expect(xirrCountsText(entries, "2026-12-16")).toBe(", counting Gold jewellery as put in at its value on 31 Dec 2024");
   });
+});
+
+test.each([
+  [0.1234, "+12.3%"],
+  [-0.04, "−4.0%"],
+  [-1e-17, "+0.0%"],
+])("a class's return %d reads %s", (rate, text) => {
+  expect(signedRate(rate)).toBe(text);
 });
 
 describe("what a return counts besides money put in", () => {

@@ -1,6 +1,7 @@
 // Each asset class's yearly return, counted as the growth report counts its
 // own: from the start of the report's first year, with the holdings that have
 // no money put in entering at their value then.
+import { formatPct, MINUS } from "../format";
 import { type AssetClassKey, assetClasses, growthStart, type Track, tracksXirr, type XirrEntry, xirrEntries, type YearBasis } from "../finance";
 
 export type ClassReturn = { key: AssetClassKey; label: string; value: number; rate: number };
@@ -29,4 +30,10 @@ export function returnsByClass(tracks: readonly Track[], excluded: readonly Asse
   const shown = new Set<string>(rows.map((row) => row.key));
   const entries = xirrEntries(counted, from, today).filter((entry) => shown.has(entry.track.bucket));
   return { rows: rows.sort((a, b) => b.rate - a.rate), entries };
+}
+
+/** "+12.3%" or "−4.0%"; a rate that rounds to 0 (a balance known only today) reads "+0.0%", never "−0.0%". */
+export function signedRate(rate: number): string {
+  const text = formatPct(rate);
+  return text.startsWith(MINUS) ? text : `+${text}`;
 }
