@@ -77,7 +77,7 @@ test("dashboard stages on a twenty-year family ledger", async () => {
     await timedOn("panel: wealth over time (3Y series)", fresh, (built) => chartSeries(assetsOf(built), date, 3));
     await timedOn("panel: wealth over time (All series)", fresh, (built) => chartSeries(assetsOf(built), date, null));
     await timedOn("panel: growth by year", fresh, (built) => yearlyGrowth(assetsOf(built), "fy", date));
-    await timedOn("panel: returns by class", fresh, (built) => returnsByClass(built, [], date));
+    await timedOn("panel: returns by class", fresh, (built) => returnsByClass(built, [], date, "fy"));
     await timedOn("panel: this month (money model of the year)", fresh, (built) =>
       monthlyMoney({ tracks: built, incomes: sources.incomes, holdings: sources.holdings, months: monthsOfYear(fyOf(date), "fy"), asOf: date, payroll: sources.payroll, sips: sources.sips }),
     );

@@ -1,18 +1,24 @@
 import { useMemo } from "react";
 import { useNavigate } from "react-router";
+import { useBasis } from "../app";
 import type { PortfolioTracks } from "../finance";
 import { BarList } from "../charts";
-import { formatMoneyShort, formatPct, MINUS, today } from "../format";
+import { formatMoneyShort, today } from "../format";
 import { Card, Loading } from "../ui";
 import { classPage } from "./classPages";
-import { returnsByClass } from "./returnsByClass";
+import { returnsByClass, signedRate } from "./returnsByClass";
+import { xirrCountsText } from "./xirrCounts";
 
 export function ReturnsByClassPanel({ tracks }: { tracks: PortfolioTracks | undefined }) {
   const navigate = useNavigate();
+  const [basis] = useBasis();
   const date = today();
-  const rows = useMemo(() => (tracks ? returnsByClass(tracks.tracks, tracks.excluded, date) : []), [tracks, date]);
+  const { rows, entries } = useMemo(
+    () => (tracks ? returnsByClass(tracks.tracks, tracks.excluded, date, basis) : { rows: [], entries: [] }),
+    [tracks, date, basis],
+  );
   return (
-    <Card title="Returns by asset class" sub="Average yearly return (XIRR) since you first invested">
+    <Card title="Returns by asset class" sub={`Average yearly return (XIRR) since you first invested${xirrCountsText(entries, date)}`}>
       <div className="p-2">
         {!tracks ? (
           <Loading />
@@ -26,7 +32,7 @@ export function ReturnsByClassPanel({ tracks }: { tracks: PortfolioTracks | unde
               label: row.label,
               sub: `${formatMoneyShort(row.value)} today`,
               value: row.rate,
-              right: `${row.rate < 0 ? MINUS : "+"}${formatPct(Math.abs(row.rate))}`,
+              right: signedRate(row.rate),
               onClick: () => navigate(classPage(row.key)),
             }))}
           />

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import type { Portfolio, Track } from "../finance";
+import { type Portfolio, type Track, xirr, type XirrEntry } from "../finance";
 import type { Member } from "../data";
 import { cashFlowLines } from "./cashFlowLines";
 import { dashboardHeader } from "./dashboardHeader";
@@ -7,7 +7,8 @@ import type { MonthRecord } from "./money/moneyTypes";
 import { netWorthFigures } from "./netWorthFigures";
 import { next12Summary } from "./next12Months";
 import { refreshToast } from "./refreshToast";
-import { returnsByClass } from "./returnsByClass";
+import { returnsByClass, signedRate } from "./returnsByClass";
+import { xirrCountsText } from "./xirrCounts";
 
 describe("refresh toast", () => {
   test.each([
@@ -118,11 +119,50 @@ describe("returns by class", () => {
       grown("d", "gold", 100, 130),
       grown("e", "real_estate", 100, 120, { liability: true }),
     ];
-    const rows = returnsByClass(tracks, ["gold"], "2026-12-16");
+    const { rows } = returnsByClass(tracks, ["gold"], "2026-12-16", "calendar");
     expect(rows.map((row) => [row.key, row.label, row.value])).toEqual([
       ["mf_equity", "Equity funds", 112],
       ["fixed", "FDs & bonds", 107],
     ]);
     expect(rows[0].rate).toBeCloseTo(0.12, 2);
+  });
+
+  test("jewellery without money counts from its value when the first year starts, as the growth report counts it", () => {
+    // The first money is in December 2025, so the calendar years start on 31 Dec 2024.
+    const jewellery = grown("j", "gold", 0, 0, {
+      label: "Gold jewellery",
+      money: [],
+      value: (date) => (date >= "2026-12-16" ? 2_42_000 : date >= "2024-12-31" ? 2_00_000 : 0),
+    });
+    const { rows, entries } = returnsByClass([grown("a", "mf_equity", 100, 112), jewellery], [], "2026-12-16", "calendar");
+    const gold = rows.find((row) => row.key === "gold")!;
+    expect(gold.value).toBe(2_42_000);
+    expect(gold.rate).toBeCloseTo(xirr([{ date: "2024-12-31", amount: -2_00_000 }, { date: "2026-12-16", amount: 2_42_000 }])!, 10);
+    expect(entries.map((entry) => [entry.track.key, entry.date])).toEqual([["j", "2024-12-31"]]);
+    expect(xirrCountsText(entries, "2026-12-16")).toBe(", counting Gold jewellery as put in at its value on 31 Dec 2024");
+  });
+});
+
+test.each([
+  [0.1234, "+12.3%"],
+  [-0.04, "−4.0%"],
+  [-1e-17, "+0.0%"],
+])("a class's return %d reads %s", (rate, text) => {
+  expect(signedRate(rate)).toBe(text);
+});
+
+describe("what a return counts besides money put in", () => {
+  const entry = (label: string, date: string): XirrEntry => ({ track: { label } as Track, date, value: 1 });
+  test.each([
+    ["nothing entered", [], ""],
+    ["only on the date itself", [entry("Savings", "2026-12-16")], ""],
+    ["two on one date", [entry("Gold jewellery", "2019-03-31"), entry("Savings", "2019-03-31")], ", counting Gold jewellery and Savings as put in at their value on 31 Mar 2019"],
+    [
+      "three on different dates",
+      [entry("A", "2020-06-30"), entry("B", "2019-03-31"), entry("C", "2019-03-31")],
+      ", counting 3 holdings without a purchase date as put in at their value from 31 Mar 2019 on, when each was first valued",
+    ],
+  ])("%s", (_, entries, text) => {
+    expect(xirrCountsText(entries, "2026-12-16")).toBe(text);
   });
 });

@@ -3,6 +3,7 @@ export { changeBaseDates, holdingGroupCards, holdingGroups, type HoldingGroupCar
 export { type Freshness, priceFreshness } from "./priceFreshness";
 export { refreshToast } from "./refreshToast";
 export { classPage } from "./classPages";
+export { xirrCountsText } from "./xirrCounts";
 export { monthlyMoney, type MonthlyMoneyInput } from "./money/monthlyMoney";
 export { moneyTotals } from "./money/moneyTotals";
 export { leftOverText, monthOutgoings, type MonthOutgoings } from "./money/monthOutgoings";

@@ -229,6 +229,7 @@ export {
   yesNoOptions,
 } from "./catalog";
 export {
+  basicExemption,
   type CapitalGainsTax,
   capitalGainsTax,
   costInflationIndex,
@@ -246,6 +247,7 @@ export {
   type GainTerm,
   gainTerm,
   type HeadTax,
+  incomeAfterStandardDeduction,
   isDemergerType,
   longTermFrom,
   type LotInput,
@@ -261,6 +263,7 @@ export {
   type TransactionRow,
   type UnrealisedGainRow,
   unrealisedGains,
+  type YearIncome,
 } from "./gains";
 export {
   addTenor,
@@ -543,6 +546,7 @@ export {
 export {
   addLoanFlows,
   growthBetween,
+  growthStart,
   type GrowthStats,
   historyFailures,
   type HistoryUpdate,
@@ -558,6 +562,8 @@ export {
   tracksXirr,
   updateHistoryIfDue,
   updateMonthEndHistory,
+  type XirrEntry,
+  xirrEntries,
   type YearBasis,
   type YearGrowth,
   type YearGrowthWithLoans,

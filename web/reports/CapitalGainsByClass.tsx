@@ -1,6 +1,6 @@
 import { Link } from "react-router";
-import { fyOf, type GainHead, gainHeadLabels } from "../finance";
-import { memberGainsForFy, useCapitalGains } from "../investments/panels";
+import { basicExemption, fyOf, type GainHead, gainHeadLabels } from "../finance";
+import { memberGainsForFy, memberSlab, noIncomeAssumed, useCapitalGains } from "../investments/panels";
 import { formatDate, formatMoney, formatUnits, fyLabel } from "../format";
 import { Badge, Card, Delta, Loading } from "../ui";
 import { soldLotsNote } from "./soldLotsNote";
@@ -13,8 +13,8 @@ const heads = Object.keys(gainHeadLabels) as GainHead[];
 export function CapitalGainsByClass({ memberId, memberName, year }: { memberId: number; memberName: string; year: number }) {
   const { data } = useCapitalGains();
   if (!data) return <Loading />;
-  const slab = data.slabs.get(memberId) ?? { rate: 0.3, assumed: true };
-  const { rows, year: tax } = memberGainsForFy(data.positions, memberId, year, slab.rate);
+  const slab = data.slabs.get(memberId) ?? memberSlab(null, { income: 0, salary: 0 }, true, fyOf(data.asOf));
+  const { rows, year: tax } = memberGainsForFy(data.positions, memberId, year, slab.taxedOn);
   const names = new Map(data.positions.map((position) => [position.key, position.instrument.name]));
   const atSlab = tax.heads.slab.gain + tax.heads.ltcg_other.gain + tax.heads.vda.gain;
   const figures: [string, number, string][] = [
@@ -24,7 +24,7 @@ export function CapitalGainsByClass({ memberId, memberName, year }: { memberId: 
       tax.heads.ltcg_equity.gain,
       tax.exemption.limit > 0 ? `${formatMoney(tax.exemption.used)} of ${formatMoney(tax.exemption.limit)} exemption used` : "exempt before Apr 2018",
     ],
-    ["At slab & other", atSlab, `slab ${Math.round(slab.rate * 100)}%${slab.assumed ? " (assumed)" : ""}`],
+    ["At slab & other", atSlab, `slab ${Math.round(slab.rate * 100)}%${slab.basis === "none" ? ` (${noIncomeAssumed})` : slab.assumed ? " (assumed)" : ""}`],
     ["Estimated tax", tax.total, "incl. 4% cess, not surcharge"],
   ];
   const label = fyLabel(year);
@@ -39,6 +39,12 @@ export function CapitalGainsByClass({ memberId, memberName, year }: { memberId: 
           </Card>
         ))}
       </div>
+      {tax.basicExemptionUsed >= 0.5 && (
+        <p className="rounded-lg bg-soft px-4 py-2.5 text-[13px] text-ink-2">
+          {memberName}'s income on record leaves {formatMoney(tax.basicExemptionUsed)} of these gains within the{" "}
+          {formatMoney(basicExemption(year))} basic exemption, so no tax is charged on that much.
+        </p>
+      )}
       {year === fyOf(data.asOf) && tax.exemption.left > 0 && (
         <p className="rounded-lg bg-soft px-4 py-2.5 text-[13px] text-ink-2">
           {memberName} can still take {formatMoney(tax.exemption.left)} of long-term equity gains tax-free before 31 March. Selling and buying back

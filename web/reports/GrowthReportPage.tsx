@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { Link } from "react-router";
-import { useMoneyForPeriod } from "../dashboard";
+import { useMoneyForPeriod, xirrCountsText } from "../dashboard";
 import { assetClasses, updateMonthEndHistory } from "../finance";
 import { ChartLegend, NetWorthChart, netWorthChartLegend, SavedVsEarnedBars, savedEarnedLegend } from "../charts";
 import { BASIS_OPTIONS, useAppContext, useBasis, useInvalidateAll, usePortfolioTracks, useScopeLabel } from "../app";
@@ -119,6 +119,7 @@ export function GrowthReportPage() {
         loans={report.loans}
         startLabel={startLabel(first.year, basis)}
         xirr={report.xirr}
+        xirrCounts={xirrCountsText(report.xirrEntries, asOf)}
         estimated={report.assets.filter((track) => track.estimated)}
         partial={excluded.length > 0}
       />

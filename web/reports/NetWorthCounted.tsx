@@ -12,13 +12,15 @@ export type NetWorthCountedProps = {
   loans: boolean;
   startLabel: string;
   xirr: number | null;
+  /** What the XIRR counts besides the money put in (`xirrCountsText`). */
+  xirrCounts: string;
   estimated: readonly Track[];
   /** Some asset classes are left out of the figures. */
   partial: boolean;
 };
 
 /** Net worth now, how far it rose since the first year, and how much of that was saved versus earned. */
-export function NetWorthCounted({ first, last, totals, loans, startLabel, xirr, estimated, partial }: NetWorthCountedProps) {
+export function NetWorthCounted({ first, last, totals, loans, startLabel, xirr, xirrCounts, estimated, partial }: NetWorthCountedProps) {
   const [showEstimates, setShowEstimates] = useState(false);
   const rise = last.nwEnd - first.nwStart;
   const split = riseSplit(rise, totals.saved, totals.growth);
@@ -70,7 +72,8 @@ export function NetWorthCounted({ first, last, totals, loans, startLabel, xirr, 
               </div>
               {xirr != null && (
                 <p className="mt-0.5 text-[12px] text-ink-2">
-                  <YearlyReturn rate={xirr} />, on the dates you actually put money in (XIRR).</p>
+                  <YearlyReturn rate={xirr} />, on the dates you actually put money in (XIRR){xirrCounts}.
+                </p>
               )}
             </div>
           </div>

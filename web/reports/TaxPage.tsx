@@ -183,7 +183,8 @@ export function TaxPage() {
                       <td className="r">{formatMoney(pool.amount)}</td>
                       <td className="r">
                         {pool.nro > 0 && <Badge tone="warning">NRO: 31.2% TDS</Badge>}{" "}
-                        {pool.amount - pool.exempt - pool.nro > 0.5 &&
+                        {pool.noTds > 0 && <span className="text-muted">No TDS on gold bonds</span>}{" "}
+                        {pool.amount - pool.exempt - pool.nro - pool.noTds > 0.5 &&
                           (pool.tdsLikely ? (
                             <Badge tone="warning">Over {formatMoney(plan.tdsThreshold)}: 10% TDS</Badge>
                           ) : (

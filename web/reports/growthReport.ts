@@ -1,6 +1,17 @@
 // The growth report's figures: year rows of the counted assets with the
 // family's loans beside them, and the totals over those years.
-import { addLoanFlows, type PortfolioTracks, type Track, tracksXirr, type YearBasis, type YearGrowthWithLoans, yearlyGrowth } from "../finance";
+import {
+  addLoanFlows,
+  growthStart,
+  type PortfolioTracks,
+  type Track,
+  tracksXirr,
+  type XirrEntry,
+  xirrEntries,
+  type YearBasis,
+  type YearGrowthWithLoans,
+  yearlyGrowth,
+} from "../finance";
 
 /** Amounts smaller than this are rounding, not money. */
 export const HALF_RUPEE = 0.5;
@@ -16,7 +27,10 @@ export type GrowthReport = {
   rows: YearGrowthWithLoans[];
   /** Loans change what counts as saved in at least one year. */
   loans: boolean;
+  /** Counted from the first year's start, as the dashboard's returns by class are. */
   xirr: number | null;
+  /** The holdings without money put in that the XIRR counts at their value. */
+  xirrEntries: XirrEntry[];
   totals: GrowthTotals;
 };
 
@@ -35,7 +49,8 @@ export function growthReport(data: Pick<PortfolioTracks, "tracks" | "excluded">,
     totals.borrowed += row.borrowed;
     totals.repaid += row.repaid;
   }
-  return { assets, loanTracks, rows, loans, xirr: tracksXirr(assets, asOf), totals };
+  const from = growthStart(assets, basis, asOf);
+  return { assets, loanTracks, rows, loans, xirr: tracksXirr(assets, asOf, from), xirrEntries: xirrEntries(assets, from, asOf), totals };
 }
 
 /** "Apr 2019" for the financial basis, "Jan 2019" for the calendar one. */

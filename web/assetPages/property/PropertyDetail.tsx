@@ -55,13 +55,15 @@ export function PropertyDetail({ asset, data, parts, docs }: PropertyDetailData)
   const area = toNumber(data.area);
   const unit = text(data.area_unit) || "sq ft";
   const slab = member?.tax_slab ?? 0.3;
+  // A property held jointly by the family is taken as the residents'.
+  const resident = member ? member.residency === "resident" : true;
   const docList = docs as unknown as DocumentRow[];
   const agreements = new Set(parts.rents.map((rent) => toNumber(rent.meta.agreement_doc_id)).filter((id) => id > 0));
   const property = { id: row.id, name: row.name, memberId: row.member_id };
-  const soldGain = position.sale ? propertyCapitalGain(input, slab) : null;
+  const soldGain = position.sale ? propertyCapitalGain(input, slab, undefined, resident) : null;
   const ifSold =
     !position.sale && position.value > 0 && input.share > 0
-      ? propertyCapitalGain(input, slab, { date, price: position.value / input.share })
+      ? propertyCapitalGain(input, slab, { date, price: position.value / input.share }, resident)
       : null;
   const realEstate = assetTypeOf("real_estate")!;
   const loanType = assetTypeOf("loan")!;
@@ -131,7 +133,11 @@ export function PropertyDetail({ asset, data, parts, docs }: PropertyDetailData)
               onAdd={() => setOpen("cost")}
             />
             <PropertyLoansPanel propertyId={row.id} loans={parts.loans} position={position} date={date} onAddLoan={() => setOpen("loan")} />
-            {position.sale ? <PropertySalePanel assetId={row.id} sale={position.sale} gain={soldGain} /> : <IfSoldTodayPanel gain={ifSold} />}
+            {position.sale ? (
+              <PropertySalePanel assetId={row.id} sale={position.sale} gain={soldGain} resident={resident} />
+            ) : (
+              <IfSoldTodayPanel gain={ifSold} resident={resident} />
+            )}
           </div>
           <div className="flex min-w-0 flex-col gap-5">
             <YieldPanel input={input} date={date} area={area} unit={unit} onAddArea={() => setOpen("details")} />

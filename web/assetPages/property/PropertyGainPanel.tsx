@@ -1,7 +1,6 @@
-import type { PropertyCapitalGain } from "../../finance";
+import { newGainsRulesDate, type PropertyCapitalGain } from "../../finance";
 import { formatMoney } from "../../format";
-
-const indexationCutoff = "2024-07-23";
+import { propertyTaxBasisText } from "./propertyTaxBasis";
 
 function Line({ label, value, bold = false, tone }: { label: string; value: string; bold?: boolean; tone?: string }) {
   return (
@@ -12,10 +11,11 @@ function Line({ label, value, bold = false, tone }: { label: string; value: stri
   );
 }
 
-/** What a sale gains and the tax on it. */
-export function PropertyGainPanel({ gain }: { gain: PropertyCapitalGain }) {
+/** What a sale gains and the tax on it; `resident`: the owner may choose indexation. */
+export function PropertyGainPanel({ gain, resident }: { gain: PropertyCapitalGain; resident: boolean }) {
   const tone = gain.gain >= 0 ? "text-primary" : "text-loss";
-  const before = gain.buyDate < indexationCutoff;
+  // Before 23 July 2024 there was no flat rate: the one tax is the indexed one.
+  const flatRate = gain.sellDate >= newGainsRulesDate;
   return (
     <div>
       <Line label="Sale, after selling costs" value={formatMoney(gain.netSale)} />
@@ -23,7 +23,7 @@ export function PropertyGainPanel({ gain }: { gain: PropertyCapitalGain }) {
       <Line bold label={gain.long ? "Long-term gain" : "Short-term gain (held under 2 years)"} value={formatMoney(Math.abs(gain.gain))} tone={tone} />
       {gain.long ? (
         <>
-          <Line bold={gain.chosen === "flat"} label="Tax at 12.5%, no indexation" value={formatMoney(gain.taxFlat)} />
+          {flatRate && <Line bold={gain.chosen === "flat"} label="Tax at 12.5%, no indexation" value={formatMoney(gain.taxFlat)} />}
           {gain.taxIndexed !== null && (
             <Line
               bold={gain.chosen === "indexed"}
@@ -32,9 +32,7 @@ export function PropertyGainPanel({ gain }: { gain: PropertyCapitalGain }) {
             />
           )}
           <p className="mt-2 text-[12px] text-muted">
-            {before
-              ? `Bought before 23 Jul 2024, so the lower of the two applies: ${gain.chosen === "indexed" ? "with indexation" : "12.5% flat"}.`
-              : "Bought on or after 23 Jul 2024: 12.5% without indexation."}
+            {propertyTaxBasisText(gain, resident)}
             {" Includes 4% cess. Loan interest isn't in this cost: interest deducted under section 24(b) can't be counted again. Reinvesting in a home (section 54) or 54EC bonds within the time limits can save this tax."}
           </p>
         </>

@@ -7,7 +7,17 @@ import { Button, useToast } from "../../ui";
 import { PropertyGainPanel } from "./PropertyGainPanel";
 import { useLedgerWrite } from "./useLedgerWrite";
 
-export function PropertySalePanel({ assetId, sale, gain }: { assetId: number; sale: PropertySale; gain: PropertyCapitalGain | null }) {
+export function PropertySalePanel({
+  assetId,
+  sale,
+  gain,
+  resident,
+}: {
+  assetId: number;
+  sale: PropertySale;
+  gain: PropertyCapitalGain | null;
+  resident: boolean;
+}) {
   const write = useLedgerWrite();
   const toast = useToast();
   const held = gain ? daysBetween(gain.buyDate, sale.date) / 365.25 : null;
@@ -24,7 +34,7 @@ export function PropertySalePanel({ assetId, sale, gain }: { assetId: number; sa
         </Button>
       }
     >
-      {gain ? <PropertyGainPanel gain={gain} /> : <p className="text-[13px] text-muted">Add the purchase to work out the gain.</p>}
+      {gain ? <PropertyGainPanel gain={gain} resident={resident} /> : <p className="text-[13px] text-muted">Add the purchase to work out the gain.</p>}
     </DetailSection>
   );
 }

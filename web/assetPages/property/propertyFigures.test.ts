@@ -1,8 +1,9 @@
 import { describe, expect, test } from "vitest";
-import { incomeFromRow, type PropertyEntry, type PropertyInput } from "../../finance";
+import { incomeFromRow, type PropertyCapitalGain, type PropertyEntry, type PropertyInput } from "../../finance";
 import { costTotals, propertyCostItems } from "./costItems";
 import { dateRefusal } from "../../ui/dateInputCommit";
 import { costEntryCount, costEntryToSave, costSavedToast, newCostForm } from "./costEntryForm";
+import { propertyTaxBasisText } from "./propertyTaxBasis";
 import { afterFirstDue, afterMoveIn, costAmount, escalationMonthsRefusal, newRent, raiseBounds, rentAmount, salePrice, sellingCosts, upToToday } from "./propertyRules";
 import { agreementEndsIn, agreementNextRaise, emiCoverShare, monthsText, raiseDefaults } from "./rentTerms";
 import { rentRowName, tenancyFormOf, tenancyRaises, tenancyToSave } from "./tenancyForm";
@@ -268,5 +269,23 @@ describe("raises and reminders", () => {
     [6.6, "7 months"],
   ])("%d months reads %j", (months, text) => {
     expect(monthsText(months)).toBe(text);
+  });
+});
+
+describe("which way a property's gain is taxed", () => {
+  const gain = (buyDate: string, sellDate: string, chosen: PropertyCapitalGain["chosen"], long = true) => ({ buyDate, sellDate, chosen, long }) as PropertyCapitalGain;
+  test.each([
+    ["short-term: no sentence", gain("2024-01-01", "2025-06-01", "slab", false), true, ""],
+    ["sold before the 2024 change", gain("2018-06-01", "2024-07-22", "indexed"), false, "Sold before 23 Jul 2024: 20% with indexation."],
+    ["bought after it", gain("2024-07-23", "2026-08-01", "flat"), true, "Bought on or after 23 Jul 2024: 12.5% without indexation."],
+    ["a resident's choice", gain("2018-06-01", "2025-06-01", "indexed"), true, "Bought before 23 Jul 2024, so the lower of the two applies: with indexation."],
+    [
+      "a non-resident has none",
+      gain("2018-06-01", "2025-06-01", "flat"),
+      false,
+      "Bought before 23 Jul 2024, but only a resident owner may choose indexation: 12.5% without indexation.",
+    ],
+  ])("%s", (_, figures, resident, text) => {
+    expect(propertyTaxBasisText(figures, resident)).toBe(text);
   });
 });

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { loanOutstanding, loanSchedule } from "../loans";
+import { loanEmiDue, loanOutstanding, loanSchedule } from "../loans";
 import { assetCatalog, assetCatalogList, assetTypeOf, hasNomineeFlag, institutionField } from "./assetCatalog";
 import type { ValuationContext } from "./assetCatalogTypes";
 import { assetPagePath, categoryPages, categoryTitles } from "./assetCategories";
@@ -85,5 +85,14 @@ describe("loans", () => {
     expect(next?.amount).toBeCloseTo(loanSchedule(loan)[0].emi);
     expect(loanType.maturity?.({ principal: 0 })).toBeNull();
     expect(loanType.value({ principal: "5,00,000" }, context)).toMatchObject({ invested: 500_000 });
+  });
+
+  test("a card EMI's next due is what leaves the bank, as the loans page shows it: the EMI and 18 % GST on that month's interest", () => {
+    // ₹60,000 at 15 %: the first month's interest is ₹750, its GST ₹135.
+    const card = { kind: "Consumer EMI", principal: 60_000, rate: 15, months: 6, start: "2025-02-01", gst_on_interest: "yes" };
+    const due = loanType.nextDue?.(card, "2025-01-20");
+    expect(due?.date).toBe("2025-02-01");
+    expect(due?.amount).toBeCloseTo(loanSchedule(card)[0].emi + 135, 6);
+    expect(due?.amount).toBe(loanEmiDue(card, "2025-01-20"));
   });
 });

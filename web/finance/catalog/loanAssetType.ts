@@ -1,7 +1,7 @@
 // Loans in the catalog: owed, not owned. Their schedule and balances come
 // from the loan engine.
 import { addMonths } from "../../format";
-import { loanOutstanding, loanSchedule, loanTerms } from "../loans";
+import { loanOutstanding, loanSchedule, loanTerms, paidFromBank } from "../loans";
 import { isFilled, storedDate, toNumber } from "../maths";
 import type { AssetType } from "./assetCatalogTypes";
 import { closeTexts } from "./assetFieldOptions";
@@ -36,9 +36,10 @@ export const loanType: AssetType = {
     const start = storedDate(data.start);
     return start ? addMonths(start, terms.months - 1) : null;
   },
+  // What leaves the bank, as the loans page shows it: a card EMI's GST included.
   nextDue: (data, date) => {
     const row = loanSchedule(data).find((r) => r.kind === "emi" && r.date >= date);
-    return row ? { date: row.date, amount: row.emi, label: "EMI" } : null;
+    return row ? { date: row.date, amount: paidFromBank(row), label: "EMI" } : null;
   },
   close: closeTexts("Mark repaid", "Repaid", null),
 };

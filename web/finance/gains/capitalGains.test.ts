@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { capitalGainsTax } from "./capitalGainsTax";
+import { capitalGainsTax, type YearIncome } from "./capitalGainsTax";
 import { costInflationIndexOn } from "./costInflationIndex";
 import type { Sale } from "./fifoLots";
 import { gainOfLot, gainsOfSales, unrealisedGains, type GainRow } from "./gainOfLot";
@@ -151,5 +151,61 @@ describe("capitalGainsTax", () => {
     expect(result.tax).toBe(0);
     expect(Object.values(result.heads).every((h) => h.gain === 0 && h.taxable === 0)).toBe(true);
     expect(result.slabRate).toBe(0.3);
+  });
+});
+
+// Each figure by the Income-tax Act as amended up to the Finance Act 2025,
+// new regime, 4 % cess on the tax.
+describe("capitalGainsTax on the member's own income", () => {
+  const resident = (income: number, salary = 0): YearIncome => ({ income, salary, resident: true });
+  const nri = (income: number, salary = 0): YearIncome => ({ income, salary, resident: false });
+  test.each<[string, GainRow[], number, YearIncome, number]>([
+    // The unused ₹4 L basic exemption is set off against the 111A gain first.
+    ["no income and ₹2 L short-term equity gain: nothing", [gain("stcg_equity", 200_000, 0.2, 2025)], 2025, resident(0), 0],
+    ["a non-resident has no such set-off: 20 % of ₹2 L", [gain("stcg_equity", 200_000, 0.2, 2025)], 2025, nri(0), 41_600],
+    ["no income and ₹6 L short-term equity: 20 % of the ₹2 L above ₹4 L", [gain("stcg_equity", 600_000, 0.2, 2025)], 2025, resident(0), 41_600],
+    // ₹6 L − ₹1.25 L exempt − ₹4 L = ₹75,000 at 12.5 %.
+    ["no income and ₹6 L long-term equity", [gain("ltcg_equity", 600_000, 0.125, 2025)], 2025, resident(0), 9_750],
+    ["no income and ₹5 L long-term under 112: 12.5 % of ₹1 L", [gain("ltcg_other", 500_000, 0.125, 2025)], 2025, resident(0), 13_000],
+    // The ₹4 L covers the 20 % gain before the 12.5 % one: ₹2 L left at 12.5 %.
+    [
+      "the exemption goes to the higher rate first",
+      [gain("stcg_equity", 300_000, 0.2, 2025), gain("ltcg_other", 300_000, 0.125, 2025)],
+      2025,
+      resident(0),
+      26_000,
+    ],
+    // ₹3 L of pension (no standard deduction) leaves ₹1 L of the exemption: 20 % of ₹1 L.
+    ["₹3 L of other income leaves ₹1 L unused", [gain("stcg_equity", 200_000, 0.2, 2025)], 2025, resident(300_000), 20_800],
+    // ₹9.6 L salary − ₹75,000 + ₹1 L = ₹9.85 L: its ₹38,500 is all rebated.
+    ["₹9.6 L salary and a ₹1 L slab gain: rebated", [gain("slab", 100_000, "slab", 2025)], 2025, resident(960_000, 960_000), 0],
+    ["a non-resident gets the slabs but no rebate: 5 % of ₹1 L", [gain("slab", 500_000, "slab", 2025)], 2025, nri(0), 5_200],
+    ["a resident's ₹5 L slab gain alone is rebated", [gain("slab", 500_000, "slab", 2025)], 2025, resident(0), 0],
+    // ₹12.25 L pays ₹25,000 after marginal relief; ₹13.25 L pays ₹78,750: the gain adds ₹53,750.
+    ["₹13 L salary and a ₹1 L slab gain, out of the relief band", [gain("slab", 100_000, "slab", 2025)], 2025, resident(1_300_000, 1_300_000), 55_900],
+    // ₹12 L of salary income is rebated alone; the 111A gain takes total income to ₹13 L: ₹60,000 + ₹20,000.
+    ["a short-term gain that costs the rebate on salary", [gain("stcg_equity", 100_000, 0.2, 2025)], 2025, resident(1_275_000, 1_275_000), 83_200],
+    // FY 2024-25: ₹6.75 L after the deduction is rebated; ₹7.25 L pays ₹22,500 with no relief (less than the ₹25,000 above ₹7 L).
+    ["FY 2024-25, ₹7.5 L salary and a ₹50,000 slab gain", [gain("slab", 50_000, "slab", 2024)], 2024, resident(750_000, 750_000), 23_400],
+  ])("%s", (_, rows, fy, income, total) => {
+    expect(capitalGainsTax(rows, fy, income).total).toBeCloseTo(total, 4);
+  });
+
+  test("the set-off shows on the head and in the result", () => {
+    const result = capitalGainsTax([gain("stcg_equity", 200_000, 0.2, 2025)], 2025, resident(0));
+    expect(result.heads.stcg_equity).toEqual({ gain: 200_000, taxable: 0, tax: 0 });
+    expect(result.basicExemptionUsed).toBe(200_000);
+    expect(result.slabRate).toBe(0);
+  });
+
+  test("the slab rate shown is the one the gains reach", () => {
+    expect(capitalGainsTax([gain("slab", 100_000, "slab", 2025)], 2025, resident(1_300_000, 1_300_000)).slabRate).toBe(0.15);
+  });
+
+  // Bought January 2023, sold August 2024: a listed unit is long-term after 12 months from 23 July 2024.
+  test("a ₹10,000 gain on a bond ETF held 19 months is taxed 12.5 % plus cess: ₹1,300", () => {
+    const row = gainOfLot("debt", sale("2023-01-10", "2024-08-10", 100_000, 110_000), null, true);
+    expect(capitalGainsTax([row], 2024, 0.3).total).toBeCloseTo(1_300, 6);
+    expect(capitalGainsTax([gainOfLot("debt", sale("2023-01-10", "2024-08-10", 100_000, 110_000), null)], 2024, 0.3).total).toBeCloseTo(3_120, 6);
   });
 });

@@ -1,24 +1,37 @@
 // A financial year's gains turned into tax: losses set off in the statutory
 // order, the year's exemption on long-term equity gains, then 4 % cess.
+// Given the member's own income rather than a slab rate, the slab gains are
+// taxed at the year's slabs on top of that income with the section 87A
+// rebate, and a resident's basic exemption left unused by that income is set
+// off against the gains at special rates first (sections 111A, 112 and 112A).
 import type { GainRow } from "./gainOfLot";
 import { gainHeadLabels, type GainHead } from "./gainTerm";
+import { basicExemption, incomeAfterStandardDeduction, rebate87A, slabTax } from "./newRegime";
+import { slabRateEstimate } from "./slabRateEstimate";
 
 export type HeadTax = { gain: number; taxable: number; tax: number };
 
 export type CapitalGainsTax = {
   heads: Record<GainHead, HeadTax>;
   exemption: { limit: number; used: number; left: number };
+  /** The basic exemption, unused by the member's other income, that took gains at special rates out of tax. */
+  basicExemptionUsed: number;
   tax: number;
   cess: number;
   total: number;
   slabRate: number;
 };
 
+/** What the member earns in the year besides these gains, as recorded, and of that what is salary. */
+export type YearIncome = { income: number; salary: number; resident: boolean };
+
 const heads = Object.keys(gainHeadLabels) as GainHead[];
 const shortTermLossOrder: GainHead[] = ["stcg_equity", "slab"];
 const shortTermTargets: GainHead[] = ["stcg_equity", "slab", "ltcg_other", "ltcg_equity"];
 const longTermLossOrder: GainHead[] = ["ltcg_equity", "ltcg_other"];
 const cessRate = 0.04;
+/** Gains at special rates that a resident's unused basic exemption covers. */
+const specialRateHeads: GainHead[] = ["stcg_equity", "ltcg_other", "ltcg_equity"];
 
 /** The yearly exemption on long-term equity gains by financial year. */
 function exemptionLimit(fy: number): number {
@@ -29,10 +42,17 @@ function exemptionLimit(fy: number): number {
 
 type HeadGains = { net: number; positive: number; byRate: Map<number, number> };
 
-export function capitalGainsTax(rows: GainRow[], fy: number, slabRate: number, exemptionUsed = 0): CapitalGainsTax {
+/**
+ * `slab` is either a rate for every slab gain, or the member's income, from
+ * which the slab gains' tax is worked out at the year's slabs.
+ */
+export function capitalGainsTax(rows: GainRow[], fy: number, slab: number | YearIncome, exemptionUsed = 0): CapitalGainsTax {
+  const kept = rows.filter((row) => row.fy === fy);
+  const income = typeof slab === "number" ? null : incomeAfterStandardDeduction(slab.income, slab.salary, fy);
+  const slabGains = kept.reduce((sum, row) => sum + (row.head === "slab" && row.gain > 0 ? row.gain : 0), 0);
+  const slabRate = typeof slab === "number" ? slab : slabRateEstimate((income ?? 0) + slabGains, fy);
   const gains = new Map<GainHead, HeadGains>(heads.map((head) => [head, { net: 0, positive: 0, byRate: new Map() }]));
-  for (const row of rows) {
-    if (row.fy !== fy) continue;
+  for (const row of kept) {
     const head = gains.get(row.head);
     if (!head) continue;
     head.net += row.gain;
@@ -72,22 +92,50 @@ export function capitalGainsTax(rows: GainRow[], fy: number, slabRate: number, e
   for (const head of shortTermLossOrder) setOff(head, shortTermTargets);
   for (const head of longTermLossOrder) setOff(head, longTermLossOrder);
 
+  // Total income holds every gain in full, the year's exemption included.
+  const totalGains = heads.reduce((sum, head) => sum + Math.max(0, balance.get(head) ?? 0), 0);
   const limit = exemptionLimit(fy);
   const left = Math.max(0, limit - exemptionUsed);
   const used = Math.min(left, Math.max(0, balance.get("ltcg_equity") ?? 0));
   balance.set("ltcg_equity", (balance.get("ltcg_equity") ?? 0) - used);
 
+  let basicExemptionUsed = 0;
+  const resident = typeof slab !== "number" && slab.resident;
+  if (income !== null && resident) {
+    let unused = Math.max(0, basicExemption(fy) - income - Math.max(0, balance.get("slab") ?? 0));
+    const ordered = [...specialRateHeads].sort((a, b) => averageRate(b) - averageRate(a));
+    for (const head of ordered) {
+      const gain = Math.max(0, balance.get(head) ?? 0);
+      const covered = Math.min(gain, unused);
+      balance.set(head, gain - covered);
+      unused -= covered;
+      basicExemptionUsed += covered;
+    }
+  }
+
   const result = {} as Record<GainHead, HeadTax>;
   let tax = 0;
   for (const head of heads) {
     const taxable = Math.max(0, balance.get(head) ?? 0);
-    const headTax = taxOfHead(taxable, of(head).byRate, averageRate(head));
+    const headTax = head === "slab" && income !== null ? 0 : taxOfHead(taxable, of(head).byRate, averageRate(head));
     result[head] = { gain: of(head).net, taxable, tax: headTax };
     tax += headTax;
+  }
+  if (income !== null) {
+    // The slab gains' tax is what they add to the tax on the member's own
+    // income, after the rebate: which gains at special rates can also cost,
+    // when they lift total income past the rebate's limit.
+    const ownTax = slabTax(income, fy);
+    const own = ownTax - (resident ? rebate87A(ownTax, 0, income, fy) : 0);
+    const withGains = slabTax(income + result.slab.taxable, fy);
+    const rebate = resident ? rebate87A(withGains, tax, income + totalGains, fy) : 0;
+    result.slab.tax = Math.max(0, withGains - rebate - own);
+    tax += result.slab.tax;
   }
   return {
     heads: result,
     exemption: { limit, used, left: left - used },
+    basicExemptionUsed,
     tax,
     cess: tax * cessRate,
     total: tax * (1 + cessRate),

@@ -33,8 +33,9 @@ export type UnrealisedGainRow = GainRow & { longOn: string | null };
 /** Equity bought before this date is grandfathered at its 31 January 2018 price. */
 const grandfatheredBefore = "2018-02-01";
 
-export function gainOfLot(taxClass: TaxClass, sale: Sale, fmv2018: number | null): GainRow {
-  const term = gainTerm(taxClass, sale.buyDate, sale.sellDate);
+/** `listed` as `gainTerm` reads it. */
+export function gainOfLot(taxClass: TaxClass, sale: Sale, fmv2018: number | null, listed = false): GainRow {
+  const term = gainTerm(taxClass, sale.buyDate, sale.sellDate, listed);
   let adjCost = sale.cost;
   let grandfathered = false;
   let fmvMissing = false;
@@ -61,8 +62,8 @@ export function gainOfLot(taxClass: TaxClass, sale: Sale, fmv2018: number | null
   };
 }
 
-export function gainsOfSales(taxClass: TaxClass, sales: Sale[], fmv2018: number | null): GainRow[] {
-  return sales.map((sale) => gainOfLot(taxClass, sale, fmv2018));
+export function gainsOfSales(taxClass: TaxClass, sales: Sale[], fmv2018: number | null, listed = false): GainRow[] {
+  return sales.map((sale) => gainOfLot(taxClass, sale, fmv2018, listed));
 }
 
 /** Each open lot as if sold on the date at the price. */
@@ -72,6 +73,7 @@ export function unrealisedGains(
   price: number,
   date: string,
   fmv2018: number | null,
+  listed = false,
 ): UnrealisedGainRow[] {
   return open.map((lot) => {
     const sale: Sale = {
@@ -83,6 +85,6 @@ export function unrealisedGains(
       folio: lot.folio,
       unknownDate: lot.unknownDate,
     };
-    return { ...gainOfLot(taxClass, sale, fmv2018), longOn: longTermFrom(taxClass, lot.date, date) };
+    return { ...gainOfLot(taxClass, sale, fmv2018, listed), longOn: longTermFrom(taxClass, lot.date, date, listed) };
   });
 }

@@ -35,6 +35,25 @@ describe("gainTerm", () => {
   });
 });
 
+// From 23 July 2024 every security listed in India is long-term after 12
+// months, units of any fund included; section 50AA keeps debt units bought
+// from April 2023 at slab.
+test.each<[string, TaxClass, string, string, string, string]>([
+  ["a debt ETF bought before April 2023, held 19 months", "debt", "2023-01-10", "2024-08-10", "long", "ltcg_other"],
+  ["a debt ETF held exactly 12 months is still short", "debt", "2023-01-10", "2024-01-10", "short", "slab"],
+  ["a debt ETF sold before 23 Jul 2024 needed 36 months", "debt", "2022-01-10", "2024-07-22", "short", "slab"],
+  ["a debt ETF bought from April 2023 stays at slab", "debt", "2023-04-01", "2026-01-10", "short", "slab"],
+  ["an ETF taxed as an other fund, bought Sep 2024 and held 13 months", "other", "2024-09-01", "2025-10-02", "long", "ltcg_other"],
+  ["foreign shares stay at 24 months", "foreign", "2023-01-10", "2024-08-10", "short", "slab"],
+])("listed: %s", (_, taxClass, buy, sell, term, head) => {
+  expect(gainTerm(taxClass, buy, sell, true)).toMatchObject({ term, head });
+});
+
+test("a listed debt lot turns long-term 12 months after its purchase", () => {
+  expect(longTermFrom("debt", "2023-01-10", "2023-06-01", true)).toBe("2024-01-11");
+  expect(longTermFrom("debt", "2023-01-10", "2023-06-01")).toBe("2025-01-11");
+});
+
 test.each<[TaxClass, string, string, string | null]>([
   ["equity", "2024-01-31", "2024-06-01", "2025-02-01"],
   ["equity", "2023-01-01", "2024-06-01", null],

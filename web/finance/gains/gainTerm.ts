@@ -37,7 +37,13 @@ const farFuture = "2099-01-01";
 
 const slabOnly: GainTerm = { term: "short", head: "slab", rate: "slab", indexed: false, longAfter: null };
 
-export function gainTerm(taxClass: TaxClass, buyDate: string, sellDate: string): GainTerm {
+/**
+ * `listed`: the lot is a security listed on an Indian exchange (a share or an
+ * ETF of any kind). From 23 July 2024 every listed security is long-term
+ * after 12 months, units included (section 2(42A) as amended in 2024), unless
+ * section 50AA makes it short-term whatever its holding.
+ */
+export function gainTerm(taxClass: TaxClass, buyDate: string, sellDate: string, listed = false): GainTerm {
   const newRules = sellDate >= newGainsRulesDate;
   const isLong = (months: number) => sellDate > addMonths(buyDate, months);
 
@@ -51,14 +57,14 @@ export function gainTerm(taxClass: TaxClass, buyDate: string, sellDate: string):
     if (taxClass === "debt") return slabOnly;
     if ((taxClass === "other" || taxClass === "listed_other") && sellDate < otherLongAgainFrom) return slabOnly;
   }
-  const months = taxClass === "foreign" ? 24 : taxClass === "listed_other" && newRules ? 12 : newRules ? 24 : 36;
+  const months = taxClass === "foreign" ? 24 : newRules && (listed || taxClass === "listed_other") ? 12 : newRules ? 24 : 36;
   if (!isLong(months)) return { term: "short", head: "slab", rate: "slab", indexed: false, longAfter: months };
   return { term: "long", head: "ltcg_other", rate: newRules ? 0.125 : 0.2, indexed: !newRules, longAfter: months };
 }
 
 /** The first day a lot still short-term on the sale date would be long-term, or null. */
-export function longTermFrom(taxClass: TaxClass, buyDate: string, sellDate: string): string | null {
-  if (gainTerm(taxClass, buyDate, sellDate).term === "long") return null;
-  const months = gainTerm(taxClass, buyDate, farFuture).longAfter;
+export function longTermFrom(taxClass: TaxClass, buyDate: string, sellDate: string, listed = false): string | null {
+  if (gainTerm(taxClass, buyDate, sellDate, listed).term === "long") return null;
+  const months = gainTerm(taxClass, buyDate, farFuture, listed).longAfter;
   return months === null ? null : addDays(addMonths(buyDate, months), 1);
 }

@@ -1,15 +1,9 @@
 // The marginal income-tax rate of a yearly income under the new regime's
-// slabs, for owners who have not given their own slab.
-const slabs: [upTo: number, rate: number][] = [
-  [400_000, 0],
-  [800_000, 0.05],
-  [1_200_000, 0.1],
-  [1_600_000, 0.15],
-  [2_000_000, 0.2],
-  [2_400_000, 0.25],
-];
+// slabs of the year, for owners who have not given their own slab.
+import { newestRegimeFy, newRegime, topRate } from "./newRegime";
 
-export function slabRateEstimate(yearlyIncome: number): number {
-  for (const [upTo, rate] of slabs) if (yearlyIncome <= upTo) return rate;
-  return 0.3;
+/** Each slab's bound counts in it: ₹4,00,000 is still taxed at 0 in FY 2025-26. */
+export function slabRateEstimate(yearlyIncome: number, fy: number = newestRegimeFy): number {
+  for (const [upTo, rate] of newRegime(fy).slabs) if (yearlyIncome <= upTo) return rate;
+  return topRate;
 }

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import { daysBetween } from "../../format";
-import type { CashFlow } from "../maths";
+import { type CashFlow, xirr } from "../maths";
 import type { Track } from "../tracks";
 import { growthBetween } from "./growthBetween";
 import { loanFlows } from "./loanFlows";
@@ -8,8 +8,8 @@ import { monthEnd } from "./monthEnd";
 import { monthEndPoints } from "./monthEndPoints";
 import { monthEndSeries } from "./monthEndSeries";
 import { monthlyChanges } from "./monthlyChanges";
-import { tracksXirr } from "./tracksXirr";
-import { addLoanFlows, yearlyGrowth } from "./yearlyGrowth";
+import { tracksXirr, xirrEntries } from "./tracksXirr";
+import { addLoanFlows, growthStart, yearlyGrowth } from "./yearlyGrowth";
 
 /** A track worth its money put in so far, plus a steady gain per day since `from`. */
 function track(money: CashFlow[], parts: Partial<Track> = {}, gainPerDay = 0, from = "2000-01-01"): Track {
@@ -181,6 +181,53 @@ test("one return over many tracks", () => {
   const b = track([{ date: "2024-01-01", amount: 1000 }], { value: () => 1100 });
   expect(tracksXirr([a, b], "2025-01-01")).toBeCloseTo(1.1 ** (365 / 366) - 1, 6);
   expect(tracksXirr([], "2025-01-01")).toBeNull();
+});
+
+describe("a ledger with jewellery and bank balances: the return a spreadsheet's XIRR gives", () => {
+  // From 31 March 2024 to 31 March 2025, 365 days: a fund bought for ₹1,00,000
+  // on the first day, gold jewellery known only by its grams and a bank
+  // balance, neither with any money on record.
+  const from = "2024-03-31";
+  const date = "2025-03-31";
+  const fund = track([{ date: from, amount: 100_000 }], { key: "fund", value: (on) => (on >= date ? 110_000 : 100_000) });
+  const jewellery = track([], { key: "gold", label: "Gold jewellery", bucket: "gold", value: (on) => (on >= date ? 240_000 : 200_000) });
+  const balance = track([], { key: "bank", label: "Savings", bucket: "cash", value: () => 50_000 });
+  // Opened in June: it first has a value at the end of that month.
+  const opened = track([], { key: "new", label: "New account", bucket: "cash", value: (on) => (on >= "2024-06-15" ? 30_000 : 0) });
+
+  test.each([
+    // In on 31 Mar 2024: 1,00,000 + 2,00,000 + 50,000; held on 31 Mar 2025: 1,10,000 + 2,40,000 + 50,000.
+    ["holdings without money enter at their value on the first day", [fund, jewellery, balance], [[from, -350_000], [date, 400_000]]],
+    ["a holding first valued later enters at that month's end", [fund, opened], [[from, -100_000], ["2024-06-30", -30_000], [date, 140_000]]],
+    ["a holding valued only on the date adds nothing", [fund, track([], { value: (on) => (on >= date ? 5_000 : 0) })], [[from, -100_000], [date, 110_000]]],
+  ] as const)("%s", (_, tracks, flows) => {
+    const byHand = xirr(flows.map(([on, amount]) => ({ date: on, amount })));
+    expect(tracksXirr(tracks, date, from)).toBeCloseTo(byHand!, 10);
+  });
+
+  test("the first case is the plain yearly return, 4,00,000 ÷ 3,50,000 − 1, not 300 % of pure gain", () => {
+    expect(tracksXirr([fund, jewellery, balance], date, from)).toBeCloseTo(400_000 / 350_000 - 1, 8);
+  });
+
+  test("what entered where", () => {
+    expect(xirrEntries([fund, jewellery, opened], from, date).map((entry) => [entry.track.key, entry.date, entry.value])).toEqual([
+      ["gold", from, 200_000],
+      ["new", "2024-06-30", 30_000],
+    ]);
+  });
+
+  test("a holding with only money taken out (jewellery sold) enters at its value too", () => {
+    const sold = track([{ date: "2024-09-30", amount: -210_000 }], { value: (on) => (on >= "2024-09-30" ? 0 : 200_000) });
+    expect(xirrEntries([sold], from, date).map((entry) => [entry.date, entry.value])).toEqual([[from, 200_000]]);
+  });
+
+  test.each([
+    ["fy", "2021-04-10", "2021-03-31"],
+    ["fy", "2021-02-10", "2020-03-31"],
+    ["calendar", "2021-04-10", "2020-12-31"],
+  ] as const)("the period starts with the year of the first money: %s basis, first money %s, from %s", (basis, first, start) => {
+    expect(growthStart([track([{ date: first, amount: 1 }])], basis, "2025-06-01")).toBe(start);
+  });
 });
 
 describe("months", () => {

@@ -6,6 +6,6 @@ export { type HistoryUpdate, updateMonthEndHistory } from "./monthEndHistory";
 export { monthEndPoints } from "./monthEndPoints";
 export { type MonthEndPoint, monthEndSeries } from "./monthEndSeries";
 export { type IncomeMonth, type MonthChange, monthlyChanges } from "./monthlyChanges";
-export { tracksXirr } from "./tracksXirr";
+export { tracksXirr, type XirrEntry, xirrEntries } from "./tracksXirr";
 export { loadPortfolioTracks, type PortfolioTracks } from "./loadPortfolioTracks";
-export { addLoanFlows, type YearBasis, type YearGrowth, type YearGrowthWithLoans, yearlyGrowth } from "./yearlyGrowth";
+export { addLoanFlows, growthStart, type YearBasis, type YearGrowth, type YearGrowthWithLoans, yearlyGrowth } from "./yearlyGrowth";

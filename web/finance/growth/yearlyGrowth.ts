@@ -32,17 +32,28 @@ export type YearGrowthWithLoans = YearGrowth & {
 
 const yearOf = (date: string, basis: YearBasis) => (basis === "fy" ? fyOf(date) : Number(date.slice(0, 4)));
 
+const yearStart = (year: number, basis: YearBasis) => (basis === "fy" ? `${year}-03-31` : `${year - 1}-12-31`);
+
+/** The year of the first money put in, at most `years` years back from the valuation date's. */
+function firstYear(assets: readonly Track[], basis: YearBasis, asOf: string, years: number): number {
+  let earliest = asOf;
+  for (const track of assets) for (const item of track.money) if (item.date < earliest) earliest = item.date;
+  return Math.max(yearOf(earliest, basis), yearOf(asOf, basis) - (years - 1));
+}
+
+/** Where the first year of `yearlyGrowth` starts: the date its figures, and the returns beside them, count from. */
+export function growthStart(tracks: readonly Track[], basis: YearBasis, asOf: string, years = 15): string {
+  return yearStart(firstYear(tracks.filter((track) => !track.liability), basis, asOf, years), basis);
+}
+
 /** From the year of the first money put in (at most `years` years back) to the valuation date's year. */
 export function yearlyGrowth(tracks: readonly Track[], basis: YearBasis, asOf: string, years = 15): YearGrowth[] {
   const assets = tracks.filter((track) => !track.liability);
-  let earliest = asOf;
-  for (const track of assets) for (const item of track.money) if (item.date < earliest) earliest = item.date;
   const last = yearOf(asOf, basis);
-  const first = Math.max(yearOf(earliest, basis), last - (years - 1));
 
   const rows: YearGrowth[] = [];
-  for (let year = first; year <= last; year++) {
-    const a = basis === "fy" ? `${year}-03-31` : `${year - 1}-12-31`;
+  for (let year = firstYear(assets, basis, asOf, years); year <= last; year++) {
+    const a = yearStart(year, basis);
     const fullEnd = basis === "fy" ? `${year + 1}-03-31` : `${year}-12-31`;
     const b = fullEnd > asOf ? asOf : fullEnd;
     rows.push({ ...growthBetween(assets, a, b), year, label: basis === "fy" ? fyLabel(year) : String(year), a, b, partial: b !== fullEnd });

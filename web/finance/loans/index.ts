@@ -22,5 +22,5 @@ export { type EducationInterestWindow, educationInterestWindow, loanTaxForFy, ty
 export { type LoanCharge, type LoanPayout, type LoanTerms, loanTerms, type Prepayment, type RateChange, type Repayment } from "./loanTerms";
 export { compareWithSchedule, type RateSwitchComparison, type ScheduleComparison, simulatePrepayment, simulateRateSwitch } from "./loanWhatIf";
 export { rateOnDate, type RepoChange, repoChangeSinceReset, type RepoRate, repoRateHistory } from "./repoRate";
-export { isPaymentRow, type ScheduleRow, type ScheduleRowKind } from "./scheduleRow";
+export { isPaymentRow, paidFromBank, type ScheduleRow, type ScheduleRowKind } from "./scheduleRow";
 export { type VehicleValue, vehicleValueNow } from "./vehicleValue";

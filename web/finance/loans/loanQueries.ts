@@ -5,7 +5,7 @@ import { finiteOrZero, type StoredData } from "../maths";
 import { preEmiInterest } from "./loanInterest";
 import { loanSchedule } from "./loanSchedule";
 import { type LoanTerms, loanTerms } from "./loanTerms";
-import { balanceOn, isPaymentRow, openingBalance, type ScheduleRow } from "./scheduleRow";
+import { balanceOn, isPaymentRow, openingBalance, paidFromBank, type ScheduleRow } from "./scheduleRow";
 
 /** The payment rows dated from `from` to `to`, both included. */
 export function loanPaymentsBetween(data: StoredData, from: string, to: string): ScheduleRow[] {
@@ -65,5 +65,5 @@ export function loanEmiDue(data: StoredData, date: string): number {
   const next = dues.find((row) => row.date >= date);
   if (!next) return 0;
   const begun = dues.some((row) => row.date < date);
-  return begun || daysBetween(date, next.date) <= 31 ? next.emi + (next.gst ?? 0) : 0;
+  return begun || daysBetween(date, next.date) <= 31 ? paidFromBank(next) : 0;
 }

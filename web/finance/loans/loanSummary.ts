@@ -5,7 +5,7 @@ import { loanChargesUntil } from "./loanCharges";
 import { loanOutstanding, loanRateOn } from "./loanQueries";
 import { loanSchedule } from "./loanSchedule";
 import { loanTerms } from "./loanTerms";
-import { isPaymentRow, type ScheduleRow } from "./scheduleRow";
+import { isPaymentRow, paidFromBank, type ScheduleRow } from "./scheduleRow";
 
 export type LoanSummary = {
   /** Owed today; 0 once closed. */
@@ -93,12 +93,12 @@ export function loanSummary(data: StoredData, today: string): LoanSummary | null
 
   const principal = sumOf(terms.payouts, (p) => p.amount);
   const received = principal - chargesFinanced;
-  const everythingPaid = sumOf(payments, (row) => row.emi + gstOf(row)) + sumOf(paidCharges, (c) => c.amount);
+  const everythingPaid = sumOf(payments, paidFromBank) + sumOf(paidCharges, (c) => c.amount);
 
   const firstPayout = terms.payouts[0];
   const flows: CashFlow[] = [
     ...terms.payouts.map((p, i) => ({ date: p.date, amount: -(i === 0 ? p.amount - chargesFinanced : p.amount) })),
-    ...payments.map((row) => ({ date: row.date, amount: row.emi + gstOf(row) })),
+    ...payments.map((row) => ({ date: row.date, amount: paidFromBank(row) })),
     ...paidCharges.map((c) => ({ date: c.date < firstPayout.date ? firstPayout.date : c.date, amount: c.amount })),
   ];
   const largest = Math.max(principal, outstanding);

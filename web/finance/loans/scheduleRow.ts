@@ -30,6 +30,11 @@ export function isPaymentRow(row: ScheduleRow): boolean {
   return row.kind === "emi" || row.kind === "prepayment" || row.kind === "interest";
 }
 
+/** What a payment row takes from the bank: the EMI and the GST on its interest (card EMIs). */
+export function paidFromBank(row: ScheduleRow): number {
+  return row.emi + (row.gst ?? 0);
+}
+
 /** What is owed before the schedule's first row: the first payout, or 0 for a staged loan, whose payouts are rows. */
 export function openingBalance(terms: LoanTerms): number {
   return terms.staged ? 0 : terms.payouts[0].amount;

@@ -1,6 +1,8 @@
 // The capital gain on selling a property, with the choice the 2024 budget
 // left for property bought before 23 July 2024: 12.5 % on the plain gain or
-// 20 % on the indexed gain, whichever is lower.
+// 20 % on the indexed gain, whichever is lower. Only a resident individual
+// (or HUF) has that choice (section 112(1)(a) from 23 July 2024); a
+// non-resident owner is taxed 12.5 % on the plain gain.
 import { addMonths } from "../../format";
 import { costInflationIndexOn, newGainsRulesDate } from "../gains";
 import { sumOf } from "../maths";
@@ -35,6 +37,7 @@ export function propertyCapitalGain(
   input: PropertyInput,
   slabRate: number,
   sale?: { date: string; price: number; costs?: number },
+  resident = true,
 ): PropertyCapitalGain | null {
   const items = expandPropertyEntries(
     input.entries.filter((entry) => isCapitalCostKind(entry.kind) || isExitKind(entry.kind)),
@@ -67,7 +70,7 @@ export function propertyCapitalGain(
   const taxIndexed = Math.max(0, indexedGain) * indexedRate * withCess;
   if (sold.date < newGainsRulesDate) return { ...base, taxFlat: taxIndexed, taxIndexed, tax: taxIndexed, chosen: "indexed" };
   const taxFlat = Math.max(0, gain) * flatRate * withCess;
-  if (bought >= newGainsRulesDate) return { ...base, taxFlat, taxIndexed: null, tax: taxFlat, chosen: "flat" };
+  if (bought >= newGainsRulesDate || !resident) return { ...base, taxFlat, taxIndexed: null, tax: taxFlat, chosen: "flat" };
   return taxIndexed < taxFlat
     ? { ...base, taxFlat, taxIndexed, tax: taxIndexed, chosen: "indexed" }
     : { ...base, taxFlat, taxIndexed, tax: taxFlat, chosen: "flat" };

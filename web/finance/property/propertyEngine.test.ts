@@ -320,6 +320,22 @@ describe("propertyCapitalGain", () => {
     expect(gain.long).toBe(true);
   });
 
+  // Bought for ₹50 L in June 2018 (CII 280), sold for ₹80 L in June 2025 (CII 376):
+  // indexed cost ₹67,14,286, so 20 % of ₹12,85,714 is ₹2,67,429 with cess; 12.5 %
+  // of the ₹30 L plain gain is ₹3,90,000 with cess.
+  test.each([
+    ["a resident owner takes the lower, indexed tax", true, "indexed", 267_428.57],
+    ["a non-resident owner has no indexation choice", false, "flat", 390_000],
+  ])("bought in 2018, sold in 2025: %s", (_, resident, chosen, tax) => {
+    const gain = propertyCapitalGain(bought2018(), 0.3, { date: "2025-06-01", price: 8_000_000 }, resident)!;
+    expect(gain.chosen).toBe(chosen);
+    expect(gain.tax).toBeCloseTo(tax, 2);
+  });
+
+  test("a non-resident who sold before 23 July 2024 was indexed like everyone", () => {
+    expect(propertyCapitalGain(bought2018(), 0.3, { date: "2024-07-22", price: 8_000_000 }, false)!.chosen).toBe("indexed");
+  });
+
   test("sold before 23 July 2024 long-term: indexed at 20 %", () => {
     const gain = propertyCapitalGain(bought2018(0.5), 0.3, { date: "2024-07-22", price: 8_000_000, costs: 200_000 })!;
     expect(gain.netSale).toBe(3_900_000);

@@ -1,9 +1,10 @@
 // The interest a deposit or bond earns within one financial year, before
 // tax: what the tax planner lists and what decides whether a bank will
-// deduct TDS.
-import { addDays } from "../../format";
+// deduct TDS. A Sovereign Gold Bond's coupon, 2.5 % a year of its issue
+// price paid every six months, is interest of the year it is paid in.
+import { addDays, addMonths } from "../../format";
 import { fdPayouts, type FdTerm, fdTerms, fdValueOn, withPostOfficeDefaults } from "../deposits";
-import { bondCoupon, fyEndDate, fyStartDate, rdValue, scheduleDates, type StoredData, storedDate, toNumber } from "../maths";
+import { bondCoupon, fyEndDate, fyStartDate, isRecord, rdValue, scheduleDates, type StoredData, storedDate, toNumber } from "../maths";
 
 export type InterestAsset = { type: string; data: StoredData };
 
@@ -27,6 +28,8 @@ export function interestByFy(asset: InterestAsset): (fy: number) => number {
       return (fy) => recurringInterest(asset.data, fy);
     case "bond":
       return (fy) => couponInterest(asset.data, fy);
+    case "sgb":
+      return (fy) => goldBondInterest(asset.data, fy);
     default:
       return () => 0;
   }
@@ -85,4 +88,25 @@ function couponInterest(data: StoredData, fy: number): number {
   const yearStart = fyStartDate(fy);
   const paid = scheduleDates(issued, coupon.frequency, last).filter((date) => date > issued && date >= yearStart);
   return coupon.amount * paid.length;
+}
+
+const goldBondHalfYearRate = 0.0125;
+/** The bonds run eight years; the last coupon is paid with the redemption. */
+const goldBondCoupons = 16;
+
+function goldBondInterest(data: StoredData, fy: number): number {
+  const issued = storedDate(data.issue_date);
+  if (!issued) return 0;
+  // Redeemed early, on a coupon date: that coupon is the last.
+  const redeemed = isRecord(data.closed) ? storedDate(data.closed.date) : "";
+  const coupon = toNumber(data.grams) * toNumber(data.issue_price) * goldBondHalfYearRate;
+  const yearStart = fyStartDate(fy);
+  const nextStart = fyStartDate(fy + 1);
+  let paid = 0;
+  for (let k = 1; k <= goldBondCoupons; k++) {
+    const date = addMonths(issued, 6 * k);
+    if (redeemed && date > redeemed) break;
+    if (date >= yearStart && date < nextStart) paid++;
+  }
+  return coupon * paid;
 }

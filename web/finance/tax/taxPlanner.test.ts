@@ -57,6 +57,21 @@ describe("interest earned in a year", () => {
     expect(interestIncomeInFy({ type: "bond", data: { ...bond, coupon_freq: "cumulative" } }, 2025)).toBe(0);
   });
 
+  // 2.5 % a year on the issue price, paid every six months from issue: 40 g at ₹5,084 pays ₹2,542 each time.
+  describe("a Sovereign Gold Bond's coupons", () => {
+    const sgb = { grams: 40, issue_price: 5_084, issue_date: "2020-11-17" };
+    test.each([
+      ["none in its first year: the first coupon is in May", sgb, 2020, 0],
+      ["two a year after that", sgb, 2025, 5_084],
+      ["the last with the redemption in November 2028", sgb, 2028, 5_084],
+      ["none once it has matured", sgb, 2029, 0],
+      ["none after an early redemption", { ...sgb, closed: { date: "2025-11-17", amount: 400_000 } }, 2026, 0],
+      ["the coupon paid on the day of an early redemption counts", { ...sgb, closed: { date: "2025-11-17", amount: 400_000 } }, 2025, 5_084],
+    ])("%s", (_, data, fy, interest) => {
+      expect(interestIncomeInFy({ type: "sgb", data }, fy)).toBeCloseTo(interest, 6);
+    });
+  });
+
   test("an RD earns its growth less the instalments paid; other types earn nothing", () => {
     const rd = { installment: 10_000, rate: 7, start: "2024-04-05", months: 12 };
     const interest = interestIncomeInFy({ type: "rd", data: rd }, 2024);
@@ -192,5 +207,17 @@ describe("the planner", () => {
     expect(result.interest[0].exempt).toBeCloseTo(result.interest[0].amount);
     expect(result.interestTotal).toBeCloseTo(result.interest[1].amount);
     expect(result.tdsThreshold).toBe(40_000);
+  });
+
+  test("a gold bond bought through a bank is a payer of its own, paid without TDS", () => {
+    const fd = holding(1, "fd", { principal: 400_000, rate: 8, start: "2023-04-01", maturity: "2027-04-01" }, { institution: "HDFC Bank" });
+    const sgb = holding(2, "sgb", { grams: 2_000, issue_price: 5_084, issue_date: "2020-11-17" }, { name: "SGB 2020-21 Series VIII", institution: "HDFC Bank" });
+    const result = plan([fd, sgb]);
+    const [gold, bank] = result.interest;
+    // 2 kg at ₹5,084: ₹2,54,200 a year, far above the threshold, yet no TDS.
+    expect(gold).toMatchObject({ institution: "SGB 2020-21 Series VIII", noTds: gold.amount, tdsLikely: false });
+    expect(gold.amount).toBeCloseTo(254_200, 6);
+    expect(bank).toMatchObject({ institution: "HDFC Bank", noTds: 0, tdsLikely: false });
+    expect(result.interestTotal).toBeCloseTo(gold.amount + bank.amount, 6);
   });
 });

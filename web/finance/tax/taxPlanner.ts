@@ -33,7 +33,15 @@ export type TaxPlannerItem = { key: string; label: string; detail: string; amoun
 
 export type TaxSection = { key: "c80" | "d80" | "nps"; title: string; limit: number; used: number; items: TaxPlannerItem[] };
 
-export type InterestPool = { institution: string; amount: number; exempt: number; nro: number; tdsLikely: boolean };
+export type InterestPool = {
+  institution: string;
+  amount: number;
+  exempt: number;
+  nro: number;
+  /** Paid without TDS: Sovereign Gold Bond coupons. */
+  noTds: number;
+  tdsLikely: boolean;
+};
 
 export type TaxPlan = {
   fy: number;
@@ -148,7 +156,7 @@ export function taxPlanner(inputs: TaxPlannerInputs): TaxPlan {
   ];
 
   const tdsThreshold = tdsThresholdFor(fy, senior);
-  const interest = interestPools(ofType("fd", "rd", "small_saving", "bond"), fy, tdsThreshold);
+  const interest = interestPools(ofType("fd", "rd", "small_saving", "bond", "sgb"), fy, tdsThreshold);
   return {
     fy,
     fyLabel: fyLabel(fy),
@@ -163,22 +171,28 @@ export function taxPlanner(inputs: TaxPlannerInputs): TaxPlan {
   };
 }
 
-/** Interest by institution, largest first; NRE and FCNR interest is exempt, NRO taxed apart. */
+/**
+ * Interest by institution, largest first; NRE and FCNR interest is exempt,
+ * NRO taxed apart. A gold bond's coupon comes from the government, not from
+ * the bank it was bought through, so each bond is a payer of its own.
+ */
 function interestPools(holdings: TaxHolding[], fy: number, threshold: number): InterestPool[] {
   const pools = new Map<string, InterestPool>();
   for (const holding of holdings) {
     const interest = interestIncomeInFy(holding, fy);
     if (!(interest > 0)) continue;
+    const goldBond = holding.type === "sgb";
     const institution =
-      (holding.institution ?? "").trim() || (holding.type === "small_saving" ? "Post office" : holding.name);
+      (goldBond ? "" : (holding.institution ?? "").trim()) || (holding.type === "small_saving" ? "Post office" : holding.name);
     let pool = pools.get(institution);
-    if (!pool) pools.set(institution, (pool = { institution, amount: 0, exempt: 0, nro: 0, tdsLikely: false }));
+    if (!pool) pools.set(institution, (pool = { institution, amount: 0, exempt: 0, nro: 0, noTds: 0, tdsLikely: false }));
     pool.amount += interest;
+    if (goldBond) pool.noTds += interest;
     const kind = storedText(holding.data.account_kind);
     if (kind === "nre" || kind === "fcnr") pool.exempt += interest;
     if (kind === "nro") pool.nro += interest;
   }
   const list = [...pools.values()];
-  for (const pool of list) pool.tdsLikely = pool.amount - pool.exempt - pool.nro > threshold;
+  for (const pool of list) pool.tdsLikely = pool.amount - pool.exempt - pool.nro - pool.noTds > threshold;
   return list.sort((a, b) => b.amount - a.amount);
 }

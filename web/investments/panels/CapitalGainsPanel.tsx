@@ -7,7 +7,7 @@ import { errorMessage, setInstrumentCategory } from "../../data";
 import { formatDate, formatMoney, formatUnits, fyLabel } from "../../format";
 import { Delta, Loading, SegmentedControl, Select, useToast } from "../../ui";
 import { Fmv2018Field } from "./Fmv2018Field";
-import { classNotes, estimateNote, shortClassLabel, slabText } from "./gainsText";
+import { classNote, estimateNote, shortClassLabel, slabText } from "./gainsText";
 import { OpenLotsTable } from "./OpenLotsTable";
 import { memberGainsForFy, taxIfSoldToday } from "./positionGains";
 import { SalesTable } from "./SalesTable";
@@ -36,7 +36,7 @@ export function CapitalGainsPanel({ pos, wide = false }: { pos: Position; wide?:
 
   const { asOf, positions } = gains.data;
   const fy = fyOf(asOf);
-  const { rows: yearRows, year } = memberGainsForFy(positions, pos.memberId, fy, slab.rate);
+  const { rows: yearRows, year } = memberGainsForFy(positions, pos.memberId, fy, slab.taxedOn);
   const open = position.open ?? [];
   const cls = position.cls;
   const shortGain = open.filter((lot) => lot.term === "short").reduce((total, lot) => total + lot.gain, 0);
@@ -104,7 +104,7 @@ export function CapitalGainsPanel({ pos, wide = false }: { pos: Position; wide?:
               <div className="flex flex-wrap gap-x-8 gap-y-3 px-4 py-3">
                 <Figure label="Short-term gain" value={<Delta value={shortGain}>{formatMoney(shortGain)}</Delta>} />
                 <Figure label="Long-term gain" value={<Delta value={longGain}>{formatMoney(longGain)}</Delta>} />
-                <Figure label="Tax if sold today" value={formatMoney(taxIfSoldToday(yearRows, open, asOf, slab.rate))} />
+                <Figure label="Tax if sold today" value={formatMoney(taxIfSoldToday(yearRows, open, asOf, slab.taxedOn))} />
                 {cls === "equity" && (
                   <Figure label={`LTCG exemption left ${fyLabel(fy).replace(/^FY /, "")}`} value={formatMoney(year.exemption.left)} />
                 )}
@@ -122,7 +122,7 @@ export function CapitalGainsPanel({ pos, wide = false }: { pos: Position; wide?:
         )}
 
         <p className="border-t border-line px-4 py-3 text-[12px] leading-relaxed text-muted">
-          {classNotes[cls]}
+          {classNote(cls, position.listed)}
           {estimateNote}
           {position.shortUnits > 0 && (
             <span className="text-loss">

@@ -17,8 +17,11 @@ export function rateText(rate: GainRow["rate"], slabRate: number): string {
   return `${Number.isInteger(Math.round(percent * 10) / 10) ? percent.toFixed(0) : percent.toFixed(1)}%`;
 }
 
-export function slabText(slab: MemberSlab): string {
-  const assumed = slab.basis === "income" ? " · assumed from income" : slab.assumed ? " · assumed" : "";
+/** Said wherever an assumed slab is shown: with no income recorded, the rate is that of no income. */
+export const noIncomeAssumed = "assumed: no income recorded";
+
+export function slabText(slab: Pick<MemberSlab, "rate" | "basis">): string {
+  const assumed = slab.basis === "income" ? " · assumed from income" : slab.basis === "none" ? ` · ${noIncomeAssumed}` : "";
   return `Slab ${Math.round(slab.rate * 100)}%${assumed}`;
 }
 
@@ -28,7 +31,7 @@ export function shortClassLabel(label: string): string {
   return cut < 0 ? label : label.slice(0, cut);
 }
 
-export const classNotes: Record<TaxClass, string> = {
+const classNotes: Record<TaxClass, string> = {
   equity:
     "Equity: long-term after 12 months; 20% short-term and 12.5% long-term above ₹1.25 L a year for sales from 23 Jul 2024 (15% / 10% above ₹1 L before). Bought before 1 Feb 2018: cost is the higher of what you paid and the lower of the 31 Jan 2018 value and the sale value. ",
   debt: "Debt funds bought from 1 Apr 2023 are taxed at your slab however long you hold them. Older units: long-term after 24 months at 12.5% (36 months and 20% with indexation for sales before 23 Jul 2024). ",
@@ -39,6 +42,16 @@ export const classNotes: Record<TaxClass, string> = {
   foreign: "Foreign shares: long-term after 24 months at 12.5%, converted to rupees at each date's rate. ",
   crypto: "Crypto: 30% on gains, no set-off of losses. ",
 };
+
+const listedDebtNote =
+  "Debt ETFs bought from 1 Apr 2023 are taxed at your slab however long you hold them. Older units: for sales from 23 Jul 2024, long-term after 12 months at 12.5% (36 months and 20% with indexation before). ";
+
+/** The class's note; a listed holding's units follow the listed rules from 23 July 2024. */
+export function classNote(cls: TaxClass, listed: boolean): string {
+  if (listed && cls === "debt") return listedDebtNote;
+  if (listed && cls === "other") return classNotes.listed_other;
+  return classNotes[cls];
+}
 
 export const estimateNote =
   "Tax shown includes 4% cess, not surcharge, and the effect on this member's other gains this year. An estimate, not tax advice.";

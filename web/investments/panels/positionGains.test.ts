@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
-import type { TransactionRow } from "../../finance";
-import { memberSlab, positionGains, taxIfSoldToday, yieldText, type GainsInstrument } from "./positionGains";
+import type { IncomeRecord, TransactionRow } from "../../finance";
+import { memberSlab, positionGains, taxIfSoldToday, yearlyIncome, yieldText, type GainsInstrument } from "./positionGains";
 
 const row = (id: number, date: string, units: number, rupees: number, type = units > 0 ? "buy" : "sell"): TransactionRow => ({
   id,
@@ -22,18 +22,40 @@ const share = (extra: Partial<GainsInstrument> = {}): GainsInstrument => ({
 
 describe("memberSlab", () => {
   test.each([
-    ["a set slab is used as it is", 0.2, 5_000_000, { rate: 0.2, assumed: false, basis: "set" }],
-    ["no slab and no income falls back to 30 %", null, 0, { rate: 0.3, assumed: true, basis: "default" }],
-  ] as const)("%s", (_, slab, income, expected) => {
-    expect(memberSlab(slab, income)).toEqual(expected);
+    ["a set slab is used as it is", 0.2, 5_000_000, 0, { rate: 0.2, assumed: false, basis: "set", taxedOn: 0.2 }],
+    [
+      "no slab and no income: the rate of no income, said to be assumed",
+      null,
+      0,
+      0,
+      { rate: 0, assumed: true, basis: "none", taxedOn: { income: 0, salary: 0, resident: true } },
+    ],
+    // ₹12.5 L of salary is ₹11.75 L after the standard deduction: the 10 % slab of FY 2025-26.
+    [
+      "a salary is estimated after the standard deduction",
+      null,
+      1_250_000,
+      1_250_000,
+      { rate: 0.1, assumed: true, basis: "income", taxedOn: { income: 1_250_000, salary: 1_250_000, resident: true } },
+    ],
+    ["other income has no deduction", null, 1_250_000, 0, { rate: 0.15, assumed: true, basis: "income" }],
+  ] as const)("%s", (_, slab, income, salary, expected) => {
+    expect(memberSlab(slab, { income, salary }, true, 2025)).toMatchObject(expected);
   });
+});
 
-  test("no slab with income is estimated from it", () => {
-    const slab = memberSlab(null, 600_000);
-    expect(slab.basis).toBe("income");
-    expect(slab.assumed).toBe(true);
-    expect(slab.rate).toBeLessThan(0.3);
+test("a year's income counts salary and bonus as salary, and nothing outside the year", () => {
+  const record = (id: number, kind: string, amount: number, frequency: string, start: string): IncomeRecord => ({
+    id, memberId: 1, kind, name: kind, amount, frequency, start, end: null, raises: [], overrides: {}, meta: {},
   });
+  const records = [
+    record(1, "salary", 80_000, "monthly", "2024-01-01"),
+    record(2, "bonus", 1_00_000, "once", "2026-02-15"),
+    record(3, "rent", 25_000, "monthly", "2025-10-01"),
+    record(4, "bonus", 5_00_000, "once", "2026-04-02"),
+    { ...record(5, "salary", 1_00_000, "monthly", "2024-01-01"), memberId: 2 },
+  ];
+  expect(yearlyIncome(records, 1, 2025)).toEqual({ income: 12 * 80_000 + 1_00_000 + 6 * 25_000, salary: 12 * 80_000 + 1_00_000 });
 });
 
 describe("positionGains", () => {
@@ -60,6 +82,17 @@ describe("positionGains", () => {
     const gains = positionGains(share(), 1, [row(1, "2024-05-01", 5, 500), row(2, "2024-07-01", -8, -1200)], { value: 0, units: 0 }, "2025-01-01", () => 0);
     expect(gains.open).toBeNull();
     expect(gains.shortUnits).toBeCloseTo(3);
+  });
+
+  // Bought January 2023, sold August 2024: long-term for a listed bond ETF, slab for a bond fund.
+  test.each([
+    ["a bond ETF is listed: long-term after 12 months", { kind: "etf", name: "Bharat Bond ETF April 2030" }, true, "ltcg_other"],
+    ["a bond fund is not: still short at 19 months", { kind: "mf", name: "Corporate Bond Fund" }, false, "slab"],
+  ] as const)("%s", (_, instrument, listed, head) => {
+    const gains = positionGains(share(instrument), 1, [row(1, "2023-01-10", 100, 100_000), row(2, "2024-08-10", -100, -110_000)], { value: 0, units: 0 }, "2025-01-01", () => 1);
+    expect(gains.cls).toBe("debt");
+    expect(gains.listed).toBe(listed);
+    expect(gains.realised.map((sale) => sale.head)).toEqual([head]);
   });
 
   test("the tax class override in the category wins", () => {
@@ -99,9 +132,9 @@ describe("gains texts", async () => {
     expect(rateText(rate, 0.3)).toBe(text);
   });
   test.each([
-    [{ rate: 0.2, assumed: false, basis: "set" } as const, "Slab 20%"],
-    [{ rate: 0.05, assumed: true, basis: "income" } as const, "Slab 5% · assumed from income"],
-    [{ rate: 0.3, assumed: true, basis: "default" } as const, "Slab 30% · assumed"],
+    [{ rate: 0.2, basis: "set" } as const, "Slab 20%"],
+    [{ rate: 0.05, basis: "income" } as const, "Slab 5% · assumed from income"],
+    [{ rate: 0, basis: "none" } as const, "Slab 0% · assumed: no income recorded"],
   ])("slab %o reads %s", (slab, text) => {
     expect(slabText(slab)).toBe(text);
   });

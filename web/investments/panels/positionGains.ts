@@ -8,6 +8,7 @@ import {
   fyStartDate,
   type GainRow,
   gainsOfSales,
+  incomeAfterStandardDeduction,
   incomeByMonth,
   type IncomeRecord,
   lotInputFromRow,
@@ -18,6 +19,7 @@ import {
   type TransactionRow,
   type UnrealisedGainRow,
   unrealisedGains,
+  type YearIncome,
 } from "../../finance";
 import { addMonths, formatPct } from "../../format";
 
@@ -29,6 +31,8 @@ export type PositionGains = {
   instrument: GainsInstrument;
   memberId: number;
   cls: TaxClass;
+  /** Listed on an Indian exchange: a share or an ETF. */
+  listed: boolean;
   /** Null when there is no price today to sell at. */
   open: UnrealisedGainRow[] | null;
   realised: GainRow[];
@@ -50,6 +54,7 @@ export function positionGains(
   fxAt: FxAt,
 ): PositionGains {
   const cls = taxClassOf(instrument);
+  const listed = instrument.kind === "stock" || instrument.kind === "etf";
   const rate = (date: string) => (instrument.currency === "INR" ? 1 : fxAt(instrument.currency, date));
   const lots = fifoLots(rows.map((row) => ({ ...lotInputFromRow(row), amount: (row.amount_minor / 100) * rate(row.date) })));
   const price = holding.units > heldEpsilon ? holding.value / holding.units : 0;
@@ -59,24 +64,40 @@ export function positionGains(
     instrument,
     memberId,
     cls,
-    open: price > 0 ? unrealisedGains(cls, lots.open, price, asOf, fmv) : null,
-    realised: gainsOfSales(cls, lots.sales, fmv),
+    listed,
+    open: price > 0 ? unrealisedGains(cls, lots.open, price, asOf, fmv, listed) : null,
+    realised: gainsOfSales(cls, lots.sales, fmv, listed),
     shortUnits: lots.shortUnits,
   };
 }
 
-export type MemberSlab = { rate: number; assumed: boolean; basis: "set" | "income" | "default" };
+export type MemberSlab = {
+  rate: number;
+  assumed: boolean;
+  /** `none`: no income on record, so none is assumed. */
+  basis: "set" | "income" | "none";
+  /** What the year's tax is worked out from: the rate the member set, else the member's recorded income. */
+  taxedOn: number | YearIncome;
+};
 
-const defaultSlab = 0.3;
+export type RecordedIncome = { income: number; salary: number };
 
-export function memberSlab(taxSlab: number | null | undefined, yearlyIncome: number): MemberSlab {
-  if (taxSlab != null) return { rate: taxSlab, assumed: false, basis: "set" };
-  if (yearlyIncome > 0) return { rate: slabRateEstimate(yearlyIncome), assumed: true, basis: "income" };
-  return { rate: defaultSlab, assumed: true, basis: "default" };
+/**
+ * The member's own slab when set; else the slab their recorded income (after
+ * the standard deduction on salary) falls in, which is 0 with no income
+ * recorded: a member with nothing on record is not taxed as a top earner.
+ */
+export function memberSlab(taxSlab: number | null | undefined, recorded: RecordedIncome, resident: boolean, fy: number): MemberSlab {
+  if (taxSlab != null) return { rate: taxSlab, assumed: false, basis: "set", taxedOn: taxSlab };
+  const rate = slabRateEstimate(incomeAfterStandardDeduction(recorded.income, recorded.salary, fy), fy);
+  return { rate, assumed: true, basis: recorded.income > 0 ? "income" : "none", taxedOn: { ...recorded, resident } };
 }
 
-/** A member's income over the twelve months of the financial year. */
-export function yearlyIncome(records: IncomeRecord[], memberId: number, fy: number): number {
+/** Kinds of income paid by an employer, which earn the standard deduction. */
+const salaryKinds = new Set(["salary", "bonus"]);
+
+/** A member's income over the twelve months of the financial year, and the salary in it. */
+export function yearlyIncome(records: IncomeRecord[], memberId: number, fy: number): RecordedIncome {
   const first = fyStartDate(fy).slice(0, 7);
   const months = Array.from({ length: 12 }, (_, i) => addMonths(`${first}-01`, i).slice(0, 7));
   const byMonth = incomeByMonth(
@@ -84,23 +105,30 @@ export function yearlyIncome(records: IncomeRecord[], memberId: number, fy: numb
     months,
     fyEndDate(fy),
   );
-  return months.reduce((total, month) => total + (byMonth[month]?.total ?? 0), 0);
+  const recorded: RecordedIncome = { income: 0, salary: 0 };
+  for (const month of months) {
+    for (const item of byMonth[month]?.items ?? []) {
+      recorded.income += item.amount;
+      if (salaryKinds.has(item.kind)) recorded.salary += item.amount;
+    }
+  }
+  return recorded;
 }
 
 export type KeyedGainRow = GainRow & { key: string };
 
-export function memberGainsForFy(positions: PositionGains[], memberId: number, fy: number, slabRate: number) {
+export function memberGainsForFy(positions: PositionGains[], memberId: number, fy: number, slab: number | YearIncome) {
   const rows: KeyedGainRow[] = positions
     .filter((position) => position.memberId === memberId)
     .flatMap((position) => position.realised.filter((row) => row.fy === fy).map((row) => ({ ...row, key: position.key })));
-  return { rows, year: capitalGainsTax(rows, fy, slabRate) };
+  return { rows, year: capitalGainsTax(rows, fy, slab) };
 }
 
 /** What selling the open lots today adds to the member's tax for the year; never below 0. */
-export function taxIfSoldToday(yearRows: GainRow[], open: UnrealisedGainRow[], asOf: string, slabRate: number): number {
+export function taxIfSoldToday(yearRows: GainRow[], open: UnrealisedGainRow[], asOf: string, slab: number | YearIncome): number {
   const fy = fyOf(asOf);
-  const withSale = capitalGainsTax([...yearRows, ...open.map((lot) => ({ ...lot, fy }))], fy, slabRate).total;
-  return Math.max(0, withSale - capitalGainsTax(yearRows, fy, slabRate).total);
+  const withSale = capitalGainsTax([...yearRows, ...open.map((lot) => ({ ...lot, fy }))], fy, slab).total;
+  return Math.max(0, withSale - capitalGainsTax(yearRows, fy, slab).total);
 }
 
 /** A yield on cost: two decimals below 10 %, one from 10 %. */

@@ -40,7 +40,9 @@ export async function loadCapitalGains(): Promise<CapitalGains> {
 
   const incomes = incomeRows.map(incomeFromRow);
   const fy = fyOf(asOf);
-  const slabs = new Map(raw.members.map((member) => [member.id, memberSlab(member.tax_slab, yearlyIncome(incomes, member.id, fy))]));
+  const slabs = new Map(
+    raw.members.map((member) => [member.id, memberSlab(member.tax_slab, yearlyIncome(incomes, member.id, fy), member.residency === "resident", fy)]),
+  );
   return { positions, members: raw.members, slabs, asOf };
 }
 
