@@ -6,11 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "backup/archive_unpacking.h"
 #include "backup/archive_validation.h"
 #include "support/file_text.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 #include "support/temp_dir.h"
+#include "support/zip_bomb.h"
 #include "support/zip_fixture.h"
 
 namespace corvane {
@@ -122,6 +124,41 @@ TEST_F(RestoreTest, BytesThatAreNotAZipAreRefused) {
   auto refused = restore(path);
   ASSERT_FALSE(refused.has_value());
   EXPECT_EQ(refused.error(), kNotBackup);
+  expect_target_untouched();
+}
+
+// An entry of a GiB of zeros in an archive of about a MiB; zeros do not
+// start like a plain SQLite file, so the database counts as encrypted.
+TEST_F(RestoreTest, AZipBombIsRefusedBeforeAnythingIsWritten) {
+  const fs::path path = outside.path() / "bomb.zip";
+  testing::write_zip_bomb(path, {{"corvane.json", vault}}, {{"corvane.db", std::uint64_t{1} << 30}});
+  ASSERT_LT(fs::file_size(path), std::uintmax_t{2} << 20);
+  auto refused = restore(path);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), kUnpacksTooLargeText);
+  expect_target_untouched();
+}
+
+// No entry of a MiB expands too far on its own; together they are 800 times
+// the archive.
+TEST_F(RestoreTest, EntriesThatTogetherExpandTooFarAreRefused) {
+  const fs::path path = outside.path() / "many.zip";
+  std::vector<testing::ZipBomb> blobs;
+  for (int n = 0; n < 8; ++n) blobs.push_back({"docs/blob-" + std::to_string(n) + ".bin", testing::kZipBombBlock});
+  testing::write_zip_bomb(path, {{"corvane.json", vault}, {"corvane.db", std::string(4096, 'Z')}}, blobs);
+  auto refused = restore(path);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), kUnpacksTooLargeText);
+  expect_target_untouched();
+}
+
+TEST_F(RestoreTest, AnEntryLongerThanItsStatedSizeIsRefusedAtThatSize) {
+  const fs::path path = outside.path() / "lying.zip";
+  testing::write_zip_bomb(path, {{"corvane.json", vault}},
+                          {{"corvane.db", std::uint64_t{64} << 20, /*stated_size=*/std::uint64_t{64} << 10}});
+  auto refused = restore(path);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), kUnpacksTooLargeText);
   expect_target_untouched();
 }
 
