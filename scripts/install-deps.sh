@@ -8,7 +8,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git ca-certificates
   nodejs
   libssl-dev libsodium-dev libargon2-dev libcurl4-openssl-dev
-  libzip-dev zipcmp zipmerge ziptool unzip zip
+  libzip-dev zlib1g-dev zipcmp zipmerge ziptool unzip zip
   nlohmann-json3-dev libpugixml-dev libcpp-httplib-dev libfmt-dev
   libhowardhinnant-date-dev uuid-dev libgsf-1-dev
   googletest libgtest-dev libgmock-dev

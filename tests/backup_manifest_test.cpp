@@ -7,7 +7,7 @@
 #include <string>
 
 #include "backup/computer_name.h"
-#include "backup/restore.h"
+#include "backup/archive_unpacking.h"
 
 namespace corvane {
 namespace {

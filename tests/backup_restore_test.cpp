@@ -6,11 +6,13 @@
 #include <fstream>
 #include <string>
 
+#include "backup/archive_unpacking.h"
 #include "backup/archive_validation.h"
 #include "support/file_text.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 #include "support/temp_dir.h"
+#include "support/zip_bomb.h"
 #include "support/zip_fixture.h"
 
 namespace corvane {
@@ -124,6 +126,49 @@ TEST_F(RestoreTest, BytesThatAreNotAZipAreRefused) {
   EXPECT_EQ(refused.error(), kNotBackup);
   expect_target_untouched();
 }
+
+// Archives that unpack far beyond their size, made on the fly: small on disk,
+// each is refused before anything is written, or at the first byte past what
+// it states. Zeros do not start like a plain SQLite file, so a database of
+// them counts as encrypted.
+struct BombCase {
+  std::string name;
+  bool small_database;  // a database entry of its own beside the bombs
+  std::vector<testing::ZipBomb> bombs;
+};
+
+class BombTest : public RestoreTest, public ::testing::WithParamInterface<BombCase> {};
+
+TEST_P(BombTest, IsRefusedAndLeavesNothing) {
+  const fs::path path = outside.path() / "bomb.zip";
+  Entries entries{{"corvane.json", vault}};
+  if (GetParam().small_database) entries.emplace_back("corvane.db", std::string(4096, 'Z'));
+  testing::write_zip_bomb(path, entries, GetParam().bombs);
+  ASSERT_LT(fs::file_size(path), std::uintmax_t{2} << 20);
+  auto refused = restore(path);
+  ASSERT_FALSE(refused.has_value());
+  EXPECT_EQ(refused.error(), kUnpacksTooLargeText);
+  expect_target_untouched();
+}
+
+std::vector<testing::ZipBomb> blobs_of_a_mib(int count) {
+  std::vector<testing::ZipBomb> blobs;
+  for (int n = 0; n < count; ++n) blobs.push_back({"docs/blob-" + std::to_string(n) + ".bin", testing::kZipBombBlock});
+  return blobs;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, BombTest,
+    ::testing::Values(
+        // A GiB of zeros in an archive of about a MiB.
+        BombCase{"DatabaseOfAGiB", false, {{"corvane.db", std::uint64_t{1} << 30}}},
+        // No entry of a MiB expands too far on its own; together they are
+        // hundreds of times the archive.
+        BombCase{"EntriesThatExpandTooFarTogether", true, blobs_of_a_mib(8)},
+        BombCase{"EntryLongerThanItStates",
+                 false,
+                 {{"corvane.db", std::uint64_t{64} << 20, /*stated_size=*/std::uint64_t{64} << 10}}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(RestoreTest, AMissingFileAnswersTheSystemText) {
   auto refused = restore(outside.path() / "missing.zip");

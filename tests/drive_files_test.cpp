@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "backup/drive_upload.h"
 #include "backup/google_errors.h"
 #include "support/dispatch.h"
 #include "support/drive_fixture.h"
@@ -78,6 +79,55 @@ TEST(DriveList, FailuresAnswerTheirSentence) {
             "Google didn't give Corvane access to its app folder. Disconnect, connect again, and tick the box to "
             "allow access.");
   (void)::testing::internal::GetCapturedStderr();
+}
+
+// The JSON reader's reason quotes the bytes it stopped at.
+TEST(DriveList, AnUnreadableAnswerIsWordedInValidUtf8) {
+  DriveFixture drive;
+  drive.store_refresh_token();
+  drive.google.answer_next("GET /drive/v3/files", {200, "{\"files\":\"caf\xC3\x28\"}"});
+  CommandContext context = drive.context();
+  const std::string error = testing::error_text(list_drive_backups(context));
+  EXPECT_NE(error.find("caf\uFFFD("), std::string::npos) << error;
+}
+
+TEST(DriveList, StopsAtAPageTokenSeenBefore) {
+  DriveFixture drive;
+  drive.store_refresh_token();
+  drive.google.answer_next("GET /drive/v3/files",
+                           {200, R"({"files":[{"id":"f1","name":"corvane-backup-1.zip"}],"nextPageToken":"again"})"},
+                           2000);
+
+  EXPECT_EQ(testing::error_text(call_command(drive.app(), "drive_list")), kListingEndlessText);
+  EXPECT_EQ(drive.google.requests_to("GET", "/drive/v3/files").size(), 2u)
+      << "the first page, then the page of the token, which names itself again";
+}
+
+TEST(DriveList, StopsAtAPageCountNoRealFolderReaches) {
+  DriveFixture drive;
+  drive.store_refresh_token();
+  drive.google.set_page_size(1);
+  for (int n = 0; n <= static_cast<int>(kMostListingPages); ++n) {
+    drive.google.add_file(backup("f" + std::to_string(n), "2025-11-01T10:00:00.000Z"));
+  }
+
+  EXPECT_EQ(testing::error_text(call_command(drive.app(), "drive_list")), kListingEndlessText);
+  EXPECT_EQ(drive.google.requests_to("GET", "/drive/v3/files").size(), kMostListingPages);
+}
+
+TEST(DriveList, LooksAtTheCancelFlagBetweenPages) {
+  std::atomic<bool> cancel{false};
+  int fetched = 0;
+  auto listing = read_drive_listing(
+      [&](const std::optional<std::string>& page_token) -> std::expected<json, std::string> {
+        ++fetched;
+        cancel.store(true);
+        return json{{"files", json::array({{{"id", "f" + page_token.value_or("0")}}})},
+                    {"nextPageToken", std::to_string(fetched)}};
+      },
+      &cancel);
+  EXPECT_EQ(testing::error_text(listing), kRunAbandonedText);
+  EXPECT_EQ(fetched, 1);
 }
 
 struct IdCase {

@@ -103,6 +103,14 @@ INSTANTIATE_TEST_SUITE_P(
                                        series(21, hours(1)), {{"corvane-backup-old", ago(hours(24 * 370))}}});
                       },
                       {"corvane-backup-old"}},
+        // Past the range of nanosecond clocks, still the newest.
+        RetentionCase{"dated_after_2262_is_the_newest",
+                      [] {
+                        return joined({series(20, hours(1)),
+                                       {{"corvane-backup-far", "2262-04-11T23:47:17Z"},
+                                        {"corvane-backup-old", ago(hours(24 * 400))}}});
+                      },
+                      {"corvane-backup-old"}},
         // 30 and 31 days before 6 Dec are 6 and 5 Nov: the young first of 6
         // Nov does not take November, so 5 Nov is its first by month.
         RetentionCase{"month_shared_by_young_and_old",

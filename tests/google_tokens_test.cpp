@@ -92,6 +92,41 @@ TEST(GoogleTokens, AccessTokenWithoutIntegerLifetimeIsNotCached) {
   EXPECT_FALSE(cached(drive));
 }
 
+// The answer's lifetime as Google's JSON writes it, and the cache time it gives.
+struct LifetimeCase {
+  const char* name;
+  const char* expires_in;
+  std::int64_t cached_for;  // expires_at - now
+};
+
+class TokenLifetime : public ::testing::TestWithParam<LifetimeCase> {};
+
+TEST_P(TokenLifetime, IsClampedBeforeItIsAdded) {
+  DriveFixture drive;
+  drive.store_refresh_token();
+  drive.google.answer_next("POST /token",
+                           {200, std::string(R"({"access_token":"ya29.x","expires_in":)") + GetParam().expires_in + "}"});
+  CommandContext context = drive.context();
+  const std::int64_t start = drive.clock().now_unix();
+
+  ASSERT_EQ(refresh_access_token(context), "ya29.x");
+  ASSERT_TRUE(cached(drive));
+  EXPECT_EQ(cached(drive)->expires_at, start + GetParam().cached_for);
+  const bool reusable = GetParam().cached_for > 0;
+  EXPECT_TRUE(refresh_access_token(context));
+  EXPECT_EQ(refreshes(drive), reusable ? 1u : 2u) << "a token cached into the future is reused";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TokenLifetime,
+    ::testing::Values(LifetimeCase{"an_hour", "3599", 3539},
+                      LifetimeCase{"a_day", "86400", 86'340},
+                      LifetimeCase{"largest_signed", "9223372036854775807", 86'340},
+                      LifetimeCase{"largest_unsigned", "18446744073709551615", 86'340},
+                      LifetimeCase{"negative", "-5", -60},
+                      LifetimeCase{"most_negative", "-9223372036854775808", -60}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(GoogleTokens, RemovedGrantDisconnects) {
   DriveFixture drive;
   drive.connect();

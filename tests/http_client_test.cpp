@@ -16,10 +16,16 @@ namespace {
 using testing::LoopbackServer;
 
 // A body of every byte value, longer than any one buffer libcurl hands over.
+constexpr std::size_t kLargeBodySize = 3 * 1024 * 1024 + 17;
 std::string large_body() {
-  std::string body(3 * 1024 * 1024 + 17, '\0');
+  std::string body(kLargeBodySize, '\0');
   for (std::size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>((i * 7 + i / 251) & 0xFF);
   return body;
+}
+
+bool send_zeros(size_t, size_t length, httplib::DataSink& sink) {
+  static const std::string zeros(64 * 1024, '0');
+  return sink.write(zeros.data(), std::min(length, zeros.size()));
 }
 
 // Answers what it received, so each test can check what the client sent.
@@ -69,6 +75,24 @@ class HttpClientTest : public ::testing::Test {
         const std::string part(1000, 'x');
         return sink.write(part.data(), part.size());
       });
+    });
+    // Announces 3 GB and sends zeros for as long as they are read.
+    routes.Get("/huge", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content_provider(3'000'000'000, "application/json", send_zeros);
+    });
+    // Announces nothing and sends one byte more than the default limit.
+    routes.Get("/just-over", [](const httplib::Request&, httplib::Response& response) {
+      response.set_chunked_content_provider("application/json", [](size_t offset, httplib::DataSink& sink) {
+        if (offset > kDefaultBodyLimit) {
+          sink.done();
+          return true;
+        }
+        return send_zeros(offset, kDefaultBodyLimit + 1 - offset, sink);
+      });
+    });
+    routes.Get("/error-just-over", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 500;
+      response.set_content(std::string(kDefaultBodyLimit + 1, 'e'), "text/plain");
     });
     routes.Get(R"(/status/(\d+))", [](const httplib::Request& request, httplib::Response& response) {
       response.status = std::stoi(request.matches[1]);
@@ -317,6 +341,48 @@ TEST_F(HttpClientTest, GetToFileNeverWritesOverAFileThatIsThere) {
   ASSERT_FALSE(result);
   EXPECT_EQ(result.error().message, "File exists");
   EXPECT_EQ(testing::read_file_text(target), "keep me");
+}
+
+struct BodyLimitCase {
+  const char* name;
+  const char* path;
+  std::size_t limit;
+  bool to_file;
+  bool refused;
+};
+
+class BodyLimitTest : public HttpClientTest, public ::testing::WithParamInterface<BodyLimitCase> {};
+
+TEST_P(BodyLimitTest, ABodyInMemoryIsReadOnlyUpToItsLimit) {
+  testing::TempDir folder;
+  auto http = client();
+  const auto& row = GetParam();
+  const auto target = folder.path() / "download.zip";
+  const HttpOptions options{.body_limit = row.limit};
+  auto result = row.to_file ? http.get_to_file(url(row.path), {}, target, options) : http.get(url(row.path), {}, options);
+  if (row.refused) {
+    ASSERT_FALSE(result) << "answered " << result->status << " with " << result->body.size() << " bytes";
+    EXPECT_EQ(result.error().message, body_too_large_text(row.limit));
+    EXPECT_EQ(result.error().kind, HttpFailureKind::other);
+  } else {
+    ASSERT_TRUE(result) << result.error().message;
+    EXPECT_TRUE((row.to_file ? testing::read_file_text(target) : result->body) == large_body());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, BodyLimitTest,
+    ::testing::Values(BodyLimitCase{"announced_3_gb", "/huge", kDefaultBodyLimit, false, true},
+                      BodyLimitCase{"unannounced_one_byte_over", "/just-over", kDefaultBodyLimit, false, true},
+                      BodyLimitCase{"over_a_lower_limit", "/large", std::size_t{1} << 20, false, true},
+                      BodyLimitCase{"exactly_the_limit", "/large", kLargeBodySize, false, false},
+                      BodyLimitCase{"a_download_keeps_streaming", "/large", std::size_t{1} << 20, true, false},
+                      BodyLimitCase{"a_download_error_body_over", "/error-just-over", kDefaultBodyLimit, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BodyTooLargeText, NamesTheLimitInMegabytes) {
+  EXPECT_EQ(body_too_large_text(kDefaultBodyLimit),
+            "The answer was larger than 8 MB, more than this service sends, so it wasn't read");
 }
 
 struct EncodingCase {

@@ -222,6 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
                        R"(},"4":{"numerator":5,"date":)" + ts(kMar14) +
                        R"(},"5":{"numerator":1,"denominator":10,"date":)" + ts(kMar18) + "}}}",
                    {}, {{"2024-03-12", 2}, {"2024-03-18", 0.1}}},
+        EventsCase{"ratios_beyond_a_double_left_out",
+                   R"({"splits":{"1":{"numerator":1e300,"denominator":1e-300,"date":)" + ts(kMar12) +
+                       R"(},"2":{"numerator":1e-300,"denominator":1e300,"date":)" + ts(kMar14) +
+                       R"(},"3":{"numerator":3,"denominator":2,"date":)" + ts(kMar18) + "}}}",
+                   {}, {{"2024-03-18", 1.5}}},
         EventsCase{"event_lists_of_the_wrong_kind", R"({"dividends":[{"amount":1,"date":1}],"splits":"none"})", {}, {}}),
     [](const auto& info) { return std::string(info.param.label); });
 

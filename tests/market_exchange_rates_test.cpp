@@ -15,6 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::StartsWith;
 using testing::chart_answer;
 using testing::quote_answer;
@@ -90,6 +91,22 @@ TEST_F(ExchangeRates, UnusableRatesGoToTheFallback) {
   EXPECT_EQ(chart.requests().size(), 4u);
 }
 
+// 1 / 5e-324 is infinite: that rate is left out of the rates service's part
+// and comes from the quotes, while the other codes keep theirs.
+TEST_F(ExchangeRates, ARateWithoutAFiniteInverseGoesToTheFallback) {
+  rates.answer("/latest", R"({"date":"2024-03-15","rates":{"USD":5e-324,"EUR":0.0125}})");
+  chart.answer(kChart + "USDINR=X", quote_answer(83.1, 2024y / 3 / 15));
+  EXPECT_EQ(fx({"USD", "EUR"}), json::array({rate("EUR", 80, "2024-03-15"), rate("USD", 83.1, "2024-03-15")}));
+}
+
+TEST_F(ExchangeRates, QuotesGiveOnlyPositiveRates) {
+  test.app.platform().endpoints.fx_rates = testing::unreachable_base_url();
+  chart.answer(kChart + "USDINR=X", quote_answer(0, 2024y / 3 / 15));
+  chart.answer(kChart + "EURINR=X", quote_answer(-90.5, 2024y / 3 / 15));
+  chart.answer(kChart + "GBPINR=X", quote_answer(105.2, 2024y / 3 / 15));
+  EXPECT_EQ(fx({"USD", "EUR", "GBP"}), json::array({rate("GBP", 105.2, "2024-03-15")}));
+}
+
 TEST_F(ExchangeRates, DuplicatesStayAndAMissingDateIsEmpty) {
   rates.answer("/latest", R"({"base":"INR","rates":{"USD":0.0125}})");
   EXPECT_EQ(fx({"USD", "usd", "USD"}), json::array({rate("USD", 80, ""), rate("USD", 80, "")}));
@@ -144,6 +161,15 @@ TEST_F(ExchangeRates, HistoryFailsWhenTheAnswerIsNotJson) {
   auto answer = fx_history("USD", "2024-01-01");
   ASSERT_FALSE(answer.has_value());
   EXPECT_THAT(answer.error(), StartsWith("error decoding response body: "));
+}
+
+// The JSON reader's reason quotes the bytes it stopped at.
+TEST_F(ExchangeRates, AnUnreadableAnswerIsWordedInValidUtf8) {
+  rates.answer("/2024-01-01..", "{\"rates\":\"caf\xC3\x28\"}");
+  auto answer = fx_history("USD", "2024-01-01");
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_THAT(answer.error(), StartsWith("error decoding response body: "));
+  EXPECT_THAT(answer.error(), HasSubstr("caf\uFFFD("));
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "backup/drive_files.h"
 
 #include <algorithm>
+#include <set>
 
 #include "backup/drive_request.h"
+#include "backup/drive_upload.h"
 #include "backup/json_text.h"
 
 namespace corvane {
@@ -35,22 +37,38 @@ nlohmann::ordered_json to_json(const DriveBackupFile& file) {
   return json;
 }
 
-std::expected<std::vector<DriveBackupFile>, std::string> list_drive_backups(CommandContext& context) {
-  const std::string url = context.platform.endpoints.drive_api + "/drive/v3/files";
+std::expected<std::vector<DriveBackupFile>, std::string> read_drive_listing(const DrivePageFetch& fetch,
+                                                                          const std::atomic<bool>* cancel) {
   std::vector<DriveBackupFile> files;
+  std::set<std::string> tokens_followed;
   std::optional<std::string> page_token;
-  do {
-    HttpFields query{{"spaces", "appDataFolder"},
-                     {"fields", "nextPageToken,files(id,name,size,createdTime,appProperties)"},
-                     {"orderBy", "createdTime desc"},
-                     {"pageSize", "100"}};
-    if (page_token) query.emplace_back("pageToken", *page_token);
-    auto page = drive_get_json(context, url, query);
+  for (std::size_t pages = 1;; ++pages) {
+    auto page = fetch(page_token);
     if (!page) return std::unexpected(page.error());
     append_page(*page, files);
     page_token = text_member(*page, "nextPageToken");
-  } while (page_token);
-  return files;
+    if (!page_token) return files;
+    // A token that comes back would list the same files again, for ever.
+    if (pages == kMostListingPages || !tokens_followed.insert(*page_token).second) {
+      return std::unexpected(std::string(kListingEndlessText));
+    }
+    if (cancel != nullptr && cancel->load()) return std::unexpected(std::string(kRunAbandonedText));
+  }
+}
+
+std::expected<std::vector<DriveBackupFile>, std::string> list_drive_backups(CommandContext& context,
+                                                                          const std::atomic<bool>* cancel) {
+  const std::string url = context.platform.endpoints.drive_api + "/drive/v3/files";
+  return read_drive_listing(
+      [&](const std::optional<std::string>& page_token) {
+        HttpFields query{{"spaces", "appDataFolder"},
+                         {"fields", "nextPageToken,files(id,name,size,createdTime,appProperties)"},
+                         {"orderBy", "createdTime desc"},
+                         {"pageSize", "100"}};
+        if (page_token) query.emplace_back("pageToken", *page_token);
+        return drive_get_json(context, url, query);
+      },
+      cancel);
 }
 
 bool is_backup_file_name(std::string_view name) {

@@ -83,7 +83,7 @@ std::string content_range(std::uint64_t offset, std::uint64_t length, std::uint6
 std::unexpected<std::string> abandoned() { return std::unexpected(std::string(kRunAbandonedText)); }
 
 void prune_old_backups(CommandContext& context, const std::atomic<bool>& cancel) {
-  auto listed = list_drive_backups(context);
+  auto listed = list_drive_backups(context, &cancel);
   if (!listed || cancel.load()) return;
   const std::set<std::string> kept = select_backups_to_keep(*listed, context.platform.clock.now());
   auto token = refresh_access_token(context);

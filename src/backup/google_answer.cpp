@@ -2,6 +2,7 @@
 
 #include "backup/google_errors.h"
 #include "runtime/command.h"
+#include "util/text.h"
 
 namespace corvane {
 
@@ -11,7 +12,8 @@ std::expected<nlohmann::json, std::string> read_google_answer(const HttpResult& 
   try {
     return nlohmann::json::parse(result->body);
   } catch (const nlohmann::json::exception& e) {
-    return std::unexpected(json_mismatch_reason(e));
+    // The reader's reason quotes the answer's bytes where it stopped.
+    return std::unexpected(lossy_utf8(json_mismatch_reason(e)));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "backup/google_tokens.h"
 
+#include <algorithm>
+
 #include "backup/google_answer.h"
 #include "backup/google_errors.h"
 #include "backup/google_oauth_client.h"
@@ -28,6 +30,19 @@ std::optional<std::string> cached_access_token(AppState& state, std::int64_t now
   return (**cached)->token;
 }
 
+// expires_in when it is an integer, within 0 and kLongestAccessTokenSeconds:
+// a huge one must not wrap the cache time into the past (nor overflow it), and
+// a negative one is a token already expired.
+std::optional<std::int64_t> token_lifetime(const nlohmann::json& answer) {
+  auto lifetime = answer.find("expires_in");
+  if (lifetime == answer.end()) return std::nullopt;
+  if (lifetime->is_number_unsigned()) {
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(lifetime->get<std::uint64_t>(), kLongestAccessTokenSeconds));
+  }
+  if (!lifetime->is_number_integer()) return std::nullopt;
+  return std::clamp<std::int64_t>(lifetime->get<std::int64_t>(), 0, kLongestAccessTokenSeconds);
+}
+
 }  // namespace
 
 std::optional<std::string> load_refresh_token(AppState& state) {
@@ -46,11 +61,11 @@ std::expected<nlohmann::json, std::string> request_token(const Platform& platfor
 void parse_token_response(AppState& state, const Clock& clock, const nlohmann::json& answer) {
   std::optional<std::string> token = text_member(answer, "access_token");
   if (!token) return;
-  auto lifetime = answer.find("expires_in");
-  if (lifetime == answer.end() || !lifetime->is_number_integer()) return;
+  std::optional<std::int64_t> lifetime = token_lifetime(answer);
+  if (!lifetime) return;
   auto cached = state.access_token.lock();
   if (!cached) return;
-  **cached = AccessToken{*token, clock.now_unix() + lifetime->get<std::int64_t>() - kAccessTokenMarginSeconds};
+  **cached = AccessToken{*token, clock.now_unix() + *lifetime - kAccessTokenMarginSeconds};
 }
 
 std::expected<std::string, std::string> refresh_access_token(CommandContext& context) {

@@ -24,6 +24,9 @@ inline constexpr const char* kRefreshFailedText = "Couldn't refresh Google acces
 // A cached access token is used until this many seconds before the end of
 // the lifetime Google gave it.
 inline constexpr std::int64_t kAccessTokenMarginSeconds = 60;
+// Google's access tokens live an hour; a lifetime above a day is taken as a
+// day, so that no answer can keep a token cached past any real expiry.
+inline constexpr std::int64_t kLongestAccessTokenSeconds = 86'400;
 
 // The setting gdrive_refresh_token when the ledger is open and it is not
 // empty, else the pending refresh token, else none. Drive is "connected"
@@ -38,8 +41,9 @@ std::optional<std::string> load_refresh_token(AppState& state);
                                                                        const HttpFields& fields);
 
 // Caches {access_token, now + expires_in - 60} when `answer` holds a text
-// access_token and an integer expires_in; otherwise does nothing (also when
-// the lock is poisoned).
+// access_token and an integer expires_in (taken as 0 below 0 and as
+// kLongestAccessTokenSeconds above it); otherwise does nothing (also when the
+// lock is poisoned).
 void parse_token_response(AppState& state, const Clock& clock, const nlohmann::json& answer);
 
 // The cached access token while now is before its expires_at, else a new

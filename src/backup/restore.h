@@ -9,7 +9,6 @@
 #include <expected>
 #include <filesystem>
 #include <string>
-#include <string_view>
 
 #include "runtime/command.h"
 #include "runtime/platform.h"
@@ -17,18 +16,13 @@
 
 namespace corvane {
 
-// Whether an archive entry under docs/ may be unpacked: the part after
-// "docs/" is at least 4 characters, ends in ".bin", and holds only ASCII
-// letters, digits, "." and "-" (so no folder level and no way out of docs).
-bool is_restorable_blob_entry(std::string_view name);
-
 // Answers the pre-restore folder that now holds the replaced ledger.
 // AppState.restoring is set while the ledger files are swapped and cleared
 // on every path. Setting the old ledger aside and moving the new one in are
 // one step (set_aside_ledger): a kill at any point leaves the old ledger in
 // place or, after the next start, the new one in place and the old one whole
 // in the pre-restore folder. Errors: validate_archive's texts (nothing
-// changed), the unpacking's (staging removed, ledger untouched and still
+// changed), unpack_backup's (staging removed, ledger untouched and still
 // open), or the set-aside's system texts (the old ledger stays in place,
 // locked; the staging folder is removed).
 [[nodiscard]] std::expected<std::filesystem::path, std::string> restore_archive(AppState& state, const Clock& clock,

@@ -12,6 +12,7 @@
 
 #include "util/file_descriptor.h"
 #include "util/private_file.h"
+#include "util/text.h"
 
 namespace corvane {
 
@@ -49,9 +50,26 @@ HttpFailureKind classify(CURLcode code) {
   }
 }
 
+// A body held in memory, up to its limit.
+struct MemorySink {
+  std::string* body = nullptr;
+  std::size_t limit = 0;
+  bool too_large = false;
+
+  // Whether `count` more bytes were taken; past the limit nothing is.
+  bool take(const char* data, std::size_t count) {
+    if (count > limit - body->size()) {
+      too_large = true;
+      return false;
+    }
+    body->append(data, count);
+    return true;
+  }
+};
+
 size_t collect_body(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+  // Anything short of size * count makes libcurl stop the transfer.
+  return static_cast<MemorySink*>(user)->take(data, size * count) ? size * count : 0;
 }
 
 // Where get_to_file puts a body. The status is known before the first body
@@ -60,7 +78,7 @@ size_t collect_body(char* data, size_t size, size_t count, void* user) {
 struct FileSink {
   CURL* easy = nullptr;
   int fd = -1;
-  std::string* other_body = nullptr;
+  MemorySink other_body;
   int write_errno = 0;
 };
 
@@ -69,10 +87,7 @@ size_t write_to_file(char* data, size_t size, size_t count, void* user) {
   const size_t total = size * count;
   long status = 0;
   curl_easy_getinfo(sink.easy, CURLINFO_RESPONSE_CODE, &status);
-  if (status < 200 || status > 299) {
-    sink.other_body->append(data, total);
-    return total;
-  }
+  if (status < 200 || status > 299) return sink.other_body.take(data, total) ? total : 0;
   size_t done = 0;
   while (done < total) {
     const ssize_t wrote = ::write(sink.fd, data + done, total - done);
@@ -144,6 +159,8 @@ std::string with_query(const std::string& url, const HttpFields& query) {
   return url + separator + form_encode_fields(query);
 }
 
+// libcurl's detail may quote what a server sent (a header, an address it
+// redirected to): the text is made valid UTF-8 here, where it is made.
 std::string failure_message(CURLcode code, const char* detail) {
   std::string message = curl_easy_strerror(code);
   if (detail[0] != '\0') {
@@ -151,7 +168,7 @@ std::string failure_message(CURLcode code, const char* detail) {
     while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
     message.append(": ").append(text);
   }
-  return message;
+  return lossy_utf8(message);
 }
 
 // With `file` set, the body goes there instead of into the response.
@@ -174,14 +191,17 @@ HttpResult perform(CURL* easy, const std::string& url, RequestBody& request, con
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
   const auto timeout = options.timeout.value_or(kDefaultHttpTimeout);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(std::chrono::milliseconds(timeout).count()));
+  MemorySink memory{.body = &response.body, .limit = options.body_limit};
   if (file != nullptr) {
     file->easy = easy;
-    file->other_body = &response.body;
+    file->other_body = memory;
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, write_to_file);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, file);
   } else {
+    // An answer that announces more than the limit is refused before its body.
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options.body_limit));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, collect_body);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &response.body);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &memory);
   }
   curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, collect_header);
   curl_easy_setopt(easy, CURLOPT_HEADERDATA, &response.headers);
@@ -235,6 +255,10 @@ HttpResult perform(CURL* easy, const std::string& url, RequestBody& request, con
   }
   if (file != nullptr && file->write_errno != 0) {
     return std::unexpected(HttpFailure{HttpFailureKind::other, system_error_text(file->write_errno)});
+  }
+  const bool too_large = file != nullptr ? file->other_body.too_large : memory.too_large;
+  if (too_large || code == CURLE_FILESIZE_EXCEEDED) {
+    return std::unexpected(HttpFailure{HttpFailureKind::other, body_too_large_text(options.body_limit)});
   }
   if (code != CURLE_OK) return std::unexpected(HttpFailure{classify(code), failure_message(code, detail)});
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
@@ -314,6 +338,11 @@ std::expected<HttpClient, std::string> build_http_client() {
   EasyPtr easy(curl_easy_init());
   if (!easy) return std::unexpected(std::string("could not create an HTTP client"));
   return HttpClient(std::make_unique<HttpClient::Handle>(HttpClient::Handle{std::move(easy)}));
+}
+
+std::string body_too_large_text(std::size_t limit) {
+  return "The answer was larger than " + std::to_string(limit >> 20) +
+         " MB, more than this service sends, so it wasn't read";
 }
 
 std::string form_encode(std::string_view text) {

@@ -9,6 +9,11 @@
 //
 // A request that got an answer yields HttpResponse whatever its status; only
 // a failure to send or receive yields HttpFailure.
+//
+// A body held in memory is capped by HttpOptions::body_limit: an answer that
+// announces or sends more is refused at that point with
+// body_too_large_text(limit), so a service cannot fill the memory. Only a
+// successful body that get_to_file writes to its file has no cap.
 #pragma once
 
 #include <atomic>
@@ -30,6 +35,9 @@ inline constexpr const char* kUserAgent =
     "Mozilla/5.0 (Macintosh; Intel Mac OS X 14_0) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.0 "
     "Safari/605.1.15";
 inline constexpr std::chrono::seconds kDefaultHttpTimeout{25};
+// Every answer held in memory: the JSON of the market services and of Google,
+// the exchange's lists; the largest real ones are under a megabyte.
+inline constexpr std::size_t kDefaultBodyLimit = std::size_t{8} << 20;
 
 using HttpFields = std::vector<std::pair<std::string, std::string>>;
 
@@ -61,6 +69,8 @@ struct HttpOptions {
   // When set and it becomes true, the transfer is aborted (an `other` failure
   // with the message "cancelled").
   const std::atomic<bool>* cancel = nullptr;
+  // The most bytes of a body held in memory (see above).
+  std::size_t body_limit = kDefaultBodyLimit;
 };
 
 class HttpClient {
@@ -102,6 +112,10 @@ class HttpClient {
 
 // A new client, or the error text of its construction.
 [[nodiscard]] std::expected<HttpClient, std::string> build_http_client();
+
+// "The answer was larger than <N> MB, more than this service sends, so it
+// wasn't read" (N the limit in whole megabytes of 2^20 bytes).
+std::string body_too_large_text(std::size_t limit);
 
 // Form encoding used for every query and form body: letters, digits and
 // "*-._" stay, a space becomes "+", every other byte "%XX" (upper-case hex).

@@ -13,6 +13,8 @@ namespace corvane {
 namespace {
 
 constexpr const char* kNavFilePath = "/spages/NAVAll.txt";
+// The file lists every scheme in a few megabytes; ten times that is no NAV file.
+constexpr std::size_t kNavFileLimit = std::size_t{32} << 20;
 
 constexpr const char* kUpsertScheme =
     "INSERT INTO mf_schemes(code,name,isin_growth,isin_reinv,nav,nav_date,category) VALUES(?1,?2,?3,?4,?5,?6,?7)\n"
@@ -74,7 +76,7 @@ std::expected<std::string, std::string> download_amfi_nav_file(const Endpoints& 
   if (!client) return std::unexpected(client.error());
   std::string last_error;
   for (const std::string* host : {&endpoints.amfi_primary, &endpoints.amfi_secondary}) {
-    auto response = client->get(*host + kNavFilePath);
+    auto response = client->get(*host + kNavFilePath, {}, HttpOptions{.body_limit = kNavFileLimit});
     if (!response) {
       last_error = response.error().message;
     } else if (!response->ok()) {

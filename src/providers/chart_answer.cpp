@@ -1,5 +1,6 @@
 #include "providers/chart_answer.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <utility>
@@ -70,7 +71,11 @@ std::vector<PricePoint> split_points(const ServiceJson* splits) {
     auto date = json_integer(json_member(&event, "date"));
     double numerator = json_number(json_member(&event, "numerator")).value_or(0);
     double denominator = json_number(json_member(&event, "denominator")).value_or(0);
-    if (date && numerator > 0 && denominator > 0) points.push_back({utc_date(*date), numerator / denominator});
+    if (!date || numerator <= 0 || denominator <= 0) continue;
+    // 1e300 / 1e-300 overflows and 1e-300 / 1e300 underflows to 0: neither
+    // is a ratio.
+    const double ratio = numerator / denominator;
+    if (std::isfinite(ratio) && ratio > 0) points.push_back({utc_date(*date), ratio});
   }
   sort_by_date(points);
   return points;

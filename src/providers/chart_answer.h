@@ -41,7 +41,8 @@ std::vector<PricePoint> read_chart_points(const ServiceJson& answer, bool adjust
 std::vector<PricePoint> read_chart_highs(const ServiceJson& answer);
 
 // The dividends (amount above 0) and splits (numerator and denominator both
-// above 0; a missing one counts as 0) of a result, each sorted by date.
+// above 0, a missing one counting as 0, and a finite ratio above 0) of a
+// result, each sorted by date.
 DividendsAndSplits read_dividends_and_splits(const ServiceJson& result);
 
 // The quote of `symbol` from a "range=5d&interval=1d" answer. The last daily

@@ -1,6 +1,7 @@
 #include "providers/exchange_rates.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "providers/chart_service.h"
 
@@ -22,8 +23,11 @@ std::string latest_rates_url(const std::string& base, const std::vector<std::str
 std::vector<FxRate> quoted_rates(const std::vector<Quote>& quotes, const std::vector<std::string>& codes) {
   std::vector<FxRate> rates;
   for (std::size_t i = 0; i < quotes.size(); ++i) {
-    // These quotes are already rupees per unit.
-    if (quotes[i].price) rates.push_back({codes[i], *quotes[i].price, quotes[i].date.value_or("")});
+    // These quotes are already rupees per unit. A quote's price may be 0 or
+    // below, which no rate is.
+    if (quotes[i].price && *quotes[i].price > 0) {
+      rates.push_back({codes[i], *quotes[i].price, quotes[i].date.value_or("")});
+    }
   }
   return rates;
 }
@@ -51,7 +55,10 @@ std::vector<FxRate> read_latest_rates(const ServiceJson& answer, const std::vect
   const ServiceJson* per_rupee = json_member(&answer, "rates");
   for (const std::string& code : codes) {
     auto units = json_number(json_member(per_rupee, code));
-    if (units && *units > 0) rates.push_back({code, 1 / *units, date});
+    if (!units || *units <= 0) continue;
+    // 1 / 5e-324 is no number a rate can be (the answer would carry null).
+    const double rate = 1 / *units;
+    if (std::isfinite(rate)) rates.push_back({code, rate, date});
   }
   return rates;
 }

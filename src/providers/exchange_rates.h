@@ -28,8 +28,9 @@ nlohmann::ordered_json to_json(const FxRate& rate);
 std::vector<std::string> foreign_currency_codes(const std::vector<std::string>& codes);
 
 // The rates of `codes` in a "latest?from=INR" answer, in the order of
-// `codes`: 1 / rates.<code> for a value above 0 (the service quotes units of
-// the currency per rupee), dated with the answer's `date` text or empty.
+// `codes`: 1 / rates.<code> for a value above 0 whose inverse is finite (the
+// service quotes units of the currency per rupee), dated with the answer's
+// `date` text or empty.
 std::vector<FxRate> read_latest_rates(const ServiceJson& answer, const std::vector<std::string>& codes);
 
 // One point per member of `rates` whose value holds a numeric `INR`, dated by
@@ -37,8 +38,8 @@ std::vector<FxRate> read_latest_rates(const ServiceJson& answer, const std::vect
 std::vector<PricePoint> read_rate_history(const ServiceJson& answer);
 
 // A list of FxRate: the rates service's first, then the chart service's
-// quotes of "<CODE>INR=X" for the codes it did not price. Codes neither
-// prices are left out. Fails only when an HTTP client cannot be built.
+// quotes of "<CODE>INR=X" with a price above 0 for the codes it did not
+// price. Codes neither prices are left out. Fails only when an HTTP client cannot be built.
 Answer market_fx(CommandContext& context, std::vector<std::string> currencies);
 
 // A list of PricePoint (rupees per unit) since `start`. Fails with the

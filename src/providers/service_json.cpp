@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "runtime/command.h"
+#include "util/text.h"
 
 namespace corvane {
 
@@ -13,7 +14,8 @@ std::expected<ServiceJson, std::string> get_service_json(HttpClient& client, con
   try {
     return ServiceJson::parse(response->body);
   } catch (const nlohmann::json::exception& e) {
-    return std::unexpected("error decoding response body: " + json_mismatch_reason(e));
+    // The reader's reason quotes the answer's bytes where it stopped.
+    return std::unexpected("error decoding response body: " + lossy_utf8(json_mismatch_reason(e)));
   }
 }
 
