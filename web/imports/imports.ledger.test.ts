@@ -10,7 +10,7 @@ import { importCas } from "./cas";
 import { importFdRows, rememberFdMapping } from "./fd";
 import { type FdList, type ImportRead, readImportFile } from "./importFile";
 import { importNps, npsImportTarget } from "./nps";
-import { type CasScheme, type CasStatement, casDuplicateIndices, casRowsWithOpening, casSourceRef, readFdRows } from "./reading";
+import { type CasScheme, type CasStatement, type CasTransaction, casDuplicateIndices, casRowsWithOpening, casSourceRef, readFdRows } from "./reading";
 
 // The page's PDF.js needs browser APIs; its legacy build runs in Node.
 vi.mock("pdfjs-dist", () => import("pdfjs-dist/legacy/build/pdf.mjs"));
@@ -312,15 +312,16 @@ describe("members and old ledgers", () => {
     expect(await importCas(other.statement, ravi.id, other.statement.schemes, "second.pdf")).toMatchObject({ inserted: 0, skipped: added });
   });
 
-  /** Rows as an importer that kept no figures wrote them, under the references it gave. */
-  async function writeAsBefore(statement: CasStatement, memberId: number, descriptions: "first line" | "whole") {
+  /**
+   * Rows as an importer that kept no figures wrote them, under the
+   * references it gave; `readAs` is the description it read for a row.
+   */
+  async function writeAsBefore(statement: CasStatement, memberId: number, readAs: (row: CasTransaction) => string = (row) => row.description) {
     for (const scheme of statement.schemes) {
-      const instrumentId = (
-        await dbExecute("INSERT INTO instruments(kind, name, isin, currency) VALUES ('mf', ?, ?, 'INR')", [scheme.name, scheme.isin])
-      ).last_insert_id;
-      const rows = casRowsWithOpening(scheme, statement.period.from).map((row) =>
-        descriptions === "first line" && row.firstLine ? { ...row, description: row.firstLine } : row,
-      );
+      const instrumentId =
+        (await dbFirst<{ id: number }>("SELECT id FROM instruments WHERE isin = ?", [scheme.isin]))?.id ??
+        (await dbExecute("INSERT INTO instruments(kind, name, isin, currency) VALUES ('mf', ?, ?, 'INR')", [scheme.name, scheme.isin])).last_insert_id;
+      const rows = casRowsWithOpening(scheme, statement.period.from).map((row) => ({ ...row, description: readAs(row) }));
       const indices = casDuplicateIndices(rows);
       await dbBatch(
         rows.map((row, i) => ({
@@ -331,13 +332,18 @@ describe("members and old ledgers", () => {
     }
   }
 
+  // Where the earlier reader cut the two switches' descriptions.
+  const firstLines: Record<string, string> = {
+    "Switch-Out - To Kotak Emerging Equity Fund - Direct Plan - Growth": "Switch-Out - To Kotak Emerging Equity Fund - Direct",
+    "Switch-In - From Kotak Flexicap Fund - Direct Plan - Growth": "Switch-In - From Kotak Flexicap Fund - Direct Plan -",
+  };
   test.each([
-    { name: "cas-cams-kfin.pdf", descriptions: "whole" as const },
-    { name: "cas-cams-kfin-ravi.pdf", descriptions: "first line" as const },
-  ])("a ledger holding $name as imported before re-imports it to nothing", async ({ name, descriptions }) => {
+    { name: "cas-cams-kfin.pdf", readAs: undefined },
+    { name: "cas-cams-kfin-ravi.pdf", readAs: (row: CasTransaction) => firstLines[row.description] ?? row.description },
+  ])("a ledger holding $name as imported before re-imports it to nothing", async ({ name, readAs }) => {
     const members = await family();
     const { statement, memberId } = await read_(name, members);
-    await writeAsBefore(statement, memberId!, descriptions);
+    await writeAsBefore(statement, memberId!, readAs);
     const before = await unitsByIsin();
     const again = await importCas(statement, memberId!, statement.schemes, name);
     expect(again.inserted).toBe(0);

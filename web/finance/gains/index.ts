@@ -7,4 +7,5 @@ export { type GainHead, gainHeadLabels, type GainTerm, gainTerm, longTermFrom, n
 export { lotInputFromRow, type TransactionRow } from "./lotInput";
 export { slabRateEstimate } from "./slabRateEstimate";
 export { fundTaxClasses, taxCategoryPrefix, type TaxClass, taxClassOf, type TaxedInstrument } from "./taxClass";
+export { withoutReversedRows } from "./reversedRows";
 export { demergerInType, demergerOutType, isDemergerType } from "./transactionTypes";
