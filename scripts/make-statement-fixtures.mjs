@@ -1006,6 +1006,7 @@ const summaryExpected = {
 // folios. The second statement is the registrar's statement of one of those
 // folios, overlapping the first by six months.
 const KAMALA_PAN = 'KLMNO4321P';
+const SIP = 'Purchase - Systematic Investment';
 const KAMALA_CAS_PASSWORD = 'kamala@2024';
 const kamalaHead = (period) => [
   [[200, 'Consolidated Account Statement']],
@@ -1018,7 +1019,11 @@ const runningHeading = (period) => [[40, `Consolidated Account Statement (CAMS +
 const pageOf = (page, pages) => [[480, `Page ${page} of ${pages}`]];
 const kestrelFolio = (folio) => [[[40, `Folio No: ${folio}`], [200, `PAN: ${KAMALA_PAN}`], [300, 'KYC: OK']], [[40, 'Nominee 1: ASHA RAO']]];
 const kestrelScheme = (code, name, isin, registrar = [[400, 'Registrar : KFINTECH']]) => [[40, `${code}-${name} (Non-Demat) - ISIN: ${isin}`], ...registrar];
+const printedRedemption = txnRow('15-Dec-2023', 'Redemption', '(10,800.00)', '(100.000)', '108.0000', '447.619');
+const printedShortSip = txnRow('20-Oct-2023', SIP, '2,000.00', '16.000', '125.0000', '216.000');
 const txnHeading = txnRow('Date', 'Transaction', 'Amount (INR)', 'Units', 'Price (INR)', 'Unit Balance');
+// A scheme line (and what wrapped below it), its opening balance and its table's headings.
+const schemeStart = (lines, opening) => [...lines, `Opening Unit Balance: ${opening}`, txnHeading];
 const charge = (date, description, amount) => [[T[0], date], [T[1], description], [T[2], amount]];
 const closing = (units, navDate, nav, cost, value) => [
   [40, `Closing Unit Balance: ${units}`],
@@ -1026,7 +1031,6 @@ const closing = (units, navDate, nav, cost, value) => [
   [300, `Total Cost Value: ${cost}`],
   [410, `Market Value on ${navDate}: INR ${value}`],
 ];
-const SIP = 'Purchase - Systematic Investment';
 const FLEXI = ['K301FG', 'Kestrel Flexi Cap Fund - Direct Plan - Growth', 'INF0KS001014'];
 const SHORT = ['K302SD', 'Kestrel Short Duration Fund - Direct Plan - Growth', 'INF0KS002012'];
 const DIVIDEND = ['K303DY', 'Kestrel Dividend Yield Fund - Direct Plan - IDCW', 'INF0KS003010'];
@@ -1040,16 +1044,14 @@ const kestrelYearPages = [
   [
     ...kamalaHead(fullYear),
     ...kestrelFolio('5566778 / 21'),
-    kestrelScheme(...FLEXI),
-    'Opening Unit Balance: 0.000',
-    txnHeading,
+    ...schemeStart([kestrelScheme(...FLEXI)], '0.000'),
     txnRow('10-Apr-2023', 'Purchase', '50,000.00', '500.000', '100.0000', '500.000'),
     charge('10-Apr-2023', '*** Stamp Duty ***', '2.50'),
     txnRow('05-Jun-2023', SIP, '5,000.00', '47.619', '105.0000', '547.619'),
     txnRow('05-Jul-2023', SIP, '5,000.00', '47.170', '106.0000', '594.789'),
     txnRow('10-Jul-2023', `${SIP} - Reversal`, '(5,000.00)', '(47.170)', '106.0000', '547.619'),
     txnRow('14-Aug-2023', 'Purchase - Rejected', '10,000.00', '0.000', '107.0000', '547.619'),
-    txnRow('15-Dec-2023', 'Redemption', '(10,800.00)', '(100.000)', '108.0000', '447.619'),
+    printedRedemption,
     pageOf(1, 3),
   ],
   [
@@ -1058,26 +1060,19 @@ const kestrelYearPages = [
     ...redemptionRows,
     closing('492.664', '28-Mar-2024', '112.0000', '50,000.00', '55,178.37'),
     '',
-    kestrelScheme(...SHORT, [[400, 'Registrar :']]),
-    [[400, 'KFINTECH']],
-    'Opening Unit Balance: 200.000',
-    txnHeading,
-    txnRow('20-Oct-2023', SIP, '2,000.00', '16.000', '125.0000', '216.000'),
+    ...schemeStart([kestrelScheme(...SHORT, [[400, 'Registrar :']]), [[400, 'KFINTECH']]], '200.000'),
+    printedShortSip,
     closing('216.000', '28-Mar-2024', '126.0000', '26,000.00', '27,216.00'),
     pageOf(2, 3),
   ],
   [
     runningHeading(fullYear),
     ...kestrelFolio('3344556'),
-    kestrelScheme(...SHORT),
-    'Opening Unit Balance: 0.000',
-    txnHeading,
+    ...schemeStart([kestrelScheme(...SHORT)], '0.000'),
     txnRow('12-May-2023', 'Purchase', '24,000.00', '200.000', '120.0000', '200.000'),
     closing('200.000', '28-Mar-2024', '126.0000', '24,000.00', '25,200.00'),
     '',
-    kestrelScheme(...DIVIDEND),
-    'Opening Unit Balance: 1,000.000',
-    txnHeading,
+    ...schemeStart([kestrelScheme(...DIVIDEND)], '1,000.000'),
     charge('12-Sep-2023', 'IDCW Paid', '1,500.00'),
     charge('12-Sep-2023', '*** TDS on Above ***', '150.00'),
     closing('1,000.000', '28-Mar-2024', '30.0000', '25,000.00', '30,000.00'),
@@ -1089,10 +1084,8 @@ const kestrelFolioPages = [
   [
     ...kamalaHead(folioYear),
     ...kestrelFolio('5566778 / 21'),
-    kestrelScheme(...FLEXI),
-    'Opening Unit Balance: 547.619',
-    txnHeading,
-    txnRow('15-Dec-2023', 'Redemption', '(10,800.00)', '(100.000)', '108.0000', '447.619'),
+    ...schemeStart([kestrelScheme(...FLEXI)], '547.619'),
+    printedRedemption,
     charge('15-Dec-2023', '*** STT Paid ***', '0.11'),
     ...redemptionRows,
     txnRow('05-Jun-2024', SIP, '5,000.00', '43.478', '115.0000', '536.142'),
@@ -1102,10 +1095,8 @@ const kestrelFolioPages = [
     runningHeading(folioYear),
     closing('536.142', '27-Sep-2024', '118.0000', '55,000.00', '63,264.76'),
     '',
-    kestrelScheme(...SHORT),
-    'Opening Unit Balance: 200.000',
-    txnHeading,
-    txnRow('20-Oct-2023', SIP, '2,000.00', '16.000', '125.0000', '216.000'),
+    ...schemeStart([kestrelScheme(...SHORT)], '200.000'),
+    printedShortSip,
     closing('216.000', '27-Sep-2024', '130.0000', '26,000.00', '28,080.00'),
     pageOf(2, 2),
   ],
@@ -1133,79 +1124,71 @@ const bigRedemption = txn('2023-12-15', 'Redemption', 'sell', -10800, -100, 108,
 const shortDurationSip = txn('2023-10-20', SIP, 'sip', 2000, 16, 125, 216);
 const midWay = (name, units) =>
   `${name}: statement starts mid-way (opening ${units} units). Download a "since inception" CAS for exact XIRR; cost is estimated.`;
-const kestrelYearExpected = {
-  kind: 'cas',
-  statement: {
-    format: 'CAMS_KFIN',
-    investor: kamalaInvestor,
-    period: { from: '2023-04-01', to: '2024-03-31' },
-    schemes: [
-      kestrel(
-        FLEXI,
-        '5566778/21',
-        [
-          txn('2023-04-10', 'Purchase', 'buy', 50000, 500, 100, 500),
-          txn('2023-06-05', SIP, 'sip', 5000, 47.619, 105, 547.619),
-          txn('2023-07-05', SIP, 'sip', 5000, 47.17, 106, 594.789),
-          txn('2023-07-10', `${SIP} - Reversal`, 'reversal', -5000, -47.17, 106, 547.619),
-          txn('2023-08-14', 'Purchase - Rejected', 'rejected', 10000, 0, 107, 547.619),
-          bigRedemption,
-          ...redemptionTxns,
-        ],
-        { closingUnits: 492.664, nav: 112, navDate: '2024-03-28', cost: 50000, value: 55178.37 },
-      ),
-      kestrel(SHORT, '5566778/21', [shortDurationSip], { openingUnits: 200, closingUnits: 216, nav: 126, navDate: '2024-03-28', cost: 26000, value: 27216 }),
-      kestrel(SHORT, '3344556', [txn('2023-05-12', 'Purchase', 'buy', 24000, 200, 120, 200)], {
-        closingUnits: 200,
-        nav: 126,
-        navDate: '2024-03-28',
-        cost: 24000,
-        value: 25200,
-      }),
-      kestrel(DIVIDEND, '3344556', [txn('2023-09-12', 'IDCW Paid', 'dividend', -1500, 0, null, null, { tds: 150 })], {
-        openingUnits: 1000,
-        closingUnits: 1000,
-        nav: 30,
-        navDate: '2024-03-28',
-        cost: 25000,
-        value: 30000,
-      }),
-    ],
-    warnings: [
-      `${FLEXI[1]}: "${SIP} - Reversal" on 10 Jul 2023 cancels the row it reverses; "Purchase - Rejected" on 14 Aug 2023 puts no money in; ` +
-        `"Redemption - Reversal" on 8 Feb 2024 cancels the row it reverses. They stay on the holding's page and count for no units, cost or gain.`,
-      `${FLEXI[1]}: stamp duty ₹2.50 (10 Apr 2023) and STT ₹0.11 (15 Dec 2023) are charges, not rows of their own.`,
-      midWay(SHORT[1], '200.000'),
-      midWay(DIVIDEND[1], '1,000.000'),
-      `${DIVIDEND[1]}: TDS ₹150.00 (12 Sep 2023) is taken off the dividend it was deducted from.`,
-    ],
-  },
-};
-const kestrelFolioExpected = {
-  kind: 'cas',
-  statement: {
-    format: 'CAMS_KFIN',
-    investor: kamalaInvestor,
-    period: { from: '2023-10-01', to: '2024-09-30' },
-    schemes: [
-      kestrel(FLEXI, '5566778/21', [bigRedemption, ...redemptionTxns, txn('2024-06-05', SIP, 'sip', 5000, 43.478, 115, 536.142)], {
-        openingUnits: 547.619,
-        closingUnits: 536.142,
-        nav: 118,
-        navDate: '2024-09-27',
-        cost: 55000,
-        value: 63264.76,
-      }),
-      kestrel(SHORT, '5566778/21', [shortDurationSip], { openingUnits: 200, closingUnits: 216, nav: 130, navDate: '2024-09-27', cost: 26000, value: 28080 }),
-    ],
-    warnings: [
-      midWay(FLEXI[1], '547.619'),
-      `${FLEXI[1]}: "Redemption - Reversal" on 8 Feb 2024 cancels the row it reverses. It stays on the holding's page and counts for no units, cost or gain.`,
-      `${FLEXI[1]}: STT ₹0.11 (15 Dec 2023) is a charge, not a row of its own.`,
-      midWay(SHORT[1], '200.000'),
-    ],
-  },
-};
+/** What reading one of the investor's registrars' statements gives. */
+const kamalaCas = (period, schemes, warnings) => ({ kind: 'cas', statement: { format: 'CAMS_KFIN', investor: kamalaInvestor, period, schemes, warnings } });
+const kestrelYearExpected = kamalaCas(
+  { from: '2023-04-01', to: '2024-03-31' },
+  [
+    kestrel(
+      FLEXI,
+      '5566778/21',
+      [
+        txn('2023-04-10', 'Purchase', 'buy', 50000, 500, 100, 500),
+        txn('2023-06-05', SIP, 'sip', 5000, 47.619, 105, 547.619),
+        txn('2023-07-05', SIP, 'sip', 5000, 47.17, 106, 594.789),
+        txn('2023-07-10', `${SIP} - Reversal`, 'reversal', -5000, -47.17, 106, 547.619),
+        txn('2023-08-14', 'Purchase - Rejected', 'rejected', 10000, 0, 107, 547.619),
+        bigRedemption,
+        ...redemptionTxns,
+      ],
+      { closingUnits: 492.664, nav: 112, navDate: '2024-03-28', cost: 50000, value: 55178.37 },
+    ),
+    kestrel(SHORT, '5566778/21', [shortDurationSip], { openingUnits: 200, closingUnits: 216, nav: 126, navDate: '2024-03-28', cost: 26000, value: 27216 }),
+    kestrel(SHORT, '3344556', [txn('2023-05-12', 'Purchase', 'buy', 24000, 200, 120, 200)], {
+      closingUnits: 200,
+      nav: 126,
+      navDate: '2024-03-28',
+      cost: 24000,
+      value: 25200,
+    }),
+    kestrel(DIVIDEND, '3344556', [txn('2023-09-12', 'IDCW Paid', 'dividend', -1500, 0, null, null, { tds: 150 })], {
+      openingUnits: 1000,
+      closingUnits: 1000,
+      nav: 30,
+      navDate: '2024-03-28',
+      cost: 25000,
+      value: 30000,
+    }),
+  ],
+  [
+    `${FLEXI[1]}: "${SIP} - Reversal" on 10 Jul 2023 cancels the row it reverses; "Purchase - Rejected" on 14 Aug 2023 puts no money in; ` +
+      `"Redemption - Reversal" on 8 Feb 2024 cancels the row it reverses. They stay on the holding's page and count for no units, cost or gain.`,
+    `${FLEXI[1]}: stamp duty ₹2.50 (10 Apr 2023) and STT ₹0.11 (15 Dec 2023) are charges, not rows of their own.`,
+    midWay(SHORT[1], '200.000'),
+    midWay(DIVIDEND[1], '1,000.000'),
+    `${DIVIDEND[1]}: TDS ₹150.00 (12 Sep 2023) is taken off the dividend it was deducted from.`,
+  ],
+);
+const kestrelFolioExpected = kamalaCas(
+  { from: '2023-10-01', to: '2024-09-30' },
+  [
+    kestrel(FLEXI, '5566778/21', [bigRedemption, ...redemptionTxns, txn('2024-06-05', SIP, 'sip', 5000, 43.478, 115, 536.142)], {
+      openingUnits: 547.619,
+      closingUnits: 536.142,
+      nav: 118,
+      navDate: '2024-09-27',
+      cost: 55000,
+      value: 63264.76,
+    }),
+    kestrel(SHORT, '5566778/21', [shortDurationSip], { openingUnits: 200, closingUnits: 216, nav: 130, navDate: '2024-09-27', cost: 26000, value: 28080 }),
+  ],
+  [
+    midWay(FLEXI[1], '547.619'),
+    `${FLEXI[1]}: "Redemption - Reversal" on 8 Feb 2024 cancels the row it reverses. It stays on the holding's page and counts for no units, cost or gain.`,
+    `${FLEXI[1]}: STT ₹0.11 (15 Dec 2023) is a charge, not a row of its own.`,
+    midWay(SHORT[1], '200.000'),
+  ],
+);
 
 // The same investor's depository statement with every column its tables
 // print: two demat accounts under their headings, a face value before the
@@ -1385,24 +1368,17 @@ const canaraRows = [
   ['110023456790', 'KAMALA RAO', '1,00,000.00', '7.10', '01-Jan-2025', '01-Jan-2026', '1,07,290.00'],
   ['Total', '', '3,00,000.00', '', '', '', '3,38,350.00'],
 ];
-const canaraExpected = {
+/** What reading a deposit list whose rows all read gives. */
+const readableList = (bank, rows, headerRow, mapping, deposits) => ({
   kind: 'fd',
-  bank: 'Canara Bank',
-  header: {
-    headerRow: 3,
-    header: canaraRows[3],
-    mapping: { maturity_value: 6, maturity: 5, start: 4, rate: 3, principal: 2, account_no: 0, holder: 1 },
-  },
-  read: {
-    rows: [
-      { line: 4, account_no: '110023456789', principal: 200000, rate: 7.25, start: '2024-06-15', maturity: '2026-06-15', maturity_value: 231060, holder: 'KAMALA RAO' },
-      { line: 6, account_no: '110023456790', principal: 100000, rate: 7.1, start: '2025-01-01', maturity: '2026-01-01', maturity_value: 107290, holder: 'KAMALA RAO' },
-    ],
-    skipped: [],
-    missing: [],
-    notes: [],
-  },
-};
+  bank,
+  header: { headerRow, header: rows[headerRow], mapping },
+  read: { rows: deposits, skipped: [], missing: [], notes: [] },
+});
+const canaraExpected = readableList('Canara Bank', canaraRows, 3, { maturity_value: 6, maturity: 5, start: 4, rate: 3, principal: 2, account_no: 0, holder: 1 }, [
+  { line: 4, account_no: '110023456789', principal: 200000, rate: 7.25, start: '2024-06-15', maturity: '2026-06-15', maturity_value: 231060, holder: 'KAMALA RAO' },
+  { line: 6, account_no: '110023456790', principal: 100000, rate: 7.1, start: '2025-01-01', maturity: '2026-01-01', maturity_value: 107290, holder: 'KAMALA RAO' },
+]);
 const unionRows = [
   ['Union Bank of India - Term Deposits'],
   ['FD No.', 'Principal', 'ROI (%)', 'Value Date', 'Maturity Date'],
@@ -1411,20 +1387,10 @@ const unionRows = [
   [],
   ['Grand Total', 125000],
 ];
-const unionExpected = {
-  kind: 'fd',
-  bank: 'Union Bank of India',
-  header: { headerRow: 1, header: unionRows[1], mapping: { maturity: 4, start: 3, rate: 2, principal: 1, account_no: 0 } },
-  read: {
-    rows: [
-      { line: 2, account_no: '5501', principal: 50000, rate: 6.9, start: '2024-08-01', maturity: '2025-08-01' },
-      { line: 3, account_no: '5502', principal: 75000, rate: 7, start: '2024-09-01', maturity: '2027-09-01' },
-    ],
-    skipped: [],
-    missing: [],
-    notes: [],
-  },
-};
+const unionExpected = readableList('Union Bank of India', unionRows, 1, { maturity: 4, start: 3, rate: 2, principal: 1, account_no: 0 }, [
+  { line: 2, account_no: '5501', principal: 50000, rate: 6.9, start: '2024-08-01', maturity: '2025-08-01' },
+  { line: 3, account_no: '5502', principal: 75000, rate: 7, start: '2024-09-01', maturity: '2027-09-01' },
+]);
 
 // -------------------------------------------------------------- the files
 
