@@ -227,15 +227,28 @@ function voidRowWarnings(scheme: CasScheme): string[] {
   return [`${scheme.name}: ${what.join("; ")}. ${stay} for no units, cost or gain.`];
 }
 
+/** "stamp duty ₹2.50 (10 Apr 2023)"; one kind's lines together: "stamp duty ₹3.00 (12 lines, 5 Apr 2023 to 5 Mar 2024)". */
+function chargeTotals(charges: readonly Charge[]): string[] {
+  return chargeKinds.flatMap(({ kind }) => {
+    const lines = charges.filter((charge) => charge.kind === kind);
+    if (!lines.length) return [];
+    const total = lines.reduce((sum, charge) => sum + charge.amount, 0);
+    const dates = lines.map((charge) => charge.date).sort();
+    const when = lines.length === 1 ? formatDate(dates[0]) : `${lines.length} lines, ${formatDate(dates[0])} to ${formatDate(dates[dates.length - 1])}`;
+    return [`${kind} ₹${formatNumber(total, 2)} (${when})`];
+  });
+}
+
 function chargeWarnings(scheme: CasScheme, charges: readonly Charge[]): string[] {
-  const named = (list: readonly Charge[]) => listed(list.map((charge) => `${charge.kind} ₹${formatNumber(charge.amount, 2)} (${formatDate(charge.date)})`));
-  const dropped = charges.filter((charge) => !charge.kept);
+  const dropped = chargeTotals(charges.filter((charge) => !charge.kept));
   const kept = charges.filter((charge) => charge.kept);
   return [
     ...(dropped.length
-      ? [`${scheme.name}: ${named(dropped)} ${dropped.length === 1 ? "is a charge, not a row of its own" : "are charges, not rows of their own"}.`]
+      ? [`${scheme.name}: ${listed(dropped)} ${dropped.length === 1 ? "is a charge, not a row of its own" : "are charges, not rows of their own"}.`]
       : []),
-    ...(kept.length ? [`${scheme.name}: ${named(kept)} ${kept.length === 1 ? "is" : "are"} taken off the dividend it was deducted from.`] : []),
+    ...(kept.length
+      ? [`${scheme.name}: ${chargeTotals(kept)[0]} ${kept.length === 1 ? "is taken off the dividend it was deducted from" : "is taken off the dividends it was deducted from"}.`]
+      : []),
   ];
 }
 

@@ -260,6 +260,17 @@ describe("registrars' rows", () => {
       tds: [undefined, undefined],
       warnings: ["Axis Bluechip Fund - Direct Growth: stamp duty ₹0.05 (5 Apr 2023), STT ₹0.01 (20 Feb 2024) and TDS ₹10.00 (20 Feb 2024) are charges, not rows of their own."],
     },
+    {
+      label: "a kind's lines are named together",
+      rows: [
+        "05-Apr-2023 Purchase - Systematic Investment 1,000.00 10.000 100.0000 10.000",
+        "05-Apr-2023 *** Stamp Duty *** 0.05",
+        "05-May-2023 Purchase - Systematic Investment 1,000.00 10.000 100.0000 20.000",
+        "05-May-2023 *** Stamp Duty *** 0.05",
+      ],
+      tds: [undefined, undefined],
+      warnings: ["Axis Bluechip Fund - Direct Growth: stamp duty ₹0.10 (2 lines, 5 Apr 2023 to 5 May 2023) is a charge, not a row of its own."],
+    },
   ])("charge lines: $label", ({ rows, tds, warnings }) => {
     const read = parseCamsKfinCas([...scheme, "Opening Unit Balance: 0.000", ...rows]);
     expect(read.schemes[0].txns.map((txn) => txn.tds)).toEqual(tds);
