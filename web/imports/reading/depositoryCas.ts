@@ -79,6 +79,8 @@ function holdingKind(section: Section, isin: string, name: string): CasSchemeKin
 
 const displayName = (raw: string) => raw.replace(/[#*]/g, "").replace(/\s+/g, " ").trim();
 
+const isSectionLine = (line: string) => fundSection.test(line) || dematSection.test(line) || dematAccount.test(line);
+
 /**
  * A line under a holding that only goes on with its name, as a statement
  * wraps a long name in its column: no ISIN, no figures, no label, and not a
@@ -91,13 +93,9 @@ function continuesName(line: string): boolean {
     !holdsFigures(line) &&
     !line.includes(":") &&
     !columnHeading.test(line) &&
-    !fundSection.test(line) &&
-    !dematSection.test(line) &&
-    !dematAccount.test(line)
+    !isSectionLine(line)
   );
 }
-
-const isSectionLine = (line: string) => fundSection.test(line) || dematSection.test(line) || dematAccount.test(line);
 
 /** A section heading or a row of column headings is the statement's own, even where a continued table prints it again. */
 const ownHeading = (line: string) => isSectionLine(line) || columnHeading.test(line);
