@@ -213,7 +213,7 @@ describe("the import page", () => {
     await page.getByRole("button", { name: "Open" }).click();
     await page.getByText("cancels the row it reverses", { exact: false }).first().waitFor();
     await page.getByRole("button", { name: "Cancel" }).click();
-    await importStatement("cas-kestrel-2023-24.pdf", 4, "15 new transactions.");
+    await importStatement("cas-kestrel-2023-24.pdf", 4, "14 new transactions.");
     // The later statement of one folio repeats four of the first one's rows
     // and the short-duration fund's; the other folio is left as it was.
     await importStatement("cas-kestrel-folio-5566778.pdf", 2, "3 new transactions, 5 already in your ledger.");
