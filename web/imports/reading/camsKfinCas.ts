@@ -97,10 +97,13 @@ function bonusRow(scheme: CasScheme, match: RegExpExecArray): CasTransaction | n
 
 type Charge = { kind: (typeof chargeKinds)[number]["kind"]; date: string; amount: number; kept: boolean };
 
+/** A charge's own line; a dividend that names its tax ("IDCW Paid (TDS deducted)") is the dividend. */
 function chargeOf(match: RegExpExecArray): Omit<Charge, "kept"> | null {
   const date = parseDayFirstDate(match[1]);
-  const kind = chargeKinds.find((charge) => charge.pattern.test(match[2]))?.kind;
-  return date && kind ? { kind, date, amount: Math.abs(parseSignedNumber(match[3])) } : null;
+  const description = match[2].trim();
+  const kind = chargeKinds.find((charge) => charge.pattern.test(description))?.kind;
+  if (!date || !kind || (payoutWords.test(description) && !description.startsWith("*"))) return null;
+  return { kind, date, amount: Math.abs(parseSignedNumber(match[3])) };
 }
 
 /**

@@ -108,6 +108,7 @@ describe("registrars' rows", () => {
     ["12-Jun-2023 IDCW Paid 1,250.00", [{ date: "2023-06-12", description: "IDCW Paid", type: "dividend", amount: -1250, units: 0, price: null, balance: null }]],
     ["12-Jun-2023 Dividend Payout @ 1.50 per unit 1,250.00", [expect.objectContaining({ description: "Dividend Payout @ 1.50 per unit", amount: -1250 })]],
     ["12-Jun-2023 IDCW Reinvestment 1,250.00", []],
+    ["12-Jun-2023 IDCW Paid (TDS deducted) 1,250.00", [expect.objectContaining({ type: "dividend", amount: -1250 })]],
     ["12-Jun-2023 Stamp duty 0.05", []],
     ["32-Jun-2023 IDCW Paid 1,250.00", []],
   ])("%s", (row, expected) => {
