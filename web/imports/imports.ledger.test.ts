@@ -1,7 +1,7 @@
 // The importers against a real ledger: the committed statement fixtures read
 // as the page reads them, written through the development host, and written
 // again to show that a second import adds nothing.
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { dbBatch, dbExecute, dbFirst, dbQuery, type Member, saveMember } from "../data";
@@ -387,6 +387,16 @@ describe("statements as printers lay them out", () => {
       "SELECT t.type, t.units, t.amount_minor, t.note FROM transactions t JOIN instruments i ON i.id = t.instrument_id WHERE i.isin = ? AND t.date = ? ORDER BY t.id",
       [isin, date],
     );
+
+  const casFixtures = readdirSync(folder).filter((name) => name.startsWith("cas-") && name.endsWith(".pdf"));
+  test.each(casFixtures)("%s imported a second time changes no row", async (name) => {
+    const members = await family();
+    const { statement, memberId } = await read_(name, members);
+    await importCas(statement, memberId!, statement.schemes, name);
+    const before = await dbQuery("SELECT * FROM transactions ORDER BY id");
+    expect(await importCas(statement, memberId!, statement.schemes, name)).toMatchObject({ inserted: 0 });
+    expect(await dbQuery("SELECT * FROM transactions ORDER BY id")).toEqual(before);
+  });
 
   test("an overlapping later statement adds nothing of an earlier one stored with a page's heading glued to a row", async () => {
     const members = await family();
