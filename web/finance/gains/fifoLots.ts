@@ -46,6 +46,7 @@ const unitEpsilon = 0.000000001;
 // Less than this left unsold is rounding in the statement, not a short sale.
 const shortEpsilon = 0.000001;
 
+/** Takes the units off the newest of `candidates` at what they cost, and drops the lots it empties. */
 function takeBackNewest(candidates: readonly OpenLot[], units: number, folios: ReadonlyMap<string, OpenLot[]>): void {
   let remaining = units;
   for (const lot of [...candidates].reverse()) {
