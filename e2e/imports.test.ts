@@ -1,7 +1,9 @@
 // The import page on the demo family, driven as a user would: a locked
 // consolidated account statement opened with a wrong and then the right
 // password, previewed and imported; depository statements of two members
-// and of two months out of order, down to the investments page; a pension
+// and of two months out of order, down to the investments page; one
+// investor's overlapping registrars' statements and depository statement as
+// their printers lay them out, down to the investments page; a pension
 // statement and a deposit list through their previews; a sheet of neither
 // kind; a second file dropped while the first is read. Each result is
 // checked in the ledger.
@@ -187,6 +189,56 @@ describe("the import page", () => {
     await transactions.getByRole("button", { name: "Sell on 31 Dec 2024", exact: false }).first().waitFor();
     await transactions.evaluate((section) => section.scrollIntoView({ block: "start" }));
     await screenshots(list, "imports", "statement-rows");
+    expectNoProblems();
+  });
+
+  it("imports two overlapping registrars' statements and a depository statement, each holding at what the statements say", async () => {
+    const page = await fresh();
+    const { kamala } = app().family!.members;
+    const importStatement = async (name: string, holdings: number, result: string) => {
+      await pick(page, fixture(name));
+      await page.getByLabel("PDF password").fill(passwordOf(name));
+      await page.getByRole("button", { name: "Open" }).click();
+      await page.getByRole("button", { name: `Import ${holdings} holdings` }).waitFor();
+      expect(await page.getByLabel("Import into").inputValue()).toBe(String(kamala.id));
+      await page.getByRole("button", { name: `Import ${holdings} holdings` }).click();
+      await page.getByRole("heading", { name: `Imported ${holdings} holdings` }).waitFor();
+      await page.getByText(result, { exact: true }).waitFor();
+      await page.getByRole("button", { name: "Import another" }).click();
+      await page.getByText("Choose or drop a statement").waitFor();
+    };
+    // The preview names the rows that count for nothing.
+    await pick(page, fixture("cas-kestrel-2023-24.pdf"));
+    await page.getByLabel("PDF password").fill(passwordOf("cas-kestrel-2023-24.pdf"));
+    await page.getByRole("button", { name: "Open" }).click();
+    await page.getByText("cancels the row it reverses", { exact: false }).first().waitFor();
+    await page.getByRole("button", { name: "Cancel" }).click();
+    await importStatement("cas-kestrel-2023-24.pdf", 4, "14 new transactions.");
+    // The later statement of one folio repeats four of the first one's rows
+    // and the short-duration fund's; the other folio is left as it was.
+    await importStatement("cas-kestrel-folio-5566778.pdf", 2, "3 new transactions, 5 already in your ledger.");
+    await importStatement("cas-nsdl-2025-03-kamala.pdf", 5, "5 new transactions.");
+
+    const { page: list, expectNoProblems } = await app().open("/investments");
+    await pageHeading(list, "Investments");
+    await list.getByLabel("Holder").selectOption(String(kamala.id));
+    const row = (name: string) => list.locator("tbody tr.row").filter({ hasText: name });
+    await row("Kestrel Flexi Cap Fund").waitFor();
+    const held: [string, number, number][] = [
+      ["Kestrel Flexi Cap Fund", 536.142, 118],
+      ["Kestrel Short Duration Fund", 416, 130],
+      ["Kestrel Dividend Yield Fund", 1000, 30],
+      ["COAL INDIA LTD", 100, 385.4],
+      ["LARSEN & TOUBRO LTD", 250, 3450],
+      ["ASIAN PAINTS LTD", 40, 2250],
+      ["TATA CAPITAL LTD NCD SR 2026", 10, 1012.5],
+      ["KESTREL LARGE CAP FUND", 230, 115],
+    ];
+    for (const [name, units, price] of held) {
+      const text = await row(name).innerText();
+      expect(text, name).toContain(formatUnits(units));
+      expect(text, name).toContain(formatMoney(units * price));
+    }
     expectNoProblems();
   });
 

@@ -80,8 +80,9 @@ const serial = (iso) => Date.parse(`${iso}T00:00:00Z`) / 86400000 + 25569;
 const dateCell = (iso) => ({ t: 'n', v: serial(iso), z: 'dd-mmm-yyyy' });
 const percentCell = (fraction) => ({ t: 'n', v: fraction, z: '0.00%' });
 
-function writeSheet(name, rows, bookType) {
+function writeSheet(name, rows, bookType, merges = []) {
   const sheet = XLSX.utils.aoa_to_sheet(rows.map((row) => row.map((cell) => (typeof cell === 'object' && cell ? null : cell))));
+  if (merges.length) sheet['!merges'] = merges;
   rows.forEach((row, r) =>
     row.forEach((cell, c) => {
       if (cell && typeof cell === 'object') sheet[XLSX.utils.encode_cell({ r, c })] = cell;
@@ -255,6 +256,7 @@ const casExpected = {
       },
     ],
     warnings: [
+      'Axis Bluechip Fund - Direct Growth: stamp duty ₹0.75 (5 May 2023) is a charge, not a row of its own.',
       'Axis Liquid Fund - Direct Growth (1234567/89): transactions add up to 11.000 units but the statement says 11.500.',
       'Axis Liquid Fund - Direct Growth: statement starts mid-way (opening 10.000 units). Download a "since inception" CAS for exact XIRR; cost is estimated.',
     ],
@@ -345,7 +347,6 @@ const wrappedCasExpected = {
             units: -50,
             price: 85,
             balance: 75,
-            firstLine: 'Switch-Out - To Kotak Emerging Equity Fund - Direct',
           },
         ],
         { closingUnits: 75, nav: 88, cost: 6000, value: 6600 },
@@ -362,7 +363,6 @@ const wrappedCasExpected = {
             units: 40,
             price: 106.25,
             balance: 40,
-            firstLine: 'Switch-In - From Kotak Flexicap Fund - Direct Plan -',
           },
           raviSip('2024-08-05', 45, 111.1111, 85),
           raviSip('2024-09-05', 42.5, 117.6471, 127.5),
@@ -751,6 +751,7 @@ const npsBase = {
   period: { from: '2023-04-01', to: '2024-03-31' },
   schemeChoice: 'Active Choice',
   navDate: '2024-03-28',
+  unreadContributions: 0,
 };
 const tierOneExpected = {
   ...npsBase,
@@ -994,6 +995,403 @@ const summaryExpected = {
   },
 };
 
+// ------------------------------------- statements as printers lay them out
+
+// Another investor's registrars' statements of one fund house, as they
+// print: the first page's heading on two lines and every later page's
+// heading in one running line, a page that ends right after a redemption,
+// stamp duty, STT and TDS on lines of their own, a bounced instalment and
+// its reversal, a redemption taken back, a rejected purchase, a registrar
+// label whose value wraps onto the line below, and one fund held in two
+// folios. The second statement is the registrar's statement of one of those
+// folios, overlapping the first by six months.
+const KAMALA_PAN = 'KLMNO4321P';
+const SIP = 'Purchase - Systematic Investment';
+const KAMALA_CAS_PASSWORD = 'kamala@2024';
+const kamalaHead = (period) => [
+  [[200, 'Consolidated Account Statement']],
+  [[200, period]],
+  [[40, 'Email Id :'], [85, 'kamala.rao@example.in']],
+  'KAMALA RAO',
+  '3 Lavelle Road, Bengaluru 560001',
+];
+const runningHeading = (period) => [[40, `Consolidated Account Statement (CAMS + KFintech) ${period}`]];
+const pageOf = (page, pages) => [[480, `Page ${page} of ${pages}`]];
+const kestrelFolio = (folio) => [[[40, `Folio No: ${folio}`], [200, `PAN: ${KAMALA_PAN}`], [300, 'KYC: OK']], [[40, 'Nominee 1: ASHA RAO']]];
+const kestrelScheme = (code, name, isin, registrar = [[400, 'Registrar : KFINTECH']]) => [[40, `${code}-${name} (Non-Demat) - ISIN: ${isin}`], ...registrar];
+const printedRedemption = txnRow('15-Dec-2023', 'Redemption', '(10,800.00)', '(100.000)', '108.0000', '447.619');
+const printedShortSip = txnRow('20-Oct-2023', SIP, '2,000.00', '16.000', '125.0000', '216.000');
+const txnHeading = txnRow('Date', 'Transaction', 'Amount (INR)', 'Units', 'Price (INR)', 'Unit Balance');
+// A scheme line (and what wrapped below it), its opening balance and its table's headings.
+const schemeStart = (lines, opening) => [...lines, `Opening Unit Balance: ${opening}`, txnHeading];
+const charge = (date, description, amount) => [[T[0], date], [T[1], description], [T[2], amount]];
+const closing = (units, navDate, nav, cost, value) => [
+  [40, `Closing Unit Balance: ${units}`],
+  [170, `NAV on ${navDate}: INR ${nav}`],
+  [300, `Total Cost Value: ${cost}`],
+  [410, `Market Value on ${navDate}: INR ${value}`],
+];
+const FLEXI = ['K301FG', 'Kestrel Flexi Cap Fund - Direct Plan - Growth', 'INF0KS001014'];
+const SHORT = ['K302SD', 'Kestrel Short Duration Fund - Direct Plan - Growth', 'INF0KS002012'];
+const DIVIDEND = ['K303DY', 'Kestrel Dividend Yield Fund - Direct Plan - IDCW', 'INF0KS003010'];
+const redemptionRows = [
+  txnRow('05-Feb-2024', 'Redemption', '(5,500.00)', '(50.000)', '110.0000', '397.619'),
+  txnRow('08-Feb-2024', 'Redemption - Reversal', '5,500.00', '50.000', '110.0000', '447.619'),
+  txnRow('05-Mar-2024', SIP, '5,000.00', '45.045', '111.0000', '492.664'),
+];
+const fullYear = '01-Apr-2023 To 31-Mar-2024';
+const kestrelYearPages = [
+  [
+    ...kamalaHead(fullYear),
+    ...kestrelFolio('5566778 / 21'),
+    ...schemeStart([kestrelScheme(...FLEXI)], '0.000'),
+    txnRow('10-Apr-2023', 'Purchase', '50,000.00', '500.000', '100.0000', '500.000'),
+    charge('10-Apr-2023', '*** Stamp Duty ***', '2.50'),
+    txnRow('05-Jun-2023', SIP, '5,000.00', '47.619', '105.0000', '547.619'),
+    txnRow('05-Jul-2023', SIP, '5,000.00', '47.170', '106.0000', '594.789'),
+    txnRow('10-Jul-2023', `${SIP} - Reversal`, '(5,000.00)', '(47.170)', '106.0000', '547.619'),
+    txnRow('14-Aug-2023', 'Purchase - Rejected', '10,000.00', '0.000', '107.0000', '547.619'),
+    printedRedemption,
+    pageOf(1, 3),
+  ],
+  [
+    runningHeading(fullYear),
+    charge('15-Dec-2023', '*** STT Paid ***', '0.11'),
+    ...redemptionRows,
+    closing('492.664', '28-Mar-2024', '112.0000', '50,000.00', '55,178.37'),
+    '',
+    ...schemeStart([kestrelScheme(...SHORT, [[400, 'Registrar :']]), [[400, 'KFINTECH']]], '200.000'),
+    printedShortSip,
+    closing('216.000', '28-Mar-2024', '126.0000', '26,000.00', '27,216.00'),
+    pageOf(2, 3),
+  ],
+  [
+    runningHeading(fullYear),
+    ...kestrelFolio('3344556'),
+    ...schemeStart([kestrelScheme(...SHORT)], '0.000'),
+    txnRow('12-May-2023', 'Purchase', '24,000.00', '200.000', '120.0000', '200.000'),
+    closing('200.000', '28-Mar-2024', '126.0000', '24,000.00', '25,200.00'),
+    '',
+    ...schemeStart([kestrelScheme(...DIVIDEND)], '1,000.000'),
+    charge('12-Sep-2023', 'IDCW Paid', '1,500.00'),
+    charge('12-Sep-2023', '*** TDS on Above ***', '150.00'),
+    closing('1,000.000', '28-Mar-2024', '30.0000', '25,000.00', '30,000.00'),
+    pageOf(3, 3),
+  ],
+];
+const folioYear = '01-Oct-2023 To 30-Sep-2024';
+const kestrelFolioPages = [
+  [
+    ...kamalaHead(folioYear),
+    ...kestrelFolio('5566778 / 21'),
+    ...schemeStart([kestrelScheme(...FLEXI)], '547.619'),
+    printedRedemption,
+    charge('15-Dec-2023', '*** STT Paid ***', '0.11'),
+    ...redemptionRows,
+    txnRow('05-Jun-2024', SIP, '5,000.00', '43.478', '115.0000', '536.142'),
+    pageOf(1, 2),
+  ],
+  [
+    runningHeading(folioYear),
+    closing('536.142', '27-Sep-2024', '118.0000', '55,000.00', '63,264.76'),
+    '',
+    ...schemeStart([kestrelScheme(...SHORT)], '200.000'),
+    printedShortSip,
+    closing('216.000', '27-Sep-2024', '130.0000', '26,000.00', '28,080.00'),
+    pageOf(2, 2),
+  ],
+];
+
+const kestrel = ([, name, isin], folio, txns, figures) => ({
+  kind: 'mf',
+  name,
+  isin,
+  folio,
+  registrar: 'KFINTECH',
+  nominees: ['ASHA RAO'],
+  txns,
+  openingUnits: 0,
+  ...figures,
+});
+const txn = (date, description, type, amount, units, price, balance, extra = {}) => ({ date, description, type, amount, units, price, balance, ...extra });
+const kamalaInvestor = { name: 'KAMALA RAO', pan: KAMALA_PAN, email: 'kamala.rao@example.in' };
+const redemptionTxns = [
+  txn('2024-02-05', 'Redemption', 'sell', -5500, -50, 110, 397.619),
+  txn('2024-02-08', 'Redemption - Reversal', 'reversal', 5500, 50, 110, 447.619),
+  txn('2024-03-05', SIP, 'sip', 5000, 45.045, 111, 492.664),
+];
+const bigRedemption = txn('2023-12-15', 'Redemption', 'sell', -10800, -100, 108, 447.619);
+const shortDurationSip = txn('2023-10-20', SIP, 'sip', 2000, 16, 125, 216);
+const midWay = (name, units) =>
+  `${name}: statement starts mid-way (opening ${units} units). Download a "since inception" CAS for exact XIRR; cost is estimated.`;
+/** What reading one of the investor's registrars' statements gives. */
+const kamalaCas = (period, schemes, warnings) => ({ kind: 'cas', statement: { format: 'CAMS_KFIN', investor: kamalaInvestor, period, schemes, warnings } });
+const kestrelYearExpected = kamalaCas(
+  { from: '2023-04-01', to: '2024-03-31' },
+  [
+    kestrel(
+      FLEXI,
+      '5566778/21',
+      [
+        txn('2023-04-10', 'Purchase', 'buy', 50000, 500, 100, 500),
+        txn('2023-06-05', SIP, 'sip', 5000, 47.619, 105, 547.619),
+        txn('2023-07-05', SIP, 'sip', 5000, 47.17, 106, 594.789),
+        txn('2023-07-10', `${SIP} - Reversal`, 'reversal', -5000, -47.17, 106, 547.619),
+        txn('2023-08-14', 'Purchase - Rejected', 'rejected', 10000, 0, 107, 547.619),
+        bigRedemption,
+        ...redemptionTxns,
+      ],
+      { closingUnits: 492.664, nav: 112, navDate: '2024-03-28', cost: 50000, value: 55178.37 },
+    ),
+    kestrel(SHORT, '5566778/21', [shortDurationSip], { openingUnits: 200, closingUnits: 216, nav: 126, navDate: '2024-03-28', cost: 26000, value: 27216 }),
+    kestrel(SHORT, '3344556', [txn('2023-05-12', 'Purchase', 'buy', 24000, 200, 120, 200)], {
+      closingUnits: 200,
+      nav: 126,
+      navDate: '2024-03-28',
+      cost: 24000,
+      value: 25200,
+    }),
+    kestrel(DIVIDEND, '3344556', [txn('2023-09-12', 'IDCW Paid', 'dividend', -1500, 0, null, null, { tds: 150 })], {
+      openingUnits: 1000,
+      closingUnits: 1000,
+      nav: 30,
+      navDate: '2024-03-28',
+      cost: 25000,
+      value: 30000,
+    }),
+  ],
+  [
+    `${FLEXI[1]}: "${SIP} - Reversal" on 10 Jul 2023 cancels the row it reverses; "Purchase - Rejected" on 14 Aug 2023 puts no money in; ` +
+      `"Redemption - Reversal" on 8 Feb 2024 cancels the row it reverses. They stay on the holding's page and count for no units, cost or gain.`,
+    `${FLEXI[1]}: stamp duty ₹2.50 (10 Apr 2023) and STT ₹0.11 (15 Dec 2023) are charges, not rows of their own.`,
+    midWay(SHORT[1], '200.000'),
+    midWay(DIVIDEND[1], '1,000.000'),
+    `${DIVIDEND[1]}: TDS ₹150.00 (12 Sep 2023) is taken off the dividend it was deducted from.`,
+  ],
+);
+const kestrelFolioExpected = kamalaCas(
+  { from: '2023-10-01', to: '2024-09-30' },
+  [
+    kestrel(FLEXI, '5566778/21', [bigRedemption, ...redemptionTxns, txn('2024-06-05', SIP, 'sip', 5000, 43.478, 115, 536.142)], {
+      openingUnits: 547.619,
+      closingUnits: 536.142,
+      nav: 118,
+      navDate: '2024-09-27',
+      cost: 55000,
+      value: 63264.76,
+    }),
+    kestrel(SHORT, '5566778/21', [shortDurationSip], { openingUnits: 200, closingUnits: 216, nav: 130, navDate: '2024-09-27', cost: 26000, value: 28080 }),
+  ],
+  [
+    midWay(FLEXI[1], '547.619'),
+    `${FLEXI[1]}: "Redemption - Reversal" on 8 Feb 2024 cancels the row it reverses. It stays on the holding's page and counts for no units, cost or gain.`,
+    `${FLEXI[1]}: STT ₹0.11 (15 Dec 2023) is a charge, not a row of its own.`,
+    midWay(SHORT[1], '200.000'),
+  ],
+);
+
+// The same investor's depository statement with every column its tables
+// print: two demat accounts under their headings, a face value before the
+// quantity, free, frozen and pledged balances, a bond's coupon, maturity
+// and face value, a fund's average cost beside its NAV.
+const W = [40, 100, 250, 290, 330, 370, 410, 450, 510];
+const wide = (...cells) => cells.map((text, i) => [W[i], text]);
+const equityHeading = wide('ISIN', 'Security', 'Face Value', 'Current Bal.', 'Free Bal.', 'Frozen Bal.', 'Pledged Bal.', 'Market Price (₹)', 'Value (₹)');
+const kamalaDepositoryTitle = (page) => [
+  [[180, 'NSDL Consolidated Account Statement']],
+  [[180, 'Statement for the period from 01-Mar-2025 to 31-Mar-2025']],
+  ...(page === 1 ? [[[40, 'Email Id :'], [85, 'kamala.rao@example.in']], 'KAMALA RAO', [[40, `PAN : ${KAMALA_PAN}`]]] : []),
+];
+const kamalaDepositoryPages = [
+  [
+    ...kamalaDepositoryTitle(1),
+    'NSDL Demat Account',
+    [[40, 'DP Name : Lakeside Securities Ltd'], [250, 'DP ID : IN301234'], [400, 'Client ID : 10012345']],
+    'Equity Shares',
+    equityHeading,
+    wide('INE522F01014', 'COAL INDIA LTD', '10.00', '100', '80', '0', '20', '385.40', '38,540.00'),
+    wide('INE018A01030', 'LARSEN & TOUBRO LTD', '2.00', '250', '250', '0', '0', '3,450.00', '8,62,500.00'),
+    'CDSL Demat Account',
+    [[40, 'DP Name : Harbour Broking Ltd'], [250, 'BO ID : 1203450000123456']],
+    'Equity Shares',
+    equityHeading,
+    wide('INE021A01026', 'ASIAN PAINTS LTD', '1.00', '40', '30', '0', '10', '2,250.00', '90,000.00'),
+    [[480, 'Page 1 of 2']],
+  ],
+  [
+    ...kamalaDepositoryTitle(2),
+    'Corporate Bonds',
+    [[40, 'ISIN'], [100, 'Security'], [250, 'Coupon'], [290, 'Maturity'], [350, 'Face Value'], [400, 'Quantity'], [450, 'Market Price (₹)'], [510, 'Value (₹)']],
+    [[40, 'INE306N07QA5'], [100, 'TATA CAPITAL LTD NCD SR 2026'], [250, '8.25%'], [290, '20-Nov-2026'], [350, '1,000.00'], [400, '10'], [450, '1,012.50'], [510, '10,125.00']],
+    'Mutual Fund Units held as on statement date (F)',
+    [[40, 'ISIN'], [100, 'Scheme'], [250, 'Folio'], [300, 'Units'], [350, 'Average Cost per Unit (₹)'], [450, 'NAV (₹)'], [510, 'Value (₹)']],
+    [[40, 'INF0KS004018'], [100, 'KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH'], [300, '7788990'], [340, '230.000'], [400, '108.6957'], [450, '115.0000'], [510, '26,450.00']],
+    [[40, 'Total Portfolio Value'], [510, '10,27,615.00']],
+    [[480, 'Page 2 of 2']],
+  ],
+];
+const kamalaHeld = snapshotHolding('2025-03-31');
+const kamalaDepositoryExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'NSDL_CDSL',
+    investor: kamalaInvestor,
+    period: { from: '2025-03-01', to: '2025-03-31' },
+    schemes: [
+      kamalaHeld('stock', 'COAL INDIA LTD', 'INE522F01014', ['100', '385.40', '38,540.00']),
+      kamalaHeld('stock', 'LARSEN & TOUBRO LTD', 'INE018A01030', ['250', '3,450.00', '8,62,500.00']),
+      kamalaHeld('stock', 'ASIAN PAINTS LTD', 'INE021A01026', ['40', '2,250.00', '90,000.00']),
+      kamalaHeld('bond', 'TATA CAPITAL LTD NCD SR 2026', 'INE306N07QA5', ['10', '1,012.50', '10,125.00']),
+      kamalaHeld('mf', 'KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH', 'INF0KS004018', ['230.000', '115.0000', '26,450.00'], '7788990', 25000.01),
+    ],
+    warnings: [
+      'Depository statements are snapshots: holdings are imported at their statement value as cost, so XIRR starts from the statement date.',
+    ],
+  },
+};
+
+// The same investor's pension statement: every page after the first opens
+// with Protean's running line (no page number), and the second page ends
+// right after a contribution. The spreadsheet the record-keeper exports for
+// it merges its "Contribution" heading over "Employee" and "Employer".
+const KAMALA_PRAN = '110045678912';
+const npsRunning = [[40, `NPS Transaction Statement for Tier I Account PRAN ${KAMALA_PRAN}`]];
+const kamalaContributions = [
+  ['05-Apr-2024', 'By Voluntary Contribution', 'D-Remit', '25,000.00', '0.00', '25,000.00'],
+  ['05-Jun-2024', 'By Contribution for May 2024', 'Nodal Office', '10,000.00', '10,000.00', '20,000.00'],
+  ['05-Sep-2024', 'By Voluntary Contribution', 'D-Remit', '25,000.00', '0.00', '25,000.00'],
+  ['05-Dec-2024', 'By Contribution for November 2024', 'Nodal Office', '10,000.00', '10,000.00', '20,000.00'],
+];
+const kamalaTableHead = [
+  [[40, 'Date'], [100, 'Particulars'], [300, 'Uploaded By'], [380, 'Employee'], [440, 'Employer'], [500, 'Total']],
+  [[380, '(₹)'], [440, '(₹)'], [500, '(₹)']],
+];
+const kamalaNpsPages = [
+  [
+    [[200, 'NPS Transaction Statement']],
+    [[200, 'Statement for Tier I Account']],
+    [[40, 'PRAN'], [100, KAMALA_PRAN]],
+    [[40, 'Subscriber Name'], [120, 'KAMALA RAO'], [300, 'Tier I Status'], [360, 'Active']],
+    [[40, 'Scheme Choice - Auto Choice LC25']],
+    [[40, 'Statement period'], [120, 'April 1, 2024 to March 31, 2025']],
+    [[40, 'Investment Summary']],
+    [[40, 'Value of your Holdings as on March 31, 2025'], [210, 'No of Contributions'], [290, 'Total Contribution'], [370, 'Total Withdrawal'], [450, 'Notional Gain'], [520, 'Charges']],
+    [[40, '₹ 5,40,000.00'], [210, '4'], [290, '₹ 4,50,000.00'], [370, '₹ 0.00'], [450, '₹ 90,000.00'], [520, '₹ 410.25']],
+    [[40, 'Return on investment (XIRR) 9.80 %']],
+    [[40, 'Investment Details - Scheme Wise Summary']],
+    [[40, 'Scheme Name'], [330, 'Value (₹)'], [400, 'Units'], [460, 'NAV (₹)'], [510, 'NAV as on 28-Mar-2025']],
+    [[40, 'NPS TRUST- A/C SBI PENSION FUNDS PRIVATE LIMITED'], [330, '3,24,000.00'], [400, '6480.0000'], [460, '50.0000']],
+    [[40, 'SCHEME E - TIER I']],
+    [[40, 'NPS TRUST- A/C SBI PENSION FUNDS PRIVATE LIMITED'], [330, '2,16,000.00'], [400, '8640.0000'], [460, '25.0000']],
+    [[40, 'SCHEME G - TIER I']],
+    [[40, 'In case of any discrepancy please contact your nodal office.']],
+  ],
+  [npsRunning, [[40, 'Contribution/Redemption Details']], ...kamalaTableHead, ...kamalaContributions.slice(0, 3).map((row) => contributionRow(...row))],
+  [npsRunning, ...kamalaTableHead, contributionRow(...kamalaContributions[3]), [[40, 'Notes: the NAV shown is as on the last working day.']]],
+];
+const kamalaNpsRows = (date) => {
+  const merged = [
+    ['Date', 'Particulars', 'Uploaded By', 'Contribution (₹)', '', 'Total (₹)'],
+    ['', '', '', 'Employee', 'Employer', ''],
+  ];
+  const rows = [
+    ['NPS Transaction Statement for Tier I Account'],
+    ['PRAN', KAMALA_PRAN],
+    ['Subscriber Name', 'KAMALA RAO'],
+    ['Scheme Choice - Auto Choice LC25'],
+    [],
+    ['Value of your Holdings (Investments) as on March 31, 2025 (in ₹)', 'Total Contribution (in ₹)', 'Total Withdrawal (in ₹)', 'Intermediary Charges (in ₹)', 'No of Contributions', 'XIRR'],
+    ['₹ 5,40,000.00', '₹ 4,50,000.00', '₹ 0.00', '₹ 410.25', '4', '9.80%'],
+    [],
+    ['Particulars', 'Scheme wise Value of your Holdings (in ₹)', 'Total Units', 'NAV as on 28-Mar-2025 (in ₹)'],
+    ['NPS TRUST- A/C SBI PENSION FUNDS PRIVATE LIMITED SCHEME E - TIER I', '3,24,000.00', '6480.0000', '50.0000'],
+    ['NPS TRUST- A/C SBI PENSION FUNDS PRIVATE LIMITED SCHEME G - TIER I', '2,16,000.00', '8640.0000', '25.0000'],
+    [],
+    ['Contribution/Redemption Details'],
+    ...merged,
+    [date('2024-04-01'), 'Opening balance', '', '', '', '3,60,000.00'],
+    ...kamalaContributions.map(([day, ...rest]) => [date(isoOf(day)), ...rest]),
+    [date('2025-03-31'), 'Closing balance', '', '', '', '4,50,000.00'],
+  ];
+  const headingRow = rows.indexOf(merged[0]);
+  const merges = [
+    ...[0, 1, 2, 5].map((c) => ({ s: { r: headingRow, c }, e: { r: headingRow + 1, c } })),
+    { s: { r: headingRow, c: 3 }, e: { r: headingRow, c: 4 } },
+  ];
+  return { rows, merges };
+};
+const isoOf = (printed) => {
+  const [d, m, y] = printed.split('-');
+  return `${y}-${String(['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'].indexOf(m) + 1).padStart(2, '0')}-${d}`;
+};
+const kamalaNpsExpected = (source, from) => ({
+  cra: 'Protean',
+  source,
+  pran: KAMALA_PRAN,
+  name: 'KAMALA RAO',
+  tier: 'I',
+  period: { from, to: '2025-03-31' },
+  value: 540000,
+  totalContribution: 450000,
+  totalWithdrawal: 0,
+  charges: 410.25,
+  contributionsCount: 4,
+  xirr: 0.098,
+  schemeChoice: 'Auto Choice LC25',
+  navDate: '2025-03-28',
+  schemes: [
+    npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'E', 'I', 324000, 6480, 50),
+    npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'G', 'I', 216000, 8640, 25),
+  ],
+  contributions: kamalaContributions.map(([day, particulars, uploadedBy, employee, employer, total]) => ({
+    date: isoOf(day),
+    particulars,
+    uploadedBy,
+    employee: n(employee),
+    employer: n(employer),
+    total: n(total),
+  })),
+  unreadContributions: 0,
+  warnings: [],
+});
+
+// Deposit lists in the other two spreadsheet formats: an OpenDocument sheet
+// of text cells (dates and amounts with commas as typed, a gap, a total) and
+// a binary workbook of number and date cells beside text ones.
+const canaraRows = [
+  ['Canara Bank'],
+  ['Fixed Deposits as on 31-Mar-2025'],
+  [],
+  ['Deposit Account', 'Name', 'Deposit Amount', 'Rate of Interest', 'Opening Date', 'Maturity Date', 'Maturity Amount'],
+  ['110023456789', 'KAMALA RAO', '2,00,000.00', '7.25', '15-Jun-2024', '15-Jun-2026', '2,31,060.00'],
+  [],
+  ['110023456790', 'KAMALA RAO', '1,00,000.00', '7.10', '01-Jan-2025', '01-Jan-2026', '1,07,290.00'],
+  ['Total', '', '3,00,000.00', '', '', '', '3,38,350.00'],
+];
+/** What reading a deposit list whose rows all read gives. */
+const readableList = (bank, rows, headerRow, mapping, deposits) => ({
+  kind: 'fd',
+  bank,
+  header: { headerRow, header: rows[headerRow], mapping },
+  read: { rows: deposits, skipped: [], missing: [], notes: [] },
+});
+const canaraExpected = readableList('Canara Bank', canaraRows, 3, { maturity_value: 6, maturity: 5, start: 4, rate: 3, principal: 2, account_no: 0, holder: 1 }, [
+  { line: 4, account_no: '110023456789', principal: 200000, rate: 7.25, start: '2024-06-15', maturity: '2026-06-15', maturity_value: 231060, holder: 'KAMALA RAO' },
+  { line: 6, account_no: '110023456790', principal: 100000, rate: 7.1, start: '2025-01-01', maturity: '2026-01-01', maturity_value: 107290, holder: 'KAMALA RAO' },
+]);
+const unionRows = [
+  ['Union Bank of India - Term Deposits'],
+  ['FD No.', 'Principal', 'ROI (%)', 'Value Date', 'Maturity Date'],
+  ['5501', 50000, 6.9, dateCell('2024-08-01'), dateCell('2025-08-01')],
+  ['5502', 75000, '7.00', '01/09/2024', '01/09/2027'],
+  [],
+  ['Grand Total', 125000],
+];
+const unionExpected = readableList('Union Bank of India', unionRows, 1, { maturity: 4, start: 3, rate: 2, principal: 1, account_no: 0 }, [
+  { line: 2, account_no: '5501', principal: 50000, rate: 6.9, start: '2024-08-01', maturity: '2025-08-01' },
+  { line: 3, account_no: '5502', principal: 75000, rate: 7, start: '2024-09-01', maturity: '2027-09-01' },
+]);
+
 // -------------------------------------------------------------- the files
 
 await drawPdf('cas-cams-kfin.pdf', casPages, { userPassword: CAS_PASSWORD });
@@ -1039,6 +1437,22 @@ writeJson('fd-summary-empty.pdf.json', {
   header: { headerRow: 1, header: summaryHeader, mapping: summaryMapping },
   read: { rows: [], skipped: [], missing: [], notes: [] },
 });
+
+await drawPdf('cas-kestrel-2023-24.pdf', kestrelYearPages, { userPassword: KAMALA_CAS_PASSWORD });
+writeJson('cas-kestrel-2023-24.pdf.json', { password: KAMALA_CAS_PASSWORD, ...kestrelYearExpected });
+await drawPdf('cas-kestrel-folio-5566778.pdf', kestrelFolioPages, { userPassword: KAMALA_CAS_PASSWORD });
+writeJson('cas-kestrel-folio-5566778.pdf.json', { password: KAMALA_CAS_PASSWORD, ...kestrelFolioExpected });
+await drawPdf('cas-nsdl-2025-03-kamala.pdf', kamalaDepositoryPages, { userPassword: KAMALA_PAN });
+writeJson('cas-nsdl-2025-03-kamala.pdf.json', { password: KAMALA_PAN, ...kamalaDepositoryExpected });
+await drawPdf('nps-kamala-2024-25.pdf', kamalaNpsPages);
+writeJson('nps-kamala-2024-25.pdf.json', { kind: 'nps', statement: kamalaNpsExpected('pdf', '2024-04-01') });
+const kamalaSheet = kamalaNpsRows(dateCell);
+writeSheet('nps-kamala-2024-25.xlsx', kamalaSheet.rows, 'xlsx', kamalaSheet.merges);
+writeJson('nps-kamala-2024-25.xlsx.json', { kind: 'nps', statement: kamalaNpsExpected('sheet', '2024-04-01') });
+writeSheet('fd-list.ods', canaraRows, 'ods');
+writeJson('fd-list.ods.json', canaraExpected);
+writeSheet('fd-list.xlsb', unionRows, 'xlsb');
+writeJson('fd-list.xlsb.json', unionExpected);
 
 await drawPdf('electricity-bill.pdf', [
   ['BESCOM Electricity Bill', 'Account ID 1234567890', 'Bill date 05-Apr-2024', 'Amount payable ₹ 1,234.00', 'Due date 20-Apr-2024'],

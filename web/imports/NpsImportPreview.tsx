@@ -108,6 +108,8 @@ export function NpsImportPreview({
             <b className="text-ink">{contributionsCountText(contributions.length)}</b>: {formatMoney(own)} your own
             {employer > 0 ? `, ${formatMoney(employer)} from the employer` : ""}. {npsNewnessText(contributions.length, target.added)}
           </>
+        ) : statement.unreadContributions ? (
+          "No contribution could be read from this statement."
         ) : (
           "No contributions in this period."
         )}

@@ -31,6 +31,12 @@ export const WRONG_PDF_PASSWORD =
 
 export const ACCEPTED_FILES = "application/pdf,.pdf,.csv,.xls,.xlsx";
 
+/** The same sentence the native reader gives a spreadsheet of no bytes. */
+export const EMPTY_FILE = "The file is empty.";
+
+// Read by the native spreadsheet reader, which knows all four formats.
+const SPREADSHEET_EXTENSIONS = new Set(["xls", "xlsx", "xlsb", "ods"]);
+
 export type FdList = {
   rows: string[][];
   header: FdHeader;
@@ -93,13 +99,15 @@ const headText = (rows: string[][]) =>
 
 /**
  * Reads and classifies the file. Throws `PdfPasswordError` for a locked or
- * wrongly unlocked PDF, `NOT_A_SHEET_STATEMENT` for a sheet of neither
- * kind, and the parsers' own sentences.
+ * wrongly unlocked PDF, `EMPTY_FILE` for a file of no bytes,
+ * `NOT_A_SHEET_STATEMENT` for a sheet of neither kind, and the readers' and
+ * parsers' own sentences.
  */
 export async function readImportFile(file: ImportFile, password: string | undefined, members: Members): Promise<ImportRead> {
   const extension = fileExtension(file.name);
   const bytes = new Uint8Array(await file.arrayBuffer());
-  if (extension === "csv" || extension === "xls" || extension === "xlsx") {
+  if (!bytes.length) throw new Error(EMPTY_FILE);
+  if (extension === "csv" || SPREADSHEET_EXTENSIONS.has(extension)) {
     const rows = extension === "csv" ? parseCsv(new TextDecoder().decode(bytes)) : await api.sheetRows(bytes);
     if (isNpsStatement(headText(rows))) return pensionRead(parseNpsCsv(rows, extension === "csv" ? "csv" : "sheet"), members);
     const list = await tryFdList(rows, file.name, members);

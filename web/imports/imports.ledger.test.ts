@@ -1,16 +1,17 @@
 // The importers against a real ledger: the committed statement fixtures read
 // as the page reads them, written through the development host, and written
 // again to show that a second import adds nothing.
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { dbBatch, dbExecute, dbFirst, dbQuery, type Member, saveMember } from "../data";
+import { loadPortfolio } from "../finance";
 import { useMarketLedger } from "../testing/marketLedger";
 import { importCas } from "./cas";
 import { importFdRows, rememberFdMapping } from "./fd";
-import { type FdList, type ImportRead, readImportFile } from "./importFile";
+import { EMPTY_FILE, type FdList, type ImportRead, readImportFile } from "./importFile";
 import { importNps, npsImportTarget } from "./nps";
-import { type CasScheme, type CasStatement, casDuplicateIndices, casRowsWithOpening, casSourceRef, readFdRows } from "./reading";
+import { type CasScheme, type CasStatement, type CasTransaction, casDuplicateIndices, casRowsWithOpening, casSourceRef, NOT_A_PDF, readFdRows } from "./reading";
 
 // The page's PDF.js needs browser APIs; its legacy build runs in Node.
 vi.mock("pdfjs-dist", () => import("pdfjs-dist/legacy/build/pdf.mjs"));
@@ -293,6 +294,26 @@ describe("monthly depository statements", () => {
   });
 });
 
+/**
+ * Rows as an importer that kept no figures wrote them, under the references
+ * it gave; `readAs` is the row as that importer read it.
+ */
+async function writeAsBefore(statement: CasStatement, memberId: number, readAs: (row: CasTransaction) => CasTransaction = (row) => row) {
+  for (const scheme of statement.schemes) {
+    const instrumentId =
+      (await dbFirst<{ id: number }>("SELECT id FROM instruments WHERE isin = ?", [scheme.isin]))?.id ??
+      (await dbExecute("INSERT INTO instruments(kind, name, isin, currency) VALUES ('mf', ?, ?, 'INR')", [scheme.name, scheme.isin])).last_insert_id;
+    const rows = casRowsWithOpening(scheme, statement.period.from).map(readAs);
+    const indices = casDuplicateIndices(rows);
+    await dbBatch(
+      rows.map((row, i) => ({
+        sql: "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source, source_ref) VALUES (?,?,?,?,?,?,?,?,?, 'cas', ?)",
+        params: [instrumentId, memberId, scheme.folio, row.date, row.type, row.units, row.price, Math.round(row.amount * 100), row.description, casSourceRef(scheme, row, indices[i])],
+      })),
+    );
+  }
+}
+
 describe("members and old ledgers", () => {
   test.each([
     { label: "their own statements, alike in that share", second: "cas-nsdl-2024-10-ravi.pdf", added: 2 },
@@ -312,32 +333,18 @@ describe("members and old ledgers", () => {
     expect(await importCas(other.statement, ravi.id, other.statement.schemes, "second.pdf")).toMatchObject({ inserted: 0, skipped: added });
   });
 
-  /** Rows as an importer that kept no figures wrote them, under the references it gave. */
-  async function writeAsBefore(statement: CasStatement, memberId: number, descriptions: "first line" | "whole") {
-    for (const scheme of statement.schemes) {
-      const instrumentId = (
-        await dbExecute("INSERT INTO instruments(kind, name, isin, currency) VALUES ('mf', ?, ?, 'INR')", [scheme.name, scheme.isin])
-      ).last_insert_id;
-      const rows = casRowsWithOpening(scheme, statement.period.from).map((row) =>
-        descriptions === "first line" && row.firstLine ? { ...row, description: row.firstLine } : row,
-      );
-      const indices = casDuplicateIndices(rows);
-      await dbBatch(
-        rows.map((row, i) => ({
-          sql: "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source, source_ref) VALUES (?,?,?,?,?,?,?,?,?, 'cas', ?)",
-          params: [instrumentId, memberId, scheme.folio, row.date, row.type, row.units, row.price, Math.round(row.amount * 100), row.description, casSourceRef(scheme, row, indices[i])],
-        })),
-      );
-    }
-  }
-
+  // Where the earlier reader cut the two switches' descriptions.
+  const firstLines: Record<string, string> = {
+    "Switch-Out - To Kotak Emerging Equity Fund - Direct Plan - Growth": "Switch-Out - To Kotak Emerging Equity Fund - Direct",
+    "Switch-In - From Kotak Flexicap Fund - Direct Plan - Growth": "Switch-In - From Kotak Flexicap Fund - Direct Plan -",
+  };
   test.each([
-    { name: "cas-cams-kfin.pdf", descriptions: "whole" as const },
-    { name: "cas-cams-kfin-ravi.pdf", descriptions: "first line" as const },
-  ])("a ledger holding $name as imported before re-imports it to nothing", async ({ name, descriptions }) => {
+    { name: "cas-cams-kfin.pdf", readAs: undefined },
+    { name: "cas-cams-kfin-ravi.pdf", readAs: (row: CasTransaction) => ({ ...row, description: firstLines[row.description] ?? row.description }) },
+  ])("a ledger holding $name as imported before re-imports it to nothing", async ({ name, readAs }) => {
     const members = await family();
     const { statement, memberId } = await read_(name, members);
-    await writeAsBefore(statement, memberId!, descriptions);
+    await writeAsBefore(statement, memberId!, readAs);
     const before = await unitsByIsin();
     const again = await importCas(statement, memberId!, statement.schemes, name);
     expect(again.inserted).toBe(0);
@@ -355,6 +362,124 @@ describe("members and old ledgers", () => {
     expect(await dbQuery("SELECT isin, registrar FROM folios ORDER BY isin")).toEqual([
       { isin: "INF174K01KS4", registrar: "KFINTECH" },
       { isin: "INF174K01LS2", registrar: "KFINTECH" },
+    ]);
+  });
+});
+
+describe("statements as printers lay them out", () => {
+  const year = "cas-kestrel-2023-24.pdf";
+  const folio = "cas-kestrel-folio-5566778.pdf";
+  const FLEXI = "INF0KS001014";
+  const SHORT = "INF0KS002012";
+  const heading = "Consolidated Account Statement (CAMS + KFintech) 01-Apr-2023 To 31-Mar-2024";
+  // How the reader before read the registrars' rows: the next page's
+  // heading glued to the row that ended a page, reversals as sales,
+  // rejected purchases as money in, dividends whole.
+  const readBefore = (row: CasTransaction): CasTransaction => {
+    const { tds: _tds, ...printed } = row;
+    if (row.date === "2023-12-15" && row.description === "Redemption") return { ...printed, description: `Redemption ${heading}` };
+    if (row.type === "reversal") return { ...printed, type: "sell" };
+    if (row.type === "rejected") return { ...printed, type: "buy" };
+    return printed;
+  };
+  const rowsOf = (isin: string, date: string) =>
+    dbQuery<{ type: string; units: number; amount_minor: number; note: string }>(
+      "SELECT t.type, t.units, t.amount_minor, t.note FROM transactions t JOIN instruments i ON i.id = t.instrument_id WHERE i.isin = ? AND t.date = ? ORDER BY t.id",
+      [isin, date],
+    );
+
+  const casFixtures = readdirSync(folder).filter((name) => name.startsWith("cas-") && name.endsWith(".pdf"));
+  test.each(casFixtures)("%s imported a second time changes no row", async (name) => {
+    const members = await family();
+    const { statement, memberId } = await read_(name, members);
+    await importCas(statement, memberId!, statement.schemes, name);
+    const before = await dbQuery("SELECT * FROM transactions ORDER BY id");
+    expect(await importCas(statement, memberId!, statement.schemes, name)).toMatchObject({ inserted: 0 });
+    expect(await dbQuery("SELECT * FROM transactions ORDER BY id")).toEqual(before);
+  });
+
+  test("an overlapping later statement adds nothing of an earlier one stored with a page's heading glued to a row", async () => {
+    const members = await family();
+    const earlier = await read_(year, members);
+    await writeAsBefore(earlier.statement, members[0].id, readBefore);
+    const later = await read_(folio, members);
+    const summary = await importCas(later.statement, members[0].id, later.statement.schemes, folio);
+    // Only June 2024's instalment and the folio's opening are new.
+    expect(summary.inserted).toBe(3);
+    expect(await rowsOf(FLEXI, "2023-12-15")).toEqual([{ type: "sell", units: -100, amount_minor: -1_080_000, note: "Redemption" }]);
+    expect(await unitsByIsin()).toEqual([
+      { isin: FLEXI, units: 536.142 },
+      { isin: SHORT, units: 416 },
+      { isin: "INF0KS003010", units: 1000 },
+    ].sort((a, b) => (a.isin < b.isin ? -1 : 1)));
+  });
+
+  test.each([
+    { label: "the year, then the folio's statement", order: [year, folio] },
+    { label: "the folio's statement, then the year", order: [folio, year] },
+  ])("one folio's statement leaves the other folio as it was: $label", async ({ order }) => {
+    const members = await family();
+    for (const name of order) {
+      const { statement } = await read_(name, members);
+      await importCas(statement, members[0].id, statement.schemes, name);
+    }
+    const byFolio = await dbQuery(
+      "SELECT t.folio, round(sum(t.units), 6) AS units FROM transactions t JOIN instruments i ON i.id = t.instrument_id WHERE i.isin = ? GROUP BY t.folio ORDER BY t.folio",
+      [SHORT],
+    );
+    expect(byFolio).toEqual([
+      { folio: "3344556", units: 200 },
+      { folio: "5566778/21", units: 216 },
+    ]);
+  });
+
+  test("a reversal and a rejected purchase leave units, invested, gains and XIRR as if they were not there; both rows stay", async () => {
+    const [ravi, asha] = await family();
+    const { statement } = await read_(year, [ravi, asha]);
+    await importCas(statement, ravi.id, statement.schemes, year);
+    const counted = (txn: CasTransaction) => txn.type !== "reversal" && txn.type !== "rejected" && !["2023-07-05", "2024-02-05"].includes(txn.date);
+    const without = statement.schemes.map((scheme) => ({ ...scheme, txns: scheme.txns.filter(counted) }));
+    await importCas({ ...statement, schemes: without }, asha.id, without, "without.pdf");
+
+    const flexiOf = async (memberId: number) => {
+      const position = (await loadPortfolio(memberId)).p.positions.find((held) => held.instrument.isin === FLEXI)!;
+      const round = (value: number | null, digits: number) => (value === null ? null : Number(value.toFixed(digits)));
+      return { units: round(position.units, 6), invested: round(position.invested, 2), realized: round(position.realized, 2), xirr: round(position.xirr, 6) };
+    };
+    const [withPairs, withoutPairs] = [await flexiOf(ravi.id), await flexiOf(asha.id)];
+    expect(withPairs).toEqual(withoutPairs);
+    expect(withPairs).toMatchObject({ units: 492.664, invested: 50_000, realized: 800 });
+    expect(
+      (await dbQuery<{ type: string }>("SELECT type FROM transactions WHERE member_id = ? AND type IN ('reversal', 'rejected') ORDER BY date", [ravi.id])).map((row) => row.type),
+    ).toEqual(["reversal", "rejected", "reversal"]);
+    expect(await rowsOf(FLEXI, "2023-08-14")).toEqual([{ type: "rejected", units: 0, amount_minor: 0, note: "Purchase - Rejected" }]);
+  });
+
+  test("rows an earlier reader stored as printed are stored as they are read now: reversals, a rejected purchase, a dividend before its TDS", async () => {
+    const members = await family();
+    const { statement } = await read_(year, members);
+    await writeAsBefore(statement, members[0].id, readBefore);
+    expect(await importCas(statement, members[0].id, statement.schemes, year)).toMatchObject({ inserted: 0 });
+    expect(await rowsOf(FLEXI, "2023-07-10")).toEqual([{ type: "reversal", units: -47.17, amount_minor: -500_000, note: "Purchase - Systematic Investment - Reversal" }]);
+    expect(await rowsOf(FLEXI, "2023-08-14")).toEqual([{ type: "rejected", units: 0, amount_minor: 0, note: "Purchase - Rejected" }]);
+    expect(await rowsOf("INF0KS003010", "2023-09-12")).toEqual([{ type: "dividend", units: 0, amount_minor: -135_000, note: "IDCW Paid (TDS ₹150.00 deducted)" }]);
+    expect(await rowsOf(FLEXI, "2023-12-15")).toEqual([{ type: "sell", units: -100, amount_minor: -1_080_000, note: "Redemption" }]);
+  });
+
+  test("a depository statement's holdings are read from their columns", async () => {
+    const members = await family();
+    const { statement } = await read_("cas-nsdl-2025-03-kamala.pdf", members);
+    await importCas(statement, members[0].id, statement.schemes, "nsdl.pdf");
+    const held = await dbQuery(
+      "SELECT i.isin, i.name, round(sum(t.units), 6) AS units, max(p.close) AS price FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
+        "LEFT JOIN prices p ON p.instrument_id = i.id GROUP BY i.id ORDER BY i.isin",
+    );
+    expect(held).toEqual([
+      { isin: "INE018A01030", name: "LARSEN & TOUBRO LTD", units: 250, price: 3450 },
+      { isin: "INE021A01026", name: "ASIAN PAINTS LTD", units: 40, price: 2250 },
+      { isin: "INE306N07QA5", name: "TATA CAPITAL LTD NCD SR 2026", units: 10, price: 1012.5 },
+      { isin: "INE522F01014", name: "COAL INDIA LTD", units: 100, price: 385.4 },
+      { isin: "INF0KS004018", name: "KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH", units: 230, price: 115 },
     ]);
   });
 });
@@ -420,6 +545,24 @@ describe("deposit lists", () => {
     const second = (await readImportFile(textFile("deposits.csv", csv), undefined, members)) as Extract<ImportRead, { kind: "fd" }>;
     expect(second.list.bank).toBe("Canara Bank");
     expect(depositsOf(second.list).map((d) => [d.account_no, d.start])).toEqual([["501", "2024-02-01"]]);
+  });
+
+  test.each([
+    { name: "fd-list.ods", bank: "Canara Bank", deposits: ["110023456789", "110023456790"] },
+    { name: "fd-list.xlsb", bank: "Union Bank of India", deposits: ["5501", "5502"] },
+  ])("a deposit list saved as $name is read by the spreadsheet reader", async ({ name, bank, deposits }) => {
+    const { list } = await read(name, "fd", await family());
+    expect(list.bank).toBe(bank);
+    expect(depositsOf(list).map((deposit) => deposit.account_no)).toEqual(deposits);
+  });
+
+  test.each([
+    { label: "a file of no bytes", file: textFile("statement.pdf", ""), message: EMPTY_FILE },
+    { label: "an empty spreadsheet", file: textFile("deposits.xlsx", ""), message: EMPTY_FILE },
+    { label: "a spreadsheet named as a PDF", file: { ...fixtureFile("icici-deposits.xlsx"), name: "icici-deposits.pdf" }, message: NOT_A_PDF },
+    { label: "a PDF named as a spreadsheet", file: { ...fixtureFile("fd-summary.pdf"), name: "fd-summary.xlsb" }, message: "Not a readable spreadsheet: Cannot detect file format" },
+  ])("$label gets the app's own sentence", async ({ file, message }) => {
+    await expect(readImportFile(file, undefined, await family())).rejects.toThrow(message);
   });
 
   test("a sheet that is neither kind names what a deposit list needs", async () => {

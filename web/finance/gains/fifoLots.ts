@@ -2,7 +2,8 @@
 // portfolio takes holdings and cost from the open lots; capital gains come
 // from the matched sales.
 import { byDateThenId, inTransactionOrder, toNumber } from "../maths";
-import { demergerOutType } from "./transactionTypes";
+import { withoutReversedRows } from "./reversedRows";
+import { demergerOutType, reversalType } from "./transactionTypes";
 
 /** A transaction as the engine sees it. Amounts in rupees: + put in, − received. */
 export type LotInput = {
@@ -45,10 +46,26 @@ const unitEpsilon = 0.000000001;
 // Less than this left unsold is rounding in the statement, not a short sale.
 const shortEpsilon = 0.000001;
 
+/** Takes the units off the newest of `candidates` at what they cost, and drops the lots it empties. */
+function takeBackNewest(candidates: readonly OpenLot[], units: number, folios: ReadonlyMap<string, OpenLot[]>): void {
+  let remaining = units;
+  for (const lot of [...candidates].reverse()) {
+    if (remaining <= unitEpsilon) break;
+    const taken = Math.min(lot.units, remaining);
+    lot.cost -= (lot.cost * taken) / lot.units;
+    lot.units -= taken;
+    remaining -= taken;
+  }
+  for (const list of folios.values()) {
+    for (let i = list.length - 1; i >= 0; i--) if (list[i].units <= unitEpsilon) list.splice(i, 1);
+  }
+}
+
 export function fifoLots(inputs: LotInput[]): FifoResult {
   // The ledger hands them over in this order already; sorting anyway cost a
   // family's valuation more than the matching.
-  const sorted = inTransactionOrder(inputs) ? inputs : [...inputs].sort(byDateThenId);
+  const kept = withoutReversedRows(inputs);
+  const sorted = inTransactionOrder(kept) ? kept : [...kept].sort(byDateThenId);
   const folios = new Map<string, OpenLot[]>();
   const lotsOf = (folio: string) => {
     let lots = folios.get(folio);
@@ -75,6 +92,10 @@ export function fifoLots(inputs: LotInput[]): FifoResult {
         folio,
         unknownDate: input.type === "opening",
       });
+    } else if (units < -unitEpsilon && input.type === reversalType) {
+      // Whatever it reversed is not in the ledger: the units go back at what
+      // they cost, newest first, with no sale.
+      takeBackNewest(lots.some((lot) => lot.units > unitEpsilon) ? lots : [...folios.values()].flat(), -units, folios);
     } else if (units < -unitEpsilon) {
       const sold = -units;
       const proceeds = Math.max(0, -amount);

@@ -8,4 +8,5 @@ export { lotInputFromRow, type TransactionRow } from "./lotInput";
 export { basicExemption, incomeAfterStandardDeduction } from "./newRegime";
 export { slabRateEstimate } from "./slabRateEstimate";
 export { fundTaxClasses, taxCategoryPrefix, type TaxClass, taxClassOf, type TaxedInstrument } from "./taxClass";
+export { withoutReversedRows } from "./reversedRows";
 export { demergerInType, demergerOutType, isDemergerType } from "./transactionTypes";

@@ -5,7 +5,7 @@ import type { Transaction } from "../../data";
 import { daysBetween } from "../../format";
 import { instrumentBucket } from "../catalog";
 import { demergerEntitlement, demergerKey, demergersFor } from "../dividends";
-import { fifoLots, isDemergerType, type LotInput } from "../gains";
+import { fifoLots, isDemergerType, type LotInput, withoutReversedRows } from "../gains";
 import { type CashFlow, xirr } from "../maths";
 import type { DemergerSuggestion, PortfolioInstrument, Position, PriceRow } from "./portfolioTypes";
 
@@ -92,7 +92,7 @@ export function marketPosition(input: PositionInput): PositionResult {
     if (!beyondLots) realized += sale.proceeds - sale.cost;
   }
 
-  const { flows, dividends, received } = cashFlows(lotInputs);
+  const { flows, dividends, received } = cashFlows(withoutReversedRows(lotInputs));
   realized += received;
 
   const [latest, second] = input.prices;

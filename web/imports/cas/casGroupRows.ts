@@ -1,7 +1,8 @@
 // The rows one security of a statement brings. A statement can list one
 // security more than once (a fund in two folios, a share in two demat
-// accounts): their transactions go in each under its own reference, and
-// together they state one figure of what was held.
+// accounts): their transactions go in each under its own reference. A
+// registrars' statement states what each folio held, a depository's
+// statement one figure of what the member held in all.
 import { rupeesToPaise } from "../../format";
 import {
   type CasScheme,
@@ -14,66 +15,67 @@ import {
 } from "../reading";
 import type { StatedUnits } from "./statedHoldings";
 
-/** A transaction with its reference, and the reference a copy stored before its wrapped description was read has. */
-export type StatementTransaction = { scheme: CasScheme; row: CasTransaction; ref: string; legacyRef: string | null };
+export type StatementTransaction = { scheme: CasScheme; row: CasTransaction; ref: string };
 
-/** What the statement says was held, with what its row is written with. */
+/** What the statement says a folio held, with what its row is written with. */
 export type StatedFigure = StatedUnits & {
   ref: string;
-  folio: string | null;
   /** The statement's cost of a unit, for units it adds. */
   perUnit: number;
   /** The statement's price, for units it takes away. */
   nav: number | null;
 };
 
-export type GroupRows = { transactions: StatementTransaction[]; figure: StatedFigure | null };
+export type GroupRows = { transactions: StatementTransaction[]; figures: StatedFigure[] };
 
 function transactionsOf(scheme: CasScheme, rows: CasTransaction[]): StatementTransaction[] {
   const indices = casDuplicateIndices(rows);
-  const legacy = rows.map((row) => (row.firstLine ? { ...row, description: row.firstLine } : row));
-  const legacyIndices = casDuplicateIndices(legacy);
-  return rows.flatMap((row, i) =>
-    row.type === "opening"
-      ? []
-      : [{ scheme, row, ref: casSourceRef(scheme, row, indices[i]), legacyRef: row.firstLine ? casSourceRef(scheme, legacy[i], legacyIndices[i]) : null }],
-  );
+  return rows.flatMap((row, i) => (row.type === "opening" ? [] : [{ scheme, row, ref: casSourceRef(scheme, row, indices[i]) }]));
 }
 
-/**
- * The schemes' transactions and their one figure: with transactions, the
- * units held before the statement's first day (a scheme of the group
- * without transactions held its units all through); without, the units held
- * at the end of the statement's day. One scheme alone gives exactly its
- * opening row.
- */
-export function groupRows(schemes: readonly CasScheme[], statementStart: string | null): GroupRows {
-  const read = schemes.map((scheme) => {
-    const rows = casRowsWithOpening(scheme, statementStart);
-    return { scheme, rows, opening: rows.length > scheme.txns.length ? rows[0] : null };
-  });
-  const transactions = read.flatMap(({ scheme, rows }) => transactionsOf(scheme, rows));
-  const openings = read.filter((entry) => entry.opening);
-  if (!openings.length) return { transactions, figure: null };
+type Read = { scheme: CasScheme; opening: CasTransaction | null };
 
-  const withTransactions = schemes.some((scheme) => scheme.txns.length > 0);
+function figureOf(read: readonly Read[], withTransactions: boolean, statementStart: string | null, firstDate: string | undefined): StatedFigure {
+  const openings = read.filter((entry) => entry.opening);
   const lead = (withTransactions ? openings.find((entry) => entry.scheme.txns.length) : undefined) ?? openings[0];
-  const firstDates = schemes.flatMap((scheme) => scheme.txns.map((txn) => txn.date)).sort();
-  const date = withTransactions ? (statementStart ?? firstDates[0]) : lead.opening!.date;
+  const date = withTransactions ? (statementStart ?? firstDate!) : lead.opening!.date;
   const units = Number(openings.reduce((sum, entry) => sum + entry.opening!.units, 0).toFixed(6));
   const amount = rupeesToPaise(openings.reduce((sum, entry) => sum + entry.opening!.amount, 0)) / 100;
   const description = withTransactions ? OPENING_DESCRIPTION : HOLDING_DESCRIPTION;
   const row: CasTransaction = { date, description, type: "opening", amount, units, price: amount / units, balance: units };
   return {
-    transactions,
-    figure: {
-      kind: withTransactions ? "opening" : "holding",
-      date,
-      units,
-      ref: casSourceRef(lead.scheme, row, 0),
-      folio: lead.scheme.folio,
-      perUnit: amount / units,
-      nav: lead.scheme.nav,
-    },
+    kind: withTransactions ? "opening" : "holding",
+    date,
+    units,
+    folio: lead.scheme.folio,
+    ref: casSourceRef(lead.scheme, row, 0),
+    perUnit: amount / units,
+    nav: lead.scheme.nav,
   };
+}
+
+/**
+ * The schemes' transactions and their figures, one per folio when
+ * `perFolio`, else one: with transactions in any scheme of the security,
+ * the units held before the statement's first day (a scheme without
+ * transactions held its units all through); without, the units held at the
+ * end of the statement's day. One scheme alone gives exactly its opening row.
+ */
+export function groupRows(schemes: readonly CasScheme[], statementStart: string | null, perFolio: boolean): GroupRows {
+  const read = schemes.map((scheme) => {
+    const rows = casRowsWithOpening(scheme, statementStart);
+    return { scheme, rows, opening: rows.length > scheme.txns.length ? rows[0] : null };
+  });
+  const transactions = read.flatMap(({ scheme, rows }) => transactionsOf(scheme, rows));
+  const withTransactions = schemes.some((scheme) => scheme.txns.length > 0);
+  const firstDate = schemes.flatMap((scheme) => scheme.txns.map((txn) => txn.date)).sort()[0];
+  const byFolio = new Map<string, Read[]>();
+  for (const entry of read) {
+    const key = perFolio ? (entry.scheme.folio ?? "") : "";
+    byFolio.set(key, [...(byFolio.get(key) ?? []), entry]);
+  }
+  const figures = [...byFolio.values()]
+    .filter((entries) => entries.some((entry) => entry.opening))
+    .map((entries) => figureOf(entries, withTransactions, statementStart, firstDate));
+  return { transactions, figures };
 }

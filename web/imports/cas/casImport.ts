@@ -6,14 +6,16 @@
 import { syncAmfi } from "../../market";
 import { dbBatch, dbExecute, dbFirst, dbQuery, type SqlValue, type Stmt } from "../../data";
 import { rupeesToPaise, today } from "../../format";
-import { type CasScheme, type CasStatement, HOLDING_DESCRIPTION } from "../reading";
+import { type CasScheme, type CasStatement, type CasTransaction, HOLDING_DESCRIPTION } from "../reading";
 import { groupRows, type StatementTransaction } from "./casGroupRows";
 import { instrumentForCasScheme } from "./casInstrument";
 import { matchCasSips } from "./casSips";
 import { type CasImportSummary, emptyCasSummary } from "./casSummary";
+import { type Known, knownRows, type LedgerRow } from "./knownRows";
 import { holdingRows, insertedBy, resettleHolding } from "./settleHolding";
 import { type HoldingRow, settleStatedHoldings, UNIT_TOLERANCE } from "./statedHoldings";
-import { statedRowWrites, type Write } from "./statedRowWrites";
+import { type Holding, statedRowWrites, type Write } from "./statedRowWrites";
+import { storedForm, storedOtherwiseBefore } from "./storedForm";
 import { type CoveredStatement, datesFor, type StatementCoverage, statementCoverage } from "./statementCoverage";
 
 const INSERT_ROW =
@@ -28,9 +30,12 @@ const UPSERT_FOLIO =
   "INSERT INTO folios(folio, isin, member_id, nominees, registrar) VALUES (?,?,?,?,?)\n" +
   "ON CONFLICT(folio, isin) DO UPDATE SET nominees = excluded.nominees, member_id = excluded.member_id, " +
   "registrar = coalesce(excluded.registrar, folios.registrar)";
-// A row stored before its wrapped description was read keeps its reference
-// and gets the whole description.
-const MEND_DESCRIPTION = "UPDATE transactions SET note = ?, type = ? WHERE member_id = ? AND source_ref = ? AND (note IS NOT ? OR type IS NOT ?)";
+const MEND_BONUS = "UPDATE transactions SET amount_minor = 0 WHERE source_ref = ? AND type = 'bonus' AND source = 'cas'";
+// A row stored before it was read as it is now (its description with a
+// page's heading glued to it or cut where it wrapped, a reversal as a sale,
+// a rejected purchase as money in, a dividend before its TDS) keeps its
+// reference and gets what is stored now.
+const MEND_ROW = "UPDATE transactions SET note = ?, type = ?, amount_minor = ? WHERE id = ?";
 const BATCH_OF_REFS = 500;
 
 /** The references of the member's rows among `refs`. */
@@ -48,10 +53,20 @@ async function storedRefs(memberId: number, refs: string[]): Promise<Set<string>
 }
 
 function transactionWrite({ scheme, row, ref }: StatementTransaction, instrumentId: number, memberId: number): Write {
-  const amount = row.type === "bonus" ? 0 : rupeesToPaise(row.amount);
-  const params: SqlValue[] = [instrumentId, memberId, scheme.folio, row.date, row.type, row.units, row.price, amount, row.description, ref];
+  const { type, amountMinor, note } = storedForm(row);
+  const params: SqlValue[] = [instrumentId, memberId, scheme.folio, row.date, type, row.units, row.price, amountMinor, note, ref];
   return { stmt: { sql: INSERT_ROW, params }, inserts: true };
 }
+
+/** The stored row made what the statement row is stored as now, when it differs. */
+function mendWrite(stored: LedgerRow, row: CasTransaction): Write[] {
+  const { type, amountMinor, note } = storedForm(row);
+  if (stored.note === note && stored.type === type && stored.amount_minor === amountMinor) return [];
+  return [{ stmt: { sql: MEND_ROW, params: [note, type, amountMinor, stored.id] }, inserts: false }];
+}
+
+/** A row stored by reference as an importer that read it as printed wrote it: its note and amount are the printed ones. */
+const storedAsPrinted = (stored: LedgerRow, row: CasTransaction) => stored.note === row.description && stored.amount_minor === rupeesToPaise(row.amount);
 
 function schemeFacts(scheme: CasScheme, instrumentId: number, memberId: number): Stmt[] {
   const statements: Stmt[] = [];
@@ -72,6 +87,25 @@ function coveredByDemerger(rows: readonly HoldingRow[], units: number): boolean 
 
 type GroupResult = { rows: number; inserted: number };
 
+/** The writes of the statement's transactions: new ones inserted, known ones mended where they were stored otherwise. */
+function transactionWrites(transactions: readonly StatementTransaction[], known: Known, rows: readonly LedgerRow[], holding: Holding): Write[] {
+  const byRef = new Map(rows.map((row) => [row.source_ref, row]));
+  const writes: Write[] = [];
+  for (const txn of transactions) {
+    const found = known.byFigures.get(txn);
+    if (found) {
+      writes.push(...mendWrite(found, txn.row));
+      continue;
+    }
+    writes.push(transactionWrite(txn, holding.instrumentId, holding.memberId));
+    const stored = known.byRef.has(txn) ? byRef.get(txn.ref) : undefined;
+    if (stored && storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn.row)) writes.push(...mendWrite(stored, txn.row));
+    // A copy stored before bonuses were written without their amount is mended.
+    if (txn.row.type === "bonus" && txn.row.amount !== 0) writes.push({ stmt: { sql: MEND_BONUS, params: [txn.ref] }, inserts: false });
+  }
+  return writes;
+}
+
 /**
  * Writes one security's schemes in one batch: a failing batch rolls back
  * alone. Then settles the holding again, since the statement's purchases may
@@ -87,31 +121,15 @@ async function importGroup(
   const [lead] = schemes;
   const instrumentId = await instrumentForCasScheme(lead);
   const holding = { instrumentId, memberId, isin: lead.isin };
-  const { transactions, figure: read } = groupRows(schemes, statement.period.from);
+  const { transactions, figures: read } = groupRows(schemes, statement.period.from, statement.format === "CAMS_KFIN");
   const rows = await holdingRows(instrumentId, memberId);
-  const figure = read && !coveredByDemerger(rows, read.units) ? read : null;
+  const figures = read.filter((figure) => !coveredByDemerger(rows, figure.units));
 
-  const stored = await storedRefs(memberId, transactions.flatMap((txn) => (txn.legacyRef ? [txn.ref, txn.legacyRef] : [txn.ref])));
-  const writes: Write[] = [];
-  const added: { date: string; units: number }[] = [];
-  for (const txn of transactions) {
-    if (txn.legacyRef && stored.has(txn.legacyRef) && !stored.has(txn.ref)) {
-      const { description, type } = txn.row;
-      writes.push({ stmt: { sql: MEND_DESCRIPTION, params: [description, type, memberId, txn.legacyRef, description, type] }, inserts: false });
-      continue;
-    }
-    writes.push(transactionWrite(txn, instrumentId, memberId));
-    if (!stored.has(txn.ref)) added.push({ date: txn.row.date, units: txn.row.units });
-    // A copy stored before bonuses were written without their amount is mended.
-    if (txn.row.type === "bonus" && txn.row.amount !== 0) {
-      writes.push({
-        stmt: { sql: "UPDATE transactions SET amount_minor = 0 WHERE source_ref = ? AND type = 'bonus' AND source = 'cas'", params: [txn.ref] },
-        inserts: false,
-      });
-    }
-  }
-  const settled = settleStatedHoldings({ rows, added, stated: figure ? [figure] : [], statementDates: datesFor(coverage, lead.isin) });
-  writes.push(...(await statedRowWrites(holding, settled, figure)));
+  const known = knownRows(transactions, rows, await storedRefs(memberId, transactions.map((txn) => txn.ref)));
+  const writes = transactionWrites(transactions, known, rows, holding);
+  const added = transactions.filter((txn) => !known.byRef.has(txn) && !known.byFigures.has(txn)).map(({ row, scheme }) => ({ date: row.date, units: row.units, folio: scheme.folio }));
+  const settled = settleStatedHoldings({ rows, added, stated: figures, statementDates: datesFor(coverage, lead.isin) });
+  writes.push(...(await statedRowWrites(holding, settled)));
   for (const scheme of schemes) writes.push(...schemeFacts(scheme, instrumentId, memberId).map((stmt) => ({ stmt, inserts: false })));
   let inserted = insertedBy(writes, await dbBatch(writes.map((write) => write.stmt)));
 
@@ -121,7 +139,7 @@ async function importGroup(
   if (!instrument?.symbol && !instrument?.amfi_code) summary.unpriced.push(lead.name);
   await matchCasSips(instrumentId, memberId, lead, statement.period, summary);
   inserted += await resettleHolding(holding, datesFor(coverage, lead.isin));
-  return { rows: transactions.length + (read ? 1 : 0), inserted };
+  return { rows: transactions.length + read.length, inserted };
 }
 
 /** The chosen schemes by security, in statement order. */

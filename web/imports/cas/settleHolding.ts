@@ -1,12 +1,14 @@
 // One member's holding as the ledger has it, settled against every figure
 // its statements gave.
 import { type ExecResult, dbBatch, dbQuery } from "../../data";
-import { type HoldingRow, settleStatedHoldings } from "./statedHoldings";
+import type { StatedFigure } from "./casGroupRows";
+import type { LedgerRow } from "./knownRows";
+import { settleStatedHoldings } from "./statedHoldings";
 import { type Holding, statedRowWrites, type Write } from "./statedRowWrites";
 
 export const holdingRows = (instrumentId: number, memberId: number) =>
-  dbQuery<HoldingRow>(
-    "SELECT id, date, type, units, price, note, source, statement_units FROM transactions WHERE instrument_id = ? AND member_id = ?",
+  dbQuery<LedgerRow>(
+    "SELECT id, date, type, units, price, amount_minor, note, source, source_ref, folio, statement_units FROM transactions WHERE instrument_id = ? AND member_id = ?",
     [instrumentId, memberId],
   );
 
@@ -21,8 +23,8 @@ export const insertedBy = (writes: readonly Write[], results: readonly ExecResul
  */
 export async function resettleHolding(holding: Holding, statementDates: readonly string[]): Promise<number> {
   const rows = await holdingRows(holding.instrumentId, holding.memberId);
-  const settled = settleStatedHoldings({ rows, added: [], stated: [], statementDates });
-  const writes = await statedRowWrites(holding, settled, null);
+  const settled = settleStatedHoldings<StatedFigure>({ rows, added: [], stated: [], statementDates });
+  const writes = await statedRowWrites(holding, settled);
   if (!writes.length) return 0;
   return insertedBy(writes, await dbBatch(writes.map((write) => write.stmt)));
 }

@@ -8,6 +8,12 @@
 // a holding's stated rows again, in date order: each statement's figure holds
 // on its date however the rows around it changed.
 //
+// A registrars' figure speaks for its folio alone, and for rows written
+// without one (by hand, say), so a statement of one folio of a fund held in
+// two leaves the other as it was. A depository statement lists every folio
+// and demat account of the member: its figure, and a figure without a
+// folio, speak for the whole holding.
+//
 // Pure: the ledger's rows come in, the rows to write go out.
 import { HOLDING_DESCRIPTION, OPENING_DESCRIPTION } from "../reading";
 
@@ -25,37 +31,39 @@ export type HoldingRow = {
   price: number | null;
   note: string | null;
   source: string;
+  folio: string | null;
   statement_units: number | null;
 };
 
 /** What a statement being imported says the member held. */
-export type StatedUnits = { kind: StatedKind; date: string; units: number };
+export type StatedUnits = { kind: StatedKind; date: string; units: number; folio: string | null };
 
-export type Settling = {
+export type Settling<F extends StatedUnits = StatedUnits> = {
   rows: readonly HoldingRow[];
   /** Rows this import adds that are not stated figures (a registrars' transactions). */
-  added: readonly { date: string; units: number }[];
+  added: readonly { date: string; units: number; folio: string | null }[];
   /** This statement's figures. */
-  stated: readonly StatedUnits[];
+  stated: readonly F[];
   /**
    * The dates of the member's depository statements that speak for this
-   * holding: once a holding was listed on one of them, every later one that
-   * does not list it holds it at zero.
+   * holding: once it was listed on one of them, every later one that does
+   * not list it holds it at zero.
    */
   statementDates: readonly string[];
 };
 
 /** A stated row to write: `row` is the ledger's row, or null for a new one. */
-export type SettledRow = {
+export type SettledRow<F extends StatedUnits = StatedUnits> = {
   row: HoldingRow | null;
   kind: StatedKind;
   date: string;
+  folio: string | null;
   /** The row's own units. */
   units: number;
   /** The units the statement gave. */
   stated: number;
-  /** True for this statement's own figure. */
-  fromStatement: boolean;
+  /** This statement's own figure, when the row is its. */
+  figure: F | null;
 };
 
 function statedKindOf(row: Pick<HoldingRow, "source" | "note">): StatedKind | null {
@@ -65,7 +73,10 @@ function statedKindOf(row: Pick<HoldingRow, "source" | "note">): StatedKind | nu
   return null;
 }
 
-type Stated = { row: HoldingRow | null; kind: StatedKind; date: string; stated: number; fromStatement: boolean; optional: boolean };
+/** A row that brings the holding to a statement's figure. */
+export const isStatedRow = (row: Pick<HoldingRow, "source" | "note">) => statedKindOf(row) !== null;
+
+type Stated<F> = { row: HoldingRow | null; kind: StatedKind; date: string; folio: string; stated: number; figure: F | null; optional: boolean };
 
 // A row's place in the holding's history: its day, then an opening before
 // the day's other rows and a holding after them, then the order written.
@@ -77,17 +88,70 @@ const placeOf = (row: HoldingRow): Place => ({ date: row.date, phase: phaseOf(st
 const byPlace = (a: Place, b: Place) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.phase - b.phase || a.order - b.order);
 
 const roundUnits = (units: number) => Number(units.toFixed(6));
+const folioKey = (folio: string | null | undefined) => folio ?? "";
+const NO_FOLIO = "";
+
+/** What a figure speaks for: its folio (with the rows without one), or the whole holding. */
+type Scope = { folio: string; whole: boolean };
+
+/** Units held per folio while a holding's rows are walked in order. */
+class Held {
+  private readonly byFolio = new Map<string, number>();
+
+  add(folio: string, units: number): void {
+    this.byFolio.set(folio, (this.byFolio.get(folio) ?? 0) + units);
+  }
+
+  before({ folio, whole }: Scope): number {
+    if (whole) return [...this.byFolio.values()].reduce((sum, units) => sum + units, 0);
+    return (this.byFolio.get(folio) ?? 0) + (this.byFolio.get(NO_FOLIO) ?? 0);
+  }
+
+  /** The figure holds from here; a folio's figure took in the rows without one. */
+  settle(scope: Scope, stated: number): void {
+    if (scope.whole) {
+      this.add(scope.folio, stated - this.before(scope));
+      return;
+    }
+    this.byFolio.set(scope.folio, stated);
+    this.byFolio.set(NO_FOLIO, 0);
+  }
+}
+
+const scopeOf = (fact: { kind: StatedKind; date: string; folio: string }, statementDates: readonly string[]): Scope => ({
+  folio: fact.folio,
+  whole: fact.folio === NO_FOLIO || (fact.kind === "holding" && statementDates.includes(fact.date)),
+});
 
 /** The ledger's stated rows with their figures; a row written before figures were kept has what its import left. */
-function ledgerFacts(rows: readonly HoldingRow[]): Stated[] {
-  const facts: Stated[] = [];
-  let held = 0;
+function ledgerFacts<F>(rows: readonly HoldingRow[], statementDates: readonly string[]): Stated<F>[] {
+  const facts: Stated<F>[] = [];
+  const held = new Held();
   for (const row of [...rows].sort((a, b) => byPlace(placeOf(a), placeOf(b)))) {
-    held += row.units;
     const kind = statedKindOf(row);
-    if (kind) facts.push({ row, kind, date: row.date, stated: row.statement_units ?? held, fromStatement: false, optional: false });
+    const folio = folioKey(row.folio);
+    if (!kind) {
+      held.add(folio, row.units);
+      continue;
+    }
+    const scope = scopeOf({ kind, date: row.date, folio }, statementDates);
+    const stated = row.statement_units ?? held.before(scope) + row.units;
+    held.settle(scope, stated);
+    facts.push({ row, kind, date: row.date, folio, stated, figure: null, optional: false });
   }
   return facts;
+}
+
+/** The depository statements after the holding was first listed on one that do not list it: it is at zero there. */
+function unlistedFacts<F>(facts: readonly Stated<F>[], statementDates: readonly string[]): Stated<F>[] {
+  const firstListed = facts
+    .filter((fact) => fact.kind === "holding" && fact.stated > UNIT_TOLERANCE && statementDates.includes(fact.date))
+    .map((fact) => fact.date)
+    .sort()[0];
+  if (!firstListed) return [];
+  return statementDates
+    .filter((date) => date > firstListed && !facts.some((fact) => fact.kind === "holding" && fact.date === date))
+    .map((date) => ({ row: null, kind: "holding" as const, date, folio: NO_FOLIO, stated: 0, figure: null, optional: true }));
 }
 
 /**
@@ -95,44 +159,39 @@ function ledgerFacts(rows: readonly HoldingRow[]): Stated[] {
  * `statementDates` after the holding was first listed that has no row of
  * its own gets one only where the holding is not at zero already.
  */
-export function settleStatedHoldings({ rows, added, stated, statementDates }: Settling): SettledRow[] {
-  const facts = ledgerFacts(rows);
+export function settleStatedHoldings<F extends StatedUnits>({ rows, added, stated, statementDates }: Settling<F>): SettledRow<F>[] {
+  const facts = ledgerFacts<F>(rows, statementDates);
   for (const figure of stated) {
-    const same = facts.filter((fact) => fact.kind === figure.kind && fact.date === figure.date);
-    if (!same.length) facts.push({ row: null, kind: figure.kind, date: figure.date, stated: figure.units, fromStatement: true, optional: false });
+    const folio = folioKey(figure.folio);
+    const same = facts.filter((fact) => fact.kind === figure.kind && fact.date === figure.date && fact.folio === folio);
+    if (!same.length) facts.push({ row: null, kind: figure.kind, date: figure.date, folio, stated: figure.units, figure, optional: false });
     for (const fact of same) {
       fact.stated = figure.units;
-      fact.fromStatement = true;
+      fact.figure = figure;
     }
   }
-  const firstListed = facts
-    .filter((fact) => fact.kind === "holding" && fact.stated > UNIT_TOLERANCE && statementDates.includes(fact.date))
-    .map((fact) => fact.date)
-    .sort()[0];
-  for (const date of firstListed ? statementDates : []) {
-    if (date <= firstListed || facts.some((fact) => fact.kind === "holding" && fact.date === date)) continue;
-    facts.push({ row: null, kind: "holding", date, stated: 0, fromStatement: false, optional: true });
-  }
+  facts.push(...unlistedFacts(facts, statementDates));
 
-  const steps: { place: Place; units: number; fact: Stated | null }[] = [
-    ...rows.filter((row) => !statedKindOf(row)).map((row) => ({ place: placeOf(row), units: row.units, fact: null })),
-    ...added.map((row) => ({ place: { date: row.date, phase: 1, order: NOT_YET_WRITTEN }, units: row.units, fact: null })),
-    ...facts.map((fact) => ({ place: { date: fact.date, phase: phaseOf(fact.kind), order: fact.row?.id ?? NOT_YET_WRITTEN }, units: 0, fact })),
+  const steps: { place: Place; units: number; folio: string; fact: Stated<F> | null }[] = [
+    ...rows.filter((row) => !statedKindOf(row)).map((row) => ({ place: placeOf(row), units: row.units, folio: folioKey(row.folio), fact: null })),
+    ...added.map((row) => ({ place: { date: row.date, phase: 1, order: NOT_YET_WRITTEN }, units: row.units, folio: folioKey(row.folio), fact: null })),
+    ...facts.map((fact) => ({ place: { date: fact.date, phase: phaseOf(fact.kind), order: fact.row?.id ?? NOT_YET_WRITTEN }, units: 0, folio: fact.folio, fact })),
   ];
-  const settled: SettledRow[] = [];
-  let held = 0;
-  for (const { units: plain, fact } of steps.sort((a, b) => byPlace(a.place, b.place))) {
+  const settled: SettledRow<F>[] = [];
+  const held = new Held();
+  for (const { units: plain, folio, fact } of steps.sort((a, b) => byPlace(a.place, b.place))) {
     if (!fact) {
-      held += plain;
+      held.add(folio, plain);
       continue;
     }
-    const units = roundUnits(fact.stated - held);
-    held = fact.stated;
+    const scope = scopeOf(fact, statementDates);
+    const units = roundUnits(fact.stated - held.before(scope));
+    held.settle(scope, fact.stated);
     const { row } = fact;
     const changed = row
       ? Math.abs(units - row.units) > UNIT_TOLERANCE || row.statement_units == null || Math.abs(row.statement_units - fact.stated) > UNIT_TOLERANCE
       : !fact.optional || Math.abs(units) > UNIT_TOLERANCE;
-    if (changed) settled.push({ row, kind: fact.kind, date: fact.date, units, stated: fact.stated, fromStatement: fact.fromStatement });
+    if (changed) settled.push({ row, kind: fact.kind, date: fact.date, folio: row ? row.folio : fact.folio || null, units, stated: fact.stated, figure: fact.figure });
   }
   return settled;
 }

@@ -27,15 +27,15 @@ const priceOn = async (instrumentId: number, date: string) =>
   (await dbFirst<{ close: number }>("SELECT close FROM prices WHERE instrument_id = ? AND date <= ? ORDER BY date DESC LIMIT 1", [instrumentId, date]))
     ?.close ?? null;
 
-async function priceOf(holding: Holding, settled: SettledRow, type: string, figure: StatedFigure | null): Promise<number | null> {
-  if (settled.fromStatement && figure) return type === "sell" ? (figure.nav ?? figure.perUnit) : figure.perUnit;
-  const { row } = settled;
+async function priceOf(holding: Holding, settled: SettledRow<StatedFigure>, type: string): Promise<number | null> {
+  const { figure, row } = settled;
+  if (figure) return type === "sell" ? (figure.nav ?? figure.perUnit) : figure.perUnit;
   if (row && row.type === type && row.price != null) return row.price;
   return (await priceOn(holding.instrumentId, settled.date)) ?? row?.price ?? null;
 }
 
-/** The writes of the settled rows; `figure` is the statement being imported, for its own row. */
-export async function statedRowWrites(holding: Holding, settled: readonly SettledRow[], figure: StatedFigure | null): Promise<Write[]> {
+/** The writes of the settled rows; a row of the statement being imported is written with its figure. */
+export async function statedRowWrites(holding: Holding, settled: readonly SettledRow<StatedFigure>[]): Promise<Write[]> {
   const writes: Write[] = [];
   for (const entry of settled) {
     const { row, units, stated } = entry;
@@ -44,19 +44,18 @@ export async function statedRowWrites(holding: Holding, settled: readonly Settle
       continue;
     }
     const type = units < -UNIT_TOLERANCE ? "sell" : "opening";
-    const price = await priceOf(holding, entry, type, figure);
+    const price = await priceOf(holding, entry, type);
     const amountMinor = price == null ? 0 : rupeesToPaise(units * price);
     if (row) {
       writes.push({ stmt: { sql: UPDATE_STATED, params: [type, units, price, amountMinor, stated, row.id] }, inserts: false });
       continue;
     }
-    const own = entry.fromStatement ? figure : null;
     const description = entry.kind === "opening" ? OPENING_DESCRIPTION : HOLDING_DESCRIPTION;
     // A date the holding is not listed on has no row of the statement to name it.
     const ref =
-      own?.ref ??
+      entry.figure?.ref ??
       casSourceRef({ isin: holding.isin, folio: null }, { date: entry.date, description, type: "opening", amount: 0, units: 0, price: null, balance: null }, 0);
-    const params = [holding.instrumentId, holding.memberId, own?.folio ?? null, entry.date, type, units, price, amountMinor, description, ref, stated];
+    const params = [holding.instrumentId, holding.memberId, entry.folio, entry.date, type, units, price, amountMinor, description, ref, stated];
     writes.push({ stmt: { sql: INSERT_STATED, params }, inserts: true });
   }
   return writes;

@@ -1,6 +1,6 @@
 // The registrars' statement (CAMS and KFintech together): folios, each with
 // its schemes and every transaction of the period.
-import { formatNumber, parseDayFirstDate } from "../../format";
+import { formatDate, formatNumber, parseDayFirstDate } from "../../format";
 import { amountLine, holdsFigures, isinPattern, STATEMENT_DATE, threeNumberLine, transactionLine } from "./casPatterns";
 import { casInvestor, casPeriod, casSchemeName, casTxnType } from "./casText";
 import type { CasScheme, CasStatement, CasTransaction } from "./casTypes";
@@ -11,6 +11,10 @@ const folioLine = /Folio No\s*:\s*([0-9A-Za-z/ ]+?)(?:\s+(?:PAN|KYC|Nominee)\b|$
 const nomineeLine = /Nominee\s*1\s*:/i;
 const nomineeNames = /Nominee\s*\d\s*:\s*(.*?)(?=\s*Nominee\s*\d\s*:|$)/gi;
 const registrarLabel = /Registrar\s*:\s*(\w+)/i;
+// The label ends the scheme line and its value stands at the end of the
+// line below, in the label's column.
+const bareRegistrarLabel = /Registrar\s*:\s*$/i;
+const registrarAtEnd = /\s*\b(CAMS|KFINTECH|KFIN|KARVY)$/i;
 const openingBalance = /Opening Unit Balance\s*:\s*([\d,]+\.\d+)/i;
 const closingBalance = /Closing Unit Balance\s*:\s*([\d,]+\.\d+)/i;
 const closingNav = new RegExp(String.raw`NAV on (${STATEMENT_DATE})\s*:\s*INR\s*([\d,]+\.\d+)`, "i");
@@ -19,6 +23,13 @@ const closingCost = /(?:Total )?Cost Value\s*:\s*(?:INR\s*)?([\d,]+\.\d+)/i;
 // "Market Value on" scan to its end.
 const closingValue = /Market Value on .{0,100}?:\s*INR\s*([\d,]+\.\d+)/i;
 const payoutWords = /idcw|dividend/i;
+// Charges the registrar prints on a line of their own under the row they
+// belong to ("*** Stamp Duty ***", "*** STT Paid ***", "*** TDS on Above ***").
+const chargeKinds = [
+  { kind: "stamp duty", pattern: /stamp\s*duty/i },
+  { kind: "STT", pattern: /\bSTT\b|securities transaction tax/i },
+  { kind: "TDS", pattern: /\bTDS\b|tax deducted/i },
+] as const;
 const leadingDate = new RegExp(String.raw`^${STATEMENT_DATE}\b`);
 const tableHeading = /^Date\b/i;
 const advisorLabel = /\(Advisor:.*?\)/gi;
@@ -84,6 +95,29 @@ function bonusRow(scheme: CasScheme, match: RegExpExecArray): CasTransaction | n
   };
 }
 
+type Charge = { kind: (typeof chargeKinds)[number]["kind"]; date: string; amount: number; kept: boolean };
+
+/** A charge's own line; a dividend that names its tax ("IDCW Paid (TDS deducted)") is the dividend. */
+function chargeOf(match: RegExpExecArray): Omit<Charge, "kept"> | null {
+  const date = parseDayFirstDate(match[1]);
+  const description = match[2].trim();
+  const kind = chargeKinds.find((charge) => charge.pattern.test(description))?.kind;
+  if (!date || !kind || (payoutWords.test(description) && !description.startsWith("*"))) return null;
+  return { kind, date, amount: Math.abs(parseSignedNumber(match[3])) };
+}
+
+/**
+ * TDS goes with the dividend it was taken from, the row above it on its
+ * day: what the dividend paid out is what was left. Other charges have no
+ * place in the ledger's rows.
+ */
+function keepCharge(scheme: CasScheme, charge: Omit<Charge, "kept">): boolean {
+  const above = scheme.txns[scheme.txns.length - 1];
+  if (charge.kind !== "TDS" || above?.type !== "dividend" || above.date !== charge.date) return false;
+  above.tds = Number(((above.tds ?? 0) + charge.amount).toFixed(2));
+  return true;
+}
+
 function payoutRow(match: RegExpExecArray): CasTransaction | null {
   const date = parseDayFirstDate(match[1]);
   const description = match[2];
@@ -102,9 +136,9 @@ function payoutRow(match: RegExpExecArray): CasTransaction | null {
 /**
  * Applies one collapsed line to the scheme being read: "row" when it added a
  * transaction, "read" when it was some other line of the scheme, "other"
- * when it fits none of them.
+ * when it fits none of them. A charge line is added to `charges`.
  */
-function readSchemeLine(scheme: CasScheme, line: string): "row" | "read" | "other" {
+function readSchemeLine(scheme: CasScheme, line: string, charges: Charge[]): "row" | "read" | "other" {
   const opening = openingBalance.exec(line);
   if (opening) {
     scheme.openingUnits = parseSignedNumber(opening[1]);
@@ -138,6 +172,11 @@ function readSchemeLine(scheme: CasScheme, line: string): "row" | "read" | "othe
     return "row";
   }
   const dated = amountLine.exec(line);
+  const charge = dated ? chargeOf(dated) : null;
+  if (charge) {
+    charges.push({ ...charge, kept: keepCharge(scheme, charge) });
+    return "read";
+  }
   const payout = dated ? payoutRow(dated) : null;
   if (payout) scheme.txns.push(payout);
   return payout ? "row" : dated || three || leadingDate.test(line) ? "read" : "other";
@@ -148,13 +187,8 @@ function continuesText(line: string): boolean {
   return !leadingDate.test(line) && !holdsFigures(line) && !isinPattern.test(line) && !tableHeading.test(line);
 }
 
-/**
- * The statement wrapped the last row's description onto this line. The
- * description as first printed is kept beside it: rows stored before the
- * wrap was read carry references made from it.
- */
+/** The statement wrapped the last row's description onto this line. */
 function continueDescription(row: CasTransaction, line: string): void {
-  row.firstLine ??= row.description;
   row.description = `${row.description} ${line}`;
   if (row.type === "dividend") return;
   const described = casTxnType(row.description, row.units);
@@ -167,14 +201,58 @@ function continueDescription(row: CasTransaction, line: string): void {
  * closes an advisor bracket left open above is not part of the name.
  */
 function continueScheme(scheme: CasScheme, source: { name: string; tail: string }, line: string): void {
-  scheme.registrar ??= registrarLabel.exec(line)?.[1] ?? null;
-  let text = line.replace(new RegExp(registrarLabel.source, "gi"), " ").replace(advisorLabel, " ");
+  let text = line;
+  const value = scheme.registrar == null && bareRegistrarLabel.test(source.tail) ? registrarAtEnd.exec(text) : null;
+  if (value) {
+    scheme.registrar = value[1];
+    text = text.slice(0, value.index);
+  }
+  scheme.registrar ??= registrarLabel.exec(text)?.[1] ?? null;
+  text = text.replace(new RegExp(registrarLabel.source, "gi"), " ").replace(advisorLabel, " ");
   const unclosed = (source.tail.match(/\(/g)?.length ?? 0) > (source.tail.match(/\)/g)?.length ?? 0);
   if (unclosed && text.includes(")")) text = text.slice(text.indexOf(")") + 1);
   source.tail = "";
   if (!text.trim()) return;
   source.name = `${source.name} ${text.trim()}`;
   scheme.name = casSchemeName(source.name);
+}
+
+const listed = (parts: string[]) => (parts.length > 1 ? `${parts.slice(0, -1).join(", ")} and ${parts[parts.length - 1]}` : parts[0]);
+
+/** The rows that count for nothing, named: the preview says why the holding does not show them. */
+function voidRowWarnings(scheme: CasScheme): string[] {
+  const rows = scheme.txns.filter((txn) => txn.type === "reversal" || txn.type === "rejected");
+  if (!rows.length) return [];
+  const what = rows.map(
+    (txn) => `"${txn.description}" on ${formatDate(txn.date)} ${txn.type === "reversal" ? "cancels the row it reverses" : "puts no money in"}`,
+  );
+  const stay = rows.length === 1 ? "It stays on the holding's page and counts" : "They stay on the holding's page and count";
+  return [`${scheme.name}: ${what.join("; ")}. ${stay} for no units, cost or gain.`];
+}
+
+/** "stamp duty ₹2.50 (10 Apr 2023)"; one kind's lines together: "stamp duty ₹3.00 (12 lines, 5 Apr 2023 to 5 Mar 2024)". */
+function chargeTotals(charges: readonly Charge[]): string[] {
+  return chargeKinds.flatMap(({ kind }) => {
+    const lines = charges.filter((charge) => charge.kind === kind);
+    if (!lines.length) return [];
+    const total = lines.reduce((sum, charge) => sum + charge.amount, 0);
+    const dates = lines.map((charge) => charge.date).sort();
+    const when = lines.length === 1 ? formatDate(dates[0]) : `${lines.length} lines, ${formatDate(dates[0])} to ${formatDate(dates[dates.length - 1])}`;
+    return [`${kind} ₹${formatNumber(total, 2)} (${when})`];
+  });
+}
+
+function chargeWarnings(scheme: CasScheme, charges: readonly Charge[]): string[] {
+  const dropped = chargeTotals(charges.filter((charge) => !charge.kept));
+  const kept = charges.filter((charge) => charge.kept);
+  return [
+    ...(dropped.length
+      ? [`${scheme.name}: ${listed(dropped)} ${dropped.length === 1 ? "is a charge, not a row of its own" : "are charges, not rows of their own"}.`]
+      : []),
+    ...(kept.length
+      ? [`${scheme.name}: ${chargeTotals(kept)[0]} ${kept.length === 1 ? "is taken off the dividend it was deducted from" : "is taken off the dividends it was deducted from"}.`]
+      : []),
+  ];
 }
 
 function unitWarnings(scheme: CasScheme): string[] {
@@ -193,9 +271,13 @@ function unitWarnings(scheme: CasScheme): string[] {
   return warnings;
 }
 
+/** A folio, nominee or scheme line is the statement's own, even where a page repeats it at its top. */
+const ownHeading = (line: string) => folioLine.test(line) || nomineeLine.test(line) || isinPattern.test(line);
+
 /** Every scheme of a registrars' statement with its transactions, in statement order. */
 export function parseCamsKfinCas(lines: string[]): CasStatement {
   const schemes: CasScheme[] = [];
+  const charges = new Map<CasScheme, Charge[]>();
   let folio: string | null = null;
   let nominees: string[] = [];
   let scheme: CasScheme | null = null;
@@ -208,7 +290,7 @@ export function parseCamsKfinCas(lines: string[]): CasStatement {
   // the row just added.
   let continuing: { scheme: { name: string; tail: string } } | { row: CasTransaction } | null = null;
 
-  for (const raw of withoutPageFurniture(lines)) {
+  for (const raw of withoutPageFurniture(lines, ownHeading)) {
     const line = raw.replace(/\s+/g, " ").trim();
     if (!line) continue;
     const folioMatch = folioLine.exec(line);
@@ -229,12 +311,13 @@ export function parseCamsKfinCas(lines: string[]): CasStatement {
     if (isin && !transactionLine.test(line)) {
       close();
       scheme = newScheme(line, isin[1], folio, nominees);
+      charges.set(scheme, []);
       const isinAt = line.search(/ISIN\s*:/i);
       continuing = { scheme: { name: line.slice(0, isinAt), tail: line.slice(isinAt) } };
       continue;
     }
     if (!scheme) continue;
-    const read = readSchemeLine(scheme, line);
+    const read = readSchemeLine(scheme, line, charges.get(scheme)!);
     if (read === "row") {
       continuing = { row: scheme.txns[scheme.txns.length - 1] };
     } else if (read === "other" && continuing && continuesText(line)) {
@@ -255,6 +338,6 @@ export function parseCamsKfinCas(lines: string[]): CasStatement {
     investor: casInvestor(lines),
     period: casPeriod(lines),
     schemes,
-    warnings: schemes.flatMap(unitWarnings),
+    warnings: schemes.flatMap((read) => [...unitWarnings(read), ...voidRowWarnings(read), ...chargeWarnings(read, charges.get(read)!)]),
   };
 }

@@ -1,11 +1,12 @@
 // How long a large registrars' statement takes to read: 2,000 transactions
-// over 20 schemes. Run with `npx vitest bench --run web/imports/reading/casParse.bench.ts`;
+// over 20 schemes, on pages of 60 lines under a running heading. Run with `npx vitest bench --run web/imports/reading/casParse.bench.ts`;
 // it should stay well under a second. Crafted statements with very long lines
 // must read in time that grows with their length, not its square.
 import { bench } from "vitest";
 import { parseCas } from "./casParse";
 import { casRowsWithOpening } from "./casRows";
 import { parseNpsPdf } from "./npsPdf";
+import { linesOfPages } from "./statementLines";
 
 const MONTHS = ["Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"];
 
@@ -24,9 +25,14 @@ function largeStatement(schemes: number, rowsPerScheme: number): string[] {
     }
     lines.push(`Closing Unit Balance: ${balance.toFixed(3)} NAV on 31-Dec-2025: INR 150.0000 Total Cost Value: ${balance * 100}.00`);
   }
-  return lines;
+  const pages: string[][] = [];
+  for (let at = 0; at < lines.length; at += PAGE_LINES) {
+    pages.push([...(at ? ["Consolidated Account Statement (CAMS + KFintech) 01-Jan-2010 To 31-Dec-2025"] : []), ...lines.slice(at, at + PAGE_LINES)]);
+  }
+  return linesOfPages(pages);
 }
 
+const PAGE_LINES = 60;
 const lines = largeStatement(20, 100);
 
 bench("parse a statement of 2,000 transactions and build its rows", () => {

@@ -2,6 +2,7 @@ import { describe, expect, test } from "vitest";
 import { parseCamsKfinCas } from "./camsKfinCas";
 import { casFormatOf, NOT_A_CAS, parseCas } from "./casParse";
 import { NO_HOLDINGS_WARNING, parseDepositoryCas, SNAPSHOT_WARNING } from "./depositoryCas";
+import { linesOfPages } from "./statementLines";
 
 describe("casFormatOf", () => {
   test.each([
@@ -107,6 +108,7 @@ describe("registrars' rows", () => {
     ["12-Jun-2023 IDCW Paid 1,250.00", [{ date: "2023-06-12", description: "IDCW Paid", type: "dividend", amount: -1250, units: 0, price: null, balance: null }]],
     ["12-Jun-2023 Dividend Payout @ 1.50 per unit 1,250.00", [expect.objectContaining({ description: "Dividend Payout @ 1.50 per unit", amount: -1250 })]],
     ["12-Jun-2023 IDCW Reinvestment 1,250.00", []],
+    ["12-Jun-2023 IDCW Paid (TDS deducted) 1,250.00", [expect.objectContaining({ type: "dividend", amount: -1250 })]],
     ["12-Jun-2023 Stamp duty 0.05", []],
     ["32-Jun-2023 IDCW Paid 1,250.00", []],
   ])("%s", (row, expected) => {
@@ -184,32 +186,96 @@ describe("registrars' rows", () => {
     {
       label: "a switch's fund name",
       rows: ["15-Jul-2024 Switch-In - From Kotak Flexicap Fund - Direct Plan - 4,250.00 40.000 106.2500 40.000", "Growth"],
-      txn: { description: "Switch-In - From Kotak Flexicap Fund - Direct Plan - Growth", type: "switch_in", firstLine: "Switch-In - From Kotak Flexicap Fund - Direct Plan -" },
+      txn: { description: "Switch-In - From Kotak Flexicap Fund - Direct Plan - Growth", type: "switch_in" },
     },
     {
       label: "a word that decides the row's type",
       rows: ["12-Jul-2023 IDCW 500.00 9.091 55.0000 9.091", "Reinvestment @ Rs.1.00"],
-      txn: { description: "IDCW Reinvestment @ Rs.1.00", type: "dividend_reinvest", firstLine: "IDCW" },
+      txn: { description: "IDCW Reinvestment @ Rs.1.00", type: "dividend_reinvest" },
     },
     {
       label: "two lines of it",
       rows: ["15-Jul-2024 Switch-In - From 4,250.00 40.000 106.2500 40.000", "Kotak Flexicap Fund", "Direct Plan - Growth"],
-      txn: { description: "Switch-In - From Kotak Flexicap Fund Direct Plan - Growth", firstLine: "Switch-In - From" },
+      txn: { description: "Switch-In - From Kotak Flexicap Fund Direct Plan - Growth" },
     },
   ])("a wrapped description: $label", ({ rows, txn }) => {
     expect(transactions(rows)).toEqual([expect.objectContaining(txn)]);
   });
 
   test.each([
-    ["a labelled line", "Stamp Duty : Nil"],
-    ["the table's headings on the next page", "Date Transaction Amount (INR) Units Price (INR) Unit Balance"],
-    ["a page footer", "KFintech · CAMS · Page 1 of 2"],
-    ["the first page's heading printed again", "Consolidated Account Statement"],
-  ])("a description does not take %s", (_label, line) => {
-    const lines = ["Consolidated Account Statement", "01-Apr-2024 To 30-Sep-2024", ...scheme, "Opening Unit Balance: 0.000"];
-    const read = parseCamsKfinCas([...lines, ...Array.from({ length: 4 }, () => ""), "05-Apr-2023 Purchase 1,000.00 10.000 100.0000 10.000", line]);
+    ["a labelled line", ["Stamp Duty : Nil"]],
+    ["the table's headings on the next page", ["Date Transaction Amount (INR) Units Price (INR) Unit Balance"]],
+    ["a page footer", ["KFintech · CAMS · Page 1 of 2"]],
+    ["the first page's heading printed again", [], ["Consolidated Account Statement"]],
+    ["the next page's running heading", [], ["Consolidated Account Statement (CAMS + KFintech) 01-Apr-2024 To 30-Sep-2024"]],
+  ])("a description does not take %s", (_label, below, nextPage = []) => {
+    const first = ["Consolidated Account Statement", "01-Apr-2024 To 30-Sep-2024", ...scheme, "Opening Unit Balance: 0.000"];
+    const row = "05-Apr-2023 Purchase 1,000.00 10.000 100.0000 10.000";
+    const read = parseCamsKfinCas(linesOfPages([[...first, row, ...below], ...(nextPage.length ? [[...nextPage, "Closing Unit Balance: 10.000"]] : [])]));
     expect(read.schemes[0].txns).toEqual([expect.objectContaining({ description: "Purchase" })]);
-    expect(read.schemes[0].txns[0]).not.toHaveProperty("firstLine");
+  });
+
+  test.each([
+    { label: "alone on the line below", lines: ["X Fund - Direct Plan - Growth - ISIN: INF0KS002012 Registrar :", "CAMS"], name: "X Fund - Direct Plan - Growth" },
+    { label: "after the rest of the name", lines: ["X Fund - Direct Plan - ISIN: INF0KS002012 Registrar :", "Growth KFINTECH"], name: "X Fund - Direct Plan - Growth" },
+  ])("a registrar's value $label is the registrar, not the name's", ({ lines, name }) => {
+    const read = parseCamsKfinCas(["Folio No: 55", ...lines, "Opening Unit Balance: 0.000", "05-Apr-2023 Purchase 1,000.00 10.000 100.0000 10.000", "Closing Unit Balance: 20.000"]);
+    expect(read.schemes.map((read) => [read.name, read.registrar])).toEqual([[name, lines[1].split(" ").pop()]]);
+    expect(read.warnings.join(" ")).toContain(`${name} (55)`);
+  });
+
+  test("reversals and rejected purchases are typed so and named in the warnings", () => {
+    const read = parseCamsKfinCas([
+      ...scheme,
+      "Opening Unit Balance: 0.000",
+      "05-Jun-2023 Purchase - Systematic Investment 5,000.00 47.619 105.0000 47.619",
+      "09-Jun-2023 Purchase - Systematic Investment - Reversal (5,000.00) (47.619) 105.0000 0.000",
+      "14-Aug-2023 Purchase - Rejected 10,000.00 0.000 107.0000 0.000",
+    ]);
+    expect(read.schemes[0].txns.map((txn) => [txn.type, txn.amount, txn.units])).toEqual([
+      ["sip", 5000, 47.619],
+      ["reversal", -5000, -47.619],
+      ["rejected", 10000, 0],
+    ]);
+    expect(read.warnings).toEqual([
+      'Axis Bluechip Fund - Direct Growth: "Purchase - Systematic Investment - Reversal" on 9 Jun 2023 cancels the row it reverses; "Purchase - Rejected" on 14 Aug 2023 puts no money in. They stay on the holding\'s page and count for no units, cost or gain.',
+    ]);
+  });
+
+  test.each([
+    {
+      label: "TDS goes with the dividend of its day",
+      rows: ["12-Sep-2023 IDCW Paid 1,500.00", "12-Sep-2023 *** TDS on Above *** 150.00"],
+      tds: [150],
+      warnings: ["Axis Bluechip Fund - Direct Growth: TDS ₹150.00 (12 Sep 2023) is taken off the dividend it was deducted from."],
+    },
+    {
+      label: "TDS under a redemption and stamp duty under a purchase are named",
+      rows: [
+        "05-Apr-2023 Purchase 1,000.00 10.000 100.0000 10.000",
+        "05-Apr-2023 *** Stamp Duty *** 0.05",
+        "20-Feb-2024 Redemption (500.00) (5.000) 100.0000 5.000",
+        "20-Feb-2024 *** STT Paid *** 0.01",
+        "20-Feb-2024 *** TDS on Above *** 10.00",
+      ],
+      tds: [undefined, undefined],
+      warnings: ["Axis Bluechip Fund - Direct Growth: stamp duty ₹0.05 (5 Apr 2023), STT ₹0.01 (20 Feb 2024) and TDS ₹10.00 (20 Feb 2024) are charges, not rows of their own."],
+    },
+    {
+      label: "a kind's lines are named together",
+      rows: [
+        "05-Apr-2023 Purchase - Systematic Investment 1,000.00 10.000 100.0000 10.000",
+        "05-Apr-2023 *** Stamp Duty *** 0.05",
+        "05-May-2023 Purchase - Systematic Investment 1,000.00 10.000 100.0000 20.000",
+        "05-May-2023 *** Stamp Duty *** 0.05",
+      ],
+      tds: [undefined, undefined],
+      warnings: ["Axis Bluechip Fund - Direct Growth: stamp duty ₹0.10 (2 lines, 5 Apr 2023 to 5 May 2023) is a charge, not a row of its own."],
+    },
+  ])("charge lines: $label", ({ rows, tds, warnings }) => {
+    const read = parseCamsKfinCas([...scheme, "Opening Unit Balance: 0.000", ...rows]);
+    expect(read.schemes[0].txns.map((txn) => txn.tds)).toEqual(tds);
+    expect(read.warnings).toEqual(warnings);
   });
 
   test("lines before the first scheme are ignored", () => {
@@ -307,10 +373,68 @@ describe("depository rows", () => {
     ["not a labelled line", [fund, "DP ID : IN301234 Client ID : 10012345"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
     ["not a line with figures", [fund, "Total 22,841.34"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
     ["not the page's footer", [fund, "CDSL · Page 1 of 2"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
-    ["not the statement's heading on the next page", [fund, "NSDL Consolidated Account Statement"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
+    ["not a demat account's heading", [fund, "CDSL Demat Account"], "HDFC FLEXI CAP FUND - DIRECT PLAN -"],
   ])("a wrapped name takes %s", (_label, rows, name) => {
     const read = statement(["Mutual Fund Folios (F)", ...Array.from({ length: 6 }, () => ""), ...rows]);
     expect(read.schemes.map((holding) => [holding.name, holding.folio])).toEqual([[name, "9876543210"]]);
+  });
+
+  test("a wrapped name does not take the statement's heading atop the next page", () => {
+    const heading = ["NSDL Consolidated Account Statement", "Statement for the period 01-Mar-2024 to 31-Mar-2024"];
+    const read = parseDepositoryCas(linesOfPages([[...heading, "Mutual Fund Folios (F)", fund], [...heading, "INE002A01018 RELIANCE 10.000 2,950.40 29,504.00"]]));
+    expect(read.schemes.map((holding) => holding.name)).toEqual(["HDFC FLEXI CAP FUND - DIRECT PLAN -", "RELIANCE"]);
+  });
+
+  test.each([
+    {
+      label: "a face value before the quantity, and free, frozen and pledged balances",
+      heading: "ISIN Security Face Value Current Bal. Free Bal. Frozen Bal. Pledged Bal. Market Price (₹) Value (₹)",
+      row: "INE522F01014 COAL INDIA LTD 10.00 100 80 0 20 385.40 38,540.00",
+      holding: { kind: "stock", name: "COAL INDIA LTD", closingUnits: 100, nav: 385.4, value: 38540 },
+    },
+    {
+      label: "the balances alone, one of them a dash",
+      heading: "ISIN Security Face Value Free Bal. Frozen Bal. Pledged Bal. Market Price (₹)",
+      row: "INE018A01030 LARSEN & TOUBRO LTD 2.00 200 -- 50 3,450.00",
+      holding: { name: "LARSEN & TOUBRO LTD", closingUnits: 250, nav: 3450, value: 862500 },
+    },
+    {
+      label: "a bond's coupon, maturity and face value",
+      heading: "ISIN Security Coupon Maturity Face Value Quantity Market Price (₹) Value (₹)",
+      row: "INE306N07QA5 TATA CAPITAL LTD NCD SR 2026 8.25% 20-Nov-2026 1,000.00 10 1,012.50 10,125.00",
+      holding: { kind: "bond", name: "TATA CAPITAL LTD NCD SR 2026", closingUnits: 10, nav: 1012.5, value: 10125 },
+    },
+    {
+      label: "a fund's average cost beside its NAV",
+      heading: "ISIN Scheme Folio Units Average Cost per Unit (₹) NAV (₹) Value (₹)",
+      row: "INF0KS004018 KESTREL LARGE CAP FUND - GROWTH 7788990 230.000 108.6957 115.0000 26,450.00",
+      fund: true,
+      holding: { kind: "mf", name: "KESTREL LARGE CAP FUND - GROWTH", folio: "7788990", closingUnits: 230, nav: 115, cost: 25000.01, value: 26450 },
+    },
+    {
+      label: "a row that does not fit its headings, by its figures' places",
+      heading: "ISIN Security Face Value Current Bal. Market Price (₹) Value (₹)",
+      row: "INE002A01018 RELIANCE INDUSTRIES LTD 10.000 2,950.40 29,504.00",
+      holding: { name: "RELIANCE INDUSTRIES LTD", closingUnits: 10, nav: 2950.4, value: 29504 },
+    },
+  ])("columns read by their headings: $label", ({ heading, row, fund, holding }) => {
+    const read = statement([...(fund ? ["Mutual Fund Units held as on statement date (F)"] : []), heading, row]);
+    expect(read.schemes).toEqual([expect.objectContaining(holding)]);
+  });
+
+  test("a demat account's heading is a section of its own: the headings above it still hold, its name is no holding's", () => {
+    const read = statement([
+      "Mutual Fund Units held (F)",
+      "ISIN Scheme Folio Units NAV (₹) Invested (₹) Value (₹)",
+      "INF179K01VK8 HDFC FLEXI CAP FUND 9876543210 12.345 1,850.2500 20,000.00 22,841.34",
+      "CDSL Demat Account",
+      "ISIN Security Current Bal. Market Price (₹) Value (₹)",
+      "INE021A01026 ASIAN PAINTS LTD 40 2,250.00 90,000.00",
+    ]);
+    expect(read.schemes.map(({ kind, name, folio, closingUnits }) => [kind, name, folio, closingUnits])).toEqual([
+      ["mf", "HDFC FLEXI CAP FUND", "9876543210", 12.345],
+      ["stock", "ASIAN PAINTS LTD", null, 40],
+    ]);
   });
 
   test("a line under a holding that was passed over goes on with nothing", () => {

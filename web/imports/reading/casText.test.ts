@@ -14,7 +14,12 @@ describe("casTxnType", () => {
     ["Purchase - Systematic Investment", 5, "sip"],
     ["SIP Purchase Instalment 3/60", 5, "sip"],
     ["Purchase", 5, "buy"],
-    ["*** Stamp Duty ***", 0, "buy"],
+    ["Purchase - Systematic Investment - Reversal", -47.619, "reversal"],
+    ["Redemption - Reversal", 100, "reversal"],
+    ["Switch Out - Reversed", 10, "reversal"],
+    ["Purchase - Rejected", 0, "rejected"],
+    ["Purchase", 0, "rejected"],
+    ["*** Stamp Duty ***", 0, "rejected"],
   ])("%s with %d units is %s", (description, units, type) => {
     expect(casTxnType(description, units)).toBe(type);
   });

@@ -69,13 +69,22 @@ export function casSchemeName(line: string): string {
     .trim();
 }
 
-/** The ledger's type for a statement row, from its description and signed units. */
+/**
+ * The ledger's type for a statement row, from its description and signed
+ * units. A reversal ("Purchase - SIP - Reversal", "Redemption - Reversal")
+ * undoes the row it names, and a purchase rejected or allotted no units put
+ * no money in: typed as what they name, the first would be a sale with a
+ * gain, the second money invested.
+ */
 export function casTxnType(description: string, units: number): CasTransactionType {
   const text = description.toLowerCase();
+  if (/\brevers(?:al|ed)\b/.test(text)) return "reversal";
+  if (/\breject/.test(text)) return "rejected";
   if (text.includes("switch")) return units > 0 ? "switch_in" : "switch_out";
   if (text.includes("reinvest")) return "dividend_reinvest";
   if (text.includes("bonus")) return "bonus";
   if (text.includes("redemption") || text.includes("redeem") || units < 0) return "sell";
+  if (units === 0) return "rejected";
   if (text.includes("systematic") || text.includes("sip")) return "sip";
   return "buy";
 }

@@ -13,7 +13,9 @@ export type CasTransactionType =
   | "dividend_reinvest"
   | "dividend"
   | "bonus"
-  | "opening";
+  | "opening"
+  | "reversal"
+  | "rejected";
 
 export type CasTransaction = {
   date: string;
@@ -26,12 +28,8 @@ export type CasTransaction = {
   price: number | null;
   /** Units held after the row, when the statement prints them. */
   balance: number | null;
-  /**
-   * The description's first line, when the statement wrapped it onto more:
-   * rows stored before wrapped descriptions were read carry references made
-   * from it.
-   */
-  firstLine?: string;
+  /** Rupees of tax deducted at source from a dividend, printed on a line of its own after it. */
+  tds?: number;
 };
 
 export type CasSchemeKind = "mf" | "etf" | "stock" | "bond";

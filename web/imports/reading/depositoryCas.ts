@@ -3,12 +3,15 @@
 import { holdsFigures } from "./casPatterns";
 import { casInvestor, casPeriod } from "./casText";
 import type { CasScheme, CasSchemeKind, CasStatement } from "./casTypes";
+import { type DepositoryColumn, depositoryColumns, depositoryFigures } from "./depositoryColumns";
 import { withoutPageFurniture } from "./pageFurniture";
 import { parseSignedNumber } from "./signedNumber";
 
 const fundSection = /Mutual Fund Folios|Mutual Fund Units held|\(F\)\s*$/i;
 const dematSection = /^(Equities|Equity Shares|Exchange Traded|Demat|Bonds|Corporate Bonds|Government Securities)\b/i;
 const debtSection = /^(Bonds|Corporate Bonds|Government Securities)\b/i;
+// "NSDL Demat Account", "CDSL Demat Account": a heading of its own above the account's tables.
+const dematAccount = /\b(?:NSDL|CDSL)?\s*Demat Account\b/i;
 const holdingLine = /^(IN[A-Z0-9]{10})\s+(.*)$/;
 const anyIsin = /\bIN[A-Z0-9]{10}\b/;
 const columnHeading = /^ISIN\b/i;
@@ -27,7 +30,7 @@ export const NO_HOLDINGS_WARNING = "No holdings rows were recognised in this sta
 
 type Section = "demat" | "debt" | "mf";
 
-type HoldingRow = { name: string; units: number; nav: number | null; cost: number | null; value: number | null };
+type HoldingRow = { name: string; folio?: string | null; units: number; nav: number | null; cost: number | null; value: number | null };
 
 /**
  * Splits the text after the ISIN into the name and the number columns: the
@@ -36,7 +39,7 @@ type HoldingRow = { name: string; units: number; nav: number | null; cost: numbe
  * there. A quantity printed without decimals stands just before the price
  * and the value.
  */
-function readHolding(rest: string, section: Section): HoldingRow | null {
+function readByPosition(rest: string, section: Section): HoldingRow | null {
   const tokens = rest.split(" ");
   const isFigure = (i: number) => i >= 0 && i < tokens.length && figure.test(tokens[i]);
   let last = tokens.length - 1;
@@ -76,6 +79,8 @@ function holdingKind(section: Section, isin: string, name: string): CasSchemeKin
 
 const displayName = (raw: string) => raw.replace(/[#*]/g, "").replace(/\s+/g, " ").trim();
 
+const isSectionLine = (line: string) => fundSection.test(line) || dematSection.test(line) || dematAccount.test(line);
+
 /**
  * A line under a holding that only goes on with its name, as a statement
  * wraps a long name in its column: no ISIN, no figures, no label, and not a
@@ -88,9 +93,18 @@ function continuesName(line: string): boolean {
     !holdsFigures(line) &&
     !line.includes(":") &&
     !columnHeading.test(line) &&
-    !fundSection.test(line) &&
-    !dematSection.test(line)
+    !isSectionLine(line)
   );
+}
+
+/** A section heading or a row of column headings is the statement's own, even where a continued table prints it again. */
+const ownHeading = (line: string) => isSectionLine(line) || columnHeading.test(line);
+
+/** The row under its table's headings when they are known and it fits them, else by the position of its figures. */
+function readHolding(rest: string, section: Section, columns: readonly DepositoryColumn[] | null): HoldingRow | null {
+  const figures = columns ? depositoryFigures(rest, columns) : null;
+  if (!figures) return readByPosition(rest, section);
+  return { ...figures, cost: section === "mf" ? figures.cost : null };
 }
 
 /** The holdings of a depository statement, valued on the statement's last day. */
@@ -98,14 +112,20 @@ export function parseDepositoryCas(lines: string[]): CasStatement {
   const period = casPeriod(lines);
   const schemes: CasScheme[] = [];
   let section: Section = "demat";
+  let columns: DepositoryColumn[] | null = null;
   let lastFolio: string | null = null;
   // The holding a continuation line would complete, with its name as printed.
   let open: { scheme: CasScheme; section: Section; rawName: string } | null = null;
 
-  for (const raw of withoutPageFurniture(lines)) {
+  for (const raw of withoutPageFurniture(lines, ownHeading)) {
     const line = raw.replace(/\s+/g, " ").trim();
+    const before = section;
     if (fundSection.test(line)) section = "mf";
     else if (dematSection.test(line)) section = debtSection.test(line) ? "debt" : "demat";
+    else if (dematAccount.test(line)) section = "demat";
+    // A fund table and a demat table never share their headings.
+    if ((before === "mf") !== (section === "mf")) columns = null;
+    if (columnHeading.test(line)) columns = depositoryColumns(line);
     const match = holdingLine.exec(line);
     if (!match) {
       if (open && continuesName(line)) {
@@ -119,13 +139,14 @@ export function parseDepositoryCas(lines: string[]): CasStatement {
     }
     open = null;
     const isin = match[1];
-    const row = readHolding(match[2], section);
+    const row = readHolding(match[2], section, columns);
     if (!row) continue;
-    const folio = trailingFolio.exec(row.name);
+    const folio = row.folio === undefined ? trailingFolio.exec(row.name) : null;
     if (folio) {
       row.name = row.name.slice(0, folio.index);
       lastFolio = folio[1];
     }
+    if (row.folio) lastFolio = row.folio;
     if (!(row.units > 0)) continue;
     const scheme: CasScheme = {
       kind: holdingKind(section, isin, row.name),

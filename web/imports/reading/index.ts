@@ -40,7 +40,8 @@ export { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_
 export type { NpsAssetClass, NpsStatement, NpsStatementContribution, NpsStatementDraft, NpsStatementScheme, NpsTier } from "./npsTypes";
 export { linesFromTextItems, type PositionedText } from "./pdfLines";
 export { PdfPasswordError } from "./pdfPasswordError";
-export { pdfTextLines } from "./pdfTextLines";
+export { NOT_A_PDF, pdfTextLines } from "./pdfTextLines";
 export { startPdfWorker } from "./pdfWorker";
 export { parseSignedNumber } from "./signedNumber";
+export { linesOfPages, type StatementLines } from "./statementLines";
 export { LONG_DATE, longDate, parseRupees } from "./statementText";

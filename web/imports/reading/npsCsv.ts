@@ -94,12 +94,31 @@ function schemes(rows: Row[]): { navDate: string | null; schemes: NpsStatementSc
   return { navDate, schemes: list };
 }
 
-function contributions(rows: Row[]): Omit<NpsStatementContribution, "ref">[] {
-  const at = rows.findIndex(
-    (row) => /^Date$/i.test(cell(row, 0)) && /Particulars/i.test(cell(row, 1)) && row.some((_, i) => /Employee/i.test(cell(row, i))),
-  );
-  if (at < 0) return [];
-  const headings = rows[at].map((_, i) => cell(rows[at], i));
+const namesEmployee = (row: Row | undefined) => (row ?? []).some((_, i) => /Employee/i.test(cell(row, i)));
+
+/**
+ * The contribution table's headings and where its rows start. A heading
+ * merged over two columns ("Contribution" over "Employee" and "Employer")
+ * puts those two on a row of their own under it: each column's heading is
+ * then its cells on both rows.
+ */
+function contributionHeadings(rows: Row[]): { headings: string[]; first: number } | null {
+  const at = rows.findIndex((row, i) => /^Date$/i.test(cell(row, 0)) && /Particulars/i.test(cell(row, 1)) && (namesEmployee(row) || namesEmployee(rows[i + 1])));
+  if (at < 0) return null;
+  if (namesEmployee(rows[at])) return { headings: rows[at].map((_, i) => cell(rows[at], i)), first: at + 1 };
+  const below = rows[at + 1];
+  const width = Math.max(rows[at].length, below.length);
+  const headings = Array.from({ length: width }, (_, i) => [cell(rows[at], i), cell(below, i)].filter(Boolean).join(" "));
+  return { headings, first: at + 2 };
+}
+
+/** Rows dated like contributions that are not a balance: what a statement's table holds, read or not. */
+const datedRows = (rows: Row[]) => rows.filter((row) => looksLikeNpsDate(cell(row, 0)) && !balanceRow.test(cell(row, 1)));
+
+function contributions(rows: Row[]): { read: Omit<NpsStatementContribution, "ref">[]; unread: number } {
+  const table = contributionHeadings(rows);
+  if (!table) return { read: [], unread: datedRows(rows).length };
+  const { headings } = table;
   const columnOf = (test: RegExp, fallback: number) => {
     const index = headings.findIndex((text) => test.test(text));
     return index >= 0 ? index : fallback;
@@ -109,7 +128,8 @@ function contributions(rows: Row[]): Omit<NpsStatementContribution, "ref">[] {
   const employerColumn = columnOf(/Employer/i, 4);
   const totalColumn = columnOf(/^Total/i, 5);
   const list: Omit<NpsStatementContribution, "ref">[] = [];
-  for (const row of rows.slice(at + 1)) {
+  let unread = 0;
+  for (const row of rows.slice(table.first)) {
     const first = cell(row, 0);
     if (!looksLikeNpsDate(first)) {
       if (/^Transaction Details/i.test(first)) break;
@@ -117,7 +137,11 @@ function contributions(rows: Row[]): Omit<NpsStatementContribution, "ref">[] {
     }
     const date = npsContributionDate(first);
     // The balance rows carry the account's balance, not money paid in.
-    if (!date || balanceRow.test(cell(row, 1))) continue;
+    if (balanceRow.test(cell(row, 1))) continue;
+    if (!date) {
+      unread += 1;
+      continue;
+    }
     const employee = parseRupees(cell(row, employeeColumn));
     const employer = parseRupees(cell(row, employerColumn));
     const total = parseRupees(cell(row, totalColumn));
@@ -130,7 +154,7 @@ function contributions(rows: Row[]): Omit<NpsStatementContribution, "ref">[] {
       total: total || employee + employer,
     });
   }
-  return list;
+  return { read: list, unread };
 }
 
 function openingDate(rows: Row[]): string | null {
@@ -153,6 +177,7 @@ export function parseNpsCsv(rows: Row[], source: "csv" | "sheet" = "csv"): NpsSt
   const pran = statementPran(rows);
   const read = summary(rows);
   const { navDate, schemes: schemeList } = schemes(rows);
+  const contributed = contributions(rows);
   return finishNpsStatement(
     {
       cra: "Protean",
@@ -170,7 +195,8 @@ export function parseNpsCsv(rows: Row[], source: "csv" | "sheet" = "csv"): NpsSt
       schemeChoice: schemeChoice(rows),
       navDate,
       schemes: schemeList,
-      contributions: contributions(rows),
+      contributions: contributed.read,
+      unreadContributions: contributed.unread,
     },
     [],
   );

@@ -21,6 +21,8 @@ const contributionBlockEnd = /^(Transaction Details|Notes)\b/;
 const droppedLine = /^(Contribution|Date\s+Particulars|\(₹\)|No change|-+ page)/i;
 const datedStart = new RegExp(String.raw`^${STATEMENT_DATE}`);
 const amount = /\(?[\d,]+\.\d{2}\)?/g;
+// Where the blocks this reader looks for begin and end.
+const blockMarker = /Investment Details - Scheme Wise Summary|Contribution\/Redemption Details|^(?:In case of|Changes made|Click here|Transaction Details|Notes)\b/i;
 const uploaderTail = /\s((?:eNPS|POP|Nodal|Employer|Corporate|D-?Remit)\b.*)$/i;
 
 function statementTier(lines: string[]): NpsTier {
@@ -138,8 +140,10 @@ export function parseNpsPdf(lines: string[]): NpsStatement {
   const period = lines.map((line) => periodLine.exec(line)).find((match) => match != null);
   const read = summary(lines, period?.[2] ?? null);
   // The tables can run onto the next page; its header and footer are not theirs.
-  const body = withoutPageFurniture(lines);
+  const body = withoutPageFurniture(lines, (line) => blockMarker.test(line));
   const { navDate, schemes: schemeList } = schemes(body);
+  const entries = contributionEntries(body).map(contribution);
+  const contributions = entries.filter((entry) => entry != null);
   return finishNpsStatement(
     {
       cra: "Protean",
@@ -157,9 +161,8 @@ export function parseNpsPdf(lines: string[]): NpsStatement {
       schemeChoice: schemeChoice(lines),
       navDate,
       schemes: schemeList,
-      contributions: contributionEntries(body)
-        .map(contribution)
-        .filter((entry) => entry != null),
+      contributions,
+      unreadContributions: entries.length - contributions.length,
     },
     [],
   );

@@ -3,8 +3,9 @@ import { parseCsv } from "./csv";
 import { cyrb53 } from "./cyrb53";
 import { NO_SUMMARY_CSV, NO_SUMMARY_FIGURES, parseNpsCsv } from "./npsCsv";
 import { NO_SUMMARY_PDF, parseNpsPdf } from "./npsPdf";
-import { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo } from "./npsStatement";
+import { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo, unreadContributionsWarning } from "./npsStatement";
 import type { NpsStatementDraft } from "./npsTypes";
+import { linesOfPages } from "./statementLines";
 import { longDate, parseRupees } from "./statementText";
 
 test.each([
@@ -65,6 +66,7 @@ const draft = (overrides: Partial<NpsStatementDraft>): NpsStatementDraft => ({
   navDate: null,
   schemes: [],
   contributions: [],
+  unreadContributions: 0,
   ...overrides,
 });
 const scheme = (value: number) => ({ name: "S", pfm: null, assetClass: null, value, units: 1, nav: value });
@@ -77,6 +79,13 @@ describe("finishNpsStatement", () => {
   ])("scheme sum: $label", ({ schemes, warned }) => {
     const { warnings } = finishNpsStatement(draft({ schemes }), ["kept"]);
     expect(warnings).toEqual(warned ? ["kept", "The schemes add up to ₹10,01,000, not the ₹10,00,000 in the summary. The summary is used."] : ["kept"]);
+  });
+
+  test.each([
+    [1, "1 row of the contribution table couldn't be read and is left out."],
+    [3, "3 rows of the contribution table couldn't be read and are left out."],
+  ])("%i unread contribution rows are named", (count, warning) => {
+    expect(finishNpsStatement(draft({ unreadContributions: count }), []).warnings).toEqual([warning]);
   });
 
   test("a small statement is held to one rupee", () => {
@@ -133,7 +142,9 @@ describe("parseNpsCsv", () => {
       xirr: 0.1125,
       schemeChoice: "Active Choice",
       navDate: "2024-03-31",
-      warnings: [],
+      // 31-Feb-2024 is no date.
+      unreadContributions: 1,
+      warnings: [unreadContributionsWarning(1)],
     });
     expect(read.schemes).toEqual([
       { name: "NPS TRUST- A/C HDFC PENSION MANAGEMENT COMPANY LIMITED SCHEME E - TIER II", pfm: "HDFC PENSION MANAGEMENT COMPANY LIMITED", assetClass: "E", value: 600_000, units: 12345.6789, nav: 48.6012 },
@@ -143,6 +154,25 @@ describe("parseNpsCsv", () => {
       { date: "2023-04-05", particulars: "By Contribution for March", uploadedBy: "Nodal Office", employee: 5000, employer: 5000, total: 10000 },
       { date: "2023-05-10", particulars: "By Voluntary Contribution", uploadedBy: null, employee: 2000, employer: 0, total: 2000 },
     ]);
+  });
+
+  test("a heading merged over two columns reads its sub-headings from the row below", () => {
+    const merged = csvStatement.replace(
+      "Date,Particulars,Uploaded By,Employee Contribution (₹),Employer Contribution (₹),Total (₹)",
+      "Date,Particulars,Uploaded By,Contribution (₹),,Total (₹)\n,,,Employee,Employer,",
+    );
+    const read = parseNpsCsv(parseCsv(merged));
+    expect(read.contributions.map((c) => [c.date, c.uploadedBy, c.employee, c.employer, c.total])).toEqual([
+      ["2023-04-05", "Nodal Office", 5000, 5000, 10000],
+      ["2023-05-10", null, 2000, 0, 2000],
+    ]);
+  });
+
+  test("contribution rows under no heading it knows are counted as unread, not taken for none", () => {
+    const read = parseNpsCsv(parseCsv(csvStatement.replace("Date,Particulars,Uploaded By,Employee Contribution (₹)", "On,What,Uploaded By,Yours")));
+    expect(read.contributions).toEqual([]);
+    // Every dated row but the opening balance, the one after the list too.
+    expect(read.unreadContributions).toBe(4);
   });
 
   const without = (pattern: RegExp, replacement = "") => parseCsv(csvStatement.replace(pattern, replacement));
@@ -206,7 +236,9 @@ describe("parseNpsPdf", () => {
       schemes: [
         { name: "NPS TRUST- A/C HDFC PENSION MANAGEMENT COMPANY LIMITED SCHEME E - TIER I", pfm: "HDFC PENSION MANAGEMENT COMPANY LIMITED", assetClass: "E", value: 1_000_000, units: 20000, nav: 50 },
       ],
-      warnings: [],
+      // The billing line has one amount, not three.
+      unreadContributions: 1,
+      warnings: [unreadContributionsWarning(1)],
     });
     expect(read.contributions.map(({ ref: _ref, ...c }) => c)).toEqual([
       { date: "2023-04-05", particulars: "By Voluntary Contribution", uploadedBy: null, employee: 5000, employer: 0, total: 5000 },
@@ -214,16 +246,15 @@ describe("parseNpsPdf", () => {
     ]);
   });
 
-  test("a contribution table over two pages takes nothing of their header and footer", () => {
+  test.each([
+    { label: "a footer with the page number and the header again", top: ["NPS Transaction Statement", "Statement for Tier I Account"], bottom: ["Protean CRA · NPS Transaction Statement Page 1 of 2"] },
+    { label: "a running line atop the next page, with no page number", top: ["NPS Transaction Statement for Tier I Account PRAN 110012345678"], bottom: [] },
+  ])("a contribution table over two pages takes nothing of $label", ({ top, bottom }) => {
     const at = pdfLines.indexOf("SP-12 online") + 1;
-    const lines = [
-      ...pdfLines.slice(0, at),
-      "Protean CRA · NPS Transaction Statement Page 2 of 3",
-      "NPS Transaction Statement",
-      "Statement for Tier I Account",
-      "Date Particulars Uploaded By Employee Employer Total",
-      ...pdfLines.slice(at),
-    ];
+    const lines = linesOfPages([
+      [...pdfLines.slice(0, at), ...bottom],
+      [...top, "Date Particulars Uploaded By Employee Employer Total", ...pdfLines.slice(at)],
+    ]);
     expect(parseNpsPdf(lines).contributions.map((c) => [c.particulars, c.uploadedBy])).toEqual([
       ["By Voluntary Contribution", null],
       ["By Contribution for April", "POP SP-12 online"],

@@ -46,9 +46,14 @@ function schemeSumWarning(statement: NpsStatementDraft): string | null {
   return `The schemes add up to ₹${formatNumber(sum)}, not the ₹${formatNumber(statement.value)} in the summary. The summary is used.`;
 }
 
+/** "2 rows of the contribution table couldn't be read and are left out." */
+export const unreadContributionsWarning = (count: number) =>
+  `${count} ${count === 1 ? "row" : "rows"} of the contribution table couldn't be read and ${count === 1 ? "is" : "are"} left out.`;
+
 /** The statement with each contribution's reference and the warnings. */
 export function finishNpsStatement(statement: NpsStatementDraft, warnings: string[]): NpsStatement {
   const sumWarning = schemeSumWarning(statement);
+  const unread = statement.unreadContributions ? [unreadContributionsWarning(statement.unreadContributions)] : [];
   const { pran, tier, contributions } = statement;
   const indices = duplicateIndices(contributions, (c) => [c.date, c.particulars, c.total].join("|"));
   return {
@@ -57,6 +62,6 @@ export function finishNpsStatement(statement: NpsStatementDraft, warnings: strin
       ...c,
       ref: `nps:${cyrb53([pran, tier, c.date, c.particulars, c.total.toFixed(2), indices[i]].join("|"))}`,
     })),
-    warnings: sumWarning ? [...warnings, sumWarning] : [...warnings],
+    warnings: [...warnings, ...(sumWarning ? [sumWarning] : []), ...unread],
   };
 }

@@ -43,6 +43,8 @@ export type NpsStatement = {
   navDate: string | null;
   schemes: NpsStatementScheme[];
   contributions: NpsStatementContribution[];
+  /** Dated rows of the contribution table that could not be read; named in the warnings. */
+  unreadContributions: number;
   warnings: string[];
 };
 

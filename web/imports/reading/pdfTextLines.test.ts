@@ -3,7 +3,7 @@ import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { describe, expect, test, vi } from "vitest";
 import { PdfPasswordError } from "./pdfPasswordError";
-import { pdfTextLines } from "./pdfTextLines";
+import { NOT_A_PDF, pdfTextLines } from "./pdfTextLines";
 
 vi.mock("pdfjs-dist", () => import("pdfjs-dist/legacy/build/pdf.mjs"));
 
@@ -39,10 +39,15 @@ test("lines run top to bottom over every page, items a point off their row joine
 });
 
 test.each([
-  ["not a PDF", new TextEncoder().encode("Date,Amount\n05-Apr-2023,5000\n")],
+  ["a CSV", new TextEncoder().encode("Date,Amount\n05-Apr-2023,5000\n")],
+  ["a zip archive", new Uint8Array([0x50, 0x4b, 0x03, 0x04, ...new Array(60).fill(0)])],
   ["no bytes", new Uint8Array()],
-])("%s: PDF.js's own error is passed on", async (_label, bytes) => {
-  const failure = await pdfTextLines(bytes).catch((error: unknown) => error);
-  expect(failure).toBeInstanceOf(Error);
-  expect(failure).not.toBeInstanceOf(PdfPasswordError);
+])("%s is not a readable PDF, in the app's own words", async (_label, bytes) => {
+  await expect(pdfTextLines(bytes)).rejects.toThrow(NOT_A_PDF);
+});
+
+test("each page's first line is known", async () => {
+  const lines = await pdfTextLines(fixture("nps-tier1.pdf"));
+  expect(lines.pageStarts).toHaveLength(3);
+  expect(lines.pageStarts!.map((start) => lines[start])).toEqual(["NPS Transaction Statement", "NPS Transaction Statement", "NPS Transaction Statement"]);
 });

@@ -4,6 +4,13 @@ import { linesFromTextItems, type PositionedText } from "./pdfLines";
 import { loadPdfJs } from "./pdfjs";
 import { PdfPasswordError } from "./pdfPasswordError";
 import { startPdfWorker } from "./pdfWorker";
+import { linesOfPages, type StatementLines } from "./statementLines";
+
+export const NOT_A_PDF = "This file isn't a readable PDF. Statements are read from the file as it was downloaded: a PDF, a CSV or a spreadsheet.";
+
+function isInvalidPdf(error: unknown): boolean {
+  return typeof error === "object" && error !== null && (error as { name?: unknown }).name === "InvalidPDFException";
+}
 
 function isPasswordException(error: unknown): error is { code: number } {
   return typeof error === "object" && error !== null && (error as { name?: unknown }).name === "PasswordException";
@@ -27,11 +34,12 @@ async function pageItems(document: PDFDocumentProxy, pageNumber: number): Promis
 }
 
 /**
- * Every visual line of every page, in page order. Throws `PdfPasswordError`
- * when the PDF is locked (`wrong` when the given password was refused);
- * any other failure of PDF.js is passed on as it is.
+ * Every visual line of every page, in page order, knowing where each page
+ * begins. Throws `PdfPasswordError` when the PDF is locked (`wrong` when the
+ * given password was refused), `NOT_A_PDF` for bytes that are no PDF; any
+ * other failure of PDF.js is passed on as it is.
  */
-export async function pdfTextLines(bytes: Uint8Array | ArrayBuffer, password?: string): Promise<string[]> {
+export async function pdfTextLines(bytes: Uint8Array | ArrayBuffer, password?: string): Promise<StatementLines> {
   await startPdfWorker();
   const { getDocument, PasswordResponses } = await loadPdfJs();
   // The bytes move to the worker; the caller keeps its own copy. Statements
@@ -48,15 +56,14 @@ export async function pdfTextLines(bytes: Uint8Array | ArrayBuffer, password?: s
   } catch (error) {
     await task.destroy().catch(() => {});
     if (isPasswordException(error)) throw new PdfPasswordError(error.code === PasswordResponses.INCORRECT_PASSWORD);
+    // PDF.js's own sentences ("Invalid PDF structure.") name nothing the user can act on.
+    if (isInvalidPdf(error)) throw new Error(NOT_A_PDF);
     throw error;
   }
   try {
-    const lines: string[] = [];
-    for (let pageNumber = 1; pageNumber <= document.numPages; pageNumber++) {
-      // One by one: a page can hold more lines than a call takes arguments.
-      for (const line of linesFromTextItems(await pageItems(document, pageNumber))) lines.push(line);
-    }
-    return lines;
+    const pages: string[][] = [];
+    for (let pageNumber = 1; pageNumber <= document.numPages; pageNumber++) pages.push(linesFromTextItems(await pageItems(document, pageNumber)));
+    return linesOfPages(pages);
   } finally {
     await task.destroy();
   }

@@ -41,7 +41,7 @@ function fdList(rows: string[][], fileName: string) {
 async function readFixture(name: string, password: string | undefined): Promise<unknown> {
   const bytes = new Uint8Array(readFileSync(folder + name));
   const extension = name.slice(name.lastIndexOf(".") + 1).toLowerCase();
-  if (extension === "csv" || extension === "xls" || extension === "xlsx") {
+  if (extension === "csv" || ["xls", "xlsx", "xlsb", "ods"].includes(extension)) {
     const rows = extension === "csv" ? parseCsv(new TextDecoder().decode(bytes)) : ((await host!.invoke("sheet_rows", { bytes: [...bytes] })) as string[][]);
     const head = rows.slice(0, 20).map((row) => row.join(" ")).join("\n");
     if (isNpsStatement(head)) return { kind: "nps", statement: parseNpsCsv(rows, extension === "csv" ? "csv" : "sheet") };
