@@ -11,6 +11,7 @@ import { configDefaults, defineConfig } from "vitest/config";
 export default defineConfig({
   test: {
     environment: "node",
+    setupFiles: ["web/testing/pageTestSetup.ts"],
     testTimeout: 30_000,
     // Ledger tests create a vault (Argon2, 64 MiB) in their set-up, which
     // takes seconds on a loaded machine.
