@@ -33,15 +33,16 @@ describe("toasts", () => {
     vi.useRealTimers();
   });
 
+  // The stack on screen, top to bottom.
+  const shown = () => [...(document.querySelector('[aria-hidden="true"]')?.children ?? [])].map((node) => node.textContent);
+
   it("keep an ok toast 3.5 s and an error 7 s, the later one below", () => {
     renderProvider();
     act(() => {
       toast("Saved");
       toast("Could not save", "err");
     });
-    const shown = () => [...document.querySelectorAll('[role="status"], [role="alert"]')].map((node) => node.textContent);
     expect(shown()).toEqual(["Saved", "Could not save"]);
-    expect(screen.getByRole("alert").textContent).toBe("Could not save");
 
     act(() => vi.advanceTimersByTime(3_499));
     expect(shown()).toEqual(["Saved", "Could not save"]);
@@ -51,6 +52,22 @@ describe("toasts", () => {
     expect(shown()).toEqual(["Could not save"]);
     act(() => vi.advanceTimersByTime(1));
     expect(shown()).toEqual([]);
+  });
+
+  it("speaks through live regions that stand empty in the page before any toast, errors in the assertive one", () => {
+    renderProvider();
+    const status = screen.getByRole("status");
+    const alert = screen.getByRole("alert");
+    expect([status.textContent, alert.textContent]).toEqual(["", ""]);
+    act(() => {
+      toast("Saved");
+      toast("Could not save", "err");
+    });
+    expect(screen.getByRole("status")).toBe(status);
+    expect(screen.getByRole("alert")).toBe(alert);
+    expect([status.textContent, alert.textContent]).toEqual(["Saved", "Could not save"]);
+    act(() => vi.advanceTimersByTime(7_000));
+    expect([status.textContent, alert.textContent]).toEqual(["", ""]);
   });
 
   it("stops its timers when it goes", () => {

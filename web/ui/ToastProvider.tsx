@@ -1,6 +1,7 @@
 import { type ReactNode, useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { ConfirmDialog } from "./ConfirmDialog";
 import { type ConfirmOptions, FeedbackContext, type ToastTone } from "./feedbackContext";
+import { ToastAnnouncer } from "./ToastAnnouncer";
 import { toastLifetime } from "./toastLifetime";
 import { type ShownToast, ToastList } from "./ToastList";
 
@@ -55,6 +56,7 @@ export function ToastProvider({ children }: { children?: ReactNode }) {
       {children}
       <ConfirmDialog options={question?.options ?? null} onAnswer={answer} />
       <ToastList toasts={toasts} />
+      <ToastAnnouncer toasts={toasts} />
     </FeedbackContext.Provider>
   );
 }

@@ -29,6 +29,8 @@ export { ToastProvider } from "./ToastProvider";
 export { joinClasses } from "./joinClasses";
 export { useConfirm } from "./useConfirm";
 export { useDateFormat } from "./useDateFormat";
+export { useModal } from "./useModal";
+export { focusPageHeading } from "./pageHeading";
 export { useSingleFlight, type SingleFlight } from "./useSingleFlight";
 export { useToast } from "./useToast";
 export { amountRule, MAX_AMOUNT, MAX_RATE, MAX_UNITS, priceRule, rateRule, type RuleOptions, unitsRule, type ValueRule } from "./valueRules";
