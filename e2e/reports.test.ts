@@ -79,7 +79,7 @@ describe("the growth report", () => {
     await page.getByText("Biggest movers", { exact: true }).waitFor();
     await page.locator("main").evaluate((main) => main.scrollTo(0, 700));
     await screenshots(page, "reports", "growth-year");
-    await yearRows(page).nth(1).press("Enter");
+    await yearRows(page).nth(1).locator("button[aria-expanded]").press("Enter");
     await expect.poll(() => page.getByText("Biggest movers", { exact: true }).count()).toBe(0);
 
     const calendar = await engineReport(app(), "calendar");

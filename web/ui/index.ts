@@ -10,6 +10,7 @@ export type { DateBounds } from "./dateInputCommit";
 export { Delta } from "./Delta";
 export { EmptyState, type EmptyStateProps } from "./EmptyState";
 export { Field, type FieldProps } from "./Field";
+export { FoldButton, type FoldButtonProps } from "./FoldButton";
 export { Form, type FormProps } from "./Form";
 export { FormDialog, type FormDialogProps } from "./FormDialog";
 export { useFormState, type FormState } from "./formContext";
