@@ -33,8 +33,9 @@ describe("toasts", () => {
     vi.useRealTimers();
   });
 
+  const region = () => document.querySelector('[aria-live="polite"]');
   // The stack on screen, top to bottom.
-  const shown = () => [...(document.querySelector('[aria-hidden="true"]')?.children ?? [])].map((node) => node.textContent);
+  const shown = () => [...(region()?.firstElementChild?.children ?? [])].map((node) => node.textContent);
 
   it("keep an ok toast 3.5 s and an error 7 s, the later one below", () => {
     renderProvider();
@@ -43,6 +44,7 @@ describe("toasts", () => {
       toast("Could not save", "err");
     });
     expect(shown()).toEqual(["Saved", "Could not save"]);
+    expect(screen.getByRole("alert").textContent).toBe("Could not save");
 
     act(() => vi.advanceTimersByTime(3_499));
     expect(shown()).toEqual(["Saved", "Could not save"]);
@@ -54,20 +56,13 @@ describe("toasts", () => {
     expect(shown()).toEqual([]);
   });
 
-  it("speaks through live regions that stand empty in the page before any toast, errors in the assertive one", () => {
+  it("puts each toast into a live region that stood empty in the page before it", () => {
     renderProvider();
-    const status = screen.getByRole("status");
-    const alert = screen.getByRole("alert");
-    expect([status.textContent, alert.textContent]).toEqual(["", ""]);
-    act(() => {
-      toast("Saved");
-      toast("Could not save", "err");
-    });
-    expect(screen.getByRole("status")).toBe(status);
-    expect(screen.getByRole("alert")).toBe(alert);
-    expect([status.textContent, alert.textContent]).toEqual(["Saved", "Could not save"]);
-    act(() => vi.advanceTimersByTime(7_000));
-    expect([status.textContent, alert.textContent]).toEqual(["", ""]);
+    const live = region();
+    expect(live?.textContent).toBe("");
+    act(() => toast("Saved"));
+    expect(region()).toBe(live);
+    expect(live?.textContent).toBe("Saved");
   });
 
   it("stops its timers when it goes", () => {

@@ -1,9 +1,9 @@
 import { type ReactNode, useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { ConfirmDialog } from "./ConfirmDialog";
 import { type ConfirmOptions, FeedbackContext, type ToastTone } from "./feedbackContext";
-import { ToastAnnouncer } from "./ToastAnnouncer";
 import { toastLifetime } from "./toastLifetime";
 import { type ShownToast, ToastList } from "./ToastList";
+import { ToastRegion } from "./ToastRegion";
 
 type OpenQuestion = { options: ConfirmOptions; resolve: (yes: boolean) => void };
 
@@ -55,8 +55,9 @@ export function ToastProvider({ children }: { children?: ReactNode }) {
     <FeedbackContext.Provider value={value}>
       {children}
       <ConfirmDialog options={question?.options ?? null} onAnswer={answer} />
-      <ToastList toasts={toasts} />
-      <ToastAnnouncer toasts={toasts} />
+      <ToastRegion>
+        <ToastList toasts={toasts} />
+      </ToastRegion>
     </FeedbackContext.Provider>
   );
 }
