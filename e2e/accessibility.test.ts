@@ -4,6 +4,7 @@
 // a page added there is checked too (its path needs examples below); the
 // main dialogs are checked the same way. One host and one page per theme,
 // moved from route to route inside the app and resized in place.
+import { writeFile } from "node:fs/promises";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import type { DemoFamily } from "../web/demo/demoFamily";
@@ -13,6 +14,7 @@ import { useApp } from "./support/app";
 import { seriousViolations } from "./support/axe";
 import { goClientSide, pageSettled } from "./support/clientRoute";
 import { MAIN_DIALOGS } from "./support/mainDialogs";
+import { reportPath } from "./support/paths";
 import { SCREENSHOT_SIZE, SMALL_WINDOW } from "./support/screenshots";
 
 const app = useApp({ path: "/" });
@@ -55,12 +57,21 @@ const EXAMPLES: Record<PagePath, (family: DemoFamily) => string[]> = {
 
 type Theme = "light" | "dark";
 
+// The theme switched the way the app keeps it, on the one page the file opened.
 async function pageInTheme(theme: Theme): Promise<Page> {
-  const { page } = await app().open("/");
-  await page.evaluate((dark) => localStorage.setItem("corvane.theme", dark ? "dark" : "light"), theme === "dark");
-  await page.reload();
+  const { page } = app().page;
+  await page.evaluate((dark) => {
+    localStorage.setItem("corvane.theme", dark ? "dark" : "light");
+    document.documentElement.classList.toggle("dark", dark);
+  }, theme === "dark");
   await pageSettled(page);
   return page;
+}
+
+/** Fails with every finding, and keeps them in the report folder for reading whole. */
+async function expectNone(found: string[], name: string): Promise<void> {
+  if (found.length > 0) await writeFile(reportPath(`accessibility-${name}.txt`), `${found.join("\n")}\n`);
+  expect(found, `${found.length} findings, listed in accessibility-${name}.txt`).toEqual([]);
 }
 
 /** The findings at both window sizes, each line headed by where it was found. */
@@ -91,7 +102,7 @@ describe("axe-core finds nothing serious", () => {
         await goClientSide(page, address);
         found.push(...(await bothSizes(page, address)));
       }
-      expect(found).toEqual([]);
+      await expectNone(found, `routes-${theme}`);
     },
     900_000,
   );
@@ -110,7 +121,7 @@ describe("axe-core finds nothing serious", () => {
         await page.keyboard.press("Escape");
         await page.getByRole("dialog").waitFor({ state: "detached" });
       }
-      expect(found).toEqual([]);
+      await expectNone(found, `dialogs-${theme}`);
     },
     300_000,
   );

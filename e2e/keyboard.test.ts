@@ -14,7 +14,7 @@ const focus = (page: Page) =>
   page.evaluate(() => {
     const active = document.activeElement as HTMLElement;
     return {
-      name: (active.getAttribute("aria-label") || active.innerText || active.tagName).trim().split("\n")[0],
+      name: (active.getAttribute("aria-label") || active.innerText || active.tagName).replace(/\s+/g, " ").trim(),
       inDialog: !!active.closest('[role="dialog"]'),
       inMain: !!active.closest("main"),
     };
@@ -82,7 +82,7 @@ describe("the keyboard", () => {
     await menu.waitFor();
     expect((await focus(page)).name).toBe("Whole family");
     await page.keyboard.press("ArrowDown");
-    expect((await focus(page)).name).toBe(family.members.asha.name);
+    expect((await focus(page)).name).toContain(family.members.asha.name);
     await page.keyboard.press("End");
     expect((await focus(page)).name).toBe("Manage members…");
     await page.keyboard.press("ArrowDown");

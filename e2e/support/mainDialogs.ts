@@ -14,7 +14,7 @@ const inHeader = (page: Page, name: string) => page.locator("header").getByRole(
 
 export const MAIN_DIALOGS: MainDialog[] = [
   { name: "Add family member", path: () => "/members", opener: (page) => page.getByRole("button", { name: "Add member" }) },
-  { name: "Add document", path: () => "/vault", opener: (page) => page.getByRole("button", { name: "Add document" }).first() },
+  { name: "Add a fee or charge", path: (family) => `/loans/${family.assets.homeLoan.id}`, opener: (page) => page.getByRole("button", { name: "Add charge" }) },
   {
     name: "Add FD",
     path: () => "/fixed",

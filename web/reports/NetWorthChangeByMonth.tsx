@@ -55,7 +55,8 @@ export function NetWorthChangeByMonth({ rows, selected, onSelect }: NetWorthChan
                   key={bar.key}
                   role="button"
                   tabIndex={0}
-                  aria-label={bar.tooltip}
+                  // Named first by what it shows (its figure and month), so that a voice command can name it too.
+                  aria-label={`${[bar.figure, bar.label].filter(Boolean).join(" ")}. ${bar.tooltip}`}
                   aria-pressed={isSelected}
                   className="cursor-pointer"
                   onClick={() => onSelect(bar.key)}
