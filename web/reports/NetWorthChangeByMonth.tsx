@@ -55,7 +55,7 @@ export function NetWorthChangeByMonth({ rows, selected, onSelect }: NetWorthChan
                   key={bar.key}
                   role="button"
                   tabIndex={0}
-                  // Named first by what it shows (its figure and month), so that a voice command can name it too.
+                  // Named first by what it shows (its figure and month, whose texts it hides so they are not said twice).
                   aria-label={`${[bar.figure, bar.label].filter(Boolean).join(" ")}. ${bar.tooltip}`}
                   aria-pressed={isSelected}
                   className="cursor-pointer"
@@ -87,11 +87,12 @@ export function NetWorthChangeByMonth({ rows, selected, onSelect }: NetWorthChan
                     />
                   )}
                   {bar.figure && (
-                    <text x={bar.center} y={stackTop - 7} textAnchor="middle" className="num fill-ink-2 text-[11px]">
+                    <text aria-hidden="true" x={bar.center} y={stackTop - 7} textAnchor="middle" className="num fill-ink-2 text-[11px]">
                       {bar.figure}
                     </text>
                   )}
                   <text
+                    aria-hidden="true"
                     x={bar.center}
                     y={chartHeight - 8}
                     textAnchor="middle"
