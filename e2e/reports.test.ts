@@ -158,7 +158,8 @@ describe("the cash-flow page", () => {
     const { page, expectNoProblems } = await app().open("/cashflow");
     // The last finished month is shown first.
     await page.getByRole("heading", { name: "Where November's change came from" }).waitFor();
-    const october = page.getByRole("button", { name: /^October: [▲▼] / });
+    // A month's bar is named by its figure and month and described by the rest of its tooltip.
+    const october = page.locator("g").filter({ has: page.locator("desc", { hasText: /^October: [▲▼] / }) }).locator('g[role="button"]');
     await october.click();
     await page.getByRole("heading", { name: "Where October's change came from" }).waitFor();
     expect(await october.getAttribute("aria-pressed")).toBe("true");

@@ -18,6 +18,15 @@ type Found = { id: string; help: string; nodes: string[] };
 /** "color-contrast (Elements must meet minimum color contrast ratio thresholds): .badge — Fix any of …" */
 export async function seriousViolations(page: Page, within?: string, skipRules: readonly string[] = []): Promise<string[]> {
   if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(engine);
+  // A dialog fading in or a colour easing to the new theme would be measured half way.
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((animation) => animation.effect?.getComputedTiming().iterations !== Infinity)
+        .map((animation) => animation.finished.catch(() => undefined)),
+    ),
+  );
   const found = await page.evaluate(
     async ([selector, tags, skipped]) => {
       const axe = (window as unknown as { axe: { run: (context: unknown, options: unknown) => Promise<AxeResults> } }).axe;
