@@ -95,6 +95,7 @@ export function NetWorthChangeByMonth({ rows, selected, onSelect }: NetWorthChan
                         {bar.figure}
                       </text>
                     )}
+                    {/* Its two texts read as two words, as its name joins them. */}{" "}
                     <text
                       id={`${barId}-${bar.key}-month`}
                       x={bar.center}
