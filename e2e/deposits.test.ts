@@ -137,7 +137,7 @@ describe("a deposit's page", () => {
     await fixed.getByRole("button", { name: /^May 2028: 1 deposit, / }).waitFor();
     await fixed.close();
 
-    await terms.getByRole("button", { name: "Correct term 2" }).click();
+    await terms.getByRole("button", { name: "Edit term 2" }).click();
     await page.getByRole("dialog", { name: "Correct term 2" }).getByRole("button", { name: "Undo renewal" }).click();
     await page.getByRole("dialog", { name: "Undo this renewal?" }).getByRole("button", { name: "Undo renewal" }).click();
     await page.getByText("Renewal undone", { exact: true }).first().waitFor();
@@ -191,7 +191,7 @@ describe("a post-office deposit's page", () => {
     const terms = block(page, "Terms");
     await terms.getByText("Renewed", { exact: true }).waitFor();
     await terms.getByText("Each renewal starts a new term", { exact: true }).waitFor();
-    expect(await terms.getByRole("button", { name: "Correct term 1" }).count()).toBe(0);
+    expect(await terms.getByRole("button", { name: "Edit term 1" }).count()).toBe(0);
     expect(await page.getByRole("heading", { name: "Rate check" }).count()).toBe(0);
     expectNoProblems();
   });

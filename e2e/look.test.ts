@@ -102,7 +102,7 @@ describe("the look", () => {
     const { page, expectNoProblems } = await app().open("/");
     await heading(page, "Rao Family");
     await page.getByRole("button", { name: "Refresh prices" }).click();
-    const toast = page.getByRole("status").filter({ hasText: "Prices updated" });
+    const toast = page.locator("[aria-live] div > div").filter({ hasText: "Prices updated" });
     await toast.waitFor();
     const [box, main, lock] = [await toast.boundingBox(), await page.locator("main").boundingBox(), await page.getByRole("button", { name: "Lock now" }).boundingBox()];
     expect(box!.x + box!.width).toBeLessThanOrEqual(main!.x);

@@ -79,7 +79,7 @@ describe("the growth report", () => {
     await page.getByText("Biggest movers", { exact: true }).waitFor();
     await page.locator("main").evaluate((main) => main.scrollTo(0, 700));
     await screenshots(page, "reports", "growth-year");
-    await yearRows(page).nth(1).press("Enter");
+    await yearRows(page).nth(1).locator("button[aria-expanded]").press("Enter");
     await expect.poll(() => page.getByText("Biggest movers", { exact: true }).count()).toBe(0);
 
     const calendar = await engineReport(app(), "calendar");
@@ -158,7 +158,8 @@ describe("the cash-flow page", () => {
     const { page, expectNoProblems } = await app().open("/cashflow");
     // The last finished month is shown first.
     await page.getByRole("heading", { name: "Where November's change came from" }).waitFor();
-    const october = page.getByRole("button", { name: /^October: [▲▼] / });
+    // A month's bar is named by its figure and month and described by the rest of its tooltip.
+    const october = page.locator("g").filter({ has: page.locator("desc", { hasText: /^October: [▲▼] / }) }).locator('g[role="button"]');
     await october.click();
     await page.getByRole("heading", { name: "Where October's change came from" }).waitFor();
     expect(await october.getAttribute("aria-pressed")).toBe("true");

@@ -53,7 +53,8 @@ describe("the kit gallery", () => {
     await page.getByText("Use DD/MM/YYYY").waitFor();
     await page.getByRole("button", { name: "Show a toast" }).click();
     await page.getByRole("button", { name: "Show an error" }).click();
-    await page.getByRole("alert").waitFor();
+    // The gallery's field with a sentence of the page's own is an alert too.
+    await page.getByRole("alert").filter({ hasText: "Could not reach the price service" }).waitFor();
     await page.screenshot({ path: reportPath(`ui-gallery-${theme}.png`), fullPage: true, animations: "disabled" });
 
     await page.getByRole("button", { name: "Edit member" }).click();

@@ -9,6 +9,8 @@ export type WindowRect = { x: number; y: number; width: number; height: number }
 export type ElementRef = { "element-6066-11e4-a52e-4f735466cecf": string };
 const elementId = (element: ElementRef) => element["element-6066-11e4-a52e-4f735466cecf"];
 
+const SHIFT = "\uE008";
+
 export class WebDriverSession {
   private constructor(
     private readonly base: string,
@@ -35,6 +37,26 @@ export class WebDriverSession {
   /** Types `text` into the element with real key events, as a person would. */
   type = (element: ElementRef, text: string) => this.command("POST", `/element/${elementId(element)}/value`, { text });
   click = (element: ElementRef) => this.command("POST", `/element/${elementId(element)}/click`, {});
+
+  /**
+   * Presses keys with real key events at whatever has focus, one after the
+   * other; a key given with `shift` is pressed with Shift held. The W3C key
+   * codes: Tab "\uE004", Enter "\uE007", Escape "\uE00C".
+   */
+  pressKeys = (keys: readonly (string | { key: string; shift: true })[]) =>
+    this.command("POST", "/actions", {
+      actions: [
+        {
+          type: "key",
+          id: "keyboard",
+          actions: keys.flatMap((each) => {
+            const key = typeof each === "string" ? each : each.key;
+            const press = [{ type: "keyDown", value: key }, { type: "keyUp", value: key }];
+            return typeof each === "string" ? press : [{ type: "keyDown", value: SHIFT }, ...press, { type: "keyUp", value: SHIFT }];
+          }),
+        },
+      ],
+    });
 
   /** Runs `script` as a function body in the page and answers its result. */
   execute<T>(script: string, args: unknown[] = []): Promise<T> {

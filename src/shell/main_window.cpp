@@ -58,6 +58,7 @@ MainWindow::MainWindow(GtkApplication* app, const ShellConfig& config, bool auto
                                        automation ? TRUE : FALSE, nullptr));
   g_object_unref(settings);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view_, "notify::title", G_CALLBACK(on_title_changed), this);
 
   window_ = gtk_application_window_new(app);
   gtk_widget_set_name(window_, config.window.label.c_str());
@@ -92,6 +93,14 @@ void MainWindow::on_destroy(GtkWidget*, gpointer self) {
   g_signal_handlers_disconnect_by_data(window->window_, window);
   window->view_ = nullptr;
   window->window_ = nullptr;
+}
+
+void MainWindow::on_title_changed(WebKitWebView* view, GParamSpec*, gpointer self) {
+  auto* window = static_cast<MainWindow*>(self);
+  if (window->window_ == nullptr) return;
+  const gchar* title = webkit_web_view_get_title(view);
+  const bool untitled = title == nullptr || *title == '\0';
+  gtk_window_set_title(GTK_WINDOW(window->window_), untitled ? window->config_.window.title.c_str() : title);
 }
 
 void MainWindow::open() {

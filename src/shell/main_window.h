@@ -34,6 +34,9 @@ class MainWindow {
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
   static void on_destroy(GtkWidget* widget, gpointer self);
+  // The window's title follows the page's ("Investments · Corvane"), and is
+  // the configured title while the page has none.
+  static void on_title_changed(WebKitWebView* view, GParamSpec* property, gpointer self);
   static void on_automation_started(WebKitWebContext* context, WebKitAutomationSession* session, gpointer self);
   static WebKitWebView* on_create_automation_view(WebKitAutomationSession* session, gpointer self);
 

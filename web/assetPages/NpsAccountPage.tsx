@@ -112,7 +112,7 @@ export function NpsAccountPage({ holding: m, fxAt, goldPerGram, schemeRates }: A
               : "Estimated from the balance and contributions"
           }
         >
-          {track ? <ValueChart tracks={[track]} asOf={date} height={260} /> : <p className="text-[13px] text-muted">Add a balance to see the chart.</p>}
+          {track ? <ValueChart tracks={[track]} asOf={date} height={260} withFigures /> : <p className="text-[13px] text-muted">Add a balance to see the chart.</p>}
         </DetailSection>
 
         <DetailSection title="Where it's invested" sub={data.nav_date ? `NAVs of ${formatDate(String(data.nav_date))}` : "From the latest statement"}>

@@ -1,5 +1,7 @@
 import { Bar, BarChart, CartesianGrid, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { formatMoney, formatMoneyShort, formatSignedMoney } from "../format";
+import { cashFlowDescription } from "./chartDescriptions";
+import { ChartFrame } from "./ChartFrame";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { barCursor, chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
@@ -30,20 +32,24 @@ const flows = [
 export function CashFlowBars({ months, height = 210 }: { months: readonly CashFlowMonth[]; height?: number }) {
   const rows: CashFlowRow[] = months.map((month) => ({ ...month, duesDown: -month.dues, sipsDown: -month.sips }));
   return (
-    <ResponsiveContainer width="100%" height={height}>
-      <BarChart data={rows} margin={chartMargin} stackOffset="sign" barCategoryGap="22%">
-        <CartesianGrid vertical={false} stroke={gridStroke} />
-        {/* Every month has its column; in a narrow panel only the names that fit are written, or they run together. */}
-        <XAxis dataKey="key" tickFormatter={monthName} interval="preserveStart" minTickGap={6} {...xAxisProps} />
-        <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <CashFlowTooltip row={hoveredRow<CashFlowRow>(props)} />} />
-        <ReferenceLine y={0} stroke="var(--rule)" />
-        <Bar dataKey="income" stackId="flow" fill="var(--primary)" maxBarSize={18} isAnimationActive={false} />
-        <Bar dataKey="otherIn" stackId="flow" fill="var(--cat-cash)" maxBarSize={18} isAnimationActive={false} />
-        <Bar dataKey="duesDown" stackId="flow" fill="var(--cat-fixed)" maxBarSize={18} isAnimationActive={false} />
-        <Bar dataKey="sipsDown" stackId="flow" fill="var(--cat-equity)" maxBarSize={18} isAnimationActive={false} />
-      </BarChart>
-    </ResponsiveContainer>
+    <ChartFrame name="Money in and out, month by month" description={cashFlowDescription(months)}>
+      {(label) => (
+        <ResponsiveContainer width="100%" height={height}>
+          <BarChart {...label} data={rows} margin={chartMargin} stackOffset="sign" barCategoryGap="22%">
+            <CartesianGrid vertical={false} stroke={gridStroke} />
+            {/* Every month has its column; in a narrow panel only the names that fit are written, or they run together. */}
+            <XAxis dataKey="key" tickFormatter={monthName} interval="preserveStart" minTickGap={6} {...xAxisProps} />
+            <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
+            <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <CashFlowTooltip row={hoveredRow<CashFlowRow>(props)} />} />
+            <ReferenceLine y={0} stroke="var(--rule)" />
+            <Bar dataKey="income" stackId="flow" fill="var(--primary)" maxBarSize={18} isAnimationActive={false} />
+            <Bar dataKey="otherIn" stackId="flow" fill="var(--cat-cash)" maxBarSize={18} isAnimationActive={false} />
+            <Bar dataKey="duesDown" stackId="flow" fill="var(--cat-fixed)" maxBarSize={18} isAnimationActive={false} />
+            <Bar dataKey="sipsDown" stackId="flow" fill="var(--cat-equity)" maxBarSize={18} isAnimationActive={false} />
+          </BarChart>
+        </ResponsiveContainer>
+      )}
+    </ChartFrame>
   );
 }
 

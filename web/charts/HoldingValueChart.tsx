@@ -1,12 +1,15 @@
 import { Area, CartesianGrid, ComposedChart, Line, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { formatDate, formatMoney, formatMoneyShort, formatSignedMoney } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
+import { datedDescription } from "./chartDescriptions";
+import { ChartFrame } from "./ChartFrame";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";
 import { pathColors } from "./chartColors";
 import { chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { firstOfEachMonth, monthTick } from "./monthTick";
+import { SeriesFigures } from "./SeriesFigures";
 import { signedTone } from "./signedTone";
 
 export type HoldingPoint = {
@@ -24,12 +27,14 @@ export type HoldingValueChartProps = {
   /** The value line's name, then the names of the comparison lines p1 and p2 when drawn. */
   labels: readonly (string | null | undefined)[];
   height?: number;
+  /** Also offer the points as a table, where the chart is the only place they are shown. */
+  withFigures?: boolean;
 };
 
 type DotProps = { cx?: number; cy?: number; index?: number };
 
 /** One holding's value against the money put in, its trades marked, with up to two comparisons. */
-export function HoldingValueChart({ points, labels, height = 340 }: HoldingValueChartProps) {
+export function HoldingValueChart({ points, labels, height = 340, withFigures = false }: HoldingValueChartProps) {
   const gradientId = useGradientId();
   if (points.length < 2) return <ChartEmpty height={height} text="Not enough history to chart yet." />;
   const [, p1Label, p2Label] = labels;
@@ -58,30 +63,39 @@ export function HoldingValueChart({ points, labels, height = 340 }: HoldingValue
   };
 
   return (
-    <ResponsiveContainer width="100%" height={height}>
-      <ComposedChart data={points as HoldingPoint[]} margin={chartMargin}>
-        {areaGradient(gradientId, "var(--primary)")}
-        <CartesianGrid vertical={false} stroke={gridStroke} />
-        <XAxis dataKey="date" ticks={firstOfEachMonth(points.map((point) => point.date))} tickFormatter={monthTick} minTickGap={40} {...xAxisProps} />
-        <YAxis domain={[floor, "auto"]} tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip isAnimationActive={false} content={(props) => <HoldingTooltip row={hoveredRow<HoldingPoint>(props)} labels={labels} />} />
-        <Area
-          dataKey="value"
-          type="linear"
-          stroke="var(--primary)"
-          strokeWidth={2}
-          fill={`url(#${gradientId})`}
-          dot={tradeDot}
-          activeDot={{ r: 3.5 }}
-          isAnimationActive={false}
-        />
-        <Line dataKey="invested" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
-        {p1Label && <Line dataKey="p1" type="linear" stroke={pathColors[1]} strokeWidth={1.5} dot={false} isAnimationActive={false} />}
-        {p2Label && (
-          <Line dataKey="p2" type="linear" stroke={pathColors[2]} strokeWidth={1.5} strokeDasharray="5 3" dot={false} isAnimationActive={false} />
+    <>
+      <ChartFrame name="Value and money put in over time" description={datedDescription(points, (last) => [["Value", last.value], ["money put in", last.invested]])}>
+        {(label) => (
+          <ResponsiveContainer width="100%" height={height}>
+            <ComposedChart {...label} data={points as HoldingPoint[]} margin={chartMargin}>
+              {areaGradient(gradientId, "var(--primary)")}
+              <CartesianGrid vertical={false} stroke={gridStroke} />
+              <XAxis dataKey="date" ticks={firstOfEachMonth(points.map((point) => point.date))} tickFormatter={monthTick} minTickGap={40} {...xAxisProps} />
+              <YAxis domain={[floor, "auto"]} tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
+              <Tooltip isAnimationActive={false} content={(props) => <HoldingTooltip row={hoveredRow<HoldingPoint>(props)} labels={labels} />} />
+              <Area
+                dataKey="value"
+                type="linear"
+                stroke="var(--primary)"
+                strokeWidth={2}
+                fill={`url(#${gradientId})`}
+                dot={tradeDot}
+                activeDot={{ r: 3.5 }}
+                isAnimationActive={false}
+              />
+              <Line dataKey="invested" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
+              {p1Label && <Line dataKey="p1" type="linear" stroke={pathColors[1]} strokeWidth={1.5} dot={false} isAnimationActive={false} />}
+              {p2Label && (
+                <Line dataKey="p2" type="linear" stroke={pathColors[2]} strokeWidth={1.5} strokeDasharray="5 3" dot={false} isAnimationActive={false} />
+              )}
+            </ComposedChart>
+          </ResponsiveContainer>
         )}
-      </ComposedChart>
-    </ResponsiveContainer>
+      </ChartFrame>
+      {withFigures && (
+        <SeriesFigures columns={[labels[0] || "Value", "Money put in"]} rows={points.map((point) => ({ date: point.date, values: [point.value, point.invested] }))} />
+      )}
+    </>
   );
 }
 

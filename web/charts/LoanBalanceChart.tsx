@@ -1,6 +1,8 @@
 import { Area, CartesianGrid, ComposedChart, Line, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { formatDate, formatMoney, formatMoneyShort } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
+import { datedDescription } from "./chartDescriptions";
+import { ChartFrame } from "./ChartFrame";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";
 import { chartMargin, gridStroke } from "./chartStyle";
@@ -22,37 +24,41 @@ export function LoanBalanceChart({ points, asOf, height = 240 }: LoanBalanceChar
   const todayPoint = points.find((point) => point.date >= asOf);
 
   return (
-    <ResponsiveContainer width="100%" height={height}>
-      <ComposedChart data={points as LoanBalancePoint[]} margin={{ ...chartMargin, top: 18 }}>
-        {areaGradient(gradientId, "var(--primary)")}
-        <CartesianGrid vertical={false} stroke={gridStroke} />
-        <XAxis
-          dataKey="date"
-          tickFormatter={long ? (date: string) => date.slice(0, 4) : monthTick}
-          minTickGap={28}
-          {...xAxisProps}
-        />
-        <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip isAnimationActive={false} content={(props) => <LoanTooltip row={hoveredRow<LoanBalancePoint>(props)} />} />
-        <Area dataKey="actual" type="stepAfter" stroke="var(--primary)" strokeWidth={2} fill={`url(#${gradientId})`} isAnimationActive={false} />
-        <Line
-          dataKey="plan"
-          type={long ? "monotone" : "stepAfter"}
-          stroke="var(--contrib)"
-          strokeDasharray="4 3"
-          dot={false}
-          isAnimationActive={false}
-        />
-        {todayPoint && (
-          <ReferenceLine
-            x={todayPoint.date}
-            stroke="var(--faint)"
-            strokeDasharray="3 3"
-            label={{ value: "Today", position: "top", fontSize: 11, fill: "var(--muted)" }}
-          />
-        )}
-      </ComposedChart>
-    </ResponsiveContainer>
+    <ChartFrame name="What is owed on the loan against the schedule first agreed" description={datedDescription(points, (last) => [["Owed at the end", last.actual], ["as first agreed", last.plan]])}>
+      {(label) => (
+        <ResponsiveContainer width="100%" height={height}>
+          <ComposedChart {...label} data={points as LoanBalancePoint[]} margin={{ ...chartMargin, top: 18 }}>
+            {areaGradient(gradientId, "var(--primary)")}
+            <CartesianGrid vertical={false} stroke={gridStroke} />
+            <XAxis
+              dataKey="date"
+              tickFormatter={long ? (date: string) => date.slice(0, 4) : monthTick}
+              minTickGap={28}
+              {...xAxisProps}
+            />
+            <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
+            <Tooltip isAnimationActive={false} content={(props) => <LoanTooltip row={hoveredRow<LoanBalancePoint>(props)} />} />
+            <Area dataKey="actual" type="stepAfter" stroke="var(--primary)" strokeWidth={2} fill={`url(#${gradientId})`} isAnimationActive={false} />
+            <Line
+              dataKey="plan"
+              type={long ? "monotone" : "stepAfter"}
+              stroke="var(--contrib)"
+              strokeDasharray="4 3"
+              dot={false}
+              isAnimationActive={false}
+            />
+            {todayPoint && (
+              <ReferenceLine
+                x={todayPoint.date}
+                stroke="var(--faint)"
+                strokeDasharray="3 3"
+                label={{ value: "Today", position: "top", fontSize: 11, fill: "var(--muted)" }}
+              />
+            )}
+          </ComposedChart>
+        </ResponsiveContainer>
+      )}
+    </ChartFrame>
   );
 }
 

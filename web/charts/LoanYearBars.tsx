@@ -1,5 +1,7 @@
 import { Bar, BarChart, CartesianGrid, Cell, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { formatMoney, formatMoneyShort, formatPct } from "../format";
+import { loanYearFigures, yearlyDescription } from "./chartDescriptions";
+import { ChartFrame } from "./ChartFrame";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
@@ -22,21 +24,25 @@ const parts = [
 /** Per year of a loan: interest, principal and prepayments, the years to come paler. */
 export function LoanYearBars({ rows, height = 230 }: { rows: readonly LoanYearRow[]; height?: number }) {
   return (
-    <ResponsiveContainer width="100%" height={height}>
-      <BarChart data={rows as LoanYearRow[]} margin={chartMargin}>
-        <CartesianGrid vertical={false} stroke={gridStroke} />
-        <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} />
-        <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-        <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <LoanYearTooltip row={hoveredRow<LoanYearRow>(props)} />} />
-        {parts.map(({ field, color }) => (
-          <Bar key={field} dataKey={field} stackId="year" fill={color} maxBarSize={38} isAnimationActive={false}>
-            {rows.map((row) => (
-              <Cell key={row.label} fillOpacity={row.future ? 0.45 : 1} />
+    <ChartFrame name="Interest, principal and prepayments, year by year" description={yearlyDescription(rows, loanYearFigures)}>
+      {(label) => (
+        <ResponsiveContainer width="100%" height={height}>
+          <BarChart {...label} data={rows as LoanYearRow[]} margin={chartMargin}>
+            <CartesianGrid vertical={false} stroke={gridStroke} />
+            <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} />
+            <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
+            <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <LoanYearTooltip row={hoveredRow<LoanYearRow>(props)} />} />
+            {parts.map(({ field, color }) => (
+              <Bar key={field} dataKey={field} stackId="year" fill={color} maxBarSize={38} isAnimationActive={false}>
+                {rows.map((row) => (
+                  <Cell key={row.label} fillOpacity={row.future ? 0.45 : 1} />
+                ))}
+              </Bar>
             ))}
-          </Bar>
-        ))}
-      </BarChart>
-    </ResponsiveContainer>
+          </BarChart>
+        </ResponsiveContainer>
+      )}
+    </ChartFrame>
   );
 }
 

@@ -2,6 +2,8 @@ import { Area, CartesianGrid, ComposedChart, Line, ReferenceDot, ReferenceLine, 
 import type { Track } from "../finance";
 import { formatDate, formatMoney, formatMoneyShort, formatSignedMoney } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
+import { datedDescription } from "./chartDescriptions";
+import { ChartFrame } from "./ChartFrame";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";
 import { chartSeries, seriesFrom } from "./chartSeries";
@@ -48,36 +50,40 @@ export function NetWorthChart({ assets, loans, asOf, years = null, height = 260 
   const last = rows[rows.length - 1];
 
   return (
-    <ResponsiveContainer width="100%" height={height}>
-      <ComposedChart data={rows} margin={{ ...chartMargin, top: 14 }}>
-        {areaGradient(gradientId, "var(--primary)")}
-        <CartesianGrid vertical={false} stroke={gridStroke} />
-        <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={28} {...xAxisProps} />
-        <YAxis ticks={ticks} domain={[ticks[0], ticks[ticks.length - 1]]} tickFormatter={compactMoneyTick} {...yAxisProps} />
-        <Tooltip isAnimationActive={false} content={(props) => <NetWorthTooltip row={hoveredRow<NetRow>(props)} />} />
-        <Area dataKey="net" type="monotone" stroke="var(--primary)" strokeWidth={2} fill={`url(#${gradientId})`} isAnimationActive={false} />
-        <Line dataKey="own" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
-        {marks.map((mark, i) => (
-          <ReferenceLine
-            key={`${mark.date}-${mark.label}`}
-            x={mark.date}
-            stroke="var(--faint)"
-            strokeDasharray="2 3"
-            label={(props: { viewBox?: { x?: number; y?: number; height?: number } }) => (
-              <LoanMarkLabel viewBox={props.viewBox} text={mark.label} lower={i % 2 === 1} leftOfLine={inRightHalf(rows, mark.date)} />
-            )}
-          />
-        ))}
-        <ReferenceDot
-          x={last.date}
-          y={last.net}
-          r={3.5}
-          fill="var(--primary)"
-          stroke="var(--surface)"
-          label={lastPointLabel(formatMoneyShort(last.net), "below")}
-        />
-      </ComposedChart>
-    </ResponsiveContainer>
+    <ChartFrame name="Net worth and your own money in, month by month" description={datedDescription(rows, (last) => [["Net worth", last.net], ["your own money in", last.own]])}>
+      {(label) => (
+        <ResponsiveContainer width="100%" height={height}>
+          <ComposedChart {...label} data={rows} margin={{ ...chartMargin, top: 14 }}>
+            {areaGradient(gradientId, "var(--primary)")}
+            <CartesianGrid vertical={false} stroke={gridStroke} />
+            <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={28} {...xAxisProps} />
+            <YAxis ticks={ticks} domain={[ticks[0], ticks[ticks.length - 1]]} tickFormatter={compactMoneyTick} {...yAxisProps} />
+            <Tooltip isAnimationActive={false} content={(props) => <NetWorthTooltip row={hoveredRow<NetRow>(props)} />} />
+            <Area dataKey="net" type="monotone" stroke="var(--primary)" strokeWidth={2} fill={`url(#${gradientId})`} isAnimationActive={false} />
+            <Line dataKey="own" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
+            {marks.map((mark, i) => (
+              <ReferenceLine
+                key={`${mark.date}-${mark.label}`}
+                x={mark.date}
+                stroke="var(--faint)"
+                strokeDasharray="2 3"
+                label={(props: { viewBox?: { x?: number; y?: number; height?: number } }) => (
+                  <LoanMarkLabel viewBox={props.viewBox} text={mark.label} lower={i % 2 === 1} leftOfLine={inRightHalf(rows, mark.date)} />
+                )}
+              />
+            ))}
+            <ReferenceDot
+              x={last.date}
+              y={last.net}
+              r={3.5}
+              fill="var(--primary)"
+              stroke="var(--surface)"
+              label={lastPointLabel(formatMoneyShort(last.net), "below")}
+            />
+          </ComposedChart>
+        </ResponsiveContainer>
+      )}
+    </ChartFrame>
   );
 }
 

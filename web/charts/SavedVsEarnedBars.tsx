@@ -1,5 +1,7 @@
 import { Bar, BarChart, CartesianGrid, Cell, LabelList, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import { formatMoney, formatMoneyShort, formatSignedMoney } from "../format";
+import { savedEarnedFigures, yearlyDescription } from "./chartDescriptions";
+import { ChartFrame } from "./ChartFrame";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
@@ -49,31 +51,35 @@ export function SavedVsEarnedBars({ rows, height = 260 }: { rows: readonly Saved
     };
 
   return (
-    <ResponsiveContainer width="100%" height={height}>
-      <BarChart data={rows as SavedEarnedRow[]} margin={{ ...chartMargin, top: 22 }} stackOffset="sign">
-        <CartesianGrid vertical={false} stroke={gridStroke} />
-        <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} tick={{ ...xAxisProps.tick, fontSize: 12 }} />
-        <YAxis ticks={ticks} domain={[ticks[0], ticks[ticks.length - 1]]} tickFormatter={compactMoneyTick} {...yAxisProps} />
-        <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <SavedEarnedTooltip row={hoveredRow<SavedEarnedRow>(props)} />} />
-        <ReferenceLine y={0} stroke="var(--rule)" />
-        <Bar dataKey="saved" stackId="year" maxBarSize={44} isAnimationActive={false}>
-          {rows.map((row) =>
-            row.saved < 0 ? (
-              <Cell key={row.label} fill="transparent" stroke="var(--contrib)" strokeDasharray="3 2" />
-            ) : (
-              <Cell key={row.label} fill="var(--s5)" />
-            ),
-          )}
-          <LabelList dataKey="saved" content={riseLabel("saved")} />
-        </Bar>
-        <Bar dataKey="growth" stackId="year" maxBarSize={44} isAnimationActive={false}>
-          {rows.map((row) => (
-            <Cell key={row.label} fill={row.growth < 0 ? "var(--loss)" : "var(--primary)"} />
-          ))}
-          <LabelList dataKey="growth" content={riseLabel("growth")} />
-        </Bar>
-      </BarChart>
-    </ResponsiveContainer>
+    <ChartFrame name="Saved and earned, year by year" description={yearlyDescription(rows, savedEarnedFigures)}>
+      {(label) => (
+        <ResponsiveContainer width="100%" height={height}>
+          <BarChart {...label} data={rows as SavedEarnedRow[]} margin={{ ...chartMargin, top: 22 }} stackOffset="sign">
+            <CartesianGrid vertical={false} stroke={gridStroke} />
+            <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} tick={{ ...xAxisProps.tick, fontSize: 12 }} />
+            <YAxis ticks={ticks} domain={[ticks[0], ticks[ticks.length - 1]]} tickFormatter={compactMoneyTick} {...yAxisProps} />
+            <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <SavedEarnedTooltip row={hoveredRow<SavedEarnedRow>(props)} />} />
+            <ReferenceLine y={0} stroke="var(--rule)" />
+            <Bar dataKey="saved" stackId="year" maxBarSize={44} isAnimationActive={false}>
+              {rows.map((row) =>
+                row.saved < 0 ? (
+                  <Cell key={row.label} fill="transparent" stroke="var(--contrib)" strokeDasharray="3 2" />
+                ) : (
+                  <Cell key={row.label} fill="var(--s5)" />
+                ),
+              )}
+              <LabelList dataKey="saved" content={riseLabel("saved")} />
+            </Bar>
+            <Bar dataKey="growth" stackId="year" maxBarSize={44} isAnimationActive={false}>
+              {rows.map((row) => (
+                <Cell key={row.label} fill={row.growth < 0 ? "var(--loss)" : "var(--primary)"} />
+              ))}
+              <LabelList dataKey="growth" content={riseLabel("growth")} />
+            </Bar>
+          </BarChart>
+        </ResponsiveContainer>
+      )}
+    </ChartFrame>
   );
 }
 

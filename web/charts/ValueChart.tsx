@@ -2,6 +2,8 @@ import { Area, CartesianGrid, ComposedChart, Line, ReferenceDot, ResponsiveConta
 import type { Track } from "../finance";
 import { formatDate, formatMoney, formatMoneyShort } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
+import { datedDescription } from "./chartDescriptions";
+import { ChartFrame } from "./ChartFrame";
 import { xAxisProps, yAxisProps } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";
 import { chartSeries } from "./chartSeries";
@@ -9,6 +11,7 @@ import { chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { lastPointLabel } from "./LastPointLabel";
 import { monthTick } from "./monthTick";
+import { SeriesFigures } from "./SeriesFigures";
 import { signedTone } from "./signedTone";
 
 export type ValueChartProps = {
@@ -17,12 +20,14 @@ export type ValueChartProps = {
   years?: number | null;
   height?: number;
   stacked?: boolean;
+  /** Also offer the points as a table, where the chart is the only place they are shown. */
+  withFigures?: boolean;
 };
 
 type ValueRow = { date: string; assets: number; invested: number; growth: number; base: number; gain: number };
 
 /** Wealth over time against the money put in. */
-export function ValueChart({ tracks, asOf, years = null, height = 230, stacked = false }: ValueChartProps) {
+export function ValueChart({ tracks, asOf, years = null, height = 230, stacked = false, withFigures = false }: ValueChartProps) {
   const gradientId = useGradientId();
   const rows: ValueRow[] = chartSeries(tracks, asOf, years).map((point) => ({
     date: point.date,
@@ -36,58 +41,65 @@ export function ValueChart({ tracks, asOf, years = null, height = 230, stacked =
   const last = rows[rows.length - 1];
 
   return (
-    <ResponsiveContainer width="100%" height={height}>
-      <ComposedChart data={rows} margin={stacked ? { ...chartMargin, top: 24 } : chartMargin}>
-        {areaGradient(gradientId, "var(--primary)")}
-        <CartesianGrid vertical={false} stroke={gridStroke} />
-        <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={28} {...xAxisProps} />
-        <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} domain={stacked ? [0, "auto"] : ["auto", "auto"]} {...yAxisProps} />
-        <Tooltip isAnimationActive={false} content={(props) => <ValueTooltip row={hoveredRow<ValueRow>(props)} />} />
-        {stacked ? (
-          <>
-            <Area
-              dataKey="base"
-              stackId="wealth"
-              type="stepAfter"
-              stroke="var(--contrib)"
-              strokeDasharray="4 3"
-              fill="var(--contrib)"
-              fillOpacity={0.12}
-              isAnimationActive={false}
-            />
-            <Area
-              dataKey="gain"
-              stackId="wealth"
-              type="monotone"
-              stroke="var(--primary)"
-              strokeWidth={2}
-              fill={`url(#${gradientId})`}
-              isAnimationActive={false}
-            />
-            <ReferenceDot
-              x={last.date}
-              y={last.assets}
-              r={3.5}
-              fill="var(--primary)"
-              stroke="var(--surface)"
-              label={lastPointLabel(formatMoneyShort(last.assets), "above")}
-            />
-          </>
-        ) : (
-          <>
-            <Area
-              dataKey="assets"
-              type="monotone"
-              stroke="var(--primary)"
-              strokeWidth={2}
-              fill={`url(#${gradientId})`}
-              isAnimationActive={false}
-            />
-            <Line dataKey="invested" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
-          </>
+    <>
+      <ChartFrame name="Wealth and money put in, month by month" description={datedDescription(rows, (last) => [["Wealth", last.assets], ["money put in", last.invested]])}>
+        {(label) => (
+          <ResponsiveContainer width="100%" height={height}>
+            <ComposedChart {...label} data={rows} margin={stacked ? { ...chartMargin, top: 24 } : chartMargin}>
+              {areaGradient(gradientId, "var(--primary)")}
+              <CartesianGrid vertical={false} stroke={gridStroke} />
+              <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={28} {...xAxisProps} />
+              <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} domain={stacked ? [0, "auto"] : ["auto", "auto"]} {...yAxisProps} />
+              <Tooltip isAnimationActive={false} content={(props) => <ValueTooltip row={hoveredRow<ValueRow>(props)} />} />
+              {stacked ? (
+                <>
+                  <Area
+                    dataKey="base"
+                    stackId="wealth"
+                    type="stepAfter"
+                    stroke="var(--contrib)"
+                    strokeDasharray="4 3"
+                    fill="var(--contrib)"
+                    fillOpacity={0.12}
+                    isAnimationActive={false}
+                  />
+                  <Area
+                    dataKey="gain"
+                    stackId="wealth"
+                    type="monotone"
+                    stroke="var(--primary)"
+                    strokeWidth={2}
+                    fill={`url(#${gradientId})`}
+                    isAnimationActive={false}
+                  />
+                  <ReferenceDot
+                    x={last.date}
+                    y={last.assets}
+                    r={3.5}
+                    fill="var(--primary)"
+                    stroke="var(--surface)"
+                    label={lastPointLabel(formatMoneyShort(last.assets), "above")}
+                  />
+                </>
+              ) : (
+                <>
+                  <Area
+                    dataKey="assets"
+                    type="monotone"
+                    stroke="var(--primary)"
+                    strokeWidth={2}
+                    fill={`url(#${gradientId})`}
+                    isAnimationActive={false}
+                  />
+                  <Line dataKey="invested" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
+                </>
+              )}
+            </ComposedChart>
+          </ResponsiveContainer>
         )}
-      </ComposedChart>
-    </ResponsiveContainer>
+      </ChartFrame>
+      {withFigures && <SeriesFigures columns={["Wealth", "Money put in"]} rows={rows.map((row) => ({ date: row.date, values: [row.assets, row.invested] }))} />}
+    </>
   );
 }
 

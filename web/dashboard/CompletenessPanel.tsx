@@ -20,7 +20,7 @@ export function CompletenessPanel({ p }: { p: Portfolio }) {
           <li key={check.id}>
             <Link
               to={check.to}
-              className={joinClasses("flex gap-2 rounded-md px-1.5 py-1 hover:bg-soft", check.done && "opacity-55")}
+              className="flex gap-2 rounded-md px-1.5 py-1 hover:bg-soft"
             >
               <span
                 aria-hidden="true"
@@ -32,7 +32,7 @@ export function CompletenessPanel({ p }: { p: Portfolio }) {
                 {check.done && <Check size={11} strokeWidth={3} />}
               </span>
               <span className="min-w-0">
-                <span className="block text-[13px] text-ink">{check.label}</span>
+                <span className={joinClasses("block text-[13px]", check.done ? "text-muted" : "text-ink")}>{check.label}</span>
                 {!check.done && check.detail && <span className="block text-[11.5px] leading-snug text-muted">{check.detail}</span>}
               </span>
             </Link>

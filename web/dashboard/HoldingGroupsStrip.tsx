@@ -25,7 +25,6 @@ function GroupCard({ card }: { card: HoldingGroupCard }) {
     <button
       type="button"
       onClick={() => navigate(group.to)}
-      aria-label={`${group.label}, ${formatMoneyShort(card.value)}`}
       className="group flex min-w-0 cursor-pointer flex-col rounded-xl border border-border bg-surface p-4 text-left transition-colors hover:border-control"
     >
       <span className="flex items-center gap-2 text-[13px] font-medium text-ink-2">
@@ -36,7 +35,7 @@ function GroupCard({ card }: { card: HoldingGroupCard }) {
             est.
           </span>
         )}
-        <span className="ml-auto text-[12px] text-primary opacity-70 group-hover:opacity-100">View</span>
+        <span className="ml-auto text-[12px] text-primary group-hover:underline">View</span>
       </span>
       <span className="num mt-2 text-[22px] leading-tight font-semibold text-ink">{formatMoneyShort(card.value)}</span>
       <span className="text-[12px] text-muted">{card.countText}</span>

@@ -5,7 +5,7 @@ import { categoryColor } from "../charts";
 import type { Portfolio } from "../finance";
 import type { DocumentRow, Member } from "../data";
 import { formatDate, formatMoney, formatMoneyShort, formatPct, today } from "../format";
-import { Button, joinClasses } from "../ui";
+import { Button, joinClasses, useModal } from "../ui";
 import {
   type AccountGroup,
   accountGroups,
@@ -34,18 +34,11 @@ export type EmergencySheetPrintProps = {
  * `printing-report`, so that the print rules hide everything but this element.
  */
 export function EmergencySheetPrint({ familyName, topics, portfolio, members, documents, onClose }: EmergencySheetPrintProps) {
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
+  const previewRef = useRef<HTMLDivElement>(null);
+  useModal(previewRef, previewRef, onClose);
   useEffect(() => {
     document.body.classList.add("printing-report");
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key === "Escape") closeRef.current();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => {
-      document.body.classList.remove("printing-report");
-      window.removeEventListener("keydown", onKey);
-    };
+    return () => document.body.classList.remove("printing-report");
   }, []);
 
   const date = formatDate(today());
@@ -58,11 +51,13 @@ export function EmergencySheetPrint({ familyName, topics, portfolio, members, do
 
   return createPortal(
     <div
+      ref={previewRef}
       id="print-report"
       role="dialog"
+      tabIndex={-1}
       aria-modal="true"
       aria-label="Emergency sheet, print preview"
-      className="fixed inset-0 z-50 overflow-auto bg-sunken print:static print:overflow-visible print:bg-white"
+      className="fixed inset-0 z-50 overflow-auto bg-sunken outline-none print:static print:overflow-visible print:bg-white"
     >
       <div className="no-print sticky top-0 z-10 flex flex-wrap items-center gap-x-4 gap-y-1 border-b border-border bg-surface px-6 py-3 text-[13px]">
         <div className="font-semibold text-ink">Print preview</div>

@@ -2,8 +2,9 @@ import { useState } from "react";
 import { type Residency, saveMember } from "../data";
 import { today } from "../format";
 import { useInvalidateAll } from "../app";
-import { DateInput, Field, FormDialog, Input, Select, joinClasses } from "../ui";
-import { MEMBER_COLOURS, RELATIONS } from "../vault/memberChoices";
+import { DateInput, Field, FormDialog, Input, Select } from "../ui";
+import { RELATIONS } from "../vault/memberChoices";
+import { ColourChoice } from "./ColourChoice";
 import { RESIDENCY_OPTIONS } from "./residencyOptions";
 import { type MemberForm, memberInputOf, NAME_REQUIRED } from "./memberForm";
 import { PAN_LENGTH, panAsTyped, panRefusal } from "./pan";
@@ -79,23 +80,7 @@ export function MemberDialog({ initial, onClose, onSaved }: MemberDialogProps) {
         </Select>
       </Field>
       <Field label="Colour" className="col-span-2">
-        <div role="radiogroup" aria-label="Colour" className="flex gap-2.5">
-          {MEMBER_COLOURS.map((colour) => (
-            <button
-              key={colour}
-              type="button"
-              role="radio"
-              aria-checked={form.color === colour}
-              aria-label={colour}
-              onClick={() => set("color", colour)}
-              className={joinClasses(
-                "size-7 cursor-pointer rounded-full border-2 border-surface",
-                form.color === colour ? "ring-2 ring-primary ring-offset-1 ring-offset-surface" : "hover:opacity-80",
-              )}
-              style={{ background: colour }}
-            />
-          ))}
-        </div>
+        <ColourChoice value={form.color} onChange={(colour) => set("color", colour)} />
       </Field>
     </FormDialog>
   );

@@ -1,7 +1,6 @@
-import { ChevronRight } from "lucide-react";
 import { Fragment, type ReactNode } from "react";
 import { fyLabel } from "../format";
-import { Button, joinClasses } from "../ui";
+import { Button, FoldButton } from "../ui";
 import type { FyGroup } from "./fyGroups";
 
 export type FyGroupRowsProps<T> = {
@@ -25,15 +24,14 @@ export function FyGroupRows<T>({ groups, isOpen, toggle, noun, count = (rows) =>
         const counted = count(group.rows);
         return (
           <Fragment key={group.fy}>
-            <tr className="yr grp" aria-expanded={open} onClick={() => toggle(group.fy)}>
+            <tr className="yr grp" onClick={() => toggle(group.fy)}>
               <td>
-                <span className="inline-flex items-center gap-1.5 whitespace-nowrap">
-                  <ChevronRight aria-hidden="true" size={14} className={joinClasses("transition-transform", open && "rotate-90")} />
+                <FoldButton open={open} onToggle={() => toggle(group.fy)} className="whitespace-nowrap">
                   {fyLabel(group.fy)}
                   <span className="font-normal text-muted">
                     {counted} {counted === 1 ? noun[0] : noun[1]}
                   </span>
-                </span>
+                </FoldButton>
               </td>
               {summary(group.rows)}
             </tr>

@@ -32,7 +32,7 @@ const monthly = Array.from({ length: 20 }, (_, i) => {
 });
 const table = (rows: Transaction[]) => render(<TransactionsTable txns={rows} money={(n) => `₹${n}`} onEdit={vi.fn()} onDelete={vi.fn()} />);
 const yearRows = () => screen.getAllByRole("row").filter((row) => row.classList.contains("yr"));
-const openYears = () => yearRows().filter((row) => row.getAttribute("aria-expanded") === "true").map((row) => row.textContent?.slice(0, 10));
+const openYears = () => yearRows().filter((row) => row.querySelector("[aria-expanded]")?.getAttribute("aria-expanded") === "true").map((row) => row.textContent?.slice(0, 10));
 
 test("a long history over three years shows the latest year open and the others folded with their sums", () => {
   table(monthly);

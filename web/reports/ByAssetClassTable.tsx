@@ -2,7 +2,7 @@ import { Fragment, useState } from "react";
 import type { Track, YearGrowthWithLoans } from "../finance";
 import type { Member } from "../data";
 import { DASH, formatMoneyShort, formatPct, formatSignedMoney } from "../format";
-import { Avatar, Delta } from "../ui";
+import { Avatar, Delta, FoldButton } from "../ui";
 import { YearlyReturn } from "../ui/YearlyReturn";
 import { HALF_RUPEE } from "./growthReport";
 import { biggestMovers, classRows, memberRows, shortName } from "./yearDetail";
@@ -41,8 +41,12 @@ export function ByAssetClassTable({ row, tracks, loans, members }: ByAssetClassT
           <tbody>
             {classes.map((entry) => (
               <Fragment key={entry.key}>
-                <tr className="row" aria-expanded={open === entry.key} onClick={() => setOpen(open === entry.key ? null : entry.key)}>
-                  <td className="font-medium text-ink">{entry.label}</td>
+                <tr className="row" onClick={() => setOpen(open === entry.key ? null : entry.key)}>
+                  <td className="font-medium text-ink">
+                    <FoldButton open={open === entry.key} onToggle={() => setOpen(open === entry.key ? null : entry.key)}>
+                      {entry.label}
+                    </FoldButton>
+                  </td>
                   <td className="r">{formatMoneyShort(entry.start)}</td>
                   <td className="r">{formatSignedMoney(entry.netIn)}</td>
                   <td>

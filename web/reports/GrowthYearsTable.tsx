@@ -3,7 +3,7 @@ import type { MoneyTotals } from "../dashboard";
 import type { YearGrowthWithLoans } from "../finance";
 import type { Member } from "../data";
 import { DASH, formatMoneyShort, formatPct } from "../format";
-import { Card, Delta } from "../ui";
+import { Card, Delta, FoldButton } from "../ui";
 import { YearlyReturn } from "../ui/YearlyReturn";
 import { ByAssetClassTable } from "./ByAssetClassTable";
 import type { GrowthReport } from "./growthReport";
@@ -96,17 +96,11 @@ function YearRow({ row, scale, open, onToggle }: YearRowProps) {
   const endNote = yearEndNote(row);
   const note = savedNote(row);
   return (
-    <tr
-      className="yr"
-      tabIndex={0}
-      aria-expanded={open}
-      onClick={onToggle}
-      onKeyDown={(event) => {
-        if (event.key === "Enter") onToggle();
-      }}
-    >
+    <tr className="yr" onClick={onToggle}>
       <td className="font-medium whitespace-nowrap text-ink">
-        <span className="text-muted">{open ? "▾" : "▸"}</span> {row.label}
+        <FoldButton open={open} onToggle={onToggle}>
+          {row.label}
+        </FoldButton>
         {endNote && <div className="text-[11px] font-normal text-muted">{endNote}</div>}
       </td>
       <td className="r">{formatMoneyShort(row.nwStart)}</td>

@@ -2,7 +2,7 @@ import type { ReactNode } from "react";
 import type { MonthRecord } from "../dashboard";
 import type { MonthChange, Track } from "../finance";
 import { formatMoneyShort, formatSignedMoney } from "../format";
-import { Badge, Button, Card, Delta } from "../ui";
+import { Badge, Button, Card, Delta, joinClasses } from "../ui";
 import { wealthBadge } from "./cashFlowFigures";
 import { HALF_RUPEE, visibleAmount } from "./growthReport";
 import { dayMonth, longMonth } from "./monthNames";
@@ -21,13 +21,18 @@ export type MonthSplitPanelProps = {
   onMonthByMonth: () => void;
 };
 
-function Line({ sign, label, note, children }: { sign: string; label: string; note: string | null; children: ReactNode }) {
+type LineProps = { sign: string; label: string; note: string | null; className?: string; children: ReactNode };
+
+// A term and its figure; a list of terms may hold nothing else, so the sign stands inside the term.
+function Line({ sign, label, note, className, children }: LineProps) {
   return (
-    <div className="flex items-baseline gap-2">
-      <span className="w-3 shrink-0 text-muted">{sign}</span>
-      <dt className="min-w-0 flex-1 text-ink-2">
-        {label}
-        {note && <div className="truncate text-[11.5px] text-muted">{note}</div>}
+    <div className={joinClasses("flex items-baseline gap-2", className)}>
+      <dt className="flex min-w-0 flex-1 items-baseline gap-2 text-ink-2">
+        <span className="w-3 shrink-0 text-muted">{sign}</span>
+        <span className="min-w-0 flex-1">
+          {label}
+          {note && <span className="block truncate text-[11.5px] text-muted">{note}</span>}
+        </span>
       </dt>
       <dd className="num m-0 font-medium">{children}</dd>
     </div>
@@ -54,15 +59,13 @@ export function MonthSplitPanel({ last, current, month, tracks, hasIncome, onMon
         <Line sign="+" label="Not from income" note={notFromIncomeNote(current, month)}>
           {amount(current.notFromIncome)}
         </Line>
-        <div className="border-t border-line pt-2 font-semibold text-ink">
-          <Line sign="=" label={`Today · ${dayMonth(current.b)}`} note={null}>
+        <Line sign="=" label={`Today · ${dayMonth(current.b)}`} note={null} className="border-t border-line pt-2 font-semibold text-ink">
             <span className="text-ink">{formatMoneyShort(current.nwEnd)}</span>{" "}
             <Delta value={visibleAmount(current.change)}>
               {formatMoneyShort(Math.abs(current.change))}
               {current.partial ? " so far" : ""}
             </Delta>
-          </Line>
-        </div>
+        </Line>
       </dl>
       <p className="mt-2 text-[12px] text-muted">
         {current.borrowed >= HALF_RUPEE ? `Borrowed ${formatMoneyShort(current.borrowed)}: not counted.` : "Borrowed: none."} Loans never count as growth.

@@ -1,6 +1,7 @@
-import { useLayoutEffect, useRef, useState } from "react";
+import { useId, useLayoutEffect, useRef, useState } from "react";
 import { ChartLegend, compactMoneyTick } from "../charts";
 import type { MonthChange } from "../finance";
+import { joinClasses } from "../ui";
 import { MONTH_CHART_MARGIN, monthChartLayout } from "./monthChart";
 import { changeLegend } from "./threePartBar";
 
@@ -31,6 +32,7 @@ export type NetWorthChangeByMonthProps = {
 /** One stacked bar per month: what raised net worth above the line, what lowered it below. */
 export function NetWorthChangeByMonth({ rows, selected, onSelect }: NetWorthChangeByMonthProps) {
   const { ref, width } = useWidth();
+  const barId = useId();
   const layout = width > 0 ? monthChartLayout(rows, width, chartHeight) : null;
   return (
     <div className="space-y-2">
@@ -51,53 +53,59 @@ export function NetWorthChangeByMonth({ rows, selected, onSelect }: NetWorthChan
               const stackTop = Math.min(bar.top, ...bar.segments.map((segment) => segment.y));
               const stackBottom = Math.max(layout.zeroY, ...bar.segments.map((segment) => segment.y + segment.height));
               return (
-                <g
-                  key={bar.key}
-                  role="button"
-                  tabIndex={0}
-                  aria-label={bar.tooltip}
-                  aria-pressed={isSelected}
-                  className="cursor-pointer"
-                  onClick={() => onSelect(bar.key)}
-                  onKeyDown={(event) => {
-                    if (event.key === "Enter" || event.key === " ") {
-                      event.preventDefault();
-                      onSelect(bar.key);
-                    }
-                  }}
-                >
-                  <title>{bar.tooltip}</title>
-                  <rect x={bar.x - 6} y={MONTH_CHART_MARGIN.top} width={bar.width + 12} height={chartHeight - MONTH_CHART_MARGIN.top} fill="transparent" />
-                  <g opacity={bar.partial ? runningOpacity : 1}>
-                    {bar.segments.map((segment, i) => (
-                      <rect key={i} x={bar.x} y={segment.y} width={bar.width} height={Math.max(0.5, segment.height)} fill={segment.color} />
-                    ))}
-                  </g>
-                  {isSelected && (
-                    <rect
-                      x={bar.x - 2.5}
-                      y={stackTop - 2.5}
-                      width={bar.width + 5}
-                      height={stackBottom - stackTop + 5}
-                      rx={3}
-                      fill="none"
-                      stroke="var(--ink)"
-                      strokeWidth={1.5}
-                    />
-                  )}
-                  {bar.figure && (
-                    <text x={bar.center} y={stackTop - 7} textAnchor="middle" className="num fill-ink-2 text-[11px]">
-                      {bar.figure}
-                    </text>
-                  )}
-                  <text
-                    x={bar.center}
-                    y={chartHeight - 8}
-                    textAnchor="middle"
-                    className={isSelected ? "fill-ink text-[11.5px] font-semibold" : "fill-muted text-[11.5px]"}
+                <g key={bar.key}>
+                  {/* Beside the bar, not in it: a text inside would count as what the bar shows. */}
+                  <desc id={`${barId}-${bar.key}-detail`}>{bar.tooltip}</desc>
+                  <g
+                    role="button"
+                    tabIndex={0}
+                    // Named by what it shows (its figure and month), so that a voice command can name it; the rest of its tooltip describes it.
+                    aria-labelledby={joinClasses(bar.figure && `${barId}-${bar.key}-figure`, `${barId}-${bar.key}-month`)}
+                    aria-describedby={`${barId}-${bar.key}-detail`}
+                    aria-pressed={isSelected}
+                    className="cursor-pointer"
+                    onClick={() => onSelect(bar.key)}
+                    onKeyDown={(event) => {
+                      if (event.key === "Enter" || event.key === " ") {
+                        event.preventDefault();
+                        onSelect(bar.key);
+                      }
+                    }}
                   >
-                    {bar.label}
-                  </text>
+                    <rect x={bar.x - 6} y={MONTH_CHART_MARGIN.top} width={bar.width + 12} height={chartHeight - MONTH_CHART_MARGIN.top} fill="transparent" />
+                    <g opacity={bar.partial ? runningOpacity : 1}>
+                      {bar.segments.map((segment, i) => (
+                        <rect key={i} x={bar.x} y={segment.y} width={bar.width} height={Math.max(0.5, segment.height)} fill={segment.color} />
+                      ))}
+                    </g>
+                    {isSelected && (
+                      <rect
+                        x={bar.x - 2.5}
+                        y={stackTop - 2.5}
+                        width={bar.width + 5}
+                        height={stackBottom - stackTop + 5}
+                        rx={3}
+                        fill="none"
+                        stroke="var(--ink)"
+                        strokeWidth={1.5}
+                      />
+                    )}
+                    {bar.figure && (
+                      <text id={`${barId}-${bar.key}-figure`} x={bar.center} y={stackTop - 7} textAnchor="middle" className="num fill-ink-2 text-[11px]">
+                        {bar.figure}
+                      </text>
+                    )}
+                    {/* Its two texts read as two words, as its name joins them. */}{" "}
+                    <text
+                      id={`${barId}-${bar.key}-month`}
+                      x={bar.center}
+                      y={chartHeight - 8}
+                      textAnchor="middle"
+                      className={isSelected ? "fill-ink text-[11.5px] font-semibold" : "fill-muted text-[11.5px]"}
+                    >
+                      {bar.label}
+                    </text>
+                  </g>
                 </g>
               );
             })}

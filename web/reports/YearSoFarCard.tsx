@@ -44,8 +44,8 @@ export function YearSoFarCard({ rows, totals, title, hasIncome }: YearSoFarCardP
                 <dt className="text-[12px] text-muted">{label}</dt>
                 <dd className="num m-0 text-[15px] font-semibold">
                   <Delta value={visibleAmount(amount)}>{formatMoneyShort(Math.abs(amount))}</Delta>
+                  {note && <span className="block text-[11.5px] leading-snug font-normal text-muted">{note}</span>}
                 </dd>
-                {note && <div className="text-[11.5px] leading-snug text-muted">{note}</div>}
               </div>
             ))}
           </dl>

@@ -6,7 +6,7 @@ import { CalendarPopup } from "./CalendarPopup";
 
 afterEach(cleanup);
 
-const focusedDay = () => (document.activeElement as HTMLElement).getAttribute("aria-label");
+const focusedDay = () => (document.activeElement as HTMLElement).dataset.day;
 const press = (key: string) => fireEvent.keyDown(document.activeElement!, { key });
 
 describe("CalendarPopup", () => {
@@ -46,8 +46,8 @@ describe("CalendarPopup", () => {
     expect(focusedDay()).toBe("2024-02-10");
     press("PageDown");
     expect(focusedDay()).toBe("2024-02-20");
-    expect((screen.getByRole("button", { name: "2024-02-09" }) as HTMLButtonElement).disabled).toBe(true);
-    expect((screen.getByRole("button", { name: "2024-02-21" }) as HTMLButtonElement).disabled).toBe(true);
+    expect((screen.getByRole("button", { name: "9 February 2024" }) as HTMLButtonElement).disabled).toBe(true);
+    expect((screen.getByRole("button", { name: "21 February 2024" }) as HTMLButtonElement).disabled).toBe(true);
   });
 
   it("closes on Escape without letting the key reach the page", () => {
@@ -85,5 +85,19 @@ describe("CalendarPopup", () => {
     expect(focusedDay()).toBe("2024-04-30");
     fireEvent.change(screen.getByLabelText("Year"), { target: { value: "2021" } });
     expect(focusedDay()).toBe("2021-04-30");
+  });
+
+  it("is a grid of weeks, rows of seven cells under the weekday heads, its days named as people read them", () => {
+    render(<CalendarPopup value="2026-12-01" onPick={() => {}} onClose={() => {}} />);
+    const grid = screen.getByRole("grid", { name: "December 2026" });
+    const rows = Array.from(grid.querySelectorAll("tr"));
+    expect(rows.map((row) => row.children.length)).toEqual(Array(rows.length).fill(7));
+    expect(rows[0].querySelector("th")?.getAttribute("aria-label")).toBe("Monday");
+    // 1 December 2026 is a Tuesday: one blank cell before it.
+    const firstWeek = Array.from(rows[1].children).map((cell) => cell.textContent);
+    expect(firstWeek).toEqual(["", "1", "2", "3", "4", "5", "6"]);
+    const selected = screen.getByRole("button", { name: "1 December 2026" });
+    expect(selected.closest("td")?.getAttribute("aria-selected")).toBe("true");
+    expect(screen.getByRole("button", { name: "31 December 2026" }).closest("td")?.getAttribute("aria-selected")).toBe("false");
   });
 });

@@ -1,7 +1,7 @@
 import { ChevronLeft, ChevronRight } from "lucide-react";
 import { type KeyboardEvent, useEffect, useRef, useState } from "react";
 import { addMonths, today as todayIso } from "../format";
-import { calendarStart, clampDate, MONTH_NAMES, monthCells, movedDate, WEEKDAY_HEADS, yearChoices } from "./calendarDays";
+import { calendarStart, clampDate, MONTH_NAMES, monthWeeks, movedDate, spokenDay, WEEKDAY_HEADS, WEEKDAY_NAMES, yearChoices } from "./calendarDays";
 import { joinClasses } from "./joinClasses";
 
 export type CalendarPopupProps = {
@@ -21,7 +21,7 @@ const headSelect =
 export function CalendarPopup({ value, min, max, onPick, onClose }: CalendarPopupProps) {
   const today = todayIso();
   const [focused, setFocused] = useState(() => calendarStart(value, today, min, max));
-  const gridRef = useRef<HTMLDivElement>(null);
+  const gridRef = useRef<HTMLTableElement>(null);
   const year = Number(focused.slice(0, 4));
   const month = Number(focused.slice(5, 7));
 
@@ -54,8 +54,10 @@ export function CalendarPopup({ value, min, max, onPick, onClose }: CalendarPopu
     <div
       role="dialog"
       aria-label="Choose a date"
+      // A press on the panel between its controls keeps focus in it, so that leaving it can be told apart.
+      tabIndex={-1}
       onKeyDown={onPanelKey}
-      className="enter absolute top-full right-0 z-40 mt-1 w-[264px] rounded-xl border border-border bg-surface p-2.5 shadow-xl"
+      className="enter absolute top-full right-0 z-40 mt-1 w-[264px] rounded-xl border border-border bg-surface p-2.5 shadow-xl outline-none"
     >
       <div className="mb-2 flex items-center gap-1">
         <button type="button" aria-label="Previous month" className={navButton} onClick={() => moveTo(addMonths(focused, -1))}>
@@ -89,40 +91,55 @@ export function CalendarPopup({ value, min, max, onPick, onClose }: CalendarPopu
           <ChevronRight size={16} aria-hidden="true" />
         </button>
       </div>
-      <div className="grid grid-cols-7 text-center text-[11px] font-medium text-muted">
-        {WEEKDAY_HEADS.map((head) => (
-          <div key={head} className="py-1">
-            {head}
-          </div>
-        ))}
-      </div>
-      <div ref={gridRef} role="grid" aria-label={`${MONTH_NAMES[month - 1]} ${year}`} onKeyDown={onGridKey} className="grid grid-cols-7 gap-y-0.5">
-        {monthCells(year, month).map((day, i) =>
-          day === null ? (
-            <div key={`blank-${i}`} />
-          ) : (
-            <button
-              key={day}
-              type="button"
-              data-day={day}
-              aria-label={day}
-              aria-pressed={day === value}
-              tabIndex={day === focused ? 0 : -1}
-              disabled={outside(day)}
-              onClick={() => onPick(day)}
-              onFocus={() => day !== focused && setFocused(day)}
-              className={joinClasses(
-                "num mx-auto flex size-8 cursor-pointer items-center justify-center rounded-md text-[12.5px] disabled:cursor-not-allowed disabled:text-faint disabled:opacity-50",
-                day === value
-                  ? "bg-primary font-semibold text-on-primary"
-                  : joinClasses("text-ink hover:bg-soft", day === today && "ring-1 ring-primary ring-inset"),
+      <table
+        ref={gridRef}
+        role="grid"
+        aria-label={`${MONTH_NAMES[month - 1]} ${year}`}
+        onKeyDown={onGridKey}
+        className="w-full table-fixed border-collapse"
+      >
+        <thead>
+          <tr>
+            {WEEKDAY_HEADS.map((head, i) => (
+              <th key={head} scope="col" aria-label={WEEKDAY_NAMES[i]} className="py-1 text-center text-[11px] font-medium text-muted">
+                {head}
+              </th>
+            ))}
+          </tr>
+        </thead>
+        <tbody>
+          {monthWeeks(year, month).map((week) => (
+            <tr key={week.find((day) => day !== null)}>
+              {week.map((day, i) =>
+                day === null ? (
+                  <td key={`blank-${i}`} />
+                ) : (
+                  <td key={day} aria-selected={day === value} className="py-px">
+                    <button
+                      type="button"
+                      data-day={day}
+                      aria-label={spokenDay(day)}
+                      aria-current={day === today ? "date" : undefined}
+                      tabIndex={day === focused ? 0 : -1}
+                      disabled={outside(day)}
+                      onClick={() => onPick(day)}
+                      onFocus={() => day !== focused && setFocused(day)}
+                      className={joinClasses(
+                        "num mx-auto flex size-8 cursor-pointer items-center justify-center rounded-md text-[12.5px] disabled:cursor-not-allowed disabled:text-faint disabled:opacity-50",
+                        day === value
+                          ? "bg-primary font-semibold text-on-primary"
+                          : joinClasses("text-ink hover:bg-soft", day === today && "ring-1 ring-primary ring-inset"),
+                      )}
+                    >
+                      {Number(day.slice(8))}
+                    </button>
+                  </td>
+                ),
               )}
-            >
-              {Number(day.slice(8))}
-            </button>
-          ),
-        )}
-      </div>
+            </tr>
+          ))}
+        </tbody>
+      </table>
       <div className="mt-2 flex items-center justify-between border-t border-line pt-2">
         <button
           type="button"

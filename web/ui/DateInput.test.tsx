@@ -135,7 +135,7 @@ describe("DateInput", () => {
     render(<Owned initial="2024-01-05" onChange={onChange} />);
     fireEvent.click(screen.getByRole("button", { name: "Open calendar" }));
     expect(screen.getByRole("dialog", { name: "Choose a date" })).toBeTruthy();
-    fireEvent.click(screen.getByRole("button", { name: "2024-01-20" }));
+    fireEvent.click(screen.getByRole("button", { name: "20 January 2024" }));
     expect(onChange).toHaveBeenCalledExactlyOnceWith("2024-01-20");
     expect(field().value).toBe("20/01/2024");
     expect(screen.queryByRole("dialog")).toBeNull();
@@ -151,6 +151,21 @@ describe("DateInput", () => {
     fireEvent.keyDown(field(), { key: "ArrowDown", altKey: true });
     expect(screen.getByRole("dialog", { name: "Choose a date" })).toBeTruthy();
     fireEvent.mouseDown(screen.getByText("elsewhere"));
+    expect(screen.queryByRole("dialog")).toBeNull();
+  });
+
+  it("closes the calendar when focus leaves it, and keeps it open while focus moves inside", () => {
+    render(
+      <div>
+        <DateInput aria-label="Start" value="2024-01-05" onChange={() => {}} />
+        <button type="button">Next field</button>
+      </div>,
+    );
+    fireEvent.click(screen.getByRole("button", { name: "Open calendar" }));
+    const day = screen.getByRole("button", { name: "5 January 2024" });
+    fireEvent.blur(day, { relatedTarget: screen.getByRole("button", { name: "Next month" }) });
+    expect(screen.getByRole("dialog", { name: "Choose a date" })).toBeTruthy();
+    fireEvent.blur(day, { relatedTarget: screen.getByRole("button", { name: "Next field" }) });
     expect(screen.queryByRole("dialog")).toBeNull();
   });
 

@@ -171,7 +171,17 @@ export function DateInput(props: DateInputProps) {
         >
           <CalendarDays size={16} aria-hidden="true" />
         </button>
-        {calendarOpen && <CalendarPopup value={current} min={min} max={max} onPick={pick} onClose={closeCalendar} />}
+        {calendarOpen && (
+          <div
+            onBlur={(event) => {
+              // Tab (or a click) out of the calendar closes it, leaving focus where it went.
+              const next = event.relatedTarget;
+              if (next instanceof Node && !event.currentTarget.contains(next)) setCalendarOpen(false);
+            }}
+          >
+            <CalendarPopup value={current} min={min} max={max} onPick={pick} onClose={closeCalendar} />
+          </div>
+        )}
       </div>
       <OwnMessage id={ownId} message={ownMessage} />
     </div>

@@ -44,7 +44,9 @@ export function Field({ label, hint, error, children, className, optional = fals
       </label>
       <FieldContext.Provider value={control}>{children}</FieldContext.Provider>
       {note ? (
-        <div id={noteId} className={joinClasses("text-[12px]", hasError ? "text-loss" : "text-muted")}>
+        // A sentence of the page's own (a command's answer: "Wrong password") comes after the user acted, away
+        // from the field, and is said at once; the control's refusals are heard as the submit focuses it.
+        <div id={noteId} role={pageError !== null ? "alert" : undefined} className={joinClasses("text-[12px]", hasError ? "text-loss" : "text-muted")}>
           {note}
         </div>
       ) : null}

@@ -91,26 +91,78 @@ describe("Modal", () => {
     expect(onClose).toHaveBeenCalledOnce();
   });
 
-  it("gives focus back to where it was when it closes", () => {
-    function Opener() {
-      const [open, setOpen] = useState(false);
-      return (
-        <>
-          <button type="button" onClick={() => setOpen(true)}>
-            Open
+  function Opener({ autoFocusField = false, openerGoes = false }: { autoFocusField?: boolean; openerGoes?: boolean }) {
+    const [open, setOpen] = useState(false);
+    return (
+      <>
+        <main>
+          <h1>Family members</h1>
+          {!(open && openerGoes) && (
+            <button type="button" onClick={() => setOpen(true)}>
+              Add member
+            </button>
+          )}
+        </main>
+        <Modal open={open} onClose={() => setOpen(false)} title="Add family member" footer={<button type="button">Save</button>}>
+          <Input aria-label="Name" autoFocus={autoFocusField} />
+          <button type="button" disabled>
+            Not now
           </button>
-          <Modal open={open} onClose={() => setOpen(false)} title="Note">
-            text
-          </Modal>
-        </>
-      );
-    }
-    render(<Opener />);
-    const opener = screen.getByRole("button", { name: "Open" });
+        </Modal>
+      </>
+    );
+  }
+
+  const openFromButton = () => {
+    const opener = screen.getByRole("button", { name: "Add member" });
     opener.focus();
     fireEvent.click(opener);
-    expect(screen.getByRole("dialog").contains(document.activeElement)).toBe(true);
+    return opener;
+  };
+
+  it.each([
+    ["the dialog itself takes focus", false],
+    ["a field inside takes focus as it opens", true],
+  ])("gives focus back to the control that opened it when %s", (_, autoFocusField) => {
+    render(<Opener autoFocusField={autoFocusField} />);
+    const opener = openFromButton();
+    const dialog = screen.getByRole("dialog");
+    expect(dialog.contains(document.activeElement)).toBe(true);
+    if (autoFocusField) expect(document.activeElement).toBe(screen.getByLabelText("Name"));
     fireEvent.keyDown(window, { key: "Escape" });
     expect(document.activeElement).toBe(opener);
+  });
+
+  it("gives focus to the page's heading when the control that opened it is gone", () => {
+    render(<Opener openerGoes />);
+    openFromButton();
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(document.activeElement).toBe(screen.getByRole("heading", { name: "Family members" }));
+  });
+
+  it("keeps Tab and Shift+Tab going round inside it, past disabled buttons", () => {
+    render(<Opener autoFocusField />);
+    openFromButton();
+    const [name, close, save] = [screen.getByLabelText("Name"), screen.getByRole("button", { name: "Close" }), screen.getByRole("button", { name: "Save" })];
+    save.focus();
+    fireEvent.keyDown(save, { key: "Tab" });
+    expect(document.activeElement).toBe(close);
+    fireEvent.keyDown(close, { key: "Tab", shiftKey: true });
+    expect(document.activeElement).toBe(save);
+    name.focus();
+    // A Tab between two stops inside is the browser's own.
+    const inside = fireEvent.keyDown(name, { key: "Tab" });
+    expect(inside).toBe(true);
+  });
+
+  it("makes the page behind it inert while open, and the dialog below a second one", () => {
+    render(<EditWithQuestion onEditClose={() => {}} />);
+    const [edit, question] = screen.getAllByRole("dialog", { hidden: true }).map((dialog) => dialog.parentElement!);
+    const page = document.body.firstElementChild!;
+    expect([page.hasAttribute("inert"), edit.hasAttribute("inert"), question.hasAttribute("inert")]).toEqual([true, true, false]);
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect([page.hasAttribute("inert"), edit.hasAttribute("inert")]).toEqual([true, false]);
+    cleanup();
+    expect(document.querySelectorAll("[inert]")).toHaveLength(0);
   });
 });

@@ -1,7 +1,7 @@
 import { X } from "lucide-react";
-import { type ReactNode, useEffect, useId, useRef } from "react";
+import { type ReactNode, useId, useRef } from "react";
 import { createPortal } from "react-dom";
-import { isTopModal, pushModal } from "./modalStack";
+import { useModal } from "./useModal";
 
 export type ModalProps = {
   open: boolean;
@@ -24,39 +24,14 @@ export function Modal({ open, onClose, title, children, footer, width = 560 }: M
 
 function OpenModal({ onClose, title, children, footer, width }: Omit<ModalProps, "open"> & { width: number }) {
   const titleId = useId();
+  const rootRef = useRef<HTMLDivElement>(null);
   const dialogRef = useRef<HTMLDivElement>(null);
-  const closeRef = useRef(onClose);
-  closeRef.current = onClose;
-
-  useEffect(() => {
-    const token = Symbol("modal");
-    const pop = pushModal(token);
-    const onKey = (event: KeyboardEvent) => {
-      if (event.key !== "Escape" || !isTopModal(token)) return;
-      event.preventDefault();
-      closeRef.current();
-    };
-    window.addEventListener("keydown", onKey);
-    return () => {
-      window.removeEventListener("keydown", onKey);
-      pop();
-    };
-  }, []);
-
-  // Focus moves into the dialog (unless a field in it took focus itself) and
-  // back to where it was when the dialog goes.
-  useEffect(() => {
-    const before = document.activeElement as HTMLElement | null;
-    const dialog = dialogRef.current;
-    if (dialog && !dialog.contains(document.activeElement)) dialog.focus();
-    return () => {
-      if (before && before.isConnected) before.focus();
-    };
-  }, []);
+  useModal(rootRef, dialogRef, onClose);
 
   const titled = typeof title === "string" || typeof title === "number";
   return (
     <div
+      ref={rootRef}
       className="fixed inset-0 z-50 overflow-y-auto bg-scrim px-4 pb-8"
       onMouseDown={(event) => {
         if (event.target === event.currentTarget) onClose();

@@ -33,13 +33,16 @@ describe("toasts", () => {
     vi.useRealTimers();
   });
 
+  const region = () => document.querySelector('[aria-live="polite"]');
+  // The stack on screen, top to bottom.
+  const shown = () => [...(region()?.firstElementChild?.children ?? [])].map((node) => node.textContent);
+
   it("keep an ok toast 3.5 s and an error 7 s, the later one below", () => {
     renderProvider();
     act(() => {
       toast("Saved");
       toast("Could not save", "err");
     });
-    const shown = () => [...document.querySelectorAll('[role="status"], [role="alert"]')].map((node) => node.textContent);
     expect(shown()).toEqual(["Saved", "Could not save"]);
     expect(screen.getByRole("alert").textContent).toBe("Could not save");
 
@@ -51,6 +54,15 @@ describe("toasts", () => {
     expect(shown()).toEqual(["Could not save"]);
     act(() => vi.advanceTimersByTime(1));
     expect(shown()).toEqual([]);
+  });
+
+  it("puts each toast into a live region that stood empty in the page before it", () => {
+    renderProvider();
+    const live = region();
+    expect(live?.textContent).toBe("");
+    act(() => toast("Saved"));
+    expect(region()).toBe(live);
+    expect(live?.textContent).toBe("Saved");
   });
 
   it("stops its timers when it goes", () => {

@@ -3,6 +3,7 @@ import { ConfirmDialog } from "./ConfirmDialog";
 import { type ConfirmOptions, FeedbackContext, type ToastTone } from "./feedbackContext";
 import { toastLifetime } from "./toastLifetime";
 import { type ShownToast, ToastList } from "./ToastList";
+import { ToastRegion } from "./ToastRegion";
 
 type OpenQuestion = { options: ConfirmOptions; resolve: (yes: boolean) => void };
 
@@ -54,7 +55,9 @@ export function ToastProvider({ children }: { children?: ReactNode }) {
     <FeedbackContext.Provider value={value}>
       {children}
       <ConfirmDialog options={question?.options ?? null} onAnswer={answer} />
-      <ToastList toasts={toasts} />
+      <ToastRegion>
+        <ToastList toasts={toasts} />
+      </ToastRegion>
     </FeedbackContext.Provider>
   );
 }

@@ -7,6 +7,12 @@ export const MONTH_NAMES = [
 ] as const;
 
 export const WEEKDAY_HEADS = ["Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"] as const;
+export const WEEKDAY_NAMES = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"] as const;
+
+/** A day as a person reads it out: "2026-12-01" is "1 December 2026". */
+export function spokenDay(iso: string): string {
+  return `${Number(iso.slice(8, 10))} ${MONTH_NAMES[Number(iso.slice(5, 7)) - 1]} ${Number(iso.slice(0, 4))}`;
+}
 
 /** `iso` held inside the optional bounds. */
 export function clampDate(iso: string, min?: string, max?: string): string {
@@ -52,6 +58,17 @@ export function monthCells(year: number, month: number): Array<string | null> {
   const cells: Array<string | null> = Array.from({ length: blanks }, () => null);
   for (let day = first; day.slice(0, 7) === first.slice(0, 7); day = addDays(day, 1)) cells.push(day);
   return cells;
+}
+
+/** The cells in rows of seven, the last row filled out with blanks. */
+export function monthWeeks(year: number, month: number): Array<Array<string | null>> {
+  const cells = monthCells(year, month);
+  const weeks: Array<Array<string | null>> = [];
+  for (let at = 0; at < cells.length; at += 7) {
+    const week = cells.slice(at, at + 7);
+    weeks.push([...week, ...Array.from({ length: 7 - week.length }, () => null)]);
+  }
+  return weeks;
 }
 
 /** 120 years from ten years ahead downwards, with `shown` added when it lies outside them. */

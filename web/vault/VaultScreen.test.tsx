@@ -184,3 +184,29 @@ describe("a ledger on this device", () => {
     expect(screen.getByRole("heading", { name: "Welcome back" })).toBeTruthy();
   });
 });
+
+describe("for the keyboard and screen readers", () => {
+  it.each([
+    ["a wrong password", true, [["Master password", "wrong"]], "Unlock", "Wrong password", "Master password"],
+    ["a short new password", false, [["Master password", "abc"], ["Repeat password", "abc"]], "Create encrypted ledger", "Use at least 8 characters", "Repeat password"],
+  ])("says %s as an alert and puts focus on the field to mend", async (_, exists, typed, button, sentence, field) => {
+    open(exists, (call) => {
+      if (call.command === "vault_unlock") throw "Wrong password";
+      return null;
+    });
+    for (const [label, text] of typed) type(label, text);
+    screen.getByRole("button", { name: button }).focus();
+    press(button);
+    expect((await screen.findByRole("alert")).textContent).toBe(sentence);
+    expect(document.activeElement).toBe(screen.getByLabelText(field));
+  });
+
+  it("opens a step without a field of its own on its heading", async () => {
+    open(false);
+    type("Master password", "correct horse");
+    type("Repeat password", "correct horse");
+    press("Create encrypted ledger");
+    const heading = await screen.findByRole("heading", { name: "Save your recovery key" });
+    expect(document.activeElement).toBe(heading);
+  });
+});

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { api, dbBatch, type DriveBackupFile, openDialog } from "../data";
 import { BrandMark } from "../ui/BrandMark";
 import { joinClasses, useToast } from "../ui";
@@ -13,6 +13,7 @@ import type { VaultStep } from "./setupSteps";
 import { StartOverStep } from "./StartOverStep";
 import { UnlockStep } from "./UnlockStep";
 import { useVaultAction } from "./useVaultAction";
+import { useVaultFocus } from "./useVaultFocus";
 import { EncryptionNote, VaultAside } from "./VaultAside";
 import { newPasswordError, passwordsMatchError, startOverConfirmed } from "./vaultChecks";
 
@@ -47,6 +48,8 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
   const [restoring, setRestoring] = useState<string | null>(null);
   const { busy, error, setError, run } = useVaultAction();
   const toast = useToast();
+  const card = useRef<HTMLDivElement>(null);
+  useVaultFocus(card, step, error);
 
   const fields = { password, setPassword, repeat, setRepeat };
   const clearPasswords = () => {
@@ -245,7 +248,9 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
           <div className="mb-6 md:hidden">
             <BrandMark height={24} />
           </div>
-          <div className="rounded-xl border border-border bg-surface p-7 shadow-sm">{content}</div>
+          <div ref={card} className="rounded-xl border border-border bg-surface p-7 shadow-sm">
+            {content}
+          </div>
           <EncryptionNote className="mt-4 text-muted md:hidden" />
         </div>
       </main>

@@ -81,7 +81,7 @@ export function FdTermsTable({ summary, onEditTerm, withFigures = true }: FdTerm
                   {onEditTerm && (
                     <td className="r">
                       {term.status === "renewed" && (
-                        <Button size="sm" variant="link" aria-label={`Correct term ${i + 1}`} onClick={() => onEditTerm(i)}>
+                        <Button size="sm" variant="link" aria-label={`Edit term ${i + 1}`} onClick={() => onEditTerm(i)}>
                           Edit
                         </Button>
                       )}

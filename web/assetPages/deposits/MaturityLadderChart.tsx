@@ -27,7 +27,13 @@ export function MaturityLadderChart({ ladder, selected, onMonth, title }: Maturi
       <div className="grid h-36 grid-cols-[repeat(24,minmax(0,1fr))] items-end gap-1">
         {ladder.months.map((month, i) => {
           const label = ladderMonthLabel(formatMonth(month.key), month.count, formatMoney(month.amount));
-          if (month.count === 0) return <span key={month.key} title={label} aria-label={label} className="h-[2px] rounded-sm bg-sunken" />;
+          if (month.count === 0) {
+            return (
+              <span key={month.key} title={label} className="h-[2px] rounded-sm bg-sunken">
+                <span className="sr-only">{label}</span>
+              </span>
+            );
+          }
           const isSelected = month.key === selected;
           return (
             <button

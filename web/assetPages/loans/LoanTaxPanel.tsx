@@ -34,7 +34,7 @@ export function LoanTaxPanel({ data, date, propertyId }: LoanTaxPanelProps) {
         {propertyId !== null && countsInPropertyTax(tax) && (
           <>
             {" "}
-            <Link to={`/property/${propertyId}`} className="text-primary hover:underline">
+            <Link to={`/property/${propertyId}`} className="text-primary underline underline-offset-2">
               See the property's tax working
             </Link>
             .

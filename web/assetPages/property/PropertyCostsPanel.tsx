@@ -1,9 +1,9 @@
-import { ChevronDown, ChevronRight, Pencil, Plus } from "lucide-react";
+import { Pencil, Plus } from "lucide-react";
 import { useState } from "react";
 import { DetailSection } from "../../charts";
 import { expandPropertyEntries, isExitKind, isRecurringEntry, isRunningCostKind, type PropertyEntry, type PropertyInput, propertyEntryAmountOn } from "../../finance";
 import { formatDate, formatMoney, formatMonth, formatPct, fyLabel } from "../../format";
-import { Badge, Button } from "../../ui";
+import { Badge, Button, FoldButton } from "../../ui";
 import { ExpandAllYears, useYearExpansion } from "../../investments";
 import { type CostItem, costTotals, costYears, propertyCostItems } from "./costItems";
 import { costFormOf, costKindLabel } from "./costEntryForm";
@@ -144,13 +144,12 @@ export function PropertyCostsPanel({
           </thead>
           <tbody>
             {years.flatMap((year) => [
-              <tr key={`fy-${year.fy}`} className="grp cursor-pointer" aria-expanded={shown.isOpen(year.fy)} onClick={() => shown.toggle(year.fy)}>
+              <tr key={`fy-${year.fy}`} className="grp cursor-pointer" onClick={() => shown.toggle(year.fy)}>
                 <td colSpan={2}>
-                  <span className="inline-flex items-center gap-1">
-                    {shown.isOpen(year.fy) ? <ChevronDown size={14} /> : <ChevronRight size={14} />}
+                  <FoldButton open={shown.isOpen(year.fy)} onToggle={() => shown.toggle(year.fy)}>
                     {fyLabel(year.fy)}
                     <span className="font-normal text-muted">{` · ${year.items.length} ${year.items.length === 1 ? "entry" : "entries"}`}</span>
-                  </span>
+                  </FoldButton>
                 </td>
                 <td className="r">{formatMoney(year.total)}</td>
                 <td />

@@ -19,24 +19,20 @@ function Box({ box }: { box: HoldingBox }) {
       onClick={box.item.onClick}
       disabled={!box.item.onClick}
       title={box.tooltip}
-      aria-label={box.accessibleName}
       className="absolute cursor-pointer overflow-hidden p-px text-left disabled:cursor-default"
       style={place(box)}
     >
       <span className="relative flex h-full w-full flex-col overflow-hidden rounded-[5px] py-1.5 pr-1.5 pl-2.5 transition-[filter] hover:brightness-95">
         <span aria-hidden="true" className="absolute inset-0" style={{ background: color, opacity: 0.16 }} />
         <span aria-hidden="true" className="absolute inset-y-0 left-0 w-[3px]" style={{ background: color }} />
-        {box.showName && (
-          <span className="relative line-clamp-2 text-[12px] leading-tight font-medium text-ink">
-            {box.item.name}
-            {box.item.acct && <span className="ml-1 font-mono text-[11px] text-ink-2">{box.item.acct}</span>}
-          </span>
-        )}
-        {box.showFigures && (
-          <span className="num relative mt-0.5 text-[12px] text-ink-2">
-            {formatMoneyShort(box.item.value)} · {box.percent}
-          </span>
-        )}
+        {/* A box too small for its name or figures still says them: its name is what it shows and this. */}
+        <span className={box.showName ? "relative line-clamp-2 text-[12px] leading-tight font-medium text-ink" : "sr-only"}>
+          {box.item.name}
+          {box.item.acct && <span className="ml-1 font-mono text-[11px] text-ink-2">{box.item.acct}</span>}
+        </span>
+        <span className={box.showFigures ? "num relative mt-0.5 text-[12px] text-ink-2" : "sr-only"}>
+          {formatMoneyShort(box.item.value)} · {box.percent}
+        </span>
         {box.showDetail && <span className="relative mt-auto truncate text-[11px] text-muted">{box.detail}</span>}
       </span>
     </button>

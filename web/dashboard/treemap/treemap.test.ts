@@ -76,7 +76,6 @@ describe("holdings box", () => {
       percent: "90%",
       detail: "Asha · Equity funds · −5.2% a year",
       tooltip: "Holding 0 ··4321 · Asha · Equity funds · ₹900 (90%) · XIRR −5.2%",
-      accessibleName: "Holding 0 ··4321, ₹900, 90% of assets",
     });
     expect(boxes[2].w).toBeLessThan(9);
     expect(boxes[2].h).toBeGreaterThan(26);

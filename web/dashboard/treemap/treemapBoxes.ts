@@ -34,7 +34,6 @@ export type HoldingBox = {
   percent: string;
   detail: string;
   tooltip: string;
-  accessibleName: string;
 };
 
 export type OtherStrip = { x: number; w: number; wide: boolean; label: string; percent: string; tooltip: string };
@@ -65,7 +64,6 @@ function holdingBox(item: TreemapItem, rect: { x: number; y: number; w: number; 
     percent,
     detail: `${item.who} · ${item.kind}${xirrTail}`,
     tooltip: `${name} · ${item.who} · ${item.kind} · ${formatMoney(item.value)} (${percent})${tooltipXirr}`,
-    accessibleName: `${name}, ${formatMoney(item.value)}, ${percent} of assets`,
   };
 }
 

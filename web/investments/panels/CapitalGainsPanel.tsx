@@ -90,7 +90,7 @@ export function CapitalGainsPanel({ pos, wide = false }: { pos: Position; wide?:
           </div>
           <span className="text-muted">
             {slabText(slab)} ·{" "}
-            <Link to="/members" className="text-accent hover:underline">
+            <Link to="/members" className="text-accent underline underline-offset-2">
               change
             </Link>
           </span>

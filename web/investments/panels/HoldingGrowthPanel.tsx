@@ -103,7 +103,7 @@ export function HoldingGrowthPanel({ pos, txns }: HoldingGrowthPanelProps) {
             load.
           </NoteBar>
         )}
-        <HoldingValueChart points={points} labels={labels} height={340} />
+        <HoldingValueChart points={points} labels={labels} height={340} withFigures />
         <div className="flex flex-col gap-2 border-t border-line pt-3">
           <div className="flex flex-wrap items-center gap-2">
             <span className="mr-1 text-[13px] font-semibold text-ink">Path not taken</span>

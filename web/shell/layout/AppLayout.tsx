@@ -1,10 +1,12 @@
-import type { ReactNode } from "react";
+import { type ReactNode, useRef } from "react";
 import { usePortfolio } from "../../app";
 import { BrandMark } from "../../ui/BrandMark";
 import { MemberSwitcher } from "./MemberSwitcher";
 import { NAV_GROUPS } from "./navigation";
 import { NavItem } from "./NavItem";
 import { SidebarFooter } from "./SidebarFooter";
+import { SkipLink } from "./SkipLink";
+import { usePageArrival } from "./usePageArrival";
 import { sidebarCounts } from "./sidebarCounts";
 
 function Navigation() {
@@ -33,8 +35,12 @@ function Navigation() {
 
 /** The unlocked app: the sidebar and the page's scrolling column. */
 export function AppLayout({ children }: { children: ReactNode }) {
+  const main = useRef<HTMLElement>(null);
+  usePageArrival(main);
   return (
     <div className="grid h-full grid-cols-[var(--sidebar-width)_minmax(0,1fr)] print:block print:h-auto">
+      {/* Placed fixed, it takes no cell of the grid. */}
+      <SkipLink main={main} />
       <aside className="no-print flex h-full flex-col gap-5 overflow-y-auto bg-side px-3 py-4 text-side-ink">
         <div className="px-1.5">
           <BrandMark tone="reverse" height={21} />
@@ -43,7 +49,7 @@ export function AppLayout({ children }: { children: ReactNode }) {
         <Navigation />
         <SidebarFooter />
       </aside>
-      <main className="h-full overflow-y-auto print:h-auto print:overflow-visible">
+      <main ref={main} id="main" tabIndex={-1} className="h-full overflow-y-auto outline-none print:h-auto print:overflow-visible">
         <div className="print-area mx-auto max-w-[1440px] px-8 py-6">{children}</div>
       </main>
     </div>

@@ -17,9 +17,14 @@ export function NavItem({ to, label, icon: Icon, count = 0 }: NavItemProps) {
         )
       }
     >
-      <Icon size={16} aria-hidden="true" className="shrink-0" />
-      <span className="min-w-0 flex-1 truncate">{label}</span>
-      {count > 0 && <span className="num text-[12px] text-side-muted">{count}</span>}
+      {({ isActive }) => (
+        <>
+          <Icon size={16} aria-hidden="true" className="shrink-0" />
+          <span className="min-w-0 flex-1 truncate">{label}</span>
+          {/* On the current item's green the muted ink is too faint to read. */}
+          {count > 0 && <span className={joinClasses("num text-[12px]", isActive ? "text-side-ink" : "text-side-muted")}>{count}</span>}
+        </>
+      )}
     </NavLink>
   );
 }

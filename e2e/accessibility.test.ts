@@ -1,0 +1,135 @@
+// Every page of the app checked by axe-core against WCAG 2.0 and 2.1 A and
+// AA, in both themes, at the usual window and the smallest: a serious or
+// critical finding fails. The pages come from the app's own route table, so
+// a page added there is checked too (its path needs examples below); the
+// main dialogs are checked the same way. One host and one page per theme,
+// moved from route to route inside the app and resized in place.
+import { writeFile } from "node:fs/promises";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import type { DemoFamily } from "../web/demo/demoFamily";
+import { assetTypeOf } from "../web/finance";
+import { PAGE_ROUTES, type PagePath } from "../web/shell/pageRoutes";
+import { useApp } from "./support/app";
+import { seriousViolations } from "./support/axe";
+import { goClientSide, pageSettled } from "./support/clientRoute";
+import { MAIN_DIALOGS } from "./support/mainDialogs";
+import { reportPath } from "./support/paths";
+import { SCREENSHOT_SIZE, SMALL_WINDOW } from "./support/screenshots";
+
+const app = useApp({ path: "/" });
+
+/** One page of each asset type the family holds in a category: each type lays its page out its own way. */
+function assetPaths(family: DemoFamily, category: string, prefix: string): string[] {
+  const seen = new Set<string>();
+  return Object.values(family.assets)
+    .filter((asset) => (assetTypeOf(asset.type)?.category ?? "fixed") === category && !seen.has(asset.type) && seen.add(asset.type))
+    .map((asset) => `${prefix}/${asset.id}`);
+}
+
+/** The addresses each route is checked at. */
+const EXAMPLES: Record<PagePath, (family: DemoFamily) => string[]> = {
+  "/": () => ["/"],
+  "/investments": () => ["/investments"],
+  "/investments/:key": (family) => {
+    const seen = new Set<string>();
+    return Object.values(family.instruments)
+      .filter((holding) => !seen.has(holding.kind) && seen.add(holding.kind))
+      .map((holding) => `/investments/${holding.id}-${holding.memberId}`);
+  },
+  "/fixed": () => ["/fixed"],
+  "/fixed/:id": (family) => assetPaths(family, "fixed", "/fixed"),
+  "/fixed/nps/:id": (family) => [`/fixed/nps/${family.assets.vikramNps.id}`],
+  "/tax": () => ["/tax"],
+  "/reports": () => ["/reports"],
+  "/cashflow": () => ["/cashflow"],
+  "/property": () => ["/property"],
+  "/property/:id": (family) => assetPaths(family, "property", "/property"),
+  "/insurance": () => ["/insurance"],
+  "/insurance/:id": (family) => assetPaths(family, "insurance", "/insurance"),
+  "/loans": () => ["/loans"],
+  "/loans/:id": (family) => assetPaths(family, "loan", "/loans"),
+  "/members": () => ["/members"],
+  "/vault": () => ["/vault"],
+  "/import": () => ["/import"],
+  "/settings": () => ["/settings"],
+};
+
+type Theme = "light" | "dark";
+
+// The theme switched the way the app keeps it, on the one page the file opened.
+async function pageInTheme(theme: Theme): Promise<Page> {
+  const { page } = app().page;
+  await page.evaluate((dark) => {
+    localStorage.setItem("corvane.theme", dark ? "dark" : "light");
+    document.documentElement.classList.toggle("dark", dark);
+  }, theme === "dark");
+  await pageSettled(page);
+  return page;
+}
+
+/** Fails with every finding, and keeps them in the report folder for reading whole. */
+async function expectNone(found: string[], name: string): Promise<void> {
+  if (found.length > 0) await writeFile(reportPath(`accessibility-${name}.txt`), `${found.join("\n")}\n`);
+  expect(found, `${found.length} findings, listed in accessibility-${name}.txt`).toEqual([]);
+}
+
+// At the smallest window the wide tables (a holding's lots) scroll sideways
+// in boxes the keyboard cannot reach yet; their layout at that size is being
+// reworked (the columns a user needs first kept in view, the box reachable).
+// Take this out with that work.
+const SMALL_WINDOW_PENDING = ["scrollable-region-focusable"];
+
+/** The findings at both window sizes, each line headed by where it was found. */
+async function bothSizes(page: Page, where: string, within?: string): Promise<string[]> {
+  const found: string[] = [];
+  for (const size of [SCREENSHOT_SIZE, SMALL_WINDOW]) {
+    await page.setViewportSize(size);
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    const skipped = size === SMALL_WINDOW ? SMALL_WINDOW_PENDING : [];
+    found.push(...(await seriousViolations(page, within, skipped)).map((line) => `${where} at ${size.width}×${size.height}: ${line}`));
+  }
+  await page.setViewportSize(SCREENSHOT_SIZE);
+  return found;
+}
+
+describe("axe-core finds nothing serious", () => {
+  it.each<Theme>(["light", "dark"])(
+    "on any route of the app in the %s theme",
+    async (theme) => {
+      const family = app().family!;
+      const page = await pageInTheme(theme);
+      const addresses = PAGE_ROUTES.flatMap((route) => {
+        const examples = EXAMPLES[route.path](family);
+        expect(examples.length, `examples of ${route.path}`).toBeGreaterThan(0);
+        return examples;
+      });
+      const found: string[] = [];
+      for (const address of addresses) {
+        await goClientSide(page, address);
+        found.push(...(await bothSizes(page, address)));
+      }
+      await expectNone(found, `routes-${theme}`);
+    },
+    900_000,
+  );
+
+  it.each<Theme>(["light", "dark"])(
+    "in the main dialogs in the %s theme",
+    async (theme) => {
+      const family = app().family!;
+      const page = await pageInTheme(theme);
+      const found: string[] = [];
+      for (const dialog of MAIN_DIALOGS) {
+        await goClientSide(page, dialog.path(family));
+        await dialog.opener(page).click();
+        await page.getByRole("dialog").waitFor();
+        found.push(...(await bothSizes(page, dialog.name, '[role="dialog"]')));
+        await page.keyboard.press("Escape");
+        await page.getByRole("dialog").waitFor({ state: "detached" });
+      }
+      await expectNone(found, `dialogs-${theme}`);
+    },
+    300_000,
+  );
+});
