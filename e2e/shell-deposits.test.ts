@@ -5,8 +5,8 @@
 import { describe, expect, it } from "vitest";
 import type { DemoFamily } from "../web/demo/demoFamily";
 import { useAppWindow } from "./support/appWindow";
-import { waitFor } from "./support/processes";
 import { seedDemoFamilyInWindow } from "./support/windowDemoFamily";
+import { waitForToast } from "./support/windowToasts";
 
 let family: DemoFamily;
 const appWindow = useAppWindow({ start: async (window) => (family = await seedDemoFamilyInWindow(window)) });
@@ -17,12 +17,6 @@ type StoredFd = { principal: number; rate: number; start: string; maturity: stri
 const storedFd = async (id: number) =>
   JSON.parse((await appWindow().invoke<{ data: string }[]>("db_query", { sql: "SELECT data FROM assets WHERE id = ?", params: [id] }))[0].data) as StoredFd;
 
-const toastShown = (text: string) =>
-  waitFor(`the toast "${text}"`, async () =>
-    (await appWindow().session.execute<string[]>(`return [...document.querySelectorAll('[role="status"]')].map((toast) => toast.textContent.trim());`)).includes(text)
-      ? true
-      : undefined,
-  );
 
 describe("a deposit in the desktop window", () => {
   it("renews the demo FD at a rate typed with the keyboard", async () => {
@@ -42,7 +36,7 @@ describe("a deposit in the desktop window", () => {
 
     await session.type(rate, `${backspace.repeat(2)}7.4`);
     await press("Renew", { within: dialog });
-    await toastShown("Renewed");
+    await waitForToast(session, "Renewed");
     await waitForText("20 Nov 2027 → 20 Nov 2030");
     await waitForText("7.40%");
     const renewed = await storedFd(id);

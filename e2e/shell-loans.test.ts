@@ -6,8 +6,8 @@ import { loanSummary } from "../web/finance";
 import { formatMoney, today } from "../web/format";
 import type { DemoFamily } from "../web/demo/demoFamily";
 import { useAppWindow } from "./support/appWindow";
-import { waitFor } from "./support/processes";
 import { seedDemoFamilyInWindow } from "./support/windowDemoFamily";
+import { waitForToast } from "./support/windowToasts";
 
 let family: DemoFamily;
 const appWindow = useAppWindow({ start: async (window) => (family = await seedDemoFamilyInWindow(window)) });
@@ -20,12 +20,6 @@ const storedLoan = async (id: number) =>
     unknown
   >;
 
-const toastShown = (text: string) =>
-  waitFor(`the toast "${text}"`, async () =>
-    (await appWindow().session.execute<string[]>(`return [...document.querySelectorAll('[role="status"]')].map((toast) => toast.textContent.trim());`)).includes(text)
-      ? true
-      : undefined,
-  );
 
 describe("a loan in the desktop window", () => {
   it("records a prepayment on the home loan typed with the keyboard", async () => {
@@ -48,7 +42,7 @@ describe("a loan in the desktop window", () => {
     await session.type(amount, `${backspace.repeat(8)}300000`);
     await waitForText("= ₹3,00,000");
     await press("Record prepayment", { within: dialog });
-    await toastShown("Prepayment recorded");
+    await waitForToast(session, "Prepayment recorded");
     const after = await storedLoan(id);
     expect(after.prepayments).toEqual([...(before.prepayments as unknown[]), { date, amount: 3_00_000, effect: "tenure" }]);
     const summary = loanSummary(after, date)!;
