@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { casMemberFor, fileExtension } from "./importFile";
+import { ACCEPTED_FILES, casMemberFor, fileExtension } from "./importFile";
 
 test.each([
   ["Statement.XLSX", "xlsx"],
@@ -8,6 +8,10 @@ test.each([
   ["fd.csv", "csv"],
 ])("fileExtension(%s) = %s", (name, extension) => {
   expect(fileExtension(name)).toBe(extension);
+});
+
+test("the picker offers PDFs, CSVs and the four spreadsheet formats the native reader knows", () => {
+  expect(ACCEPTED_FILES.split(",").sort()).toEqual([".csv", ".ods", ".pdf", ".xls", ".xlsb", ".xlsx", "application/pdf"]);
 });
 
 describe("casMemberFor", () => {

@@ -23,8 +23,8 @@ const reverses = (reversal: LotInput, row: LotInput) =>
  * around, each row reversed at most once. A reversal that finds no such
  * row stays, for the lots to take at cost.
  */
-export function withoutReversedRows(inputs: readonly LotInput[]): LotInput[] {
-  if (!inputs.some((input) => input.type === reversalType)) return inputs as LotInput[];
+export function withoutReversedRows<T extends LotInput>(inputs: readonly T[]): T[] {
+  if (!inputs.some((input) => input.type === reversalType)) return inputs as T[];
   const dropped = new Set<LotInput>();
   const reversals = inputs.filter((input) => input.type === reversalType).sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : a.id - b.id));
   for (const reversal of reversals) {

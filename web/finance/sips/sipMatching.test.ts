@@ -19,6 +19,7 @@ test.each([
   { type: "dividend_reinvest", units: 10, amount: 100, real: false },
   { type: "opening", units: 10, amount: 100, real: false },
   { type: "demerger_in", units: 10, amount: 100, real: false },
+  { type: "reversal", units: 10, amount: 100, real: false },
   { type: "buy", units: 0, amount: 100, real: false },
   { type: "buy", units: 10, amount: 0, real: false },
   { type: "sell", units: -10, amount: -100, real: false },

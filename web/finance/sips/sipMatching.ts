@@ -22,7 +22,8 @@ export type SipMatch = {
 /** Bounds of the period a statement covers, both included; an absent bound is open. */
 export type SipPeriod = { from?: string | null; to?: string | null };
 
-const notPurchases = new Set(["bonus", "dividend_reinvest", "switch_in", "opening", "demerger_in"]);
+// A reversal that adds units takes back a redemption: no money went in.
+const notPurchases = new Set(["bonus", "dividend_reinvest", "switch_in", "opening", "demerger_in", "reversal"]);
 const windowDays = 7;
 const sameAmount = 0.02;
 

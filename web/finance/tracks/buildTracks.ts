@@ -2,6 +2,7 @@
 // month-end history.
 import { today } from "../../format";
 import { instrumentBucket } from "../catalog";
+import { withoutReversedRows } from "../gains";
 import { defaultSchemeRates, goldPremium, goldPricePerGram, isRecord } from "../maths";
 import {
   fxLookupOrZero,
@@ -62,13 +63,18 @@ export function buildTracks(
     const instrument = instruments.get(group.instrumentId);
     if (!instrument) continue;
     const price = latestPrice.get(instrument.id);
-    const transactions: TrackTransaction[] = group.txns.map((txn) => ({
-      date: txn.date,
-      units: txn.units,
-      amount: txn.amount_minor / 100,
-      price: txn.price,
-      type: txn.type,
-    }));
+    // A reversal and the row it reverses count for nothing, as in the holding's own figures.
+    const transactions: TrackTransaction[] = withoutReversedRows(
+      group.txns.map((txn) => ({
+        id: txn.id,
+        date: txn.date,
+        units: txn.units,
+        amount: txn.amount_minor / 100,
+        price: txn.price,
+        type: txn.type,
+        folio: txn.folio,
+      })),
+    );
     tracks.push(
       positionTrack(
         {

@@ -273,4 +273,20 @@ describe("the tracks of a raw read", () => {
     expect(tracks[0].value(asOf)).toBeCloseTo(1200);
     expect(buildTracks(raw, new Map(), null, asOf)).toHaveLength(5);
   });
+
+  test("a bounced instalment and its reversal put no money in and hold no units, even for the days between them", () => {
+    const raw = portfolioData({
+      members: [member(1)],
+      instruments: [instrument(7)],
+      txns: [
+        txn(7, 1, "2024-01-10", 10, 100),
+        txn(7, 1, "2024-03-28", 5, 100, { type: "sip" }),
+        txn(7, 1, "2024-04-02", -5, 100, { type: "reversal", amount: -500 }),
+      ],
+      prices: [price(7, "2025-06-10", 120)],
+    });
+    const [track] = buildTracks(raw, new Map(), 1, asOf);
+    expect(track.money).toEqual([{ date: "2024-01-10", amount: 1000 }]);
+    expect(track.value("2024-03-30") / track.value("2024-03-20")).toBeCloseTo(1, 2);
+  });
 });
