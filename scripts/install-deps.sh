@@ -13,7 +13,7 @@ packages=(
   libhowardhinnant-date-dev uuid-dev libgsf-1-dev
   googletest libgtest-dev libgmock-dev
   libgtk-3-dev libwebkit2gtk-4.1-dev webkit2gtk-driver
-  xvfb xauth dbus-x11 at-spi2-core imagemagick
+  xvfb xauth dbus-x11 at-spi2-core imagemagick xdotool gdb
   chromium fonts-dejavu-core poppler-utils
   clang libclang-rt-14-dev
   libxlsxwriter-dev
