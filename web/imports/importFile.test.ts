@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { casMemberFor, fileExtension } from "./importFile";
+import { ACCEPTED_FILES, casMemberFor, fileExtension } from "./importFile";
 
 test.each([
   ["Statement.XLSX", "xlsx"],
@@ -8,6 +8,21 @@ test.each([
   ["fd.csv", "csv"],
 ])("fileExtension(%s) = %s", (name, extension) => {
   expect(fileExtension(name)).toBe(extension);
+});
+
+describe("ACCEPTED_FILES", () => {
+  const accepted = ACCEPTED_FILES.split(",");
+  test.each([
+    [".pdf", "application/pdf"],
+    [".csv", "text/csv"],
+    [".xls", "application/vnd.ms-excel"],
+    [".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"],
+    [".xlsb", "application/vnd.ms-excel.sheet.binary.macroEnabled.12"],
+    [".ods", "application/vnd.oasis.opendocument.spreadsheet"],
+  ])("names %s by its extension and by its type %s", (extension, type) => {
+    expect(accepted).toContain(extension);
+    expect(accepted).toContain(type);
+  });
 });
 
 describe("casMemberFor", () => {
