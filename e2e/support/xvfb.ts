@@ -31,3 +31,11 @@ export async function captureDisplay(
   const crop = `${area.width}x${area.height}+${Math.max(0, area.x)}+${Math.max(0, area.y)}`;
   await promisify(execFile)("import", ["-display", display.name, "-window", "root", "-crop", crop, "+repage", `png:${path}`]);
 }
+
+/** The colour of one pixel of the display, as ImageMagick writes it ("srgb(11,21,17)"). */
+export async function pixelColour(display: Display, point: { x: number; y: number }): Promise<[number, number, number]> {
+  const { stdout } = await promisify(execFile)("import", ["-display", display.name, "-window", "root", "-crop", `1x1+${point.x}+${point.y}`, "txt:-"]);
+  const channels = /\((\d+),(\d+),(\d+)/.exec(stdout.split("\n")[1] ?? "");
+  if (!channels) throw new Error(`no colour in ${stdout}`);
+  return [Number(channels[1]), Number(channels[2]), Number(channels[3])];
+}
