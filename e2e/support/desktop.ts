@@ -41,3 +41,8 @@ export async function typeText(display: Display, window: string, text: string): 
   await xdotool(display, ["windowfocus", "--sync", window]);
   await xdotool(display, ["type", "--delay", "20", text]);
 }
+
+/** Clicks `window` at `point`, relative to its top left corner. */
+export async function clickAt(display: Display, window: string, point: { x: number; y: number }): Promise<void> {
+  await xdotool(display, ["mousemove", "--window", window, "--sync", String(point.x), String(point.y), "click", "1"]);
+}

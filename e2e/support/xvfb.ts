@@ -32,10 +32,10 @@ export async function captureDisplay(
   await promisify(execFile)("import", ["-display", display.name, "-window", "root", "-crop", crop, "+repage", `png:${path}`]);
 }
 
-/** The colour of one pixel of the display, as ImageMagick writes it ("srgb(11,21,17)"). */
+/** The red, green and blue (0-255) of one pixel of the display, read from ImageMagick's "#RRGGBB". */
 export async function pixelColour(display: Display, point: { x: number; y: number }): Promise<[number, number, number]> {
   const { stdout } = await promisify(execFile)("import", ["-display", display.name, "-window", "root", "-crop", `1x1+${point.x}+${point.y}`, "txt:-"]);
-  const channels = /\((\d+),(\d+),(\d+)/.exec(stdout.split("\n")[1] ?? "");
-  if (!channels) throw new Error(`no colour in ${stdout}`);
-  return [Number(channels[1]), Number(channels[2]), Number(channels[3])];
+  const hex = /#([0-9A-F]{2})([0-9A-F]{2})([0-9A-F]{2})/i.exec(stdout);
+  if (!hex) throw new Error(`no colour in ${stdout}`);
+  return [parseInt(hex[1], 16), parseInt(hex[2], 16), parseInt(hex[3], 16)];
 }
