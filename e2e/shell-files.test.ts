@@ -82,6 +82,8 @@ describe("files through the desktop window's dialogs", () => {
           [theme],
         );
         await waitFor(`a ${theme} menu bar`, async () => ((theme === "dark" ? (await brightness()) < 60 : (await brightness()) > 180) ? true : undefined));
+        // The display lags the page: two frames later it shows the page in its new theme.
+        await session.execute(`return new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => done(null))));`);
         await captureDisplay(display, await session.windowRect(), reportPath(`shell-window-${size.width}x${size.height}-${theme}.png`));
       }
     }
