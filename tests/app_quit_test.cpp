@@ -6,14 +6,20 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
+#include "backup/backup_archive.h"
 #include "runtime/app.h"
 #include "runtime/data_folder.h"
 #include "state/background_tasks.h"
 #include "support/dispatch.h"
 #include "support/fake_google.h"
 #include "support/fake_platform.h"
+#include "support/file_text.h"
+#include "support/ledger_fixture.h"
 #include "support/temp_dir.h"
 
 namespace corvane {
@@ -91,6 +97,50 @@ TEST(AppQuit, DuringADriveBackupEndsCleanlyAndLeavesNoStagingFile) {
   auto integrity = call_command(reopened.app, "db_query", {{"sql", "PRAGMA integrity_check"}, {"params", json::array()}});
   ASSERT_TRUE(integrity) << integrity.error();
   EXPECT_EQ((*integrity)[0]["integrity_check"], "ok");
+}
+
+// A blob that takes the archive some seconds to compress, and no disk.
+void add_large_sparse_blob(const fs::path& data_dir) {
+  fs::create_directories(data_dir / kDocsFolderName);
+  const fs::path blob = data_dir / kDocsFolderName / "0f8e2c1a-9b7d-4c3e-8a6f-1234567890ab.bin";
+  std::ofstream(blob).close();
+  fs::resize_file(blob, std::uintmax_t{3} << 30);
+}
+
+TEST(AppQuit, DuringABackupToAFileAsksFirstThenStopsItAndLeavesNoPartFile) {
+  testing::LedgerFixture ledger(testing::LedgerFixture::Kdf::kCheap);
+  testing::TempDir chosen;
+  add_large_sparse_blob(ledger.data_dir());
+  EXPECT_EQ(ledger.app().quit_question(), std::nullopt) << "nothing to lose yet";
+
+  const fs::path dest = chosen.path() / "backup3.zip";
+  testing::Reply answer;
+  std::thread backup([&] { answer = call_command(ledger.app(), "backup_local", {{"dest", dest.string()}}); });
+  while (file_backups_saving() == 0) std::this_thread::yield();
+  EXPECT_EQ(ledger.app().quit_question(), std::optional<std::string>(kQuitDuringBackup));
+
+  EXPECT_TRUE(ledger.app().quit()) << "the backup stops within the wait";
+  backup.join();
+  ASSERT_FALSE(answer.has_value());
+  EXPECT_EQ(answer.error(), kCancelledBackup);
+  EXPECT_TRUE(fs::is_empty(chosen.path())) << "neither the archive nor a part file is left";
+  EXPECT_EQ(ledger.app().quit_question(), std::nullopt);
+  EXPECT_FALSE(call_command(ledger.app(), "backup_local", {{"dest", dest.string()}}).has_value())
+      << "no backup starts once quitting has begun";
+  EXPECT_TRUE(fs::is_empty(chosen.path()));
+}
+
+TEST(AppQuit, RemovesTheDecryptedCopiesOfOpenedDocuments) {
+  testing::LedgerFixture ledger(testing::LedgerFixture::Kdf::kCheap);
+  testing::TempDir outside;
+  testing::write_file_text(outside.path() / "deed.pdf", "deed");
+  auto stored = call_command(ledger.app(), "doc_store", {{"path", (outside.path() / "deed.pdf").string()}});
+  ASSERT_TRUE(stored) << stored.error();
+  ASSERT_TRUE(call_command(ledger.app(), "doc_open", {{"blobId", (*stored)["blob_id"]}, {"fileName", "deed.pdf"}}));
+  ASSERT_EQ(files_under(ledger.data_dir() / kTmpFolderName).size(), 1u);
+
+  EXPECT_TRUE(ledger.app().quit());
+  EXPECT_FALSE(fs::exists(ledger.data_dir() / kTmpFolderName));
 }
 
 }  // namespace

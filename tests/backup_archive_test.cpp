@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "backup/manifest.h"
+#include "backup/unfinished_archive.h"
 #include "support/file_text.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
@@ -128,6 +132,57 @@ TEST_F(BackupArchiveTest, MissingBackupStateGivesSequenceZero) {
   EXPECT_EQ(ledger.query("SELECT value FROM settings WHERE key = 'last_backup_at'").size(), 0u)
       << "not recorded without record_local";
 }
+
+TEST_F(BackupArchiveTest, LeftoversOfKilledRunsForTheSameDestinationAreRemovedAndNothingElse) {
+  const std::vector<std::string> leftovers{"b.zip.part", "b.zip.part.x7Kq2Z"};
+  const std::vector<std::string> kept{"b.zip.partner", "c.zip.part", "b.zip.part.x7Kq2Zz", "b.zip.part.x7-q2Z", "ab.zip.part"};
+  for (const auto& name : leftovers) testing::write_file_text(outside.path() / name, "half an archive");
+  for (const auto& name : kept) testing::write_file_text(outside.path() / name, "someone else's");
+  fs::create_symlink(outside.path() / "c.zip.part", outside.path() / "b.zip.part.L1nk00");
+
+  ASSERT_TRUE(backup_to(outside.path() / "b.zip").has_value());
+  for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(outside.path() / name)) << name;
+  for (const auto& name : kept) EXPECT_EQ(testing::read_file_text(outside.path() / name), "someone else's") << name;
+  EXPECT_TRUE(fs::is_symlink(outside.path() / "b.zip.part.L1nk00")) << "a link is never followed or removed";
+}
+
+TEST_F(BackupArchiveTest, ACancelledBackupLeavesNoFileAtAll) {
+  std::atomic<bool> cancel{true};
+  fs::path dest = outside.path() / "b.zip";
+  auto info = make_backup_archive(ledger.state(), ledger.test_app().clock, dest, true, &cancel);
+  ASSERT_FALSE(info.has_value());
+  EXPECT_EQ(info.error(), kCancelledBackup);
+  EXPECT_TRUE(fs::is_empty(outside.path())) << "neither the archive nor a part file";
+  EXPECT_EQ(ledger.query("SELECT value FROM settings WHERE key = 'last_backup_at'").size(), 0u);
+}
+
+struct ArchiveNameCase {
+  const char* name;
+  bool unfinished;
+};
+
+class UnfinishedArchiveName : public ::testing::TestWithParam<ArchiveNameCase> {};
+
+TEST_P(UnfinishedArchiveName, TellsOurPartFileAndLibzipsTemporaryFromOtherNames) {
+  EXPECT_EQ(is_unfinished_archive_name(GetParam().name), GetParam().unfinished);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnfinishedArchiveName,
+                         ::testing::Values(ArchiveNameCase{"backup.zip.part", true},
+                                           ArchiveNameCase{"backup.zip.part.lg5kzq", true},
+                                           ArchiveNameCase{".ledger-moves.part", true},
+                                           ArchiveNameCase{".part", false},
+                                           ArchiveNameCase{".part.lg5kzq", false},
+                                           ArchiveNameCase{"backup.zip.part.lg5kz", false},
+                                           ArchiveNameCase{"backup.zip.part.lg5kzqq", false},
+                                           ArchiveNameCase{"backup.zip.part.lg_kzq", false},
+                                           ArchiveNameCase{"notes.part.txt", false},
+                                           ArchiveNameCase{"backup.zip", false}),
+                         [](const auto& info) {
+                           std::string name;
+                           for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           return name + (info.param.unfinished ? "_unfinished" : "_other");
+                         });
 
 }  // namespace
 }  // namespace corvane

@@ -78,6 +78,17 @@ TEST_F(DocumentStoreTest, OpenWritesAPrivateCopyUnderTmpAndHandsItToTheOpener) {
   EXPECT_FALSE(fs::exists(ledger.data_dir() / "tmp")) << "locking removes decrypted copies";
 }
 
+TEST_F(DocumentStoreTest, ACopyThatNoOpenerTakesIsRemovedAgain) {
+  std::string blob_id = store("deed.pdf", "deed")["blob_id"];
+  ledger.test_app().opener.refusal = "No application is registered as handling this file";
+  auto opened = call_command(ledger.app(), "doc_open", {{"blobId", blob_id}, {"fileName", "deed.pdf"}});
+  ASSERT_FALSE(opened.has_value());
+  EXPECT_EQ(opened.error(), "No application is registered as handling this file");
+  ASSERT_EQ(ledger.test_app().opener.opened().size(), 1u);
+  EXPECT_FALSE(fs::exists(ledger.test_app().opener.opened()[0]));
+  EXPECT_TRUE(fs::is_empty(ledger.data_dir() / "tmp")) << "not even the copy's folder is left";
+}
+
 TEST_F(DocumentStoreTest, DeleteRemovesTheBlobAndAMissingOneIsFine) {
   std::string blob_id = store("note.txt", "x")["blob_id"];
   ASSERT_TRUE(call_command(ledger.app(), "doc_delete", {{"blobId", blob_id}}).has_value());

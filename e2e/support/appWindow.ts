@@ -112,7 +112,9 @@ export function useAppWindow(options: AppWindowOptions = {}): () => AppWindow {
     const port = await freePort();
     const dataHome = join(home, "data");
     // The driver hands its environment to the app; without DISPLAY and HOME the session never starts.
+    // The app runs in the test's home, where GTK's "Print to File" writes its output.pdf.
     driver = start("WebKitWebDriver", [`--port=${port}`], {
+      cwd: home,
       env: {
         ...process.env,
         DISPLAY: display.name,

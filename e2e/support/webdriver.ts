@@ -1,5 +1,6 @@
 // A small client of the W3C WebDriver HTTP API, enough to drive the app's
 // window through WebKitWebDriver.
+import { waitFor } from "./processes";
 
 type Reply = { value: unknown };
 
@@ -10,6 +11,25 @@ export type ElementRef = { "element-6066-11e4-a52e-4f735466cecf": string };
 const elementId = (element: ElementRef) => element["element-6066-11e4-a52e-4f735466cecf"];
 
 const SHIFT = "\uE008";
+
+// Whether an element can take a click now, by Playwright's rule: brought into
+// view, its box has stayed put for two animation frames, and nothing covers
+// its centre. WebDriver clicks the point where the element was when it looked;
+// on a page still settling (a card above it filled in as its data came) the
+// click lands on whatever has moved there, and is lost.
+const actionableScript = `const element = arguments[0];
+  element.scrollIntoView({ block: "center", inline: "center" });
+  const frame = () => new Promise((done) => requestAnimationFrame(done));
+  const box = () => JSON.stringify(element.getBoundingClientRect());
+  for (let still = 0, last = box(); still < 2; ) {
+    await frame();
+    const now = box();
+    still = now === last ? still + 1 : 0;
+    last = now;
+  }
+  const area = element.getBoundingClientRect();
+  const top = document.elementFromPoint(area.x + area.width / 2, area.y + area.height / 2);
+  return top !== null && (top === element || element.contains(top));`;
 
 export class WebDriverSession {
   private constructor(
@@ -32,11 +52,18 @@ export class WebDriverSession {
   url = () => this.command("GET", "/url") as Promise<string>;
   title = () => this.command("GET", "/title") as Promise<string>;
   windowRect = () => this.command("GET", "/window/rect") as Promise<WindowRect>;
+  setWindowSize = (width: number, height: number) => this.command("POST", "/window/rect", { width, height }) as Promise<WindowRect>;
   close = () => this.command("DELETE", "");
 
   /** Types `text` into the element with real key events, as a person would. */
   type = (element: ElementRef, text: string) => this.command("POST", `/element/${elementId(element)}/value`, { text });
-  click = (element: ElementRef) => this.command("POST", `/element/${elementId(element)}/click`, {});
+  /** Clicks the element once it can take the click (see actionableScript). */
+  click = async (element: ElementRef) => {
+    await waitFor("the element to settle where a click reaches it", async () =>
+      (await this.executeAsync<boolean>(actionableScript, [element])) ? true : undefined,
+    );
+    return this.command("POST", `/element/${elementId(element)}/click`, {});
+  };
 
   /**
    * Presses keys with real key events at whatever has focus, one after the

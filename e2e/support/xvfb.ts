@@ -31,3 +31,11 @@ export async function captureDisplay(
   const crop = `${area.width}x${area.height}+${Math.max(0, area.x)}+${Math.max(0, area.y)}`;
   await promisify(execFile)("import", ["-display", display.name, "-window", "root", "-crop", crop, "+repage", `png:${path}`]);
 }
+
+/** The red, green and blue (0-255) of one pixel of the display, read from ImageMagick's "#RRGGBB". */
+export async function pixelColour(display: Display, point: { x: number; y: number }): Promise<[number, number, number]> {
+  const { stdout } = await promisify(execFile)("import", ["-display", display.name, "-window", "root", "-crop", `1x1+${point.x}+${point.y}`, "txt:-"]);
+  const hex = /#([0-9A-F]{2})([0-9A-F]{2})([0-9A-F]{2})/i.exec(stdout);
+  if (!hex) throw new Error(`no colour in ${stdout}`);
+  return [parseInt(hex[1], 16), parseInt(hex[2], 16), parseInt(hex[3], 16)];
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backup/computer_name.h"
+#include "backup/unfinished_archive.h"
 #include "backup/zip_archive.h"
 #include "build_config.h"
 #include "ledger/ledger_access.h"
@@ -77,11 +78,18 @@ std::vector<std::filesystem::path> blob_files(const std::filesystem::path& docs)
   return blobs;
 }
 
+// libzip asks while it compresses and copies the entries, when the archive
+// is committed: an answer other than 0 ends the commit, its temporary removed.
+int cancel_requested(zip_t*, void* cancel) { return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0; }
+
 std::expected<void, std::string> write_archive(const std::filesystem::path& part, const std::filesystem::path& data_dir,
-                                               const std::string& manifest_text) {
+                                               const std::string& manifest_text, const std::atomic<bool>* cancel) {
   auto archive = ZipArchive::create(part);
   if (!archive) return std::unexpected(archive.error());
   zip_t* zip = archive->get();
+  if (cancel != nullptr) {
+    zip_register_cancel_callback_with_state(zip, cancel_requested, nullptr, const_cast<std::atomic<bool>*>(cancel));
+  }
   auto added = add_entry(zip, "manifest.json", zip_source_buffer(zip, manifest_text.data(), manifest_text.size(), 0));
   if (added) added = add_file_entry(zip, kVaultFileName, vault_path(data_dir));
   if (added) added = add_file_entry(zip, kLedgerFileName, ledger_path(data_dir));
@@ -90,6 +98,7 @@ std::expected<void, std::string> write_archive(const std::filesystem::path& part
     added = add_file_entry(zip, std::string(kDocsFolderName) + "/" + blob.filename().string(), blob);
   }
   if (added) added = archive->commit();
+  if (cancel != nullptr && cancel->load()) return std::unexpected(std::string(kCancelledBackup));
   if (added) added = flush_to_disk(part);
   return added;
 }
@@ -97,7 +106,8 @@ std::expected<void, std::string> write_archive(const std::filesystem::path& part
 }  // namespace
 
 std::expected<BackupInfo, std::string> make_backup_archive(AppState& state, const Clock& clock,
-                                                         const std::filesystem::path& dest, bool record_local) {
+                                                         const std::filesystem::path& dest, bool record_local,
+                                                         const std::atomic<bool>* cancel) {
   std::filesystem::path part = dest;
   part += ".part";
   auto archived = with_ledger(state, [&](LedgerConnection& connection) -> std::expected<BackupInfo, std::string> {
@@ -117,7 +127,8 @@ std::expected<BackupInfo, std::string> make_backup_archive(AppState& state, cons
     std::error_code error;
     if (dest.has_parent_path()) std::filesystem::create_directories(dest.parent_path(), error);
     if (error) return std::unexpected(error.message());
-    if (auto written = write_archive(part, state.data_dir, serialize_manifest(manifest)); !written) {
+    remove_unfinished_archives(dest);
+    if (auto written = write_archive(part, state.data_dir, serialize_manifest(manifest), cancel); !written) {
       std::filesystem::remove(part, error);
       return std::unexpected(written.error());
     }
@@ -140,11 +151,31 @@ std::expected<void, std::string> record_local_backup(AppState& state, const Cloc
   });
 }
 
+namespace {
+
+std::atomic<int> saving_count{0};
+
+// Counts one backup to a file in file_backups_saving() while it lives.
+struct SavingBackup {
+  SavingBackup() { ++saving_count; }
+  SavingBackup(const SavingBackup&) = delete;
+  SavingBackup& operator=(const SavingBackup&) = delete;
+  ~SavingBackup() { --saving_count; }
+};
+
+}  // namespace
+
+int file_backups_saving() { return saving_count.load(); }
+
 Answer backup_local(CommandContext& context, std::string dest) {
   AppState& state = context.state;
   const Clock& clock = context.platform.clock;
   return run_blocking([&state, &clock, dest]() -> Answer {
-    auto info = make_backup_archive(state, clock, dest, true);
+    std::atomic<bool> cancel{false};
+    auto hold = state.background.hold(&cancel);
+    if (!hold) return std::unexpected(std::string(kCancelledBackup));
+    SavingBackup saving;
+    auto info = make_backup_archive(state, clock, dest, true, &cancel);
     if (!info) return std::unexpected(info.error());
     return info->size;
   });

@@ -93,12 +93,12 @@ Answer doc_store(CommandContext& context, std::string path) {
 
 Answer doc_open(CommandContext& context, std::string blob_id, std::string file_name) {
   AppState& state = context.state;
-  auto written = run_blocking([&state, blob_id, file_name]() -> std::expected<std::string, std::string> {
+  const std::filesystem::path folder = state.data_dir / kTmpFolderName / new_uuid_text();
+  auto written = run_blocking([&state, &folder, blob_id, file_name]() -> std::expected<std::string, std::string> {
     std::string copy_name = name_or_document(file_name);
     for (char& c : copy_name) {
       if (c == '\\') c = '_';
     }
-    std::filesystem::path folder = state.data_dir / kTmpFolderName / new_uuid_text();
     if (auto made = create_private_dirs(folder); !made) return std::unexpected(made.error());
     auto plaintext = read_blob(state, blob_id);
     if (!plaintext) return std::unexpected(plaintext.error());
@@ -106,8 +106,13 @@ Answer doc_open(CommandContext& context, std::string blob_id, std::string file_n
     if (auto wrote = write_private_file(copy, plaintext->view()); !wrote) return std::unexpected(wrote.error());
     return copy.string();
   });
-  if (!written) return std::unexpected(written.error());
-  if (auto opened = context.platform.opener.open(*written); !opened) return std::unexpected(opened.error());
+  auto opened = written ? context.platform.opener.open(*written) : std::unexpected(written.error());
+  if (!opened) {
+    // A copy no opener took would stay readable until the next lock.
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return std::unexpected(opened.error());
+  }
   return nullptr;
 }
 

@@ -35,7 +35,7 @@ namespace corvane {
 // read_document_source and answers its errors.
 Answer doc_store(CommandContext& context, std::string path);
 // doc_open {blobId, fileName}: a decrypted copy under tmp/<uuid>/, handed to
-// the system opener.
+// the system opener; a copy the opener refused (or one half-written) is removed.
 Answer doc_open(CommandContext& context, std::string blob_id, std::string file_name);
 // doc_export {blobId, dest}
 Answer doc_export(CommandContext& context, std::string blob_id, std::string dest);

@@ -5,6 +5,9 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "backup/backup_archive.h"
+#include "documents/document_copies.h"
+
 namespace corvane {
 
 void App::manage(std::unique_ptr<AppState> state) {
@@ -13,7 +16,17 @@ void App::manage(std::unique_ptr<AppState> state) {
 
 App::~App() { (void)quit(); }
 
-bool App::quit() { return !state_ || state_->background.stop(kQuitWait); }
+std::optional<std::string> App::quit_question() const {
+  if (state_ && file_backups_saving() > 0) return std::string(kQuitDuringBackup);
+  return std::nullopt;
+}
+
+bool App::quit() {
+  if (!state_) return true;
+  const bool stopped = state_->background.stop(kQuitWait);
+  remove_document_copies(state_->data_dir);
+  return stopped;
+}
 
 AppState& App::state() {
   if (!state_) throw std::logic_error("application state used before setup");

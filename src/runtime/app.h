@@ -5,6 +5,8 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <string>
 
 #include "runtime/platform.h"
 #include "state/app_state.h"
@@ -15,6 +17,8 @@ namespace corvane {
 // ends within a second or two, but the archive it may be building cannot be
 // interrupted.
 inline constexpr std::chrono::seconds kQuitWait{10};
+
+inline constexpr const char* kQuitDuringBackup = "A backup is being saved. Quit anyway?";
 
 class App {
  public:
@@ -34,9 +38,15 @@ class App {
   // before that.
   AppState& state();
 
+  // What to ask the user before quitting, because quitting now would lose
+  // work (kQuitDuringBackup while a backup to a file is being written), or
+  // nothing. Any thread.
+  [[nodiscard]] std::optional<std::string> quit_question() const;
+
   // Stops the background tasks of the managed state (BackgroundTasks::stop)
-  // and waits up to kQuitWait for them. Answers false when one was still
-  // running then. Without a managed state there is nothing to stop.
+  // and waits up to kQuitWait for them, then removes the decrypted document
+  // copies as locking does. Answers false when a task was still running
+  // then. Without a managed state there is nothing to stop.
   [[nodiscard]] bool quit();
 
  private:

@@ -11,6 +11,8 @@
 
 #include "backup/auto_backup_loop.h"
 #include "backup/ledger_moves.h"
+#include "backup/unfinished_archive.h"
+#include "documents/document_copies.h"
 #include "net/http_client.h"
 #include "runtime/data_folder.h"
 
@@ -63,16 +65,10 @@ void make_data_dir_private(const fs::path& data_dir) {
   }
 }
 
-// Decrypted document copies are removed when the ledger locks; a run that
-// ended while unlocked left them behind.
-void remove_plaintext_copies(const fs::path& data_dir) {
-  std::error_code ignored;
-  fs::remove_all(data_dir / kTmpFolderName, ignored);
-}
-
 bool is_partial_file(const fs::directory_entry& entry) {
   std::error_code ignored;
-  return entry.path().extension() == ".part" && entry.is_regular_file(ignored) && !entry.is_symlink(ignored);
+  return is_unfinished_archive_name(entry.path().filename().string()) && entry.is_regular_file(ignored) &&
+         !entry.is_symlink(ignored);
 }
 
 bool is_restore_staging(const fs::directory_entry& entry) {
@@ -83,7 +79,7 @@ bool is_restore_staging(const fs::directory_entry& entry) {
 
 // What a killed process left behind in the app's own folders: the staging
 // folders of restores that never finished (their archive is still wherever
-// the user keeps it) and the .part files of archives that were never
+// the user keeps it) and the part files of archives that were never
 // finished. Runs only once no move record is left, so nothing a record
 // still needs is removed.
 void remove_unfinished_work(const fs::path& data_dir) {
@@ -180,7 +176,8 @@ std::expected<void, std::string> setup_app(App& app, const fs::path& requested_d
   // Before anything else looks at the data folder: a set-aside or restore
   // killed half way is finished first, so the checks below see a whole ledger.
   if (finish_recorded_moves(data_dir)) remove_unfinished_work(data_dir);
-  remove_plaintext_copies(data_dir);
+  // A run that ended while unlocked left its decrypted document copies.
+  remove_document_copies(data_dir);
 
   const fs::path former_dir = former_data_dir(data_dir);
   if (should_copy_former_data(data_dir, former_dir)) {

@@ -3,6 +3,8 @@
 #include <array>
 
 #include "shell/gobject_ptr.h"
+#include "shell/page_printing.h"
+#include "shell/quit_guard.h"
 
 namespace corvane {
 
@@ -29,7 +31,11 @@ void run_editing(gpointer view, const char* command) {
   webkit_web_view_execute_editing_command(view_of(view), command);
 }
 
-void on_quit(GSimpleAction*, GVariant*, gpointer app) { g_application_quit(G_APPLICATION(app)); }
+// Through the windows' own closing, so that quitting asks what closing asks.
+void on_quit(GSimpleAction*, GVariant*, gpointer app) { close_every_window(GTK_APPLICATION(app)); }
+void on_print(GSimpleAction*, GVariant*, gpointer view) {
+  print_page(view_of(view), GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(view_of(view)))));
+}
 void on_close(GSimpleAction*, GVariant*, gpointer window) { gtk_window_close(GTK_WINDOW(window)); }
 void on_minimize(GSimpleAction*, GVariant*, gpointer window) { gtk_window_iconify(GTK_WINDOW(window)); }
 void on_fullscreen(GSimpleAction*, GVariant*, gpointer window) {
@@ -61,21 +67,25 @@ void install_default_menu(GtkApplication* app, GtkApplicationWindow* window, Web
   };
   g_action_map_add_action_entries(G_ACTION_MAP(window), window_actions, G_N_ELEMENTS(window_actions), window);
 
-  const GActionEntry edit_actions[] = {
+  const GActionEntry view_actions[] = {
       {"undo", on_undo, nullptr, nullptr, nullptr, {}},      {"redo", on_redo, nullptr, nullptr, nullptr, {}},
       {"cut", on_cut, nullptr, nullptr, nullptr, {}},        {"copy", on_copy, nullptr, nullptr, nullptr, {}},
       {"paste", on_paste, nullptr, nullptr, nullptr, {}},    {"select-all", on_select_all, nullptr, nullptr, nullptr, {}},
+      {"print", on_print, nullptr, nullptr, nullptr, {}},
   };
-  g_action_map_add_action_entries(G_ACTION_MAP(window), edit_actions, G_N_ELEMENTS(edit_actions), view);
+  g_action_map_add_action_entries(G_ACTION_MAP(window), view_actions, G_N_ELEMENTS(view_actions), view);
 
   const std::array<const char*, 2> quit_keys{"<Control>q", nullptr};
   const std::array<const char*, 2> close_keys{"<Control>w", nullptr};
   const std::array<const char*, 2> fullscreen_keys{"F11", nullptr};
+  const std::array<const char*, 2> print_keys{"<Control>p", nullptr};
   gtk_application_set_accels_for_action(app, "app.quit", quit_keys.data());
   gtk_application_set_accels_for_action(app, "win.close", close_keys.data());
   gtk_application_set_accels_for_action(app, "win.fullscreen", fullscreen_keys.data());
+  gtk_application_set_accels_for_action(app, "win.print", print_keys.data());
 
   auto file = GObjectPtr<GMenu>::adopt(g_menu_new());
+  add_section(file.get(), {{"Print…", "win.print"}});
   add_section(file.get(), {{"Close Window", "win.close"}});
   add_section(file.get(), {{"Quit Corvane", "app.quit"}});
   auto edit = GObjectPtr<GMenu>::adopt(g_menu_new());

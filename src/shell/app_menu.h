@@ -1,7 +1,8 @@
 // The app's default menu: what a desktop user expects from any application
-// window (quit, close, minimise, full screen, and the editing commands,
-// which act on the web view). Keyboard shortcuts are left to the web view
-// except for quitting and closing, so the page still sees its keys.
+// window (print, quit, close, minimise, full screen, and the editing
+// commands, which act on the web view). Keyboard shortcuts are left to the
+// web view except for printing, quitting and closing, so the page still sees
+// its keys.
 #pragma once
 
 #include <gtk/gtk.h>

@@ -7,6 +7,8 @@
 #include "shell/app_folders.h"
 #include "shell/app_menu.h"
 #include "shell/app_scheme.h"
+#include "shell/file_chooser.h"
+#include "shell/menu_bar_theme.h"
 #include "shell/web_url.h"
 
 namespace corvane {
@@ -45,7 +47,7 @@ WebKitWebContext* make_context(const ShellConfig& config) {
 }  // namespace
 
 MainWindow::MainWindow(GtkApplication* app, const ShellConfig& config, bool automation, InvokeHandler invoke,
-                       Opener& opener)
+                       Opener& opener, QuitQuestion quit_question)
     : config_(config),
       opener_(opener),
       context_(GObjectPtr<WebKitWebContext>::adopt(make_context(config))),
@@ -70,6 +72,9 @@ MainWindow::MainWindow(GtkApplication* app, const ShellConfig& config, bool auto
   gtk_window_set_geometry_hints(GTK_WINDOW(window_), nullptr, &minimum, GDK_HINT_MIN_SIZE);
   gtk_container_add(GTK_CONTAINER(window_), GTK_WIDGET(view_));
   install_default_menu(app, GTK_APPLICATION_WINDOW(window_), view_);
+  guard_closing(GTK_WINDOW(window_), std::move(quit_question));
+  serve_file_inputs(view_, GTK_WINDOW(window_));
+  follow_page_theme(content_.get());
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
 
   bridge_ = std::make_unique<IpcBridge>(content_.get(), GTK_WINDOW(window_), std::move(invoke));

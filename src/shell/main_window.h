@@ -15,13 +15,15 @@
 #include "runtime/platform.h"
 #include "shell/gobject_ptr.h"
 #include "shell/ipc_bridge.h"
+#include "shell/quit_guard.h"
 #include "shell/shell_config.h"
 
 namespace corvane {
 
 class MainWindow {
  public:
-  MainWindow(GtkApplication* app, const ShellConfig& config, bool automation, InvokeHandler invoke, Opener& opener);
+  MainWindow(GtkApplication* app, const ShellConfig& config, bool automation, InvokeHandler invoke, Opener& opener,
+             QuitQuestion quit_question);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow();

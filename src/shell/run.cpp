@@ -33,6 +33,7 @@ int run(const LaunchOptions& options) {
   shell.on_invoke([&app](std::string_view command, nlohmann::json args, Responder respond) {
     return dispatch_command(app, command, std::move(args), std::move(respond));
   });
+  shell.on_quit_question([&app] { return app.quit_question(); });
 
   std::optional<std::expected<ShellConfig, std::string>> config;
   if (auto started = run_with_stack(kConfigStackBytes, [&config] { config = build_shell_config(); }); !started) {

@@ -20,6 +20,7 @@ struct Running {
   Opener& opener;
   const SetupHook& setup;
   const InvokeHandler& invoke;
+  const QuitQuestion& quit_question;
   std::unique_ptr<MainWindow> window;
   std::optional<std::string> failure;
 };
@@ -30,8 +31,8 @@ void on_activate(GtkApplication* app, gpointer data) {
     running->window->present();
     return;
   }
-  running->window =
-      std::make_unique<MainWindow>(app, running->config, running->options.automation, running->invoke, running->opener);
+  running->window = std::make_unique<MainWindow>(app, running->config, running->options.automation, running->invoke,
+                                                 running->opener, running->quit_question);
   auto data_dir = app_data_dir();
   auto ready = data_dir ? running->setup(*data_dir) : std::unexpected(data_dir.error());
   if (!ready) {
@@ -43,6 +44,14 @@ void on_activate(GtkApplication* app, gpointer data) {
 }
 
 void on_shutdown(GApplication*, gpointer data) { static_cast<Running*>(data)->window.reset(); }
+
+// What the user picks in a dialog or prints stays out of the desktop's list
+// of recent files (and the dialogs' "Recent" place): their names alone tell
+// which bank, which document, which recovery sheet. Set for the app, which
+// outranks the desktop's own settings.
+void keep_out_of_recent_files() {
+  g_object_set(gtk_settings_get_default(), "gtk-recent-files-enabled", FALSE, "gtk-recent-files-max-age", 0, nullptr);
+}
 
 }  // namespace
 
@@ -61,6 +70,11 @@ Shell& Shell::on_invoke(InvokeHandler handler) {
   return *this;
 }
 
+Shell& Shell::on_quit_question(QuitQuestion question) {
+  quit_question_ = std::move(question);
+  return *this;
+}
+
 std::expected<void, std::string> Shell::run(const ShellConfig& config, const LaunchOptions& options) {
   if (opener_ == nullptr || !setup_ || !invoke_) return std::unexpected(std::string("the shell is not fully built"));
   if (!g_application_id_is_valid(config.identifier.c_str())) {
@@ -69,11 +83,12 @@ std::expected<void, std::string> Shell::run(const ShellConfig& config, const Lau
   g_set_application_name(config.product_name.c_str());
   // Checked here, because GTK's own start-up exits the process without a word to us.
   if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(std::string("cannot open a display"));
+  keep_out_of_recent_files();
 
   // A test run must never hand its window to an app the user has open.
   const GApplicationFlags flags = options.automation ? G_APPLICATION_NON_UNIQUE : G_APPLICATION_DEFAULT_FLAGS;
   auto app = GObjectPtr<GtkApplication>::adopt(gtk_application_new(config.identifier.c_str(), flags));
-  Running running{config, options, *opener_, setup_, invoke_, nullptr, std::nullopt};
+  Running running{config, options, *opener_, setup_, invoke_, quit_question_, nullptr, std::nullopt};
   g_signal_connect(app.get(), "activate", G_CALLBACK(on_activate), &running);
   g_signal_connect(app.get(), "shutdown", G_CALLBACK(on_shutdown), &running);
 

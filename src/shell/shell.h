@@ -13,6 +13,7 @@
 #include "runtime/platform.h"
 #include "shell/ipc_bridge.h"
 #include "shell/launch_options.h"
+#include "shell/quit_guard.h"
 #include "shell/shell_config.h"
 
 namespace corvane {
@@ -26,6 +27,8 @@ class Shell {
   Shell& use_opener(Opener& opener);
   Shell& on_setup(SetupHook hook);
   Shell& on_invoke(InvokeHandler handler);
+  // Asked whenever the window is about to close; without it, it closes at once.
+  Shell& on_quit_question(QuitQuestion question);
 
   // Runs the event loop until the window closes or the app quits. Answers an
   // error when the app could not start or the setup hook failed ("failed to
@@ -36,6 +39,7 @@ class Shell {
   Opener* opener_ = nullptr;
   SetupHook setup_;
   InvokeHandler invoke_;
+  QuitQuestion quit_question_ = [] { return std::optional<std::string>(); };
 };
 
 }  // namespace corvane

@@ -38,6 +38,7 @@ std::expected<void, std::string> RecordingOpener::open(const std::string& path_o
     opened_.push_back(path_or_url);
   }
   if (on_open) on_open(path_or_url);
+  if (refusal) return std::unexpected(*refusal);
   return {};
 }
 

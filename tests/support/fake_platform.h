@@ -6,6 +6,7 @@
 #include <chrono>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class RecordingOpener final : public Opener {
   [[nodiscard]] std::vector<std::string> opened() const;
   // Called (outside the lock) for every open; a test can play the browser.
   std::function<void(const std::string&)> on_open;
+  // When set, every open is recorded and then answers this error, as when
+  // no application handles the file.
+  std::optional<std::string> refusal;
 
  private:
   mutable std::mutex mutex_;

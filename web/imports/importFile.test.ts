@@ -10,8 +10,19 @@ test.each([
   expect(fileExtension(name)).toBe(extension);
 });
 
-test("the picker offers PDFs, CSVs and the four spreadsheet formats the native reader knows", () => {
-  expect(ACCEPTED_FILES.split(",").sort()).toEqual([".csv", ".ods", ".pdf", ".xls", ".xlsb", ".xlsx", "application/pdf"]);
+describe("ACCEPTED_FILES", () => {
+  const accepted = ACCEPTED_FILES.split(",");
+  test.each([
+    [".pdf", "application/pdf"],
+    [".csv", "text/csv"],
+    [".xls", "application/vnd.ms-excel"],
+    [".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"],
+    [".xlsb", "application/vnd.ms-excel.sheet.binary.macroEnabled.12"],
+    [".ods", "application/vnd.oasis.opendocument.spreadsheet"],
+  ])("names %s by its extension and by its type %s", (extension, type) => {
+    expect(accepted).toContain(extension);
+    expect(accepted).toContain(type);
+  });
 });
 
 describe("casMemberFor", () => {

@@ -29,14 +29,29 @@ export const NOT_A_SHEET_STATEMENT =
 export const WRONG_PDF_PASSWORD =
   "That password didn't open it. CAMS/KFintech use the password you set when requesting it; NSDL/CDSL use your PAN in capitals.";
 
+// Each kind by its extension, which Chromium matches, and by its MIME type:
+// WebKitGTK hands the desktop's dialog the types alone.
+export const ACCEPTED_FILES = [
+  ".pdf",
+  "application/pdf",
+  ".csv",
+  "text/csv",
+  ".xls",
+  "application/vnd.ms-excel",
+  ".xlsx",
+  "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
+  ".xlsb",
+  "application/vnd.ms-excel.sheet.binary.macroEnabled.12",
+  ".ods",
+  "application/vnd.oasis.opendocument.spreadsheet",
+].join(",");
+
 /** The same sentence the native reader gives a spreadsheet of no bytes. */
 export const EMPTY_FILE = "The file is empty.";
 
 // Read by the native spreadsheet reader, which knows all four formats.
 const SPREADSHEET_EXTENSIONS = new Set(["xls", "xlsx", "xlsb", "ods"]);
 
-/** What the picker offers: PDFs, CSVs and every spreadsheet the reader knows, so a list saved as .ods or .xlsb can be chosen. */
-export const ACCEPTED_FILES = ["application/pdf", ".pdf", ".csv", ...[...SPREADSHEET_EXTENSIONS].map((extension) => `.${extension}`)].join(",");
 
 export type FdList = {
   rows: string[][];
