@@ -1,5 +1,6 @@
 #include "ledger/ledger_connection.h"
 
+#include "ledger/ledger_authorizer.h"
 #include "state/app_state.h"
 
 namespace corvane {
@@ -11,6 +12,21 @@ LedgerConnection::CachedStatement::~CachedStatement() {
 LedgerConnection::~LedgerConnection() {
   cache_.clear();
   sqlite3_close_v2(handle_);
+}
+
+std::string LedgerConnection::error_text() const {
+  const bool refused = (sqlite3_errcode(handle_) & 0xff) == SQLITE_AUTH && !refusal_.empty();
+  return refused ? refusal_ : std::string(sqlite3_errmsg(handle_));
+}
+
+void LedgerConnection::refuse_outside_statements() { sqlite3_set_authorizer(handle_, authorize, this); }
+
+int LedgerConnection::authorize(void* self, int action, const char* first, const char* second, const char*,
+                                const char*) {
+  auto refusal = ledger_refusal(action, first, second);
+  if (!refusal) return SQLITE_OK;
+  static_cast<LedgerConnection*>(self)->refusal_ = std::move(*refusal);
+  return SQLITE_DENY;
 }
 
 std::expected<StatementPtr, std::string> LedgerConnection::prepare(std::string_view sql) {
@@ -51,7 +67,7 @@ void LedgerConnection::return_to_cache(std::string sql, StatementPtr statement) 
 std::expected<void, std::string> LedgerConnection::execute_batch(const std::string& sql) {
   char* message = nullptr;
   if (sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &message) != SQLITE_OK) {
-    std::string text = message != nullptr ? message : error_text();
+    std::string text = (sqlite3_errcode(handle_) & 0xff) == SQLITE_AUTH || message == nullptr ? error_text() : message;
     sqlite3_free(message);
     return std::unexpected(text);
   }

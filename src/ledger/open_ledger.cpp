@@ -73,6 +73,7 @@ std::expected<void, std::string> open_ledger(AppState& state, const SecretBytes&
   auto connection = open_ledger_connection(ledger_path(state.data_dir), key);
   if (!connection) return std::unexpected(connection.error());
   if (auto migrated = migrate_schema(**connection); !migrated) return migrated;
+  (*connection)->refuse_outside_statements();
   save_pending_refresh_token(state, **connection);
   {
     auto db = state.db.lock();
