@@ -88,7 +88,7 @@ class LedgerConnection {
                        const char* trigger);
 
   sqlite3* handle_;
-  std::string refusal_;  // the sentence of the last refused action
+  mutable std::string refusal_;  // the sentence of a refusal since the last statement began
   std::list<std::pair<std::string, StatementPtr>> cache_;  // most recently used first
 };
 
