@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <climits>
 #include <fstream>
@@ -240,6 +242,53 @@ TEST(SetupAppState, NewDataFolderIsOnlyItsOwners) {
   StartUp start;
   ASSERT_TRUE(start.run().first.has_value());
   EXPECT_EQ(fs::status(start.data_dir).permissions() & fs::perms::all, fs::perms::owner_all);
+}
+
+// Every entry under `root` whose mode is not its owner's alone (0600 for
+// files, 0700 for folders), as "path=mode".
+std::vector<std::string> entries_not_private(const fs::path& root) {
+  std::vector<std::string> open_to_others;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    const fs::perms mode = entry.symlink_status().permissions() & fs::perms::all;
+    const fs::perms private_mode = entry.is_directory() ? fs::perms::owner_all
+                                                        : (fs::perms::owner_read | fs::perms::owner_write);
+    if (mode != private_mode) {
+      open_to_others.push_back(fs::relative(entry.path(), root).string() + "=" +
+                               std::to_string(static_cast<unsigned>(mode)));
+    }
+  }
+  return open_to_others;
+}
+
+void make_readable_by_all(const fs::path& root) {
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0755) : fs::perms(0644));
+  }
+}
+
+TEST(SetupAppState, FormerFilesArePrivateOnceCopied) {
+  StartUp start;
+  make_tree(start.former_dir, {"nolt.db", "nolt.json", "docs/ab12", "docs/cd34", "backups/old.zip"});
+  make_readable_by_all(start.former_dir);
+  ASSERT_TRUE(start.run().first.has_value());
+  ASSERT_TRUE(fs::exists(start.data_dir / kLedgerFileName));
+  EXPECT_EQ(entries_not_private(start.data_dir), std::vector<std::string>{});
+}
+
+// Private from the first byte: whatever the file-creation mask, and over a
+// file that was readable by others before.
+TEST(CopyDir, CopiesArePrivateUnderAnOpenMask) {
+  TempDir dir;
+  make_tree(dir.path() / "from", {"nolt.db", "docs/ab12"});
+  make_tree(dir.path() / "to", {"nolt.db=old"});
+  make_readable_by_all(dir.path());
+  const mode_t mask = ::umask(022);
+  auto copied = copy_dir_recursive(dir.path() / "from", dir.path() / "to");
+  ::umask(mask);
+  ASSERT_TRUE(copied.has_value()) << copied.error();
+  fs::permissions(dir.path() / "to", fs::perms::owner_all);  // made by the test, not the copy
+  EXPECT_EQ(entries_not_private(dir.path() / "to"), std::vector<std::string>{});
+  EXPECT_EQ(content_of(dir.path() / "to" / "nolt.db"), "nolt.db");
 }
 
 TEST(SetupAppState, SecondSetupKeepsTheRegisteredState) {

@@ -8,6 +8,8 @@ import { start, stop, waitFor, type Started } from "./processes";
 
 export type RunningDevhost = {
   dataDir: string;
+  /** The host's process id. */
+  pid: number;
   /** The page's address with the token, as the host printed it. */
   url: string;
   token: string;
@@ -66,7 +68,7 @@ export async function startDevhost(options: DevhostOptions = {}): Promise<Runnin
       stopping = true;
       return close();
     };
-    return { dataDir, url: match[1], token: match[2], address, invoke, queueDialogAnswers, opened, ended, stop: stopOnPurpose };
+    return { dataDir, pid: host.child.pid ?? 0, url: match[1], token: match[2], address, invoke, queueDialogAnswers, opened, ended, stop: stopOnPurpose };
   } catch (error) {
     await close();
     throw error;

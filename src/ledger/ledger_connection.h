@@ -57,8 +57,13 @@ class LedgerConnection {
 
   [[nodiscard]] sqlite3* handle() const { return handle_; }
 
-  // The database's text for the last failure on this connection.
-  [[nodiscard]] std::string error_text() const { return sqlite3_errmsg(handle_); }
+  // The database's text for the last failure on this connection, or the
+  // sentence of the refusal when the authorizer refused the statement.
+  [[nodiscard]] std::string error_text() const;
+
+  // From here on, statements that reach outside the ledger's tables are
+  // refused when compiled, before they can run (ledger_authorizer.h).
+  void refuse_outside_statements();
 
   // Compiles the first statement of `sql`; the rest of the text is ignored.
   // Errors: the database's text, or kNoStatementText for a text with no
@@ -79,7 +84,11 @@ class LedgerConnection {
  private:
   void return_to_cache(std::string sql, StatementPtr statement);
 
+  static int authorize(void* self, int action, const char* first, const char* second, const char* database,
+                       const char* trigger);
+
   sqlite3* handle_;
+  mutable std::string refusal_;  // the sentence of a refusal since the last statement began
   std::list<std::pair<std::string, StatementPtr>> cache_;  // most recently used first
 };
 

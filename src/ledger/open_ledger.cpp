@@ -61,6 +61,12 @@ std::expected<LedgerPtr, std::string> open_ledger_connection(const std::filesyst
   if (auto silenced = connection->execute_batch("PRAGMA cipher_log_level = NONE"); !silenced) {
     return std::unexpected(silenced.error());
   }
+  // SQLite's memory (pages, rows, statements) is wiped as it is freed, so the
+  // ledger's contents do not stay readable once it locks. A switch of the
+  // whole library, not of the file: the file format is untouched.
+  if (auto wiped = connection->execute_batch("PRAGMA cipher_memory_security = ON"); !wiped) {
+    return std::unexpected(wiped.error());
+  }
   if (auto keyed = apply_raw_key(*connection, key); !keyed) return std::unexpected(keyed.error());
   if (!key_opens_file(*connection)) return std::unexpected(std::string(kWrongLedgerKeyText));
   if (auto set = connection->execute_batch("PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE;"); !set) {
@@ -73,6 +79,7 @@ std::expected<void, std::string> open_ledger(AppState& state, const SecretBytes&
   auto connection = open_ledger_connection(ledger_path(state.data_dir), key);
   if (!connection) return std::unexpected(connection.error());
   if (auto migrated = migrate_schema(**connection); !migrated) return migrated;
+  (*connection)->refuse_outside_statements();
   save_pending_refresh_token(state, **connection);
   {
     auto db = state.db.lock();

@@ -15,6 +15,7 @@
 #include "documents/document_copies.h"
 #include "net/http_client.h"
 #include "runtime/data_folder.h"
+#include "util/private_file.h"
 
 namespace corvane {
 
@@ -137,9 +138,11 @@ bool has_any_ledger(const fs::path& folder) {
 }
 
 std::expected<void, std::string> copy_dir_recursive(const fs::path& from, const fs::path& to) {
+  // The former edition's files took the usual 0644 and 0755: their copies
+  // are their owner's alone from the first byte, whatever the file-creation
+  // mask.
+  if (auto created = create_private_dirs(to); !created) return std::unexpected(to.string() + ": " + created.error());
   std::error_code error;
-  fs::create_directories(to, error);
-  if (error) return std::unexpected(error_text(to, error));
   fs::directory_iterator entries(from, error);
   if (error) return std::unexpected(error_text(from, error));
   for (; entries != fs::directory_iterator(); entries.increment(error)) {
@@ -152,8 +155,9 @@ std::expected<void, std::string> copy_dir_recursive(const fs::path& from, const 
       if (auto copied = copy_dir_recursive(entry.path(), to / name); !copied) return copied;
       continue;
     }
-    fs::copy_file(entry.path(), to / name, fs::copy_options::overwrite_existing, error);
-    if (error) return std::unexpected(error_text(entry.path(), error));
+    if (auto copied = copy_private_file(entry.path(), to / name); !copied) {
+      return std::unexpected(entry.path().string() + ": " + copied.error());
+    }
   }
   if (error) return std::unexpected(error_text(from, error));
   return {};

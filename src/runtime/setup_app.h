@@ -41,7 +41,9 @@ namespace corvane {
 bool has_any_ledger(const std::filesystem::path& folder);
 
 // Copies the tree under `from` into `to` (created with missing parents),
-// skipping every entry named tmp at any depth. Folders are recursed into
+// skipping every entry named tmp at any depth. Every folder it creates is
+// 0700 and every file it writes 0600 from the start, whatever the source's
+// modes and the file-creation mask. Folders are recursed into
 // (a link is never followed to decide that); anything else is copied as a
 // file, replacing a file of that name, so a link to a file brings its content
 // and a link to a folder ends the copy with an error. The first error ends

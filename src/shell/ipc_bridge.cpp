@@ -1,9 +1,14 @@
 #include "shell/ipc_bridge.h"
 
+#include <sodium.h>
+
+#include <cstring>
 #include <memory>
 #include <string>
 #include <variant>
 
+#include "shell/app_page_calls.h"
+#include "shell/app_scheme.h"
 #include "shell/bridge_protocol.h"
 #include "shell/file_dialogs.h"
 #include "shell/gobject_ptr.h"
@@ -45,19 +50,28 @@ void answer_on_main(std::shared_ptr<PendingReply> pending, Answer answer) {
   });
 }
 
-// The message's text, read in place (a spreadsheet's bytes make megabytes of
-// it); a message that is not text reads as empty.
-std::expected<BridgeRequest, std::string> read_message(JSCValue* message) {
-  if (!jsc_value_is_string(message)) return read_bridge_request({});
-  std::unique_ptr<gchar, decltype(&g_free)> text(jsc_value_to_string(message), g_free);
-  return read_bridge_request(text.get());
+// The call in the message's text, read in place (a spreadsheet's bytes make
+// megabytes of it), when the app's own page sent it; a message that is not
+// text reads as empty.
+std::expected<BridgeRequest, std::string> read_message(JSCValue* message, WebKitWebView* view, std::string_view key) {
+  // Passwords and ledger rows travel in it: wiped before it is freed.
+  auto wipe_and_free = [](gchar* text) {
+    sodium_memzero(text, std::strlen(text));
+    g_free(text);
+  };
+  std::unique_ptr<gchar, decltype(wipe_and_free)> text(
+      jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr, wipe_and_free);
+  const gchar* page_uri = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
+  auto call = app_page_call(page_uri != nullptr ? page_uri : "", kAppOrigin, key, text ? text.get() : "");
+  if (!call) return std::unexpected(std::string(kAppPageRefusedText));
+  return read_bridge_request(*call);
 }
 
 }  // namespace
 
-IpcBridge::IpcBridge(WebKitUserContentManager* manager, GtkWindow* window, InvokeHandler invoke)
-    : manager_(manager), window_(window), invoke_(std::move(invoke)) {
-  const std::string source(shell_bridge_script());
+IpcBridge::IpcBridge(WebKitUserContentManager* manager, WebKitWebView* view, GtkWindow* window, InvokeHandler invoke)
+    : manager_(manager), view_(view), window_(window), key_(new_bridge_key()), invoke_(std::move(invoke)) {
+  const std::string source = script_with_key(shell_bridge_script(), key_);
   WebKitUserScript* script =
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
@@ -81,7 +95,7 @@ gboolean IpcBridge::on_message(WebKitUserContentManager*, JSCValue* message, Web
 
 void IpcBridge::handle(JSCValue* message, WebKitScriptMessageReply* reply) {
   auto pending = std::make_shared<PendingReply>(reply, jsc_value_get_context(message));
-  auto request = read_message(message);
+  auto request = read_message(message, view_, key_);
   if (!request) {
     answer_on_main(pending, std::unexpected(request.error()));
     return;

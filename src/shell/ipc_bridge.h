@@ -12,6 +12,7 @@
 #include <webkit2/webkit2.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -27,9 +28,9 @@ using InvokeHandler = std::function<bool(std::string_view command, nlohmann::jso
 
 class IpcBridge {
  public:
-  // `window` is the parent of file dialogs. The bridge must outlive neither
-  // `manager` nor `window`.
-  IpcBridge(WebKitUserContentManager* manager, GtkWindow* window, InvokeHandler invoke);
+  // `window` is the parent of file dialogs; `view` shows the page. The bridge
+  // must outlive none of them.
+  IpcBridge(WebKitUserContentManager* manager, WebKitWebView* view, GtkWindow* window, InvokeHandler invoke);
   IpcBridge(const IpcBridge&) = delete;
   IpcBridge& operator=(const IpcBridge&) = delete;
   ~IpcBridge();
@@ -40,7 +41,9 @@ class IpcBridge {
   void handle(JSCValue* message, WebKitScriptMessageReply* reply);
 
   WebKitUserContentManager* manager_;
+  WebKitWebView* view_;
   GtkWindow* window_;
+  std::string key_;  // the bridge script's, for this window's life
   InvokeHandler invoke_;
   gulong handler_id_ = 0;
 };

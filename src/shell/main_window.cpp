@@ -6,6 +6,7 @@
 
 #include "shell/app_folders.h"
 #include "shell/app_menu.h"
+#include "shell/app_page_calls.h"
 #include "shell/app_scheme.h"
 #include "shell/file_chooser.h"
 #include "shell/menu_bar_theme.h"
@@ -16,10 +17,7 @@ namespace corvane {
 namespace {
 
 // Inside the app's origin: the scheme, the host, then a path.
-bool is_app_url(std::string_view uri) {
-  const std::string origin = std::string(kAppOrigin) + "/";
-  return uri.starts_with(origin);
-}
+bool is_app_url(std::string_view uri) { return is_in_origin(uri, kAppOrigin); }
 
 WebKitSettings* make_settings() {
   WebKitSettings* settings = webkit_settings_new();
@@ -77,7 +75,7 @@ MainWindow::MainWindow(GtkApplication* app, const ShellConfig& config, bool auto
   follow_page_theme(content_.get());
   g_signal_connect(window_, "destroy", G_CALLBACK(on_destroy), this);
 
-  bridge_ = std::make_unique<IpcBridge>(content_.get(), GTK_WINDOW(window_), std::move(invoke));
+  bridge_ = std::make_unique<IpcBridge>(content_.get(), view_, GTK_WINDOW(window_), std::move(invoke));
 
   if (automation) {
     webkit_web_context_set_automation_allowed(context_.get(), TRUE);

@@ -7,6 +7,7 @@
 
 #include "runtime/data_folder.h"
 #include "shell/gobject_ptr.h"
+#include "shell/inspector_environment.h"
 #include "shell/main_window.h"
 
 namespace corvane {
@@ -80,6 +81,7 @@ std::expected<void, std::string> Shell::run(const ShellConfig& config, const Lau
   if (!g_application_id_is_valid(config.identifier.c_str())) {
     return std::unexpected("invalid application identifier " + config.identifier);
   }
+  if (!options.automation) clear_inspector_environment();
   g_set_application_name(config.product_name.c_str());
   // Checked here, because GTK's own start-up exits the process without a word to us.
   if (!gtk_init_check(nullptr, nullptr)) return std::unexpected(std::string("cannot open a display"));

@@ -70,6 +70,36 @@ std::expected<void, std::string> write_private_file(const std::filesystem::path&
   return {};
 }
 
+std::expected<void, std::string> copy_private_file(const std::filesystem::path& from,
+                                                   const std::filesystem::path& to) {
+  FileDescriptor source(::open(from.c_str(), O_RDONLY | O_CLOEXEC));
+  if (source.get() < 0) return last_error();
+  struct stat info {};
+  if (::fstat(source.get(), &info) != 0) return last_error();
+  if (S_ISDIR(info.st_mode)) return std::unexpected(system_error_text(EISDIR));
+  FileDescriptor target(::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+  if (target.get() < 0) return last_error();
+  // A file that was there already keeps its mode through O_CREAT.
+  if (::fchmod(target.get(), S_IRUSR | S_IWUSR) != 0) return last_error();
+  std::uint8_t buffer[64 * 1024];
+  for (;;) {
+    auto got = read_into(source.get(), buffer, sizeof buffer);
+    if (!got) return std::unexpected(got.error());
+    if (*got == 0) break;
+    std::size_t done = 0;
+    while (done < *got) {
+      ssize_t wrote = ::write(target.get(), buffer + done, *got - done);
+      if (wrote < 0) {
+        if (errno == EINTR) continue;
+        return last_error();
+      }
+      done += static_cast<std::size_t>(wrote);
+    }
+  }
+  if (target.close() != 0) return last_error();
+  return {};
+}
+
 std::expected<void, std::string> flush_to_disk(const std::filesystem::path& path) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.get() < 0) return last_error();

@@ -18,6 +18,12 @@ namespace corvane {
 [[nodiscard]] std::expected<void, std::string> write_private_file(const std::filesystem::path& path,
                                                                   std::span<const std::uint8_t> bytes);
 
+// Copies the content of `from` (links followed) to `to`, created or
+// truncated and made 0600 before a byte is written, whatever mode either
+// file had. Errors: the system's text.
+[[nodiscard]] std::expected<void, std::string> copy_private_file(const std::filesystem::path& from,
+                                                                 const std::filesystem::path& to);
+
 // Flushes the file's data to disk (fsync), so that a rename that follows can
 // never leave an empty or partial file behind after a power cut.
 [[nodiscard]] std::expected<void, std::string> flush_to_disk(const std::filesystem::path& path);

@@ -9,6 +9,7 @@
 #include "crypto/new_vault.h"
 #include "crypto/recovery_key.h"
 #include "crypto/vault_file.h"
+#include "crypto/wiped_on_exit.h"
 #include "documents/orphaned_blobs.h"
 #include "ledger/open_ledger.h"
 #include "runtime/data_folder.h"
@@ -82,10 +83,12 @@ Answer create_vault_with_kdf(CommandContext& context, const std::string& passwor
 }
 
 Answer vault_create(CommandContext& context, std::string password) {
+  const WipedOnExit wiped(password);
   return create_vault_with_kdf(context, password, kNewVaultKdf);
 }
 
 Answer vault_unlock(CommandContext& context, std::string password) {
+  const WipedOnExit wiped(password);
   AppState& state = context.state;
   return run_blocking([&]() -> Answer {
     auto meta = read_meta(state.data_dir);
@@ -97,6 +100,8 @@ Answer vault_unlock(CommandContext& context, std::string password) {
 }
 
 Answer vault_recover(CommandContext& context, std::string recovery_key, std::string new_password) {
+  const WipedOnExit wiped_key(recovery_key);
+  const WipedOnExit wiped_password(new_password);
   AppState& state = context.state;
   return run_blocking([&]() -> Answer {
     if (!meets_password_rule(new_password)) return std::unexpected(std::string(kPasswordTooShortText));
@@ -113,6 +118,8 @@ Answer vault_recover(CommandContext& context, std::string recovery_key, std::str
 }
 
 Answer vault_change_password(CommandContext& context, std::string old_password, std::string new_password) {
+  const WipedOnExit wiped_old(old_password);
+  const WipedOnExit wiped_new(new_password);
   AppState& state = context.state;
   return run_blocking([&]() -> Answer {
     if (!meets_password_rule(new_password)) return std::unexpected(std::string(kPasswordTooShortText));

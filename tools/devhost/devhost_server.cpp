@@ -14,6 +14,7 @@
 #include "shell/bridge_protocol.h"
 #include "shell/content_security_policy.h"
 #include "shell/page_files.h"
+#include "stack_scrub.h"
 
 namespace corvane {
 // Generated from tools/devhost/bridge.js by cmake/embed.cmake.
@@ -89,6 +90,7 @@ std::optional<std::string> read_body(const httplib::Request& request, const http
     body.append(data, size);
     return true;
   });
+  scrub_stack_below();
   if (!complete) return std::nullopt;
   return body;
 }
