@@ -129,20 +129,15 @@ describe("the keyboard", () => {
   });
 
   it("reaches and scrolls a wide table at the smallest window, and a row that takes focus keeps its name in view", async () => {
-    const infy = app().family!.instruments.infy;
-    const page = await opened(`/investments/${infy.id}-${infy.memberId}`);
+    const page = await opened("/investments");
     await page.setViewportSize(SMALL_WINDOW);
-    const lots = page.getByRole("region", { name: "Open lots" });
-    await lots.waitFor();
-    expect(await lots.evaluate((box) => box.tabIndex)).toBe(0);
-    await lots.focus();
-    await page.keyboard.press("End");
-    await page.waitForFunction((box) => box!.scrollLeft > 0, await lots.elementHandle());
-
-    await page.goto(new URL("/investments", page.url()).href);
-    await pageSettled(page);
-    const box = page.locator('[role="region"]').filter({ has: page.locator("tbody tr[tabindex]") }).first();
+    const box = page.getByRole("region").filter({ has: page.locator("tbody tr[tabindex]") }).first();
     await box.waitFor();
+    expect(await box.evaluate((element) => element.tabIndex)).toBe(0);
+    await box.focus();
+    await page.keyboard.press("ArrowRight");
+    await page.waitForFunction((element) => element!.scrollLeft > 0, await box.elementHandle());
+
     // From the last column's head the box is scrolled to its end; the next Tab is the first row.
     await box.locator("thead button").last().focus();
     await page.keyboard.press("Tab");

@@ -63,7 +63,7 @@ export function CasImportPreview({
         <MemberSelect label="Import into" members={members} memberId={memberId} onChange={onMember} />
       </Facts>
       <Notes notes={[...warnings.slice(0, SHOWN_WARNINGS), ...(extra > 0 ? [`+ ${extra} more notes`] : [])]} />
-      <ScrollBox label="What the statement holds" className="max-h-[50vh] overflow-y-auto rounded-lg border border-line">
+      <ScrollBox label="What the statement holds" vertical className="max-h-[50vh] rounded-lg border border-line">
         <table className="w-full text-[13px]">
           <thead className="sticky top-0 bg-surface text-left text-[11.5px] text-muted">
             <tr className="border-b border-line">

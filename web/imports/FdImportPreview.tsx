@@ -106,7 +106,7 @@ export function FdImportPreview({
       ) : read.rows.length === 0 ? (
         <p className="text-[13px] text-muted">No deposits could be read under these headings. Check the columns above.</p>
       ) : (
-        <ScrollBox label="Deposits read" className="max-h-[50vh] overflow-y-auto rounded-lg border border-line">
+        <ScrollBox label="Deposits read" vertical className="max-h-[50vh] rounded-lg border border-line">
           <table className="w-full text-[13px]">
             <thead className="sticky top-0 bg-surface text-left text-[11.5px] text-muted">
               <tr className="border-b border-line">

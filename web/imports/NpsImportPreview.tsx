@@ -72,7 +72,7 @@ export function NpsImportPreview({
       </Facts>
       <Notes notes={statement.warnings} />
       {statement.schemes.length > 0 && (
-        <ScrollBox label="Schemes" className="overflow-y-auto rounded-lg border border-line">
+        <ScrollBox label="Schemes" className="rounded-lg border border-line">
           <table className="w-full text-[13px]">
             <thead className="text-left text-[11.5px] text-muted">
               <tr className="border-b border-line">
