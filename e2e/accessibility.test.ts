@@ -74,20 +74,13 @@ async function expectNone(found: string[], name: string): Promise<void> {
   expect(found, `${found.length} findings, listed in accessibility-${name}.txt`).toEqual([]);
 }
 
-// At the smallest window the wide tables (a holding's lots) scroll sideways
-// in boxes the keyboard cannot reach yet; their layout at that size is being
-// reworked (the columns a user needs first kept in view, the box reachable).
-// Take this out with that work.
-const SMALL_WINDOW_PENDING = ["scrollable-region-focusable"];
-
 /** The findings at both window sizes, each line headed by where it was found. */
 async function bothSizes(page: Page, where: string, within?: string): Promise<string[]> {
   const found: string[] = [];
   for (const size of [SCREENSHOT_SIZE, SMALL_WINDOW]) {
     await page.setViewportSize(size);
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    const skipped = size === SMALL_WINDOW ? SMALL_WINDOW_PENDING : [];
-    found.push(...(await seriousViolations(page, within, skipped)).map((line) => `${where} at ${size.width}×${size.height}: ${line}`));
+    found.push(...(await seriousViolations(page, within)).map((line) => `${where} at ${size.width}×${size.height}: ${line}`));
   }
   await page.setViewportSize(SCREENSHOT_SIZE);
   return found;

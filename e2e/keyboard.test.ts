@@ -1,11 +1,13 @@
 // The app from the keyboard in Chromium: dialogs keep focus and give it back,
-// the member menu's keys, a folding row opened with Enter, the skip link, and
-// what a change of page does to focus, scroll and the window title.
+// the member menu's keys, a folding row opened with Enter, a wide table at
+// the smallest window, the skip link, and what a change of page does to
+// focus, scroll and the window title.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { useApp } from "./support/app";
 import { pageSettled } from "./support/clientRoute";
 import { MAIN_DIALOGS } from "./support/mainDialogs";
+import { SMALL_WINDOW } from "./support/screenshots";
 
 const app = useApp({ path: "/" });
 
@@ -124,6 +126,34 @@ describe("the keyboard", () => {
     await page.keyboard.press("Enter");
     await page.locator('button[aria-expanded="true"]').filter({ hasText: year }).waitFor();
     expect(await page.locator("tbody tr").count()).toBeGreaterThan(rowsBefore);
+  });
+
+  it("reaches and scrolls a wide table at the smallest window, and a row that takes focus keeps its name in view", async () => {
+    const page = await opened("/investments");
+    await page.setViewportSize(SMALL_WINDOW);
+    const box = page.getByRole("region").filter({ has: page.locator("tbody tr[tabindex]") }).first();
+    await box.waitFor();
+    expect(await box.evaluate((element) => element.tabIndex)).toBe(0);
+    await box.focus();
+    await page.keyboard.press("ArrowRight");
+    await page.waitForFunction((element) => element!.scrollLeft > 0, await box.elementHandle());
+
+    // From the last column's head the box is scrolled to its end; the next Tab is the first row.
+    await box.locator("thead button").last().focus();
+    await page.keyboard.press("Tab");
+    const shown = await page.evaluate(() => {
+      const row = document.activeElement as HTMLTableRowElement;
+      const frame = row.closest('[role="region"]')!.getBoundingClientRect();
+      const name = row.cells[0].getBoundingClientRect();
+      return { isRow: row.tagName === "TR", nameInView: name.left >= frame.left - 1 && name.right <= frame.right + 1 };
+    });
+    expect(shown).toEqual({ isRow: true, nameInView: true });
+  });
+
+  it("hears the range toggles as one named group", async () => {
+    const page = await opened("/");
+    const range = page.getByRole("group", { name: "Range" });
+    await range.getByRole("button", { name: "All" }).waitFor();
   });
 
   it("starts every page with a skip link that lands in the page's column", async () => {

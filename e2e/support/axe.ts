@@ -16,7 +16,7 @@ const TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa"];
 type Found = { id: string; help: string; nodes: string[] };
 
 /** "color-contrast (Elements must meet minimum color contrast ratio thresholds): .badge — Fix any of …" */
-export async function seriousViolations(page: Page, within?: string, skipRules: readonly string[] = []): Promise<string[]> {
+export async function seriousViolations(page: Page, within?: string): Promise<string[]> {
   if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(engine);
   // A dialog fading in or a colour easing to the new theme would be measured half way.
   await page.evaluate(() =>
@@ -28,11 +28,10 @@ export async function seriousViolations(page: Page, within?: string, skipRules: 
     ),
   );
   const found = await page.evaluate(
-    async ([selector, tags, skipped]) => {
+    async ([selector, tags]) => {
       const axe = (window as unknown as { axe: { run: (context: unknown, options: unknown) => Promise<AxeResults> } }).axe;
       type AxeResults = { violations: { id: string; impact: string | null; help: string; nodes: { target: string[]; failureSummary?: string }[] }[] };
-      const rules = Object.fromEntries(skipped.map((rule) => [rule, { enabled: false }]));
-      const results = await axe.run(selector ?? document, { runOnly: { type: "tag", values: tags }, rules, resultTypes: ["violations"] });
+      const results = await axe.run(selector ?? document, { runOnly: { type: "tag", values: tags }, resultTypes: ["violations"] });
       return results.violations
         .filter((violation) => violation.impact === "serious" || violation.impact === "critical")
         .map((violation) => ({
@@ -41,7 +40,7 @@ export async function seriousViolations(page: Page, within?: string, skipRules: 
           nodes: violation.nodes.map((node) => `${node.target.join(" ")} — ${(node.failureSummary ?? "").replace(/\s+/g, " ")}`),
         }));
     },
-    [within ?? null, TAGS, skipRules] as const,
+    [within ?? null, TAGS] as const,
   );
   return (found as Found[]).flatMap((violation) => violation.nodes.map((node) => `${violation.id} (${violation.help}): ${node}`));
 }

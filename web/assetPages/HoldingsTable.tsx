@@ -3,7 +3,7 @@ import { type KeyboardEvent, type ReactNode, useState } from "react";
 import { CountToggle, InlineSelect } from "../charts";
 import type { Member } from "../data";
 import { formatMoney, formatMonth, today } from "../format";
-import { Avatar, Button, Input, joinClasses } from "../ui";
+import { Avatar, Button, Input, joinClasses, ScrollBox } from "../ui";
 import { type AssetStatus, type FilterableRow, filterAssetRows, groupAssetRows, nextSort, type SortState } from "./filterAssetRows";
 import { countText, holderChoices, holderName, isDueWithinMonth, type Noun, showsToolbar, statusOptions } from "./holdingsTableModel";
 
@@ -189,7 +189,7 @@ export function HoldingsTable<Row extends TableRow>({
         </div>
       )}
       {/* The table reaches the card's edges and packs its cells closer, so that a category's columns fit beside the sidebar. */}
-      <div className="-mx-4 overflow-x-auto">
+      <ScrollBox label={noun.many} className="-mx-4">
         <table className="ledger packed">
           <thead>
             <tr>
@@ -246,7 +246,7 @@ export function HoldingsTable<Row extends TableRow>({
             </tfoot>
           )}
         </table>
-      </div>
+      </ScrollBox>
     </div>
   );
 }

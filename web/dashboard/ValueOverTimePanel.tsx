@@ -49,7 +49,7 @@ export function ValueOverTimePanel({ tracks }: { tracks: PortfolioTracks | undef
       right={
         <>
           {excluded.length > 0 && <SegmentedControl value={scope} onChange={setScope} options={scopes} />}
-          <SegmentedControl value={period} onChange={setPeriod} options={periods} />
+          <SegmentedControl label="Range" value={period} onChange={setPeriod} options={periods} />
         </>
       }
     >

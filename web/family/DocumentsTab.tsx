@@ -4,7 +4,7 @@ import { SummaryCard } from "../charts";
 import { useInvalidateAll, useMembers } from "../app";
 import { api, deleteDocumentRow, type DocumentRow, errorMessage, saveDialog } from "../data";
 import { today } from "../format";
-import { Badge, Button, Card, EmptyState, Loading, joinClasses, useConfirm, useToast } from "../ui";
+import { Badge, Button, Card, EmptyState, joinClasses, Loading, ScrollBox, useConfirm, useToast } from "../ui";
 import { DOCUMENT_CATEGORY_COLORS } from "./documentCategories";
 import { DocumentDialog } from "./DocumentDialog";
 import { type DocumentForm, documentFormForStored, documentFormOf } from "./documentForm";
@@ -116,7 +116,7 @@ export function DocumentsTab() {
             </EmptyState>
           ) : (
             // Packed, with the size left out below 1280 px: at 1024 the row's actions were off-screen.
-            <div className="overflow-x-auto">
+            <ScrollBox label="Documents">
               <table className="ledger packed">
                 <thead>
                   <tr>
@@ -166,7 +166,7 @@ export function DocumentsTab() {
                   })}
                 </tbody>
               </table>
-            </div>
+            </ScrollBox>
           )}
         </Card>
       </div>

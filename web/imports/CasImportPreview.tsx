@@ -2,7 +2,7 @@
 // the schemes to import.
 import type { Member } from "../data";
 import { formatDate, formatMoney, formatUnits } from "../format";
-import { joinClasses } from "../ui";
+import { joinClasses, ScrollBox } from "../ui";
 import { Fact, Facts, Notes, PreviewCard, PreviewFooter } from "./PreviewParts";
 import { MemberSelect } from "./MemberSelect";
 import type { CasScheme, CasStatement } from "./reading";
@@ -63,7 +63,7 @@ export function CasImportPreview({
         <MemberSelect label="Import into" members={members} memberId={memberId} onChange={onMember} />
       </Facts>
       <Notes notes={[...warnings.slice(0, SHOWN_WARNINGS), ...(extra > 0 ? [`+ ${extra} more notes`] : [])]} />
-      <div className="max-h-[50vh] overflow-auto rounded-lg border border-line">
+      <ScrollBox label="What the statement holds" vertical className="max-h-[50vh] rounded-lg border border-line">
         <table className="w-full text-[13px]">
           <thead className="sticky top-0 bg-surface text-left text-[11.5px] text-muted">
             <tr className="border-b border-line">
@@ -102,7 +102,7 @@ export function CasImportPreview({
             ))}
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
       <PreviewFooter
         error={error}
         busy={busy}

@@ -2,7 +2,7 @@
 // deposit stands against the ledger.
 import type { Member } from "../data";
 import { formatDate, formatMoney, formatNumber } from "../format";
-import { Badge, Field, Input, joinClasses, Select } from "../ui";
+import { Badge, Field, Input, joinClasses, ScrollBox, Select } from "../ui";
 import { type FdMatch, fdMatchLabels, isImportable } from "./fd";
 import { fdImportButton, leftOutHeading, leftOutLine, missingColumnsLine } from "./importTexts";
 import { MemberSelect } from "./MemberSelect";
@@ -106,7 +106,7 @@ export function FdImportPreview({
       ) : read.rows.length === 0 ? (
         <p className="text-[13px] text-muted">No deposits could be read under these headings. Check the columns above.</p>
       ) : (
-        <div className="max-h-[50vh] overflow-auto rounded-lg border border-line">
+        <ScrollBox label="Deposits read" vertical className="max-h-[50vh] rounded-lg border border-line">
           <table className="w-full text-[13px]">
             <thead className="sticky top-0 bg-surface text-left text-[11.5px] text-muted">
               <tr className="border-b border-line">
@@ -159,7 +159,7 @@ export function FdImportPreview({
               })}
             </tbody>
           </table>
-        </div>
+        </ScrollBox>
       )}
       {read.skipped.length > 0 && (
         <div className="text-[12.5px] text-ink-2">

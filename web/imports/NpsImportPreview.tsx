@@ -3,7 +3,7 @@
 import { npsGain } from "../finance";
 import type { Member } from "../data";
 import { formatDate, formatMoney, formatNumber, formatPct } from "../format";
-import { Delta } from "../ui";
+import { Delta, ScrollBox } from "../ui";
 import { contributionsCountText, npsNewnessText } from "./importTexts";
 import { MemberSelect } from "./MemberSelect";
 import type { NpsImportTarget } from "./nps";
@@ -72,7 +72,7 @@ export function NpsImportPreview({
       </Facts>
       <Notes notes={statement.warnings} />
       {statement.schemes.length > 0 && (
-        <div className="overflow-auto rounded-lg border border-line">
+        <ScrollBox label="Schemes" className="rounded-lg border border-line">
           <table className="w-full text-[13px]">
             <thead className="text-left text-[11.5px] text-muted">
               <tr className="border-b border-line">
@@ -100,7 +100,7 @@ export function NpsImportPreview({
               ))}
             </tbody>
           </table>
-        </div>
+        </ScrollBox>
       )}
       <p className="text-[13px] text-ink-2">
         {contributions.length ? (

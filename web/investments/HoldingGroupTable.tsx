@@ -4,7 +4,7 @@ import { DetailSection } from "../charts";
 import type { Position } from "../finance";
 import type { Member } from "../data";
 import { DASH, formatDate, formatMoney, formatMoneyShort, formatNumber, formatUnits } from "../format";
-import { Avatar, Badge, joinClasses } from "../ui";
+import { Avatar, Badge, joinClasses, ScrollBox } from "../ui";
 import { ClassDot } from "./ClassDot";
 import { type GroupSummary, positionGain } from "./groupSummary";
 import { classMeta, classOf, type ClassColumns } from "./investmentClass";
@@ -145,7 +145,7 @@ export function HoldingGroupTable({ group, summary, share, setup, columns }: Gro
   );
   return (
     <DetailSection id={group.classKey ? `class-${group.classKey}` : undefined} title={title} sub={`${summary.count} ${summary.count === 1 ? "holding" : "holdings"}${share ?? ""}`} stats={stats}>
-      <div className="-m-4 overflow-x-auto">
+      <ScrollBox label={group.label} className="-m-4">
         {/* Ten columns: tighter cells than the ledger's default keep a fund's table inside the window. */}
         <table className="ledger [&_td]:px-2.5 [&_td:first-child]:pl-4 [&_th]:px-2.5 [&_th:first-child]:pl-4">
           <HoldingTableHead setup={setup} columns={columns} />
@@ -155,7 +155,7 @@ export function HoldingGroupTable({ group, summary, share, setup, columns }: Gro
             ))}
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
     </DetailSection>
   );
 }

@@ -1,7 +1,7 @@
 import { Pencil, Trash2 } from "lucide-react";
 import type { Transaction } from "../data";
 import { DASH, formatDate, formatNumber, formatUnits, fyLabel } from "../format";
-import { Badge, Button } from "../ui";
+import { Badge, Button, ScrollBox } from "../ui";
 import { foldsByFy, groupByFy } from "./fyGroups";
 import { ExpandAllYears, FyGroupRows } from "./FyGroupRows";
 import { transactionTypeName } from "./transactionTypes";
@@ -90,7 +90,7 @@ export function TransactionsTable({ txns, money, onEdit, onDelete }: Transaction
           <ExpandAllYears all={years.all} setAll={years.setAll} years={groups.length} />
         </div>
       )}
-      <div className="overflow-x-auto">
+      <ScrollBox label="Transactions">
         <table className="ledger">
           <thead>
             <tr>
@@ -132,7 +132,7 @@ export function TransactionsTable({ txns, money, onEdit, onDelete }: Transaction
             )}
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
     </div>
   );
 }

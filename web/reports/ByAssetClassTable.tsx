@@ -2,7 +2,7 @@ import { Fragment, useState } from "react";
 import type { Track, YearGrowthWithLoans } from "../finance";
 import type { Member } from "../data";
 import { DASH, formatMoneyShort, formatPct, formatSignedMoney } from "../format";
-import { Avatar, Delta, FoldButton } from "../ui";
+import { Avatar, Delta, FoldButton, ScrollBox } from "../ui";
 import { YearlyReturn } from "../ui/YearlyReturn";
 import { HALF_RUPEE } from "./growthReport";
 import { biggestMovers, classRows, memberRows, shortName } from "./yearDetail";
@@ -26,7 +26,7 @@ export function ByAssetClassTable({ row, tracks, loans, members }: ByAssetClassT
 
   return (
     <div className="space-y-4">
-      <div className="overflow-x-auto rounded-lg border border-line">
+      <ScrollBox label="By asset class" className="rounded-lg border border-line">
         <table className="ledger">
           <thead>
             <tr>
@@ -130,7 +130,7 @@ export function ByAssetClassTable({ row, tracks, loans, members }: ByAssetClassT
             )}
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
       <div className="grid gap-x-8 gap-y-4 md:grid-cols-2">
         {people.length > 1 && (
           <div>

@@ -129,7 +129,7 @@ export function GrowthReportPage() {
           sub="The gap between the lines is what your money earned"
           right={
             <div className="no-print">
-              <SegmentedControl value={period} onChange={setPeriod} options={periods} />
+              <SegmentedControl label="Range" value={period} onChange={setPeriod} options={periods} />
             </div>
           }
         >

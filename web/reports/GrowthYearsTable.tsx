@@ -3,7 +3,7 @@ import type { MoneyTotals } from "../dashboard";
 import type { YearGrowthWithLoans } from "../finance";
 import type { Member } from "../data";
 import { DASH, formatMoneyShort, formatPct } from "../format";
-import { Card, Delta, FoldButton } from "../ui";
+import { Card, Delta, FoldButton, ScrollBox } from "../ui";
 import { YearlyReturn } from "../ui/YearlyReturn";
 import { ByAssetClassTable } from "./ByAssetClassTable";
 import type { GrowthReport } from "./growthReport";
@@ -30,7 +30,7 @@ export function GrowthYearsTable({ report, members, wholeFamily, incomeFor }: Gr
 
   return (
     <Card title="The numbers" sub={numbersSubtitle(loans, wholeFamily)}>
-      <div className="overflow-x-auto">
+      <ScrollBox label="The numbers">
         {/* Heads may wrap here, so that the notes under the saved amounts get the room. */}
         <table className="ledger [&_th]:whitespace-normal">
           <thead>
@@ -85,7 +85,7 @@ export function GrowthYearsTable({ report, members, wholeFamily, incomeFor }: Gr
             </tr>
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
     </Card>
   );
 }

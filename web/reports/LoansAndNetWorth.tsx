@@ -1,6 +1,6 @@
 import type { YearGrowthWithLoans } from "../finance";
 import { DASH, formatMoneyShort } from "../format";
-import { Card, Delta } from "../ui";
+import { Card, Delta, ScrollBox } from "../ui";
 import { HALF_RUPEE } from "./growthReport";
 
 const hasLoanFigures = (row: YearGrowthWithLoans) =>
@@ -11,7 +11,7 @@ export function LoansAndNetWorth({ rows }: { rows: readonly YearGrowthWithLoans[
   const shown = rows.filter(hasLoanFigures).reverse();
   return (
     <Card title="Loans and net worth" sub="Paying down a loan raises net worth just like saving does">
-      <div className="overflow-x-auto">
+      <ScrollBox label="Loans and net worth">
         <table className="ledger">
           <thead>
             <tr>
@@ -38,7 +38,7 @@ export function LoansAndNetWorth({ rows }: { rows: readonly YearGrowthWithLoans[
             ))}
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
     </Card>
   );
 }

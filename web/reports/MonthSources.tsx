@@ -2,7 +2,7 @@ import { useState } from "react";
 import type { MonthRecord } from "../dashboard";
 import type { MonthChange, Track } from "../finance";
 import { DASH, formatMoneyShort, formatPct } from "../format";
-import { Card, Delta, joinClasses, Select } from "../ui";
+import { Card, Delta, joinClasses, ScrollBox, Select } from "../ui";
 import { visibleAmount } from "./growthReport";
 import { changeText } from "./monthChart";
 import { longMonth, shortMonthYear } from "./monthNames";
@@ -183,7 +183,7 @@ function ClassTileButton({ tile, open, onToggle }: { tile: ClassTile; open: bool
 
 function TileHoldings({ tile, stale }: { tile: ClassTile; stale: readonly string[] }) {
   return (
-    <div className="overflow-x-auto rounded-lg border border-line">
+    <ScrollBox label={`${tile.label} holdings`} className="rounded-lg border border-line">
       <table className="ledger">
         <thead>
           <tr>
@@ -214,6 +214,6 @@ function TileHoldings({ tile, stale }: { tile: ClassTile; stale: readonly string
           ))}
         </tbody>
       </table>
-    </div>
+    </ScrollBox>
   );
 }

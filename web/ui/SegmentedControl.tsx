@@ -8,12 +8,15 @@ export type SegmentedControlProps<T extends string> = {
   onChange: (value: T) => void;
   options: readonly SegmentOption<T>[];
   size?: "sm" | "md";
+  /** What the choice is about ("Range"), said with the group. */
+  label?: string;
 };
 
-export function SegmentedControl<T extends string>({ value, onChange, options, size = "sm" }: SegmentedControlProps<T>) {
+export function SegmentedControl<T extends string>({ value, onChange, options, size = "sm", label }: SegmentedControlProps<T>) {
   return (
     <div
       role="group"
+      aria-label={label}
       className={joinClasses(
         "gap-0.5 rounded-lg border border-border bg-elevated p-0.5",
         size === "md" ? "flex w-full" : "inline-flex w-max max-w-full",

@@ -21,6 +21,7 @@ export { MemberOptions } from "./MemberOptions";
 export { Modal, type ModalProps } from "./Modal";
 export { PageHeader, type PageHeaderProps } from "./PageHeader";
 export { PageWithDialog } from "./PageWithDialog";
+export { ScrollBox, type ScrollBoxProps } from "./ScrollBox";
 export { SegmentedControl, type SegmentedControlProps, type SegmentOption } from "./SegmentedControl";
 export { Select, type SelectProps } from "./Select";
 export { SubmitButton } from "./SubmitButton";

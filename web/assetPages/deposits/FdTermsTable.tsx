@@ -1,6 +1,6 @@
 import type { FdSummary } from "../../finance";
 import { formatDate, formatMoney, formatPct } from "../../format";
-import { Badge, Button } from "../../ui";
+import { Badge, Button, ScrollBox } from "../../ui";
 import { kpiTiles } from "../kpiTiles";
 import { SummaryCard } from "../../charts";
 import { addedBadge, heldLine, termStatusLabels } from "./depositTerms";
@@ -33,7 +33,7 @@ export function FdTermsTable({ summary, onEditTerm, withFigures = true }: FdTerm
     <div className="flex flex-col gap-3">
       {withFigures && <SummaryCard kpis={kpiTiles(figures)} />}
       <p className="text-[12.5px] text-muted">{heldLine(summary)}</p>
-      <div className="-mx-4 overflow-x-auto">
+      <ScrollBox label="Terms" className="-mx-4">
         <table className="ledger [&_td]:px-2.5 [&_td:first-child]:pl-4 [&_td:last-child]:pr-4 [&_th]:px-2.5 [&_th:first-child]:pl-4">
           <thead>
             <tr>
@@ -92,7 +92,7 @@ export function FdTermsTable({ summary, onEditTerm, withFigures = true }: FdTerm
             })}
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
       {inferred && <p className="text-[12px] text-muted">* TDS read from the gap between what the term paid and the next deposit. Use Edit to change it.</p>}
     </div>
   );

@@ -1,5 +1,5 @@
 import type { Bank, RollingComparison as Comparison } from "../../finance";
-import { joinClasses } from "../../ui";
+import { joinClasses, ScrollBox } from "../../ui";
 import { rollingComparisonText } from "./rollingComparisonText";
 
 /** What the same money would be worth rolled at one length on the bank's cards. */
@@ -11,7 +11,7 @@ export function RollingComparison({ comparison, bank }: { comparison: Comparison
     <div className="flex flex-col gap-2">
       <h3 className="text-[13px] font-semibold text-ink">The same money, rolled at one length</h3>
       <p className="text-[13px] text-ink-2">{text.sentence}</p>
-      <div className="-mx-4 overflow-x-auto">
+      <ScrollBox label="The same money, rolled at one length" className="-mx-4">
         <table className="ledger [&_td:first-child]:pl-4 [&_th:first-child]:pl-4">
           <thead>
             <tr>
@@ -30,7 +30,7 @@ export function RollingComparison({ comparison, bank }: { comparison: Comparison
             ))}
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
     </div>
   );
 }

@@ -1,6 +1,6 @@
 import { type Bank, slabLabel, type TermJudgement } from "../../finance";
 import { formatDate } from "../../format";
-import { Badge } from "../../ui";
+import { Badge, ScrollBox } from "../../ui";
 import { formatRatePct, verdictText } from "./rateCheck";
 
 const unconfirmedTitle = "The card was last seen in force before this date";
@@ -18,7 +18,7 @@ export function TermsVsCards({ checks, bank }: { checks: readonly TermJudgement[
   return (
     <div className="flex flex-col gap-2">
       <h3 className="text-[13px] font-semibold text-ink">Each term, against the cards that day</h3>
-      <div className="-mx-4 overflow-x-auto">
+      <ScrollBox label="Each term, against the cards that day" className="-mx-4">
         <table className="ledger [&_td:first-child]:pl-4 [&_th:first-child]:pl-4">
           <thead>
             <tr>
@@ -57,7 +57,7 @@ export function TermsVsCards({ checks, bank }: { checks: readonly TermJudgement[
             ))}
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
       {checks.some((check) => check.unconfirmed || check.elsewhere?.unconfirmed) && (
         <p className="text-[12px] text-muted">
           * From a card last seen in force before this term started, so the bank may have revised it by then. Add that day's card under Rate cards to be sure.

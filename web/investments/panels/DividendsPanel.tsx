@@ -6,7 +6,7 @@ import { syncHoldingDividends } from "../../market";
 import { queryKeys } from "../../app";
 import { api, errorMessage, setDividendAmount, type Transaction } from "../../data";
 import { fyLabel, today } from "../../format";
-import { useToast } from "../../ui";
+import { ScrollBox, useToast } from "../../ui";
 import { foldsByFy, groupByFy } from "../fyGroups";
 import { ExpandAllYears, FyGroupRows } from "../FyGroupRows";
 import { useYearExpansion } from "../useYearExpansion";
@@ -103,7 +103,7 @@ export function DividendsPanel({ pos, txns, money, onChanged }: DividendsPanelPr
         </p>
       ) : (
         <div className="-m-4">
-          <div className="overflow-x-auto">
+          <ScrollBox label="Dividends">
             <table className="ledger">
               <thead>
                 <tr>
@@ -157,7 +157,7 @@ export function DividendsPanel({ pos, txns, money, onChanged }: DividendsPanelPr
                 />
               </tbody>
             </table>
-          </div>
+          </ScrollBox>
           {beforeTds && (
             <p className="border-t border-line px-4 py-3 text-[12px] leading-relaxed text-muted">
               Amounts marked "before TDS" come from Yahoo: units you held the day before each ex-date × the dividend per share.

@@ -90,7 +90,7 @@ export function HoldingGrowthPanel({ pos, txns }: HoldingGrowthPanelProps) {
           {series.isFetching && " · loading price history…"}
         </>
       }
-      action={<SegmentedControl value={range} onChange={setRange} options={ranges} />}
+      action={<SegmentedControl label="Range" value={range} onChange={setRange} options={ranges} />}
     >
       <div className="flex flex-col gap-3">
         <div className="flex flex-wrap items-center justify-between gap-2">

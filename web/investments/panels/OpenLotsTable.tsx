@@ -1,6 +1,6 @@
 import type { UnrealisedGainRow } from "../../finance";
 import { formatDate, formatMoney, formatUnits } from "../../format";
-import { Badge, Delta } from "../../ui";
+import { Badge, Delta, ScrollBox } from "../../ui";
 import { foldsByFy, groupByFy } from "../fyGroups";
 import { ExpandAllYears, FyGroupRows } from "../FyGroupRows";
 import { useYearExpansion } from "../useYearExpansion";
@@ -86,7 +86,7 @@ export function OpenLotsTable({ rows }: { rows: UnrealisedGainRow[] }) {
           <ExpandAllYears all={years.all} setAll={years.setAll} years={groups.length} />
         </div>
       )}
-      <div className="overflow-x-auto">
+      <ScrollBox label="Open lots">
         <table className="ledger">
           <thead>
             <tr>
@@ -130,7 +130,7 @@ export function OpenLotsTable({ rows }: { rows: UnrealisedGainRow[] }) {
             )}
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
     </div>
   );
 }

@@ -1,6 +1,6 @@
 import { pathColors } from "../../charts";
 import { DASH, formatMoney, formatPct } from "../../format";
-import { Delta } from "../../ui";
+import { Delta, ScrollBox } from "../../ui";
 import { RateEdit } from "./RateEdit";
 import type { WhatIfSlots } from "./useWhatIfSlots";
 import { choiceLabel, type PathResult } from "./whatIfPath";
@@ -34,7 +34,7 @@ function Figures({ result, actual }: { result: PathResult; actual: PathResult | 
 /** The holding's own path and each chosen comparison, figure by figure. */
 export function PathsTable({ actualLabel, actual, slots, results, choose, removable = false }: PathsTableProps) {
   return (
-    <div className="overflow-x-auto">
+    <ScrollBox label="Paths compared">
       <table className="ledger">
         <thead>
           <tr>
@@ -96,6 +96,6 @@ export function PathsTable({ actualLabel, actual, slots, results, choose, remova
           })}
         </tbody>
       </table>
-    </div>
+    </ScrollBox>
   );
 }

@@ -1,6 +1,6 @@
 import { gainHeadLabels, type GainRow } from "../../finance";
 import { formatDate, formatMoney, formatUnits } from "../../format";
-import { Badge, Delta } from "../../ui";
+import { Badge, Delta, ScrollBox } from "../../ui";
 import { foldsByFy, groupByFy } from "../fyGroups";
 import { ExpandAllYears, FyGroupRows } from "../FyGroupRows";
 import { useYearExpansion } from "../useYearExpansion";
@@ -47,7 +47,7 @@ export function SalesTable({ rows, slab }: { rows: GainRow[]; slab: number }) {
           <ExpandAllYears all={years.all} setAll={years.setAll} years={groups.length} />
         </div>
       )}
-      <div className="overflow-x-auto">
+      <ScrollBox label="Sales">
         <table className="ledger">
           <thead>
             <tr>
@@ -82,7 +82,7 @@ export function SalesTable({ rows, slab }: { rows: GainRow[]; slab: number }) {
             />
           </tbody>
         </table>
-      </div>
+      </ScrollBox>
     </div>
   );
 }
