@@ -159,6 +159,18 @@ TEST_F(DevhostServerTest, ServesThePageWithItsPolicy) {
   EXPECT_EQ(client_->Get("/investments/4-1")->get_header_value("Content-Type"), "text/html; charset=utf-8");
 }
 
+// A browser asks for brotli; compressing the whole script on every load
+// starved the browser tests on a busy machine.
+TEST_F(DevhostServerTest, ServesPageFilesWhole) {
+  client_->set_decompress(false);
+  for (const char* path : {"/", "/assets/index.js", "/assets/index.css"}) {
+    auto response = client_->Get(path, {{"Accept-Encoding", "br, gzip, deflate"}});
+    ASSERT_TRUE(response) << path;
+    EXPECT_FALSE(response->has_header("Content-Encoding")) << path;
+    EXPECT_EQ(response->get_header_value("Content-Length"), std::to_string(response->body.size())) << path;
+  }
+}
+
 TEST_F(DevhostServerTest, OnlyTheTokenedIndexLoadsTheBridge) {
   EXPECT_EQ(client_->Get("/")->body.find("bridge.js"), std::string::npos);
   EXPECT_EQ(client_->Get("/?token=wrong")->body.find("bridge.js"), std::string::npos);

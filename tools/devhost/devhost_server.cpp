@@ -75,6 +75,16 @@ void answer_reply(httplib::Response& response, BridgeReply reply) {
   });
 }
 
+// A page file goes out as it is, with its length stated, which the HTTP
+// library never compresses: brotli over the 2 MB script on every load took
+// tens of seconds on a busy machine, for a host that answers on loopback only.
+void answer_page_file(httplib::Response& response, std::string body, const std::string& type) {
+  auto text = std::make_shared<const std::string>(std::move(body));
+  response.set_content_provider(text->size(), type, [text](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+    return sink.write(text->data() + offset, text->size() - offset);
+  });
+}
+
 // The body in one buffer of the size it announces (up to kLargestReservedBody):
 // a page sends a file as megabytes of text, and a buffer grown as the text
 // arrives copies it over and over. None when the connection fails midway.
@@ -225,10 +235,8 @@ void DevhostServer::add_routes() {
       return answer_json(response, R"({"error":"the page folder has no index.html"})", 404);
     }
     const std::string type(mime_type_for(path));
-    if (path == "/index.html" && same_text(request.get_param_value("token"), token_)) {
-      return response.set_content(index_with_bridge(body, token_), type);
-    }
-    response.set_content(std::move(body), type);
+    if (path == "/index.html" && same_text(request.get_param_value("token"), token_)) body = index_with_bridge(body, token_);
+    answer_page_file(response, std::move(body), type);
   });
 }
 
