@@ -51,6 +51,7 @@ export function InlineInput({ value, onCommit, required, check, className, id, r
     if (!editing.current) setText(value);
   }, [value]);
 
+  const waitingNow = () => waiting.current;
   const intended = () => waiting.current?.text ?? sending.current ?? saved.current;
 
   const saveInTurn = (first: string, commit: (text: string) => unknown) =>
@@ -70,7 +71,9 @@ export function InlineInput({ value, onCommit, required, check, className, id, r
         } finally {
           sending.current = null;
         }
-        next = waiting.current?.text === saved.current ? null : waiting.current;
+        // Read through a call: the save awaited above may have set it since it was cleared.
+        const later = waitingNow();
+        next = later?.text === saved.current ? null : later;
       }
     });
 
