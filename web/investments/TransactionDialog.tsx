@@ -2,10 +2,11 @@ import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 import { saveSipPlan } from "../finance";
 import { queryKeys } from "../app";
-import { addTransaction, findOrCreateInstrument, type InstrumentInput, type Transaction, updateTransaction } from "../data";
+import { addTransaction, findOrCreateInstrument, type InstrumentInput, type Transaction, unitsHeldOn, updateTransaction } from "../data";
 import { formatNumber, today } from "../format";
-import { DateInput, Field, FormDialog, Input, Select, Switch } from "../ui";
+import { DateInput, Field, FormDialog, Input, Select, Switch, useConfirm } from "../ui";
 import { loadInstrument } from "./instrumentRead";
+import { oversellQuestion } from "./oversell";
 import { PriceOnDateHint } from "./PriceOnDateHint";
 import { SIP_AMOUNT_REQUIRED, SIP_START_REQUIRED, sipAmountRule } from "./sipAmount";
 import {
@@ -71,6 +72,7 @@ function accepted<T extends { ok: true }>(outcome: T | { ok: false; error: strin
 /** One transaction of a holding, added or edited; for a fund being added, a monthly SIP instead. */
 export function TransactionDialog({ instrumentId, newInstrument, memberId, currency, lastPrice, onClose, onSaved, title, allowSip = false, edit }: TransactionDialogProps) {
   const todayIso = today();
+  const confirm = useConfirm();
   const { data: stored } = useQuery({
     queryKey: queryKeys.instrument(instrumentId ?? 0),
     queryFn: () => loadInstrument(instrumentId ?? 0),
@@ -111,6 +113,15 @@ export function TransactionDialog({ instrumentId, newInstrument, memberId, curre
     setDraft((current) => ({ ...current, price, units: unitsTyped || current.amount === "" ? current.units : unitsFromAmount(current.amount, price) }));
   };
 
+  // A new holding holds nothing yet; a stored one is asked what it held on the date, this row left out.
+  const saleAgreed = async (units: number, date: string) => {
+    // A stored sale whose units and date stay as they were was answered for when it was saved.
+    if (!(units < 0) || (edit && edit.units === units && edit.date === date)) return true;
+    const held = instrumentId === null ? 0 : await unitsHeldOn(instrumentId, memberId, date, edit?.id ?? null);
+    const question = oversellQuestion(units, held, date);
+    return question === null || (await confirm(question));
+  };
+
   // Only once what was typed is accepted: a refused form stores no instrument either.
   const storedInstrument = async () => instrumentId ?? (await findOrCreateInstrument(newInstrument!));
 
@@ -121,11 +132,10 @@ export function TransactionDialog({ instrumentId, newInstrument, memberId, curre
       onSaved("sip");
       return;
     }
-    if (edit) await updateTransaction(edit.id, accepted(editToSave(edit, start, draft, priceTyped)).fields);
-    else {
-      const { fields } = accepted(transactionToSave(draft, priceTyped));
-      await addTransaction({ ...fields, instrument_id: await storedInstrument(), member_id: memberId });
-    }
+    const fields = edit ? accepted(editToSave(edit, start, draft, priceTyped)).fields : accepted(transactionToSave(draft, priceTyped)).fields;
+    if (!(await saleAgreed(fields.units, fields.date))) return;
+    if (edit) await updateTransaction(edit.id, fields);
+    else await addTransaction({ ...fields, instrument_id: await storedInstrument(), member_id: memberId });
     onSaved("txn");
   };
 
