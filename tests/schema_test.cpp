@@ -384,8 +384,9 @@ class MemberIdsMigration : public ::testing::TestWithParam<TaxEntriesCase> {};
 // id that any row still names is given out again.
 TEST_P(MemberIdsMigration, KeepsEveryRowAndNeverGivesAnIdAgain) {
   Ledger ledger;
-  ledger.create_at_version(10, kMembersAtVersion10 + "INSERT INTO settings(key, value) VALUES('tax_entries', '" +
-                                   GetParam().tax_entries + "');");
+  // The counter is set last, so that the one member added below is the only change after it.
+  ledger.create_at_version(10, "INSERT INTO settings(key, value) VALUES('tax_entries', '" + GetParam().tax_entries + "');" +
+                                   kMembersAtVersion10);
   const auto before = every_row([&](const std::string& sql) { return ledger.rows_on_disk(sql); });
   ASSERT_TRUE(ledger.open().has_value());
   EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
