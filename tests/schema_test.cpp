@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <set>
 #include <string>
@@ -108,12 +109,12 @@ const std::vector<std::string> kCountedTables = {
 TEST(Schema, NewLedgerHasExactlyTheTablesIndexesAndTriggers) {
   Ledger ledger;
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "10");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
   EXPECT_EQ(ledger.rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
             (std::vector<std::string>{"assets", "backup_state", "documents", "folios", "fx_rates", "history",
                                       "imports", "income", "instruments", "members", "mf_schemes", "notes",
                                       "prices", "property_entries", "property_values", "settings", "sips",
-                                      "snapshots", "transactions"}));
+                                      "snapshots", "sqlite_sequence", "transactions"}));
   EXPECT_EQ(ledger.rows("SELECT name || ' ON ' || tbl_name FROM sqlite_master "
                         "WHERE type = 'index' AND name NOT LIKE 'sqlite_autoindex_%' ORDER BY name"),
             (std::vector<std::string>{"ix_documents_asset ON documents", "ix_income_member ON income",
@@ -291,7 +292,7 @@ TEST(Migration, Version4RunsTheRestAndCurrentRunsNothing) {
   Ledger ledger;
   ledger.create_at_version(4, "INSERT INTO members(id, name) VALUES(1, 'Asha');");
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "10");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
   EXPECT_EQ(ledger.scalar("SELECT name || ' ' || residency || ' ' || coalesce(tax_slab, 'NULL') FROM members"),
             "Asha resident NULL");
   EXPECT_EQ(ledger.scalar("SELECT count(*) FROM sips"), "0");
@@ -321,7 +322,7 @@ TEST(Migration, Script10MovesTheReferenceConstraintToMemberAndReference) {
       " '2020-01-01');"
       "UPDATE backup_state SET seq = 42, backed_up_seq = 42;");
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "10");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
   EXPECT_EQ(ledger.rows("SELECT id, instrument_id, member_id, coalesce(folio, 'NULL'), date, type, units, "
                         "coalesce(price, 'NULL'), amount_minor, coalesce(note, 'NULL'), source, "
                         "coalesce(source_ref, 'NULL'), created_at, coalesce(acquired, 'NULL'), "
@@ -342,11 +343,84 @@ TEST(Migration, Script10MovesTheReferenceConstraintToMemberAndReference) {
   EXPECT_EQ(ledger.scalar("SELECT seq FROM backup_state"), "43");
 }
 
-TEST(Migration, ALaterVersionOpensUnchanged) {
+// Every row of every table, as its table's name and the row's texts.
+std::vector<std::string> every_row(const std::function<std::vector<std::string>(const std::string&)>& rows) {
+  std::vector<std::string> out;
+  for (const std::string& table :
+       rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY name")) {
+    for (const std::string& row : rows("SELECT * FROM " + table + " ORDER BY rowid")) out.push_back(table + ": " + row);
+  }
+  return out;
+}
+
+// A ledger where members 3 and 4 were deleted before ids were kept: member 3
+// left a snapshot and member 4 tax amounts, neither of which cascades.
+const std::string kMembersAtVersion10 =
+    "INSERT INTO members(id, name, relation, dob, pan, color, sort, created_at, residency, tax_slab) VALUES"
+    " (1, 'Asha', 'Self', '1980-05-01', 'ABCDE1234F', '#f00', 1, '2020-01-01 10:00:00', 'resident', 0.3),"
+    " (2, 'Ravi', 'Spouse', NULL, NULL, NULL, 2, '2020-01-02 10:00:00', 'nri', NULL);"
+    "INSERT INTO instruments(id, kind, name) VALUES(1, 'mf', 'Fund');"
+    "INSERT INTO transactions(id, instrument_id, member_id, date, type, units) VALUES"
+    " (1, 1, 1, '2024-01-01', 'buy', 5), (2, 1, 2, '2024-01-01', 'buy', 7);"
+    "INSERT INTO assets(id, member_id, type, name) VALUES(1, 2, 'fd', 'FD'), (2, NULL, 'gold', 'Gold');"
+    "INSERT INTO documents(id, member_id, asset_id, category, title, file_name, blob_id) "
+    "VALUES(1, 2, 1, 'id', 'PAN', 'pan.pdf', 'b1');"
+    "INSERT INTO income(id, member_id, kind, name, amount, start) VALUES(1, 2, 'salary', 'Pay', 1, '2024-01-01');"
+    "INSERT INTO sips(id, instrument_id, member_id, amount, day, start) VALUES(1, 1, 2, 500, 5, '2024-01-01');"
+    "INSERT INTO folios(folio, isin, member_id) VALUES('F1', 'INE1', 2);"
+    "INSERT INTO snapshots(date, member_id, assets, liabilities, invested) VALUES"
+    " ('2024-01-01', 0, 9, 0, 9), ('2024-01-01', 2, 4, 0, 4), ('2024-01-01', 3, 5, 0, 5);"
+    "UPDATE backup_state SET seq = 42, backed_up_seq = 42;";
+
+struct TaxEntriesCase {
+  std::string name;
+  std::string tax_entries;
+  std::string next_id;
+};
+
+class MemberIdsMigration : public ::testing::TestWithParam<TaxEntriesCase> {};
+
+// Rebuilding members must not cascade into any member's rows, and after it no
+// id that any row still names is given out again.
+TEST_P(MemberIdsMigration, KeepsEveryRowAndNeverGivesAnIdAgain) {
   Ledger ledger;
-  ledger.create_at_version(0, "PRAGMA user_version = 11; CREATE TABLE later(x);");
+  // The counter is set last, so that the one member added below is the only change after it.
+  ledger.create_at_version(10, "INSERT INTO settings(key, value) VALUES('tax_entries', '" + GetParam().tax_entries + "');" +
+                                   kMembersAtVersion10);
+  const auto before = every_row([&](const std::string& sql) { return ledger.rows_on_disk(sql); });
   ASSERT_TRUE(ledger.open().has_value());
   EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
+  EXPECT_EQ(every_row([&](const std::string& sql) { return ledger.rows(sql); }), before);
+  EXPECT_EQ(ledger.scalar("PRAGMA foreign_keys"), "1");
+
+  ledger.run("INSERT INTO members(name) VALUES('Meera')");
+  EXPECT_EQ(ledger.scalar("SELECT max(id) FROM members"), GetParam().next_id);
+  EXPECT_EQ(ledger.scalar("SELECT seq FROM backup_state"), "43");
+
+  // The other tables refer to the new table: deleting a member still cascades.
+  ledger.run("DELETE FROM members WHERE id = 2");
+  for (const char* table : {"transactions", "assets", "income", "sips", "folios"}) {
+    EXPECT_EQ(ledger.scalar(std::string("SELECT count(*) FROM ") + table + " WHERE member_id = 2"), "0") << table;
+  }
+  EXPECT_EQ(ledger.scalar("SELECT count(*) FROM transactions"), "1");
+  EXPECT_EQ(ledger.scalar("SELECT coalesce(member_id, 'NULL') FROM documents"), "NULL");
+  ledger.run("DELETE FROM members WHERE id = " + GetParam().next_id + "; INSERT INTO members(name) VALUES('Kabir')");
+  EXPECT_EQ(ledger.scalar("SELECT max(id) FROM members"), std::to_string(std::stoi(GetParam().next_id) + 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, MemberIdsMigration,
+    ::testing::Values(TaxEntriesCase{"TaxAmountsOfADeletedMember", R"({"1:2024":{"80c":150000},"4:2025":{"80d":1}})", "5"},
+                      TaxEntriesCase{"SnapshotOfADeletedMember", R"({"2:2024":{"80c":1}})", "4"},
+                      TaxEntriesCase{"UnreadableTaxAmounts", "not json", "4"},
+                      TaxEntriesCase{"TaxAmountsNotAnObject", "[7, 8]", "4"}),
+    [](const ::testing::TestParamInfo<TaxEntriesCase>& info) { return info.param.name; });
+
+TEST(Migration, ALaterVersionOpensUnchanged) {
+  Ledger ledger;
+  ledger.create_at_version(0, "PRAGMA user_version = 12; CREATE TABLE later(x);");
+  ASSERT_TRUE(ledger.open().has_value());
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
   EXPECT_EQ(ledger.rows("SELECT name FROM sqlite_master"), std::vector<std::string>{"later"});
 }
 

@@ -45,11 +45,17 @@ std::expected<void, std::string> migrate_schema(LedgerConnection& connection) {
   auto version = read_schema_version(connection);
   if (!version) return std::unexpected(version.error());
   const auto scripts = migration_scripts();
-  for (std::size_t number = 1; number <= scripts.size(); ++number) {
-    if (static_cast<std::int64_t>(number) <= *version) continue;
-    if (auto applied = apply_script(connection, number, scripts[number - 1]); !applied) return applied;
+  if (*version >= static_cast<std::int64_t>(scripts.size())) return {};
+  // A script that builds a table again drops the old one; with foreign keys
+  // on, that drop would first delete every row that refers to it, cascading.
+  // The pragma is ignored inside a transaction, so it is set around them.
+  if (auto off = connection.execute_batch("PRAGMA foreign_keys = OFF"); !off) return off;
+  std::expected<void, std::string> result;
+  for (std::size_t number = 1; number <= scripts.size() && result; ++number) {
+    if (static_cast<std::int64_t>(number) > *version) result = apply_script(connection, number, scripts[number - 1]);
   }
-  return {};
+  if (auto on = connection.execute_batch("PRAGMA foreign_keys = ON"); !on && result) return on;
+  return result;
 }
 
 }  // namespace corvane

@@ -25,7 +25,9 @@ namespace corvane {
 // Runs every script above the ledger's version, each with its version number
 // in one deferred transaction of its own, so a script and its number land
 // together or not at all. A ledger at the current version or a later one
-// runs nothing. Errors: "migration <n>: <database text>" for a failed script,
+// runs nothing. Scripts run with foreign keys off, so that rebuilding a
+// table others refer to deletes nothing; they are on again afterwards, also
+// after a failure. Errors: "migration <n>: <database text>" for a failed script,
 // the database's text for the version read, BEGIN, the version pragma or
 // COMMIT; scripts committed before the failure stay.
 [[nodiscard]] std::expected<void, std::string> migrate_schema(LedgerConnection& connection);

@@ -20,6 +20,7 @@ export type { Income, IncomeInput } from "./income";
 export { findOrCreateInstrument, linkAmfiCode, setFmv2018, setInstrumentCategory } from "./instruments";
 export type { Instrument, InstrumentInput, InstrumentKind } from "./instruments";
 export { addTransaction, addTransactionStatement, deleteTransaction, listTransactions, updateTransaction } from "./transactions";
+export { unitsHeldOn } from "./unitsHeld";
 export type { Transaction, TransactionFields, TransactionInput } from "./transactions";
 export { DIVIDEND_SOURCE, applyDividendChanges, dividendRef, setDividendAmount } from "./dividends";
 export type { DividendAddition, DividendChanges, DividendUpdate } from "./dividends";

@@ -1,5 +1,5 @@
 import { saveById } from "./saveById";
-import { dbExecute, dbQuery } from "./sql";
+import { dbBatch, dbQuery, type Stmt } from "./sql";
 
 export type Residency = "resident" | "nri" | "oci";
 
@@ -57,7 +57,24 @@ export function saveMember(member: MemberInput): Promise<number> {
   );
 }
 
+// Snapshots and the tax page's amounts (setting `tax_entries`, keyed
+// "<member id>:<year>") name a member without a foreign key, so no cascade
+// reaches them. Ids are never given out again, yet a member's history and
+// deductions go with the member.
+const memberTraces = (id: number): Stmt[] => [
+  { sql: "DELETE FROM snapshots WHERE member_id=? AND member_id <> 0", params: [id] },
+  {
+    sql:
+      "UPDATE settings SET value = (SELECT json_group_object(entry.key, " +
+      "CASE WHEN entry.type IN ('object','array') THEN json(entry.value) ELSE entry.value END) " +
+      "FROM json_each(settings.value) AS entry WHERE entry.key NOT LIKE ?) " +
+      "WHERE key='tax_entries' AND CASE WHEN json_valid(value) THEN json_type(value) END = 'object' " +
+      "AND EXISTS (SELECT 1 FROM json_each(settings.value) WHERE key LIKE ?)",
+    params: [`${id}:%`, `${id}:%`],
+  },
+];
+
 /** The schema's cascades remove the member's rows; their documents stay, held by the family. */
 export async function deleteMember(id: number): Promise<void> {
-  await dbExecute("DELETE FROM members WHERE id=?", [id]);
+  await dbBatch([...memberTraces(id), { sql: "DELETE FROM members WHERE id=?", params: [id] }]);
 }

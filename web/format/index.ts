@@ -1,7 +1,7 @@
 export { formatNumber, formatPct, formatUnits, formatYearlyReturn } from "./numbers";
 export { formatForeignMoney, formatMoney, formatMoneyShort, formatSignedMoney } from "./money";
 export { DASH, MINUS } from "./numberText";
-export { parseAmount } from "./amountParse";
+export { amountDecimals, parseAmount } from "./amountParse";
 export { rupeesToPaise } from "./paise";
 export {
   addDays,

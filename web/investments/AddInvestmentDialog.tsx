@@ -5,16 +5,16 @@ import { shortFundName } from "../dashboard";
 import { refreshPrices, searchMfSchemes } from "../market";
 import { quoteCurrencyOf } from "../finance";
 import { useAppContext, useInvalidateAll, useMembers } from "../app";
-import { api, errorMessage, findOrCreateInstrument } from "../data";
+import { api, errorMessage, type InstrumentInput } from "../data";
 import { formatNumber } from "../format";
 import { Button, Field, Input, Modal, Select, useSingleFlight, useToast } from "../ui";
 import { type AddKind, addKinds, type AddResult, fundResults, marketResults } from "./addInvestmentKinds";
 import { TransactionDialog } from "./TransactionDialog";
 import { useTypedSearch } from "./useTypedSearch";
 
-type Picked = { instrumentId: number; memberId: number; result: AddResult };
+type Picked = { instrument: InstrumentInput; memberId: number; result: AddResult };
 
-/** Finds a fund or share, creates its instrument and asks for its first transaction. */
+/** Finds a fund or share and asks for its first transaction, which stores its instrument. */
 export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
   const { memberId: inView } = useAppContext();
   const { data: members = [] } = useMembers();
@@ -23,7 +23,7 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
   const [kind, setKind] = useState<AddKind | null>(null);
   const [query, setQuery] = useState("");
   const [chosenMember, setChosenMember] = useState<number | null>(inView);
-  // One pick at a time: a double click on a result would create its instrument twice over.
+  // One pick at a time: a double click on a result would ask for its currency twice over.
   const picking = useSingleFlight();
   const [pickError, setPickError] = useState("");
   const [picked, setPicked] = useState<Picked | null>(null);
@@ -45,7 +45,7 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
       try {
         let currency = result.currency;
         if (result.symbol && currency !== "INR") currency = (await quoteCurrencyOf(result.symbol)) ?? currency;
-        const instrumentId = await findOrCreateInstrument({
+        const instrument: InstrumentInput = {
           kind: result.kind,
           name: result.name,
           isin: result.isin,
@@ -54,10 +54,8 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
           exchange: result.exchange,
           currency,
           country: result.country,
-        });
-        // The first price comes in the background; the form does not wait for it.
-        refreshPrices().then(invalidateAll, () => undefined);
-        setPicked({ instrumentId, memberId, result: { ...result, currency } });
+        };
+        setPicked({ instrument, memberId, result: { ...result, currency } });
       } catch (failure) {
         setPickError(errorMessage(failure));
       }
@@ -66,7 +64,8 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
   if (picked)
     return (
       <TransactionDialog
-        instrumentId={picked.instrumentId}
+        instrumentId={null}
+        newInstrument={picked.instrument}
         memberId={picked.memberId}
         currency={picked.result.currency}
         lastPrice={picked.result.price}
@@ -75,6 +74,8 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
         onClose={onClose}
         onSaved={(saved) => {
           void invalidateAll();
+          // The first price comes in the background, for the instrument the save stored.
+          refreshPrices().then(invalidateAll, () => undefined);
           toast(saved === "sip" ? "SIP set up · past instalments are being added" : "Investment added");
           onClose();
         }}

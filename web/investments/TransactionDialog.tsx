@@ -2,10 +2,11 @@ import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 import { saveSipPlan } from "../finance";
 import { queryKeys } from "../app";
-import { addTransaction, type Transaction, updateTransaction } from "../data";
+import { addTransaction, findOrCreateInstrument, type InstrumentInput, type Transaction, unitsHeldOn, updateTransaction } from "../data";
 import { formatNumber, today } from "../format";
-import { DateInput, Field, FormDialog, Input, Select, Switch } from "../ui";
+import { DateInput, Field, FormDialog, Input, Select, Switch, useConfirm } from "../ui";
 import { loadInstrument } from "./instrumentRead";
+import { oversellQuestion } from "./oversell";
 import { PriceOnDateHint } from "./PriceOnDateHint";
 import { SIP_AMOUNT_REQUIRED, SIP_START_REQUIRED, sipAmountRule } from "./sipAmount";
 import {
@@ -35,7 +36,13 @@ import { usePriceLookup } from "./usePriceLookup";
 export type SavedKind = "txn" | "sip";
 
 export type TransactionDialogProps = {
-  instrumentId: number;
+  /** The holding's instrument, or null for a new holding's, `newInstrument`. */
+  instrumentId: number | null;
+  /**
+   * An instrument picked to add but not stored yet: it is stored with its
+   * first transaction or SIP, so a dialog closed without saving leaves nothing.
+   */
+  newInstrument?: InstrumentInput;
   memberId: number;
   currency: string;
   lastPrice: number | null;
@@ -63,9 +70,17 @@ function accepted<T extends { ok: true }>(outcome: T | { ok: false; error: strin
 }
 
 /** One transaction of a holding, added or edited; for a fund being added, a monthly SIP instead. */
-export function TransactionDialog({ instrumentId, memberId, currency, lastPrice, onClose, onSaved, title, allowSip = false, edit }: TransactionDialogProps) {
+export function TransactionDialog({ instrumentId, newInstrument, memberId, currency, lastPrice, onClose, onSaved, title, allowSip = false, edit }: TransactionDialogProps) {
   const todayIso = today();
-  const { data: instrument } = useQuery({ queryKey: queryKeys.instrument(instrumentId), queryFn: () => loadInstrument(instrumentId) });
+  const confirm = useConfirm();
+  const { data: stored } = useQuery({
+    queryKey: queryKeys.instrument(instrumentId ?? 0),
+    queryFn: () => loadInstrument(instrumentId ?? 0),
+    enabled: instrumentId !== null,
+  });
+  // One object for the dialog's life: the price lookup follows it.
+  const [picked] = useState(() => (newInstrument ? { ...newInstrument, id: 0, amfi_code: newInstrument.amfi_code ?? null, symbol: newInstrument.symbol ?? null } : null));
+  const instrument = picked ?? stored;
   const [start] = useState<TransactionDraft>(() => startDraft(edit, lastPrice, todayIso));
   const [draft, setDraft] = useState<TransactionDraft>(start);
   // A stored row keeps its own price: the lookup fills the field only for a new row, until a price is typed.
@@ -73,7 +88,7 @@ export function TransactionDialog({ instrumentId, memberId, currency, lastPrice,
   const [unitsTyped, setUnitsTyped] = useState(Boolean(edit));
   const [sipMode, setSipMode] = useState(false);
   const [sip, setSip] = useState({ amount: "", start: todayIso, folio: "" });
-  const look = usePriceLookup(instrumentId, draft.date);
+  const look = usePriceLookup(picked ?? instrumentId ?? 0, draft.date);
   const sign = currency === "INR" ? "₹" : currency;
   const offersSip = allowSip && !edit && instrument?.kind === "mf";
   const figuresKept = !writesFigures(draft.type);
@@ -98,14 +113,29 @@ export function TransactionDialog({ instrumentId, memberId, currency, lastPrice,
     setDraft((current) => ({ ...current, price, units: unitsTyped || current.amount === "" ? current.units : unitsFromAmount(current.amount, price) }));
   };
 
+  // A new holding holds nothing yet; a stored one is asked what it held on the date, this row left out.
+  const saleAgreed = async (units: number, date: string) => {
+    // A stored sale whose units and date stay as they were was answered for when it was saved.
+    if (!(units < 0) || (edit && edit.units === units && edit.date === date)) return true;
+    const held = instrumentId === null ? 0 : await unitsHeldOn(instrumentId, memberId, date, edit?.id ?? null);
+    const question = oversellQuestion(units, held, date);
+    return question === null || (await confirm(question));
+  };
+
+  // Only once what was typed is accepted: a refused form stores no instrument either.
+  const storedInstrument = async () => instrumentId ?? (await findOrCreateInstrument(newInstrument!));
+
   const save = async () => {
     if (sipMode) {
-      await saveSipPlan(accepted(sipPlanToSave(sip, instrumentId, memberId)).plan);
+      const { plan } = accepted(sipPlanToSave(sip, instrumentId ?? 0, memberId));
+      await saveSipPlan({ ...plan, instrumentId: await storedInstrument() });
       onSaved("sip");
       return;
     }
-    if (edit) await updateTransaction(edit.id, accepted(editToSave(edit, start, draft, priceTyped)).fields);
-    else await addTransaction({ ...accepted(transactionToSave(draft, priceTyped)).fields, instrument_id: instrumentId, member_id: memberId });
+    const fields = edit ? accepted(editToSave(edit, start, draft, priceTyped)).fields : accepted(transactionToSave(draft, priceTyped)).fields;
+    if (!(await saleAgreed(fields.units, fields.date))) return;
+    if (edit) await updateTransaction(edit.id, fields);
+    else await addTransaction({ ...fields, instrument_id: await storedInstrument(), member_id: memberId });
     onSaved("txn");
   };
 

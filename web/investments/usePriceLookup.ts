@@ -4,6 +4,7 @@ import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 import { priceOnDate, type PriceOnDate } from "../finance";
 import { queryKeys } from "../app";
+import type { Instrument } from "../data";
 import { hasPricingKey, loadInstrument } from "./instrumentRead";
 
 export type PriceLookup =
@@ -15,8 +16,18 @@ export type PriceLookup =
 
 const waitMs = 300;
 
-export function usePriceLookup(instrumentId: number, date: string): PriceLookup {
-  const { data: instrument } = useQuery({ queryKey: queryKeys.instrument(instrumentId), queryFn: () => loadInstrument(instrumentId) });
+/** What a lookup needs of an instrument; one not stored yet has no id (0) and so no saved prices. */
+export type PricedInstrument = Pick<Instrument, "id" | "kind" | "amfi_code" | "symbol">;
+
+/** `held`: a stored instrument's id, or an instrument not stored yet. */
+export function usePriceLookup(held: number | PricedInstrument, date: string): PriceLookup {
+  const instrumentId = typeof held === "number" ? held : 0;
+  const { data: stored } = useQuery({
+    queryKey: queryKeys.instrument(instrumentId),
+    queryFn: () => loadInstrument(instrumentId),
+    enabled: typeof held === "number",
+  });
+  const instrument = typeof held === "number" ? stored : held;
   const [look, setLook] = useState<PriceLookup>({ state: "idle" });
   useEffect(() => {
     if (instrument === undefined) return;

@@ -13,6 +13,9 @@ import {
   incomeToSave,
   incomeValuesOf,
   newIncomeValues,
+  RAISE_AMOUNT_REQUIRED,
+  RAISE_BEFORE_START,
+  RAISE_DATE_REQUIRED,
   raiseAmountRule,
   startRequired,
 } from "./incomeSourceForm";
@@ -129,6 +132,9 @@ export function IncomeSourceDialog({ record, memberId, onClose }: IncomeSourceDi
             <div key={i} className="mb-2 grid grid-cols-2 gap-2">
               <DateInput
                 aria-label="Raise from"
+                required={raise.amount.trim() ? RAISE_DATE_REQUIRED : undefined}
+                min={values.start || undefined}
+                minMessage={RAISE_BEFORE_START}
                 value={raise.from}
                 onChange={(from) => set({ raises: values.raises.map((row, j) => (j === i ? { ...row, from } : row)) })}
               />
@@ -136,6 +142,7 @@ export function IncomeSourceDialog({ record, memberId, onClose }: IncomeSourceDi
                 <Input
                   aria-label="New amount"
                   inputMode="decimal"
+                  required={raise.from ? RAISE_AMOUNT_REQUIRED : undefined}
                   check={raiseAmountRule.check}
                   value={raise.amount}
                   onChange={(event) => set({ raises: values.raises.map((row, j) => (j === i ? { ...row, amount: event.target.value } : row)) })}

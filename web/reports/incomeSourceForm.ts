@@ -9,6 +9,11 @@ export const INCOME_AMOUNT_REQUIRED = "Enter the take-home amount.";
 export const incomeAmountRule = amountRule({ tooLow: INCOME_AMOUNT_REQUIRED });
 export const raiseAmountRule = amountRule();
 
+/** A raise row is a date and an amount together: half of one is refused, never dropped on save. */
+export const RAISE_DATE_REQUIRED = "Enter the date the raise applies from.";
+export const RAISE_AMOUNT_REQUIRED = "Enter the amount after the raise.";
+export const RAISE_BEFORE_START = "Pick a date on or after the first payment";
+
 /** The sentence for a first payment (or a one-off's date) left empty. */
 export const startRequired = (once: boolean) => (once ? "Enter the date it was received." : "Enter when it started.");
 

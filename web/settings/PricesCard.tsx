@@ -4,7 +4,7 @@ import { refreshMarketIndicators } from "../market";
 import { Card, Field, SegmentedControl } from "../ui";
 import { CardTitle } from "./CardTitle";
 import { RefreshPricesButton } from "./RefreshPricesButton";
-import { goldOverrideRule, goldPremiumRule, schemeRateRule } from "./settingRules";
+import { goldOverrideRule, goldPremiumRule, refreshMinutesRule, schemeRateRule } from "./settingRules";
 import { SettingField } from "./SettingField";
 import { goldOverrideHint, schemeRatePlaceholder } from "./settingTexts";
 import type { SettingsCopy } from "./useSettings";
@@ -30,7 +30,7 @@ export function PricesCard({ settings }: { settings: SettingsCopy }) {
   return (
     <Card title={<CardTitle icon={TrendingUp}>Prices &amp; rates</CardTitle>} right={<RefreshPricesButton />} pad>
       <div className="grid grid-cols-1 gap-4 sm:grid-cols-2">
-        <SettingField settings={settings} setting="refresh_minutes" label="Refresh every (minutes)" placeholder="15" inputMode="numeric" />
+        <SettingField settings={settings} setting="refresh_minutes" label="Refresh every (minutes)" placeholder="15" inputMode="numeric" rule={refreshMinutesRule} />
         <SettingField
           settings={settings}
           setting="gold_premium_pct"

@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { goldOverrideRule, goldPremiumRule, schemeRateRule } from "./settingRules";
+import { goldOverrideRule, goldPremiumRule, REFRESH_MINUTES, refreshMinutesRule, schemeRateRule } from "./settingRules";
 import { excludedClasses, growthExcludeAfter, settingTextOf, textSettingWrite, withSetting } from "./settingWrites";
 
 describe("textSettingWrite", () => {
@@ -22,6 +22,12 @@ describe("a setting that holds a figure", () => {
     { rule: goldOverrideRule, text: "", stored: "" },
     { rule: goldPremiumRule, text: "0", stored: "0" },
     { rule: schemeRateRule, text: "7.1", stored: "7.1" },
+    // Written as the plain digits the price job reads.
+    { rule: refreshMinutesRule, text: "30", stored: "30" },
+    { rule: refreshMinutesRule, text: " 1,000 ", stored: "1000" },
+    { rule: refreshMinutesRule, text: "1", stored: "1" },
+    { rule: refreshMinutesRule, text: "1440", stored: "1440" },
+    { rule: refreshMinutesRule, text: "", stored: "" },
   ])("'$text' is written as '$stored'", ({ rule, text, stored }) => {
     expect(rule.check(text)).toBeNull();
     expect(settingTextOf(text, rule)).toBe(stored);
@@ -36,6 +42,7 @@ describe("a setting that holds a figure", () => {
     { rule: goldPremiumRule, text: "60", refusal: "Enter a rate of at most 50%" },
     { rule: schemeRateRule, text: "0", refusal: "Enter a rate above 0%" },
     { rule: schemeRateRule, text: "abc", refusal: "Enter a rate in percent, like 7.1" },
+    ...["abc", "-5", "0", "0.001", "7.5", "1441", "1e2", "15L", "0x10"].map((text) => ({ rule: refreshMinutesRule, text, refusal: REFRESH_MINUTES })),
   ])("'$text' is refused: $refusal", ({ rule, text, refusal }) => {
     expect(rule.check(text)).toBe(refusal);
     expect(() => settingTextOf(text, rule)).toThrow();

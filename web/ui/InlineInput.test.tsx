@@ -69,14 +69,66 @@ describe("InlineInput", () => {
     expect(screen.queryByText("From your statements")).toBeNull();
   });
 
-  it("saves once when left again while the first save runs", async () => {
+  it("saves once when left again with the same text while the first save runs", async () => {
     let finish: () => void = () => {};
     const onCommit = vi.fn(() => new Promise<void>((done) => (finish = done)));
     renderField(onCommit);
     edit("2000", "Enter");
-    edit("3000", "Enter");
-    expect(onCommit).toHaveBeenCalledExactlyOnceWith("2000");
+    edit("2000", "Enter");
     await act(async () => finish());
+    expect(onCommit).toHaveBeenCalledExactlyOnceWith("2000");
+  });
+
+  it("saves the last text left while a save runs, once the first has landed", async () => {
+    const finishes: (() => void)[] = [];
+    const onCommit = vi.fn(() => new Promise<void>((done) => finishes.push(done)));
+    renderField(onCommit);
+    edit("50000", "Enter");
+    edit("55000", "Enter");
+    edit("60000", "Enter");
+    // Nothing overtakes the save under way.
+    expect(onCommit.mock.calls).toEqual([["50000"]]);
+    await act(async () => finishes[0]());
+    expect(onCommit.mock.calls).toEqual([["50000"], ["60000"]]);
+    await act(async () => finishes[1]());
+    expect(onCommit).toHaveBeenCalledTimes(2);
+    expect(field().value).toBe("60000");
+  });
+
+  it("saves the first text again when it is typed back while a later one waits", async () => {
+    const finishes: (() => void)[] = [];
+    const onCommit = vi.fn(() => new Promise<void>((done) => finishes.push(done)));
+    renderField(onCommit);
+    edit("50000", "Enter");
+    edit("60000", "Enter");
+    edit("50000", "Enter");
+    await act(async () => finishes[0]());
+    expect(onCommit.mock.calls).toEqual([["50000"]]);
+  });
+
+  it("does not save a waiting text when the save before it fails", async () => {
+    let fail: (error: Error) => void = () => {};
+    const onCommit = vi.fn(() => new Promise<void>((_done, reject) => (fail = reject)));
+    renderField(onCommit);
+    edit("50000", "Enter");
+    edit("60000", "Enter");
+    await act(async () => fail(new Error("Ledger is locked")));
+    expect(onCommit).toHaveBeenCalledExactlyOnceWith("50000");
+    expect(screen.getByRole("alert").textContent).toBe("Ledger is locked");
+    expect(field().value).toBe("1500");
+  });
+
+  it("uses the commit of the render the waiting text was left in", async () => {
+    let finish: () => void = () => {};
+    const first = vi.fn(() => new Promise<void>((done) => (finish = done)));
+    const later = vi.fn();
+    const { rerender } = render(<InlineInput aria-label="Other" value="1500" check={deduction.check} onCommit={first} />);
+    edit("50000", "Enter");
+    rerender(<InlineInput aria-label="Other" value="1500" check={deduction.check} onCommit={later} />);
+    edit("60000", "Enter");
+    await act(async () => finish());
+    expect(first).toHaveBeenCalledExactlyOnceWith("50000");
+    expect(later).toHaveBeenCalledExactlyOnceWith("60000");
   });
 
   it("saves a text emptied right after a save, before the stored text has followed it", async () => {

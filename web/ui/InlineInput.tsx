@@ -14,8 +14,9 @@ export type InlineInputProps = Omit<InputProps, "value" | "defaultValue" | "onCh
   value: string;
   /**
    * Saves a changed text the field accepts, when the field is left or Enter
-   * is pressed. One at a time: leaving again while it runs does nothing. What
-   * it throws shows as the field's sentence, and the stored text comes back.
+   * is pressed. One at a time: a text left while a save runs is saved after
+   * it, and only the last such text. What it throws shows as the field's
+   * sentence, the stored text comes back, and a text waiting is not saved.
    */
   onCommit: (text: string) => unknown;
 };
@@ -38,6 +39,10 @@ export function InlineInput({ value, onCommit, required, check, className, id, r
   // emptied right after a save, before the stored text has caught up, is a
   // change to save, not the stored text left as it was.
   const saved = useRef(value);
+  // The text being saved, and the last text left while it was: typed again
+  // during a save, a field saves the later text once the first has landed.
+  const sending = useRef<string | null>(null);
+  const waiting = useRef<{ text: string; commit: (text: string) => unknown } | null>(null);
   const flight = useSingleFlight();
   const ownMessage = useFieldMessage(message);
 
@@ -46,24 +51,43 @@ export function InlineInput({ value, onCommit, required, check, className, id, r
     if (!editing.current) setText(value);
   }, [value]);
 
+  const waitingNow = () => waiting.current;
+  const intended = () => waiting.current?.text ?? sending.current ?? saved.current;
+
+  const saveInTurn = (first: string, commit: (text: string) => unknown) =>
+    flight.run(async () => {
+      let next: { text: string; commit: (text: string) => unknown } | null = { text: first, commit };
+      while (next) {
+        sending.current = next.text;
+        waiting.current = null;
+        try {
+          await next.commit(next.text);
+          saved.current = next.text;
+        } catch (thrown) {
+          waiting.current = null;
+          setMessage(errorMessage(thrown));
+          setText(saved.current);
+          return;
+        } finally {
+          sending.current = null;
+        }
+        // Read through a call: the save awaited above may have set it since it was cleared.
+        const later = waitingNow();
+        next = later?.text === saved.current ? null : later;
+      }
+    });
+
   const leave = () => {
     editing.current = false;
-    if (text === saved.current || flight.isRunning()) return;
+    if (text === intended()) return;
     const refusal = text.trim() === "" ? (required ?? null) : (check?.(text) ?? null);
     if (refusal) {
       setMessage(refusal);
-      setText(saved.current);
+      setText(intended());
       return;
     }
-    void flight.run(async () => {
-      try {
-        await onCommit(text);
-        saved.current = text;
-      } catch (thrown) {
-        setMessage(errorMessage(thrown));
-        setText(saved.current);
-      }
-    });
+    if (flight.isRunning()) waiting.current = { text, commit: onCommit };
+    else void saveInTurn(text, onCommit);
   };
 
   const shownInvalid = invalid || message !== null || !!field?.invalid;

@@ -41,6 +41,18 @@ describe("the value rules", () => {
         ["1,00,00,00,00,000", MAX_AMOUNT],
         ["1,00,00,00,00,000.01", refused("Enter at most ₹10,000 crore")],
         ["10001 cr", refused("Enter at most ₹10,000 crore")],
+        // Money is kept in paise: what rounds to ₹0.00 is not above ₹0, and a third decimal is not rounded away.
+        ["0.004", refused("Enter an amount above ₹0")],
+        ["-0.004", refused("Enter an amount above ₹0")],
+        ["0.005", refused("Enter an amount with at most two decimals, like 1,500.50")],
+        ["1500.555", refused("Enter an amount with at most two decimals, like 1,500.50")],
+        ["1.234567k", refused("Enter an amount with at most two decimals, like 1,500.50")],
+        ["1500.50", 1500.5],
+        ["1500.500", 1500.5],
+        ["₹1,50,000.50", 150_000.5],
+        ["1.555L", 155_500],
+        ["1.23456k", 1234.56],
+        ["2.1234567 cr", 21_234_567],
       ],
     ],
     [
@@ -51,6 +63,8 @@ describe("the value rules", () => {
         ["-0", 0],
         ["-5", refused("Enter ₹0 or more")],
         ["85,000", 85_000],
+        ["0.00", 0],
+        ["0.004", refused("Enter an amount with at most two decimals, like 1,500.50")],
       ],
     ],
     [
@@ -123,6 +137,9 @@ describe("the value rules", () => {
         ["0", refused("Enter a price above ₹0")],
         ["-50", refused("Enter a price above ₹0")],
         ["7,450.25", 7_450.25],
+        // A fund's NAV has four decimals: a price is not money in paise.
+        ["123.4567", 123.4567],
+        ["0.004", 0.004],
         ["10000cr", MAX_AMOUNT],
         ["1,00,00,00,00,001", refused("Enter a price of at most ₹10,000 crore")],
         ["1e12", refused("Enter a price, like 1,234.50")],

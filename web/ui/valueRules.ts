@@ -21,7 +21,7 @@
 // up to 2^53 ≈ 9 × 10^15. ₹10,000 crore is 10^13 paise, and 100 crore units at
 // that price per unit cannot be typed either (the amount is bounded on its own),
 // so every accepted figure and every sum of a family's worth of them stays exact.
-import { formatNumber, MINUS, parseAmount } from "../format";
+import { amountDecimals, formatNumber, MINUS, parseAmount } from "../format";
 
 /** The most money one figure may hold: ₹10,000 crore. */
 export const MAX_AMOUNT = 100_000_000_000;
@@ -59,6 +59,12 @@ type Sentences = {
   /** At least `min`, for a rule with an explicit lowest value. */
   atLeast: (min: number) => string;
   atMost: (max: number) => string;
+  /**
+   * Set for money, which is stored in whole paise: the bounds are checked on
+   * the amount rounded to the paisa, and more than two decimals are refused
+   * with this sentence rather than rounded away unseen.
+   */
+  tooManyDecimals?: string;
 };
 
 function numberRule(sentences: Sentences, defaultMax: number, options: RuleOptions): ValueRule {
@@ -71,10 +77,12 @@ function numberRule(sentences: Sentences, defaultMax: number, options: RuleOptio
 
   const check = (text: string): string | null => {
     if (text.trim() === "") return null;
-    const value = parseAmount(text);
-    if (value === null) return sentences.notNumber;
+    const typed = parseAmount(text);
+    if (typed === null) return sentences.notNumber;
+    const value = sentences.tooManyDecimals === undefined ? typed : Math.round(typed * 100) / 100;
     if (lowestIncluded ? value < lowest : value <= lowest) return low;
     if (value > max) return sentences.atMost(max);
+    if (sentences.tooManyDecimals !== undefined && amountDecimals(text)! > 2) return sentences.tooManyDecimals;
     return null;
   };
   const read = (text: string): number | null => {
@@ -92,7 +100,10 @@ const rupees = (n: number) => (n < 0 ? `${MINUS}₹${plain(-n)}` : `₹${plain(n
 const percent = (n: number) => `${plain(n)}%`;
 const moneyBound = (max: number) => (max === MAX_AMOUNT ? "₹10,000 crore" : rupees(max));
 
-/** Money paid, received, deposited, borrowed, owed or claimed: above ₹0 unless told, at most ₹10,000 crore. */
+/**
+ * Money paid, received, deposited, borrowed, owed or claimed: above ₹0 unless
+ * told, at most ₹10,000 crore, to the paisa ("0.004" is not above ₹0).
+ */
 export function amountRule(options: RuleOptions = {}): ValueRule {
   return numberRule(
     {
@@ -101,6 +112,7 @@ export function amountRule(options: RuleOptions = {}): ValueRule {
       zeroOrMore: "Enter ₹0 or more",
       atLeast: (min) => `Enter at least ${rupees(min)}`,
       atMost: (max) => `Enter at most ${moneyBound(max)}`,
+      tooManyDecimals: "Enter an amount with at most two decimals, like 1,500.50",
     },
     MAX_AMOUNT,
     options,

@@ -28,7 +28,7 @@ function rowsFor(banks: readonly Bank[], bank: string, scheme: RateScheme): Edit
   return newest && newest.slabs.length > 0 ? editorRowsOf(newest.slabs) : defaultEditorRows;
 }
 
-/** Adds a rate card the user copied from a bank's site. */
+/** Adds a rate card the user copied from a bank's site, or corrects one of the user's cards. */
 export function RateCardEditor({ start, banks, initialCard, onCancel, onSave }: RateCardEditorProps) {
   const known = banks.some((bank) => bank.bank === start.bank) && start.newBankName === null;
   const [form, setForm] = useState<EditorForm>(() => ({
@@ -48,7 +48,7 @@ export function RateCardEditor({ start, banks, initialCard, onCancel, onSave }: 
   };
 
   return (
-    <FormDialog width={720} title="Add a rate card" submitLabel="Save card" onSubmit={save} onClose={onCancel} className="flex flex-col gap-4">
+    <FormDialog width={720} title={initialCard ? "Edit a rate card" : "Add a rate card"} submitLabel="Save card" onSubmit={save} onClose={onCancel} className="flex flex-col gap-4">
       <p className="text-[13px] text-ink-2">
         Copy the general (not senior-citizen) rates for the smallest amount band from the bank's site. Lengths: 1y, 15m, 2y1d, 400d. A bank that already has cards starts from its
         newest one, so you only change what moved.

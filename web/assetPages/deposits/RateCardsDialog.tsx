@@ -44,8 +44,9 @@ export function RateCardsDialog({ banks, bank: startBank, scheme: startScheme, n
     }
   };
 
-  const saveCard = async (saved: UserRateCard) => {
-    if (!(await write(withCard(cards.user, saved), "Rate card saved"))) return;
+  const saveCard = async (saved: UserRateCard, edited: Editing) => {
+    const replacing = edited.card ? { bank: edited.bank, scheme: edited.scheme, effective: edited.card.effective } : undefined;
+    if (!(await write(withCard(cards.user, saved, replacing), "Rate card saved"))) return;
     setEditing(null);
     if (newBankName !== undefined) {
       onClose();
@@ -68,7 +69,7 @@ export function RateCardsDialog({ banks, bank: startBank, scheme: startScheme, n
         banks={banks}
         initialCard={editing.card}
         onCancel={() => (newBankName !== undefined ? onClose() : setEditing(null))}
-        onSave={saveCard}
+        onSave={(saved) => saveCard(saved, editing)}
       />
     );
   }

@@ -36,8 +36,25 @@ describe("editorCard", () => {
     [{ rows: [row("1y", "2y", "0")] }, "Row 1: enter the rate as a percentage, like 6.60"],
     [{ rows: [row("", "", "")] }, "Add at least one rate"],
     [{ rows: defaultEditorRows }, "Row 1: enter the rate as a percentage, like 6.60"],
+    // A rate is a plain percentage: hexadecimal and exponents are not read as 7 % and 10 %.
+    [{ rows: [row("1y", "2y", "0x7")] }, "Row 1: enter the rate as a percentage, like 6.60"],
+    [{ rows: [row("1y", "2y", "1e1")] }, "Row 1: enter the rate as a percentage, like 6.60"],
+    // A slab runs from a shorter length to a longer one.
+    [{ rows: [row("2y", "1y", "7")] }, "Row 1: make “to” a longer length than “from”"],
+    [{ rows: [row("0d", "0d", "7")] }, "Row 1: make “to” a longer length than “from”"],
+    [{ rows: [row("0d", "", "7")] }, "Row 1: make “to” a longer length than “from”"],
+    [{ rows: [row("400d", "1y", "7")] }, "Row 1: make “to” a longer length than “from”"],
+    [{ rows: [{ ...row("1y", "1y", "7"), toExclusive: true }] }, "Row 1: make “to” a longer length than “from”"],
   ])("%j", (change, expected) => {
     expect(editorCard({ ...form, ...change }, "2026-12-15")).toBe(expected);
+  });
+
+  it.each([
+    ["one length, included", row("444d", "", "7.25"), { from: "444d", to: "444d", rate: 7.25 }],
+    ["the same reach written two ways", row("15m", "1y3m", "7"), { from: "15m", to: "1y3m", rate: 7 }],
+    ["from 0 days", row("0d", "45d", "3.5%"), { from: "0d", to: "45d", rate: 3.5 }],
+  ])("takes a slab that runs: %s", (_case, slab, expected) => {
+    expect(editorCard({ ...form, rows: [slab] }, "2026-12-15")).toMatchObject({ slabs: [expected] });
   });
 
   it("takes a rate of 20 and skips empty rows", () => {
@@ -59,5 +76,15 @@ describe("withCard and withoutCard", () => {
     expect(merged.cards.find((card) => card.effective === builtIn.effective && card.scheme === "domestic")?.slabs[0].rate).toBe(9.99);
     const restored = mergeRateCards(builtInBanks, withoutCard(saved, mine)).find((bank) => bank.bank === "sbi")!;
     expect(restored.cards.find((card) => card.effective === builtIn.effective && card.scheme === "domestic")?.slabs).toEqual(builtIn.slabs);
+  });
+
+  it("an edit that moves a card's date replaces the card it was edited from", () => {
+    const other: UserRateCard = { ...mine, effective: "2020-01-01" };
+    const moved: UserRateCard = { ...mine, effective: "2026-11-01" };
+    expect(withCard([other, mine], moved, mine)).toEqual([other, moved]);
+    // Moved onto the date of another card, it takes that card's place too.
+    expect(withCard([other, mine], { ...mine, effective: other.effective }, mine)).toEqual([{ ...mine, effective: other.effective }]);
+    // A new card replaces only one of its own date.
+    expect(withCard([other, mine], moved)).toEqual([other, mine, moved]);
   });
 });

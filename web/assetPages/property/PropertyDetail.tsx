@@ -32,6 +32,7 @@ import { YieldPanel } from "./YieldPanel";
 import { deleteProperty } from "./deleteProperty";
 import { newCostForm } from "./costEntryForm";
 import { propertyKpis } from "./propertyKpis";
+import { purchasedOn } from "./propertyRules";
 import { useLedgerWrite } from "./useLedgerWrite";
 
 type Open = "details" | "cost" | "sale" | "loan" | "link-rent" | null;
@@ -177,7 +178,7 @@ export function PropertyDetail({ asset, data, parts, docs }: PropertyDetailData)
         />
       )}
       {open === "cost" && <PropertyEntryDialog assetId={row.id} initial={newCostForm(input.use, date)} stored={null} onClose={close} />}
-      {open === "sale" && <SaleDialog assetId={row.id} wholeValue={input.share > 0 ? position.value / input.share : 0} onClose={close} />}
+      {open === "sale" && <SaleDialog assetId={row.id} wholeValue={input.share > 0 ? position.value / input.share : 0} purchased={purchasedOn(input.entries)} onClose={close} />}
       {open === "link-rent" && <LinkLoanOrRent what="rent" propertyId={row.id} onClose={close} />}
     </>
   );

@@ -2,11 +2,11 @@ import { useState } from "react";
 import { recordPropertySale } from "../../finance";
 import { today } from "../../format";
 import { DateInput, Field, FormDialog, Input } from "../../ui";
-import { SALE_PRICE, salePrice, sellingCosts, upToToday } from "./propertyRules";
+import { SALE_PRICE, saleDateBounds, salePrice, sellingCosts } from "./propertyRules";
 import { useLedgerWrite } from "./useLedgerWrite";
 
-/** `wholeValue`: today's value of the whole property, the price it starts at. */
-export function SaleDialog({ assetId, wholeValue, onClose }: { assetId: number; wholeValue: number; onClose: () => void }) {
+/** `wholeValue`: today's value of the whole property, the price it starts at; `purchased`: the date it was bought, when recorded. */
+export function SaleDialog({ assetId, wholeValue, purchased, onClose }: { assetId: number; wholeValue: number; purchased: string | null; onClose: () => void }) {
   const write = useLedgerWrite();
   const now = today();
   const [date, setDate] = useState(now);
@@ -21,7 +21,7 @@ export function SaleDialog({ assetId, wholeValue, onClose }: { assetId: number; 
   return (
     <FormDialog title="Record sale" submitLabel="Record sale" width={440} className="flex flex-col gap-3" onSubmit={save} onClose={onClose}>
       <Field label="Sold on">
-        <DateInput value={date} {...upToToday(now)} onChange={setDate} />
+        <DateInput value={date} {...saleDateBounds(now, purchased)} onChange={setDate} />
       </Field>
       <Field label="Sale price (₹)" hint="For the whole property">
         <Input autoFocus inputMode="decimal" required={SALE_PRICE} check={salePrice.check} value={price} onChange={(event) => setPrice(event.target.value)} />

@@ -2,12 +2,22 @@ import { useState } from "react";
 import { savePropertyValue } from "../../finance";
 import { formatMoney, today } from "../../format";
 import { DateInput, Field, FormDialog, Input, Select } from "../../ui";
-import { PROPERTY_VALUE, propertyValue, upToToday } from "./propertyRules";
+import { PROPERTY_VALUE, propertyValue, valuationDateBounds } from "./propertyRules";
 import { useLedgerWrite } from "./useLedgerWrite";
 import { type ValuationRow, valuationSources } from "./valuationRows";
 
-/** Adds a valuation, or edits one; moving a valuation to another date is one write. */
-export function ValuationDialog({ assetId, editing, onClose }: { assetId: number; editing: ValuationRow | null; onClose: () => void }) {
+/** Adds a valuation, or edits one; moving a valuation to another date is one write. `purchased`: the date it was bought, when recorded. */
+export function ValuationDialog({
+  assetId,
+  editing,
+  purchased,
+  onClose,
+}: {
+  assetId: number;
+  editing: ValuationRow | null;
+  purchased: string | null;
+  onClose: () => void;
+}) {
   const write = useLedgerWrite();
   const now = today();
   const [value, setValue] = useState(editing ? String(editing.value) : "");
@@ -33,7 +43,7 @@ export function ValuationDialog({ assetId, editing, onClose }: { assetId: number
         <Input autoFocus inputMode="decimal" required={PROPERTY_VALUE} check={propertyValue.check} value={value} onChange={(event) => setValue(event.target.value)} />
       </Field>
       <Field label="Valued on">
-        <DateInput value={date} {...upToToday(now)} onChange={setDate} />
+        <DateInput value={date} {...valuationDateBounds(now, purchased)} onChange={setDate} />
       </Field>
       <Field label="Source">
         <Select value={source} onChange={(event) => setSource(event.target.value)}>

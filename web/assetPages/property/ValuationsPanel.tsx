@@ -5,6 +5,7 @@ import { deletePropertyValue, type PropertyInput } from "../../finance";
 import { errorMessage } from "../../data";
 import { formatDate, formatMoney, formatPct } from "../../format";
 import { Button, useToast } from "../../ui";
+import { purchasedOn } from "./propertyRules";
 import { useLedgerWrite } from "./useLedgerWrite";
 import { ValuationDialog } from "./ValuationDialog";
 import { valuationIsStale, type ValuationRow, valuationRows } from "./valuationRows";
@@ -67,7 +68,7 @@ export function ValuationsPanel({ input, assetId, valueToday, date }: { input: P
           ))}
         </ul>
       )}
-      {open && <ValuationDialog assetId={assetId} editing={open.editing} onClose={() => setOpen(null)} />}
+      {open && <ValuationDialog assetId={assetId} editing={open.editing} purchased={purchasedOn(input.entries)} onClose={() => setOpen(null)} />}
     </DetailSection>
   );
 }

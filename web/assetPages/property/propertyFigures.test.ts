@@ -4,7 +4,7 @@ import { costTotals, propertyCostItems } from "./costItems";
 import { dateRefusal } from "../../ui/dateInputCommit";
 import { costEntryCount, costEntryToSave, costSavedToast, newCostForm } from "./costEntryForm";
 import { propertyTaxBasisText } from "./propertyTaxBasis";
-import { afterFirstDue, afterMoveIn, costAmount, escalationMonthsRefusal, newRent, raiseBounds, rentAmount, salePrice, sellingCosts, upToToday } from "./propertyRules";
+import { afterFirstDue, afterMoveIn, costAmount, escalationMonthsRefusal, newRent, raiseBounds, purchasedOn, rentAmount, saleDateBounds, salePrice, sellingCosts, upToToday, valuationDateBounds } from "./propertyRules";
 import { agreementEndsIn, agreementNextRaise, emiCoverShare, monthsText, raiseDefaults } from "./rentTerms";
 import { rentRowName, tenancyFormOf, tenancyRaises, tenancyToSave } from "./tenancyForm";
 import { valuationIsStale, valuationRows } from "./valuationRows";
@@ -101,7 +101,19 @@ describe("cost dialog", () => {
     [afterFirstDue("2025-01-05"), "2025-01-05", null],
     [upToToday("2026-12-15"), "2030-01-01", "Pick a date up to today"],
     [upToToday("2026-12-15"), "2026-12-15", null],
+    // A flat bought in 2012 is neither sold nor valued before it was bought; without a purchase nothing bounds the past.
+    [saleDateBounds("2026-12-15", "2012-06-01"), "2005-01-01", "A sale can't be before the purchase on 1 Jun 2012"],
+    [saleDateBounds("2026-12-15", "2012-06-01"), "2012-06-01", null],
+    [saleDateBounds("2026-12-15", "2012-06-01"), "2030-01-01", "Pick a date up to today"],
+    [saleDateBounds("2026-12-15", null), "1990-01-01", null],
+    [valuationDateBounds("2026-12-15", "2012-06-01"), "2012-05-31", "A valuation can't be before the purchase on 1 Jun 2012"],
+    [valuationDateBounds("2026-12-15", "2012-06-01"), "2020-01-01", null],
   ])("%#: a date %s", (bounds, iso, error) => expect(dateRefusal(iso, "dd/mm/yyyy", bounds)).toBe(error));
+
+  test.each([
+    ["the earliest purchase entry", [entry(1, "stamp_registration", "2011-01-01", 5), entry(2, "purchase", "2013-01-01", 9), entry(3, "purchase", "2012-06-01", 9)], "2012-06-01"],
+    ["none without a purchase entry", [entry(1, "construction", "2011-01-01", 5)], null],
+  ])("bought on: %s", (_case, entries, expected) => expect(purchasedOn(entries)).toBe(expected));
 
   test("a monthly cost set up a year back fills in every month and says so", () => {
     const form = { ...newCostForm("let_out", "2025-12-15"), amount: "3,000" };

@@ -15,6 +15,22 @@ export function afterFirstDue(first: string): DateBounds & { required: string } 
   return { min: first, minMessage: sentence, required: sentence };
 }
 
+/** The date of the first purchase entry, or null when none is recorded (then nothing bounds a sale or a valuation). */
+export function purchasedOn(entries: readonly { kind: string; date: string }[]): string | null {
+  const dates = entries.filter((entry) => entry.kind === "purchase").map((entry) => entry.date);
+  return dates.length > 0 ? dates.reduce((first, date) => (date < first ? date : first)) : null;
+}
+
+const notBeforePurchase = (today: string, purchased: string | null, what: string): DateBounds & { required: string } => ({
+  ...upToToday(today),
+  ...(purchased ? { min: purchased, minMessage: `${what} can't be before the purchase on ${formatDate(purchased)}` } : {}),
+});
+
+/** A sale's date: up to today, and not before the property was bought. */
+export const saleDateBounds = (today: string, purchased: string | null) => notBeforePurchase(today, purchased, "A sale");
+/** A valuation's date: up to today, and not before the property was bought. */
+export const valuationDateBounds = (today: string, purchased: string | null) => notBeforePurchase(today, purchased, "A valuation");
+
 export const COST_AMOUNT = "Enter the amount";
 export const costAmount = amountRule({ tooLow: COST_AMOUNT });
 export const NEW_AMOUNT = "Enter the new amount";
