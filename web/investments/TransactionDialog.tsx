@@ -104,7 +104,10 @@ export function TransactionDialog({ instrumentId, memberId, currency, lastPrice,
       onSaved("sip");
       return;
     }
-    if (edit) await updateTransaction(edit.id, accepted(editToSave(edit, start, draft, priceTyped)).fields);
+    if (edit) {
+      const untouched = accepted(editToSave(edit, start, start, priceTyped)).fields;
+      await updateTransaction(edit, untouched, accepted(editToSave(edit, start, draft, priceTyped)).fields);
+    }
     else await addTransaction({ ...accepted(transactionToSave(draft, priceTyped)).fields, instrument_id: instrumentId, member_id: memberId });
     onSaved("txn");
   };
