@@ -52,7 +52,6 @@ const INCOME_UPDATE = "UPDATE income SET member_id=?, kind=?, name=?, amount=?, 
 const INCOME_INSERT = "INSERT INTO income(member_id, kind, name, amount, frequency, start, end_date, data) VALUES (?,?,?,?,?,?,?,?)";
 const TXN_INSERT =
   "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source) VALUES (?,?,?,?,?,?,?,?,?, 'manual')";
-const TXN_UPDATE = "UPDATE transactions SET date=?, type=?, units=?, price=?, amount_minor=?, folio=?, note=? WHERE id=?";
 const TXN_STORED = "SELECT * FROM transactions WHERE id = ?";
 const INCOME_STORED = "SELECT * FROM income WHERE id = ?";
 const DATA_WRITE = "UPDATE income SET data = ? WHERE id = ? AND data IS ?";
