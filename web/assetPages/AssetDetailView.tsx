@@ -5,15 +5,14 @@ import { ChartLegend, DetailSection, NoteBar, SummaryCard, ValueChart } from "..
 import { assetTypeOf, categoryPages, institutionField } from "../finance";
 import { PathNotTakenDialog } from "../investments";
 import { useInvalidateAll, useMembers, usePortfolioTracks } from "../app";
-import { deleteAsset, errorMessage, saveAsset } from "../data";
+import { deleteAsset, editAssetAs, errorMessage } from "../data";
 import { today } from "../format";
 import { Button, PageHeader, useConfirm, useToast } from "../ui";
 import { AssetFormDialog } from "./AssetFormDialog";
 import { depositSummaryOf, detailLines, isDeposit } from "./assetDetails";
 import type { AssetPageContext } from "./assetPageContext";
-import { parseAssetData } from "./assetRecord";
 import { CloseAssetDialog } from "./CloseAssetDialog";
-import { reopenedAssetInput } from "./closeAsset";
+import { reopenedChange } from "./closeAsset";
 import { assetKpis, insuranceKpis, staleBalance } from "./detailFigures";
 import { kpiTiles } from "./kpiTiles";
 import { assetPathProps, offersPathNotTaken } from "./pathNotTaken";
@@ -80,7 +79,7 @@ export function AssetDetailView({ holding: m, names, schemeRates, fxAt, onPathNo
 
   const reopen = async () => {
     try {
-      await saveAsset(reopenedAssetInput(m.asset, parseAssetData(m.asset)));
+      await editAssetAs(m.asset, reopenedChange);
       afterWrite("Reopened");
     } catch (error) {
       toast(errorMessage(error), "err");

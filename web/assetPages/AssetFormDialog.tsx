@@ -10,7 +10,7 @@ import {
   syncPropertySummary,
 } from "../finance";
 import { useAppContext, useMembers } from "../app";
-import { type Asset, saveAsset } from "../data";
+import { type Asset, type AssetInput, editAsset, saveAsset, sameValue } from "../data";
 import { today } from "../format";
 import { Field, FormDialog, Input, MemberOptions, Select, TextArea } from "../ui";
 import { AssetFieldInput } from "./AssetFieldInput";
@@ -28,6 +28,7 @@ import {
   NAME_REQUIRED,
   namePlaceholder,
   propertyOpening,
+  type PropertyOpening,
   readAssetForm,
   withoutStampDuty,
 } from "./assetForm";
@@ -45,10 +46,26 @@ export type AssetFormDialogProps = {
   onSaved: (id: number) => void;
 };
 
-/** Writes the asset; a property not yet kept as entries gets its purchase, stamp duty and valuation. */
-async function writeAsset(type: AssetType, row: Asset | null, header: FormHeader, data: FormValues): Promise<number> {
+type AssetToSave = { opening: PropertyOpening | null; input: AssetInput };
+
+/** What the form saves for `header` and `data` as read: a property's stamp duty goes to its entries, not its data. */
+function assetToSave(type: AssetType, row: Asset | null, header: FormHeader, data: FormValues): AssetToSave {
   const opening = type.type === "real_estate" ? propertyOpening(data, today()) : null;
-  const id = await saveAsset(assetSaveInput(type, row, header, opening ? withoutStampDuty(data) : data));
+  return { opening, input: assetSaveInput(type, row, header, opening ? withoutStampDuty(data) : data) };
+}
+
+/**
+ * Writes the asset: a new one whole, an edit as the change from what the form
+ * held when it opened (`untouched`). A property not yet kept as entries gets
+ * its purchase, stamp duty and valuation.
+ */
+async function writeAsset(type: AssetType, row: Asset | null, untouched: AssetToSave, saved: AssetToSave): Promise<number> {
+  const { opening, input } = saved;
+  if (row) {
+    await editAsset(row, untouched.input, input);
+    if (sameValue(untouched, saved)) return row.id;
+  }
+  const id = row?.id ?? (await saveAsset(input));
   if (opening) {
     for (const entry of opening.entries) await savePropertyEntry({ asset_id: id, ...entry });
     if (opening.valuation) await savePropertyValue({ asset_id: id, ...opening.valuation });
@@ -63,7 +80,7 @@ export function AssetFormDialog({ type, row = null, presets, defaultMember, onCl
   const { data: members = [] } = useMembers();
   const initial = useMemo(() => initialFormData(type, row, presets), [type, row, presets]);
   const [data, setData] = useState<FormValues>(initial);
-  const [header, setHeader] = useState<FormHeader>(() => ({
+  const [openingHeader] = useState<FormHeader>(() => ({
     name: row?.name ?? "",
     institution: row?.institution ?? "",
     nominee: row?.nominee ?? "",
@@ -71,6 +88,7 @@ export function AssetFormDialog({ type, row = null, presets, defaultMember, onCl
     currency: row?.currency ?? "INR",
     memberId: row ? row.member_id : (defaultMember ?? selected ?? null),
   }));
+  const [header, setHeader] = useState<FormHeader>(openingHeader);
   const [memberTouched, setMemberTouched] = useState(Boolean(row) || defaultMember != null || selected !== null);
 
   // Until a holder is chosen, a new asset belongs to the first member once the members are known.
@@ -95,7 +113,8 @@ export function AssetFormDialog({ type, row = null, presets, defaultMember, onCl
     const reading = readAssetForm(type, initial, data);
     const refused = Object.values(reading.errors)[0];
     if (refused) throw new Error(refused);
-    onSaved(await writeAsset(type, row, header, reading.data));
+    const untouched = assetToSave(type, row, openingHeader, readAssetForm(type, initial, initial).data);
+    onSaved(await writeAsset(type, row, untouched, assetToSave(type, row, header, reading.data)));
   };
 
   const fieldInput = (field: AssetField, className?: string, hint?: ReactNode) => (

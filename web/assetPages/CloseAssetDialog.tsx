@@ -1,11 +1,9 @@
 import { useState } from "react";
 import { assetTypeOf, type ManualHolding } from "../finance";
-import { saveAsset } from "../data";
+import { editAssetAs } from "../data";
 import { today } from "../format";
 import { DateInput, Field, FormDialog, Input } from "../ui";
-import { parseAssetData } from "./assetRecord";
-import { closeDefaults, closedAssetInput, closingAmountCheck, readClosing } from "./closeAsset";
-import { readStoredAsset } from "./storedAssetRow";
+import { closeDefaults, closedChange, closingAmountCheck, readClosing } from "./closeAsset";
 
 export type CloseAssetDialogProps = { holding: ManualHolding; onClose: () => void; onSaved: () => void };
 
@@ -21,9 +19,7 @@ export function CloseAssetDialog({ holding, onClose, onSaved }: CloseAssetDialog
     const reading = readClosing(close.done, values.date, asksAmount ? values.amount : "");
     // The fields refuse all that `readClosing` does; what is left here is a fault to show, never to pass over.
     if ("error" in reading) throw new Error(reading.error);
-    // The row as stored now, not the holding's: nothing the valuation added, nor an older copy of a change made elsewhere, is written back.
-    const stored = await readStoredAsset(holding.asset.id);
-    await saveAsset(closedAssetInput(stored, parseAssetData(stored), reading.closed));
+    await editAssetAs(holding.asset, closedChange(reading.closed));
     onSaved();
   };
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { assetCatalog } from "../finance";
-import { closeDefaults, closedAssetInput, readClosing, reopenedAssetInput } from "./closeAsset";
+import { closeDefaults, closedChange, readClosing, reopenedChange } from "./closeAsset";
 import { holding } from "./holdingFixture";
 
 const today = "2026-06-01";
@@ -31,18 +31,16 @@ describe("readClosing", () => {
 });
 
 describe("closing and reopening", () => {
-  const row = holding("gold", {}, { id: 4, name: "Coins", nominee: "Asha", notes: "locker" }).asset;
   const data = { grams: 10, terms: [1] };
 
-  it("closing marks the row and keeps the rest of the data and row", () => {
-    const input = closedAssetInput(row, data, { date: today, amount: 9, how: "Sold" });
-    expect(input).toMatchObject({ id: 4, name: "Coins", nominee: "Asha", notes: "locker", is_closed: 1 });
-    expect(input.data).toEqual({ grams: 10, terms: [1], closed: { date: today, amount: 9, how: "Sold" } });
+  it("closing marks the row and keeps the rest of the data, setting nothing else", () => {
+    const change = closedChange({ date: today, amount: 9, how: "Sold" })({ data });
+    expect(change).toEqual({ is_closed: 1, data: { grams: 10, terms: [1], closed: { date: today, amount: 9, how: "Sold" } } });
   });
 
   it("reopening clears the mark and the closing", () => {
-    const input = reopenedAssetInput(row, { ...data, closed: { date: today } });
-    expect(input).toMatchObject({ id: 4, is_closed: 0, data });
-    expect(input.data).not.toHaveProperty("closed");
+    const change = reopenedChange({ data: { ...data, closed: { date: today } } });
+    expect(change).toEqual({ is_closed: 0, data });
+    expect(change.data).not.toHaveProperty("closed");
   });
 });

@@ -1,10 +1,9 @@
 // Closing a manual asset and opening it again. An asset is never deleted
 // when it ends: it keeps its history and moves to the closed list.
 import type { AssetType, ManualHolding } from "../finance";
-import type { Asset, AssetInput, JsonObject } from "../data";
+import type { AssetColumns } from "../data";
 import { parseAmount } from "../format";
 import { amountRule } from "../ui";
-import { assetRowFields } from "./assetRecord";
 
 export type ClosingRecord = { date: string; amount: number; how: string };
 
@@ -32,14 +31,18 @@ export function readClosing(done: string, date: string, amountText: string): { c
   return { closed: { date, amount: parseAmount(amountText) ?? 0, how: done } };
 }
 
-export function closedAssetInput(row: Asset, data: JsonObject, closed: ClosingRecord): AssetInput {
-  return { ...assetRowFields(row), data: { ...data, closed }, is_closed: 1 };
+type AssetChange = (row: Pick<AssetColumns, "data">) => Partial<AssetColumns>;
+
+/** The closing's change to the row: the mark and the closing, the rest of the data as it is. */
+export function closedChange(closed: ClosingRecord): AssetChange {
+  return ({ data }) => ({ data: { ...data, closed }, is_closed: 1 });
 }
 
-export function reopenedAssetInput(row: Asset, data: JsonObject): AssetInput {
+/** Reopening's change to the row: the mark and the closing cleared. */
+export const reopenedChange: AssetChange = ({ data }) => {
   const { closed: _, ...rest } = data;
-  return { ...assetRowFields(row), data: rest, is_closed: 0 };
-}
+  return { data: rest, is_closed: 0 };
+};
 
 /** "Sold", "Repaid"…: the word of the closed list, "Closed" for a type without close texts. */
 export function closedWord(type: AssetType): string {

@@ -1,6 +1,7 @@
-import type { JsonObject } from "./json";
+import { isJsonObject, type JsonObject } from "./json";
+import { changeRecord, deleteRecord, editRecord, editRecordAs } from "./recordEdit";
 import { saveById } from "./saveById";
-import { dbExecute, dbQuery, type SqlValue } from "./sql";
+import { dbQuery, type SqlValue } from "./sql";
 
 export type Asset = {
   id: number;
@@ -33,41 +34,66 @@ export type AssetInput = {
   is_closed?: number | boolean | null;
 };
 
+/** An asset's columns as a change reads and sets them, `data` as its object. */
+export type AssetColumns = Omit<Asset, "data"> & { data: JsonObject };
+
 export function listAssets(): Promise<Asset[]> {
   return dbQuery<Asset>("SELECT * FROM assets ORDER BY is_closed, id");
 }
 
-/** Gives the asset's id. */
+/** The row's columns as `input` writes them, `data` as its object. */
+function assetColumns(asset: AssetInput): JsonObject {
+  return {
+    member_id: asset.member_id,
+    type: asset.type,
+    name: asset.name,
+    institution: asset.institution ?? null,
+    currency: asset.currency ?? "INR",
+    data: asset.data,
+    nominee: asset.nominee ?? null,
+    notes: asset.notes ?? null,
+    is_closed: Number(asset.is_closed ?? 0),
+  };
+}
+
+/**
+ * Writes the whole row: a new asset, or a stored one replaced from a reading
+ * of its own (an import merging a statement). Gives the asset's id. A dialog's
+ * edit goes through `editAsset` instead.
+ */
 export function saveAsset(asset: AssetInput): Promise<number> {
-  const values: SqlValue[] = [
-    asset.member_id,
-    asset.type,
-    asset.name,
-    asset.institution ?? null,
-    asset.currency ?? "INR",
-    JSON.stringify(asset.data),
-    asset.nominee ?? null,
-    asset.notes ?? null,
-    asset.is_closed ?? 0,
-  ];
+  const columns = assetColumns(asset);
+  const names = Object.keys(columns);
+  const values = Object.values(columns).map((value) => (isJsonObject(value) ? JSON.stringify(value) : value) as SqlValue);
   return saveById(
     asset.id,
     {
-      sql:
-        "UPDATE assets SET member_id=?, type=?, name=?, institution=?, currency=?, data=?, nominee=?, notes=?, " +
-        "is_closed=?, updated_at=datetime('now') WHERE id=?",
+      sql: `UPDATE assets SET ${names.map((name) => `${name}=?`).join(", ")}, updated_at=datetime('now') WHERE id=?`,
       params: [...values, asset.id ?? null],
     },
-    {
-      sql:
-        "INSERT INTO assets(member_id, type, name, institution, currency, data, nominee, notes, is_closed) " +
-        "VALUES (?,?,?,?,?,?,?,?,?)",
-      params: values,
-    },
+    { sql: `INSERT INTO assets(${names.join(", ")}) VALUES (${names.map(() => "?").join(",")})`, params: values },
   );
 }
 
+/**
+ * Saves an edit of the asset `opened` (the row as the dialog read it):
+ * what changed from `before` to `after` is laid onto the row as stored now.
+ */
+export function editAsset(opened: Asset, before: AssetInput, after: AssetInput): Promise<void> {
+  return editRecord("assets", opened, assetColumns(before), assetColumns(after));
+}
+
+/** Saves a change worked out on the asset as the dialog read it, onto the asset as stored now; `change` gives the columns it sets. */
+export function editAssetAs(opened: Asset, change: (opened: AssetColumns) => Partial<AssetColumns>): Promise<void> {
+  return editRecordAs("assets", opened, (fields) => change(fields as AssetColumns));
+}
+
+/** Applies a change to the asset as stored now; `change` gives the columns it sets, `data` as its object. */
+export function changeAsset(id: number, change: (stored: AssetColumns) => Partial<AssetColumns>): Promise<void> {
+  return changeRecord("assets", id, (stored) => change(stored as AssetColumns));
+}
+
 /** Its property entries and valuations go with it; its documents stay, unlinked. */
-export async function deleteAsset(id: number): Promise<void> {
-  await dbExecute("DELETE FROM assets WHERE id=?", [id]);
+export function deleteAsset(id: number): Promise<void> {
+  return deleteRecord("assets", id);
 }

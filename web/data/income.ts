@@ -1,6 +1,7 @@
-import { isJsonObject, parseJsonObject, type JsonObject } from "./json";
+import { isJsonObject, type JsonObject } from "./json";
+import { changeRecord, deleteRecord, editRecord, type StoredRow } from "./recordEdit";
 import { saveById } from "./saveById";
-import { dbExecute, dbQuery, type SqlValue } from "./sql";
+import { dbQuery, type SqlValue } from "./sql";
 
 export type Income = {
   id: number;
@@ -34,18 +35,22 @@ export function listIncome(): Promise<Income[]> {
   return dbQuery<Income>("SELECT * FROM income ORDER BY member_id, id");
 }
 
-/** Gives the income row's id. */
+function incomeColumns(income: IncomeInput): JsonObject {
+  return {
+    member_id: income.member_id,
+    kind: income.kind,
+    name: income.name,
+    amount: income.amount,
+    frequency: income.frequency,
+    start: income.start,
+    end_date: income.end_date || null,
+    data: income.data,
+  };
+}
+
+/** Adds the income, or writes a stored one whole. Gives the income row's id. */
 export function saveIncome(income: IncomeInput): Promise<number> {
-  const values: SqlValue[] = [
-    income.member_id,
-    income.kind,
-    income.name,
-    income.amount,
-    income.frequency,
-    income.start,
-    income.end_date || null,
-    JSON.stringify(income.data),
-  ];
+  const values = Object.values(incomeColumns(income)).map((value) => (isJsonObject(value) ? JSON.stringify(value) : value) as SqlValue);
   return saveById(
     income.id,
     {
@@ -59,23 +64,25 @@ export function saveIncome(income: IncomeInput): Promise<number> {
   );
 }
 
-export async function deleteIncome(id: number): Promise<void> {
-  await dbExecute("DELETE FROM income WHERE id=?", [id]);
+/** Saves an edit of the income `opened` as read: what changed from `before` to `after`, onto the income as stored now. */
+export function editIncome(opened: StoredRow, before: IncomeInput, after: IncomeInput): Promise<void> {
+  return editRecord("income", opened, incomeColumns(before), incomeColumns(after));
+}
+
+export function deleteIncome(id: number): Promise<void> {
+  return deleteRecord("income", id);
 }
 
 /**
  * Corrects one month of an income ("YYYY-MM"): the amount replaces what the
  * income would have paid that month (0 skips it); null removes the correction.
- * Every other key of the row's data is written back unchanged.
+ * The correction is laid onto the income as stored now; the rest stays.
  */
-export async function setIncomeOverride(
-  income: Pick<Income, "id" | "data">,
-  month: string,
-  amount: number | null,
-): Promise<void> {
-  const data = parseJsonObject(income.data);
-  const overrides: JsonObject = isJsonObject(data.overrides) ? { ...data.overrides } : {};
-  if (amount === null) delete overrides[month];
-  else overrides[month] = amount;
-  await dbExecute("UPDATE income SET data=? WHERE id=?", [JSON.stringify({ ...data, overrides }), income.id]);
+export function setIncomeOverride(income: Pick<Income, "id">, month: string, amount: number | null): Promise<void> {
+  return changeRecord("income", income.id, ({ data }) => {
+    const overrides: JsonObject = isJsonObject((data as JsonObject).overrides) ? { ...((data as JsonObject).overrides as JsonObject) } : {};
+    if (amount === null) delete overrides[month];
+    else overrides[month] = amount;
+    return { data: { ...(data as JsonObject), overrides } };
+  });
 }

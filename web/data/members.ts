@@ -1,5 +1,7 @@
+import type { JsonObject } from "./json";
+import { editRecord, expectOneRow } from "./recordEdit";
 import { saveById } from "./saveById";
-import { dbBatch, dbQuery, type Stmt } from "./sql";
+import { dbBatch, dbQuery, type SqlValue, type Stmt } from "./sql";
 
 export type Residency = "resident" | "nri" | "oci";
 
@@ -31,17 +33,21 @@ export function listMembers(): Promise<Member[]> {
   return dbQuery<Member>("SELECT * FROM members ORDER BY sort, id");
 }
 
-/** A new member goes to the end of the display order. Gives the member's id. */
+function memberColumns(member: MemberInput): JsonObject {
+  return {
+    name: member.name,
+    relation: member.relation ?? null,
+    dob: member.dob ?? null,
+    pan: member.pan ?? null,
+    color: member.color ?? null,
+    residency: member.residency ?? "resident",
+    tax_slab: member.tax_slab ?? null,
+  };
+}
+
+/** Adds a member at the end of the display order, or writes a stored one whole. Gives the member's id. */
 export function saveMember(member: MemberInput): Promise<number> {
-  const values = [
-    member.name,
-    member.relation ?? null,
-    member.dob ?? null,
-    member.pan ?? null,
-    member.color ?? null,
-    member.residency ?? "resident",
-    member.tax_slab ?? null,
-  ];
+  const values = Object.values(memberColumns(member)) as SqlValue[];
   return saveById(
     member.id,
     {
@@ -55,6 +61,11 @@ export function saveMember(member: MemberInput): Promise<number> {
       params: values,
     },
   );
+}
+
+/** Saves an edit of the member `opened` as read: what changed from `before` to `after`, onto the member as stored now. */
+export function editMember(opened: Member, before: MemberInput, after: MemberInput): Promise<void> {
+  return editRecord("members", opened, memberColumns(before), memberColumns(after));
 }
 
 // Snapshots and the tax page's amounts (setting `tax_entries`, keyed
@@ -74,7 +85,12 @@ const memberTraces = (id: number): Stmt[] => [
   },
 ];
 
-/** The schema's cascades remove the member's rows; their documents stay, held by the family. */
+/**
+ * The schema's cascades remove the member's rows; their documents stay, held
+ * by the family. Refused with the changed-elsewhere sentence when the member
+ * is already gone.
+ */
 export async function deleteMember(id: number): Promise<void> {
-  await dbBatch([...memberTraces(id), { sql: "DELETE FROM members WHERE id=?", params: [id] }]);
+  const results = await dbBatch([...memberTraces(id), { sql: "DELETE FROM members WHERE id=?", params: [id] }]);
+  expectOneRow(results[results.length - 1]);
 }

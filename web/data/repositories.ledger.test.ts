@@ -166,7 +166,8 @@ describe("transactions", () => {
     await applyDividendChanges(share, holder, { add: [{ date: "2024-06-04", amount: 78.125, perShare: 6.25 }], update: [], remove: [] });
     const dividend = (await listTransactions(share, holder)).find((row) => row.type === "dividend")!;
 
-    await updateTransaction(dividend.id, { date: dividend.date, type: "dividend", units: 0, price: 6.25, amount: -70 });
+    const read = { date: dividend.date, type: "dividend", units: 0, price: 6.25, amount: dividend.amount_minor / 100 };
+    await updateTransaction(dividend, read, { ...read, amount: -70 });
 
     expect(await dbFirst("SELECT amount_minor, note, source FROM transactions WHERE id=?", [dividend.id])).toEqual({
       amount_minor: -7000,

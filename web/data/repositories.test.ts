@@ -52,8 +52,14 @@ const INCOME_UPDATE = "UPDATE income SET member_id=?, kind=?, name=?, amount=?, 
 const INCOME_INSERT = "INSERT INTO income(member_id, kind, name, amount, frequency, start, end_date, data) VALUES (?,?,?,?,?,?,?,?)";
 const TXN_INSERT =
   "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source) VALUES (?,?,?,?,?,?,?,?,?, 'manual')";
-const TXN_UPDATE = "UPDATE transactions SET date=?, type=?, units=?, price=?, amount_minor=?, folio=?, note=? WHERE id=?";
-const TXN_STORED = "SELECT source, amount_minor, note, instrument_id, member_id FROM transactions WHERE id=?";
+const TXN_STORED = "SELECT * FROM transactions WHERE id = ?";
+const INCOME_STORED = "SELECT * FROM income WHERE id = ?";
+const DATA_WRITE = "UPDATE income SET data = ? WHERE id = ? AND data IS ?";
+const storedTxn = { id: 7, instrument_id: 4, member_id: 2, folio: null, date: "2024-05-03", source_ref: null, acquired: null };
+const storedBuy = { ...storedTxn, type: "buy", units: 3, price: 10, amount_minor: 3000, note: "my note", source: "manual" };
+const buyFields = { date: "2024-05-03", type: "buy", units: 3, price: 10, amount: 30 };
+const storedDividend = { ...storedTxn, type: "dividend", units: 0, price: 8.5, amount_minor: -85000, note: "Before TDS", source: "yahoo-dividend" };
+const dividendFields = { date: "2024-05-03", type: "dividend", units: 0, price: 8.5, amount: -850 };
 const UNITS_BEFORE = "SELECT SUM(units) AS u FROM transactions WHERE instrument_id=? AND member_id=? AND date < ? AND id <> ?";
 const DIVIDEND_INSERT =
   "INSERT OR IGNORE INTO transactions(instrument_id, member_id, date, type, units, price, amount_minor, note, source, source_ref) VALUES (?,?,?, 'dividend', 0, ?, ?, 'Before TDS', 'yahoo-dividend', ?)";
@@ -99,7 +105,7 @@ const cases: Case[] = [
     calls: [execute(MEMBER_INSERT, ["Asha", null, null, null, null, "oci", null])],
     gives: 41,
   },
-  { name: "deleteMember", run: () => deleteMember(3), calls: [execute("DELETE FROM members WHERE id=?", [3])] },
+  { name: "deleteMember", run: () => deleteMember(3), calls: [execute("DELETE FROM members WHERE id = ?", [3])] },
 
   // Assets
   { name: "listAssets", run: () => listAssets(), calls: [query("SELECT * FROM assets ORDER BY is_closed, id")] },
@@ -128,7 +134,7 @@ const cases: Case[] = [
     calls: [execute(ASSET_UPDATE, [2, "fd", "SBI FD", "SBI", "INR", '{"principal":100000,"rate":7.1}', "Asha", "renews in May", 1, 8])],
     gives: 8,
   },
-  { name: "deleteAsset", run: () => deleteAsset(8), calls: [execute("DELETE FROM assets WHERE id=?", [8])] },
+  { name: "deleteAsset", run: () => deleteAsset(8), calls: [execute("DELETE FROM assets WHERE id = ?", [8])] },
 
   // Income
   { name: "listIncome", run: () => listIncome(), calls: [query("SELECT * FROM income ORDER BY member_id, id")] },
@@ -169,26 +175,39 @@ const cases: Case[] = [
     ],
     gives: 5,
   },
-  { name: "deleteIncome", run: () => deleteIncome(5), calls: [execute("DELETE FROM income WHERE id=?", [5])] },
+  { name: "deleteIncome", run: () => deleteIncome(5), calls: [execute("DELETE FROM income WHERE id = ?", [5])] },
   {
-    name: "setIncomeOverride adds a month and keeps the other keys",
-    run: () => setIncomeOverride({ id: 5, data: '{"note":"n","overrides":{"2024-01":0}}' }, "2024-02", 41000),
-    calls: [execute("UPDATE income SET data=? WHERE id=?", ['{"note":"n","overrides":{"2024-01":0,"2024-02":41000}}', 5])],
+    name: "setIncomeOverride adds a month to the income as stored and keeps the other keys",
+    run: () => setIncomeOverride({ id: 5 }, "2024-02", 41000),
+    respond: rowsBySql({ [INCOME_STORED]: [{ id: 5, data: '{"note":"n","overrides":{"2024-01":0}}' }] }),
+    calls: [
+      query(INCOME_STORED, [5]),
+      execute(DATA_WRITE, ['{"note":"n","overrides":{"2024-01":0,"2024-02":41000}}', 5, '{"note":"n","overrides":{"2024-01":0}}']),
+    ],
   },
   {
     name: "setIncomeOverride removes a month for null",
-    run: () => setIncomeOverride({ id: 5, data: '{"overrides":{"2024-01":0,"2024-02":41000}}' }, "2024-01", null),
-    calls: [execute("UPDATE income SET data=? WHERE id=?", ['{"overrides":{"2024-02":41000}}', 5])],
+    run: () => setIncomeOverride({ id: 5 }, "2024-01", null),
+    respond: rowsBySql({ [INCOME_STORED]: [{ id: 5, data: '{"overrides":{"2024-01":0,"2024-02":41000}}' }] }),
+    calls: [query(INCOME_STORED, [5]), execute(DATA_WRITE, ['{"overrides":{"2024-02":41000}}', 5, '{"overrides":{"2024-01":0,"2024-02":41000}}'])],
+  },
+  {
+    name: "setIncomeOverride writes nothing when the month is already as asked",
+    run: () => setIncomeOverride({ id: 5 }, "2024-03", null),
+    respond: rowsBySql({ [INCOME_STORED]: [{ id: 5, data: '{"overrides":{"2024-01":0}}' }] }),
+    calls: [query(INCOME_STORED, [5])],
   },
   {
     name: "setIncomeOverride starts from empty data when the stored data does not parse",
-    run: () => setIncomeOverride({ id: 5, data: "not json" }, "2024-03", 0),
-    calls: [execute("UPDATE income SET data=? WHERE id=?", ['{"overrides":{"2024-03":0}}', 5])],
+    run: () => setIncomeOverride({ id: 5 }, "2024-03", 0),
+    respond: rowsBySql({ [INCOME_STORED]: [{ id: 5, data: "not json" }] }),
+    calls: [query(INCOME_STORED, [5]), execute(DATA_WRITE, ['{"overrides":{"2024-03":0}}', 5, "not json"])],
   },
   {
     name: "setIncomeOverride replaces overrides that are not an object",
-    run: () => setIncomeOverride({ id: 5, data: '{"overrides":"junk"}' }, "2024-03", 10),
-    calls: [execute("UPDATE income SET data=? WHERE id=?", ['{"overrides":{"2024-03":10}}', 5])],
+    run: () => setIncomeOverride({ id: 5 }, "2024-03", 10),
+    respond: rowsBySql({ [INCOME_STORED]: [{ id: 5, data: '{"overrides":"junk"}' }] }),
+    calls: [query(INCOME_STORED, [5]), execute(DATA_WRITE, ['{"overrides":{"2024-03":10}}', 5, '{"overrides":"junk"}'])],
   },
 
   // Instruments
@@ -280,44 +299,58 @@ const cases: Case[] = [
     calls: [execute(TXN_INSERT, [4, 2, "123/45", "2024-06-01", "sell", -2, 50.25, -10050, "part"])],
   },
   {
-    name: "updateTransaction keeps the stored note of a manual row",
-    run: () => updateTransaction(7, { date: "2024-05-03", type: "buy", units: 3, price: 10, amount: 30 }),
-    respond: rowsBySql({ [TXN_STORED]: [{ source: "manual", amount_minor: 1000, note: "my note", instrument_id: 4, member_id: 2 }] }),
-    calls: [query(TXN_STORED, [7]), execute(TXN_UPDATE, ["2024-05-03", "buy", 3, 10, 3000, null, "my note", 7])],
+    name: "updateTransaction writes only the fields changed, onto the row as stored",
+    run: () => updateTransaction(storedBuy, { ...buyFields }, { ...buyFields, units: 4, amount: 40 }),
+    respond: rowsBySql({ [TXN_STORED]: [storedBuy] }),
+    calls: [query(TXN_STORED, [7]), execute("UPDATE transactions SET units = ?, amount_minor = ? WHERE id = ? AND units IS ? AND amount_minor IS ?", [4, 4000, 7, 3, 3000])],
   },
   {
-    name: "updateTransaction keeps the note of a synced dividend whose paise did not change",
-    run: () => updateTransaction(7, { date: "2024-05-03", type: "dividend", units: 0, price: 8.5, amount: -850.001 }),
-    respond: rowsBySql({ [TXN_STORED]: [{ source: "yahoo-dividend", amount_minor: -85000, note: "Before TDS", instrument_id: 4, member_id: 2 }] }),
-    calls: [query(TXN_STORED, [7]), execute(TXN_UPDATE, ["2024-05-03", "dividend", 0, 8.5, -85000, null, "Before TDS", 7])],
+    name: "updateTransaction writes nothing for a synced dividend whose paise did not change",
+    run: () => updateTransaction(storedDividend, dividendFields, { ...dividendFields, amount: -850.001 }),
+    respond: rowsBySql({ [TXN_STORED]: [storedDividend] }),
+    calls: [query(TXN_STORED, [7])],
   },
   {
     name: "updateTransaction notes the units held before a corrected synced dividend",
-    run: () => updateTransaction(7, { folio: "F1", date: "2024-05-03", type: "dividend", units: 0, price: 8.5, amount: -765 }),
-    respond: rowsBySql({
-      [TXN_STORED]: [{ source: "yahoo-dividend", amount_minor: -85000, note: "Before TDS", instrument_id: 4, member_id: 2 }],
-      [UNITS_BEFORE]: [{ u: 100.0000004 }],
-    }),
+    run: () => updateTransaction(storedDividend, dividendFields, { ...dividendFields, folio: "F1", amount: -765 }),
+    respond: rowsBySql({ [TXN_STORED]: [storedDividend], [UNITS_BEFORE]: [{ u: 100.0000004 }] }),
     calls: [
-      query(TXN_STORED, [7]),
       query(UNITS_BEFORE, [4, 2, "2024-05-03", 7]),
-      execute(TXN_UPDATE, ["2024-05-03", "dividend", 0, 8.5, -76500, "F1", "Edited for 100 units", 7]),
+      query(TXN_STORED, [7]),
+      execute("UPDATE transactions SET amount_minor = ?, folio = ?, note = ? WHERE id = ? AND amount_minor IS ? AND folio IS ? AND note IS ?", [
+        -76500,
+        "F1",
+        "Edited for 100 units",
+        7,
+        -85000,
+        null,
+        "Before TDS",
+      ]),
     ],
   },
   {
     name: "updateTransaction counts no units held as 0",
-    run: () => updateTransaction(7, { date: "2024-05-03", type: "dividend", units: 0, price: 1, amount: -1 }),
-    respond: rowsBySql({
-      [TXN_STORED]: [{ source: "yahoo-dividend", amount_minor: -85000, note: null, instrument_id: 4, member_id: 2 }],
-      [UNITS_BEFORE]: [{ u: null }],
-    }),
-    calls: [query(TXN_STORED, [7]), query(UNITS_BEFORE, [4, 2, "2024-05-03", 7]), execute(TXN_UPDATE, ["2024-05-03", "dividend", 0, 1, -100, null, "Edited for 0 units", 7])],
+    run: () => updateTransaction(storedDividend, dividendFields, { ...dividendFields, price: 1, amount: -1 }),
+    respond: rowsBySql({ [TXN_STORED]: [storedDividend], [UNITS_BEFORE]: [{ u: null }] }),
+    calls: [
+      query(UNITS_BEFORE, [4, 2, "2024-05-03", 7]),
+      query(TXN_STORED, [7]),
+      execute("UPDATE transactions SET price = ?, amount_minor = ?, note = ? WHERE id = ? AND price IS ? AND amount_minor IS ? AND note IS ?", [
+        1,
+        -100,
+        "Edited for 0 units",
+        7,
+        8.5,
+        -85000,
+        "Before TDS",
+      ]),
+    ],
   },
   {
     name: "deleteTransaction of a manual row deletes only the row",
     run: () => deleteTransaction(7),
     respond: rowsBySql({ "SELECT source, source_ref FROM transactions WHERE id=?": [{ source: "manual", source_ref: null }] }),
-    calls: [query("SELECT source, source_ref FROM transactions WHERE id=?", [7]), execute("DELETE FROM transactions WHERE id=?", [7])],
+    calls: [query("SELECT source, source_ref FROM transactions WHERE id=?", [7]), execute("DELETE FROM transactions WHERE id = ?", [7])],
   },
   {
     name: "deleteTransaction of a synced dividend remembers its reference",
@@ -330,7 +363,7 @@ const cases: Case[] = [
       query("SELECT source, source_ref FROM transactions WHERE id=?", [7]),
       query(DISMISSED_READ),
       execute(DISMISSED_WRITE, ['["div:4:2:2023-05-03","div:4:2:2024-05-03"]']),
-      execute("DELETE FROM transactions WHERE id=?", [7]),
+      execute("DELETE FROM transactions WHERE id = ?", [7]),
     ],
   },
   {
@@ -344,7 +377,7 @@ const cases: Case[] = [
       query("SELECT source, source_ref FROM transactions WHERE id=?", [7]),
       query(DISMISSED_READ),
       execute(DISMISSED_WRITE, ['["div:4:2:2024-05-03"]']),
-      execute("DELETE FROM transactions WHERE id=?", [7]),
+      execute("DELETE FROM transactions WHERE id = ?", [7]),
     ],
   },
   {
@@ -358,14 +391,14 @@ const cases: Case[] = [
       query("SELECT source, source_ref FROM transactions WHERE id=?", [7]),
       query(DISMISSED_READ),
       execute(DISMISSED_WRITE, ['["div:4:2:2024-05-03"]']),
-      execute("DELETE FROM transactions WHERE id=?", [7]),
+      execute("DELETE FROM transactions WHERE id = ?", [7]),
     ],
   },
   {
     name: "deleteTransaction of a synced dividend without a reference remembers nothing",
     run: () => deleteTransaction(7),
     respond: rowsBySql({ "SELECT source, source_ref FROM transactions WHERE id=?": [{ source: "yahoo-dividend", source_ref: null }] }),
-    calls: [query("SELECT source, source_ref FROM transactions WHERE id=?", [7]), execute("DELETE FROM transactions WHERE id=?", [7])],
+    calls: [query("SELECT source, source_ref FROM transactions WHERE id=?", [7]), execute("DELETE FROM transactions WHERE id = ?", [7])],
   },
   {
     name: "deletePosition keeps an instrument that another member's SIP plan still uses",

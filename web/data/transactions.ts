@@ -1,5 +1,7 @@
 import { rupeesToPaise } from "../format/paise";
 import { DIVIDEND_SOURCE, dismissDividend } from "./dividends";
+import type { JsonObject } from "./json";
+import { deleteRecord, editRecord } from "./recordEdit";
 import { dbExecute, dbFirst, dbQuery, type ExecResult, type Stmt } from "./sql";
 
 export type Transaction = {
@@ -68,35 +70,35 @@ export function addTransactionStatement(transaction: TransactionInput): Stmt {
   };
 }
 
+function transactionColumns(transaction: TransactionFields): JsonObject {
+  return {
+    date: transaction.date,
+    type: transaction.type,
+    units: transaction.units,
+    price: transaction.price ?? null,
+    amount_minor: rupeesToPaise(transaction.amount),
+    folio: transaction.folio ?? null,
+  };
+}
+
 /**
- * Rewrites a transaction's fields. A synced dividend whose amount the user
- * corrects is noted with the units it was corrected for, so that a later
- * sync scales the corrected amount instead of recomputing it.
+ * Saves an edit of the transaction `opened` (the row as the dialog read it):
+ * what changed from `before` to `after` is laid onto the row as stored now.
+ * A synced dividend whose amount the user corrects is noted with the units
+ * it was corrected for, so that a later sync scales the corrected amount
+ * instead of recomputing it.
  */
-export async function updateTransaction(id: number, transaction: TransactionFields): Promise<void> {
-  const stored = await dbFirst<Pick<Transaction, "source" | "amount_minor" | "note" | "instrument_id" | "member_id">>(
-    "SELECT source, amount_minor, note, instrument_id, member_id FROM transactions WHERE id=?",
-    [id],
-  );
-  const paise = rupeesToPaise(transaction.amount);
-  let note = stored?.note ?? null;
-  if (stored && stored.source === DIVIDEND_SOURCE && paise !== stored.amount_minor) {
+export async function updateTransaction(opened: Transaction, before: TransactionFields, after: TransactionFields): Promise<void> {
+  const was = transactionColumns(before);
+  const now = transactionColumns(after);
+  if (opened.source === DIVIDEND_SOURCE && now.amount_minor !== was.amount_minor) {
     const held = await dbFirst<{ u: number | null }>(
       "SELECT SUM(units) AS u FROM transactions WHERE instrument_id=? AND member_id=? AND date < ? AND id <> ?",
-      [stored.instrument_id, stored.member_id, transaction.date, id],
+      [opened.instrument_id, opened.member_id, after.date, opened.id],
     );
-    note = `Edited for ${sixDecimals(held?.u ?? 0)} units`;
+    now.note = `Edited for ${sixDecimals(held?.u ?? 0)} units`;
   }
-  await dbExecute("UPDATE transactions SET date=?, type=?, units=?, price=?, amount_minor=?, folio=?, note=? WHERE id=?", [
-    transaction.date,
-    transaction.type,
-    transaction.units,
-    transaction.price ?? null,
-    paise,
-    transaction.folio ?? null,
-    note,
-    id,
-  ]);
+  await editRecord("transactions", opened, was, now);
 }
 
 /** Deleting a synced dividend also keeps the sync from adding it again. */
@@ -106,7 +108,7 @@ export async function deleteTransaction(id: number): Promise<void> {
     [id],
   );
   if (stored && stored.source === DIVIDEND_SOURCE && stored.source_ref) await dismissDividend(stored.source_ref);
-  await dbExecute("DELETE FROM transactions WHERE id=?", [id]);
+  await deleteRecord("transactions", id);
 }
 
 // At most six decimals, no trailing zeros: 12.5, 0.333333, 100.

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { type Residency, saveMember } from "../data";
+import { editMember, type Member, type Residency, saveMember } from "../data";
 import { today } from "../format";
 import { useInvalidateAll } from "../app";
 import { DateInput, Field, FormDialog, Input, Select } from "../ui";
@@ -13,21 +13,25 @@ import { TAX_SLAB_OPTIONS } from "./taxSlab";
 export type MemberDialogProps = {
   /** The member being edited (with its id), or a new member's starting values. */
   initial: MemberForm;
+  /** The member's row as read, when editing. */
+  stored?: Member;
   onClose: () => void;
   onSaved?: (memberId: number) => void;
 };
 
-export function MemberDialog({ initial, onClose, onSaved }: MemberDialogProps) {
+export function MemberDialog({ initial, stored, onClose, onSaved }: MemberDialogProps) {
   const invalidateAll = useInvalidateAll();
   const [form, setForm] = useState(initial);
-  const editing = initial.id !== null;
+  const editing = Boolean(stored);
   const set = <K extends keyof MemberForm>(key: K, value: MemberForm[K]) => setForm((current) => ({ ...current, [key]: value }));
 
   const save = async () => {
-    const id = await saveMember(memberInputOf(form));
+    let id = stored?.id;
+    if (stored) await editMember(stored, memberInputOf(initial), memberInputOf(form));
+    else id = await saveMember(memberInputOf(form));
     await invalidateAll();
     onClose();
-    onSaved?.(id);
+    onSaved?.(id!);
   };
 
   return (

@@ -7,14 +7,14 @@ import { deleteMember, errorMessage } from "../data";
 import { formatMoney, formatPct, today } from "../format";
 import { Avatar, Badge, Button, EmptyState, Loading, PageHeader, useConfirm, useToast } from "../ui";
 import { familySummary, firstName, type MemberCard, memberCards, memberCountText, nomineeGapText, relationAndAge } from "./memberCards";
-import { MemberDialog } from "./MemberDialog";
-import { type MemberForm, memberFormOf, newMemberForm } from "./memberForm";
+import { MemberDialog, type MemberDialogProps } from "./MemberDialog";
+import { memberFormOf, newMemberForm } from "./memberForm";
 import { maskPan } from "./pan";
 
 export function MembersPage() {
   const members = useMembers();
   const portfolio = usePortfolio(null);
-  const [editing, setEditing] = useState<MemberForm | null>(null);
+  const [editing, setEditing] = useState<Pick<MemberDialogProps, "initial" | "stored"> | null>(null);
   const list = members.data ?? [];
   const cards = memberCards(list, portfolio.data?.p ?? null, today());
   const summary = familySummary(cards, portfolio.data?.p.totals.netWorth ?? 0);
@@ -24,7 +24,7 @@ export function MembersPage() {
       <PageHeader
         title="Family members"
         actions={
-          <Button variant="primary" onClick={() => setEditing(newMemberForm(list.length))}>
+          <Button variant="primary" onClick={() => setEditing({ initial: newMemberForm(list.length) })}>
             <Plus size={15} aria-hidden /> Add member
           </Button>
         }
@@ -59,14 +59,14 @@ export function MembersPage() {
             <div className="-m-4">
               <CardGrid wide>
                 {cards.map((card) => (
-                  <MemberCardItem key={card.member.id} card={card} onEdit={() => setEditing(memberFormOf(card.member))} />
+                  <MemberCardItem key={card.member.id} card={card} onEdit={() => setEditing({ initial: memberFormOf(card.member), stored: card.member })} />
                 ))}
               </CardGrid>
             </div>
           </DetailSection>
         </div>
       )}
-      {editing && <MemberDialog initial={editing} onClose={() => setEditing(null)} />}
+      {editing && <MemberDialog {...editing} onClose={() => setEditing(null)} />}
     </div>
   );
 }

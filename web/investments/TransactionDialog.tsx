@@ -134,7 +134,7 @@ export function TransactionDialog({ instrumentId, newInstrument, memberId, curre
     }
     const fields = edit ? accepted(editToSave(edit, start, draft, priceTyped)).fields : accepted(transactionToSave(draft, priceTyped)).fields;
     if (!(await saleAgreed(fields.units, fields.date))) return;
-    if (edit) await updateTransaction(edit.id, fields);
+    if (edit) await updateTransaction(edit, accepted(editToSave(edit, start, start, priceTyped)).fields, fields);
     else await addTransaction({ ...fields, instrument_id: await storedInstrument(), member_id: memberId });
     onSaved("txn");
   };

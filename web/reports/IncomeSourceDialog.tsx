@@ -1,8 +1,8 @@
 import { useState } from "react";
 import { PropertySelect } from "../assetPages";
-import { type IncomeRecord, incomeFrequencies, incomeKinds } from "../finance";
+import { type IncomeRecord, incomeFrequencies, incomeKinds, incomeRowOf } from "../finance";
 import { useInvalidateAll, useMembers } from "../app";
-import { deleteIncome, saveIncome } from "../data";
+import { deleteIncome, editIncome, saveIncome } from "../data";
 import { today } from "../format";
 import { Button, DateInput, Field, FormDialog, Input, MemberOptions, Select, useToast } from "../ui";
 import {
@@ -31,16 +31,18 @@ export type IncomeSourceDialogProps = {
 /** Adds, edits or deletes one income source. */
 export function IncomeSourceDialog({ record, memberId, onClose }: IncomeSourceDialogProps) {
   const { data: members = [] } = useMembers();
-  const [values, setValues] = useState<IncomeFormValues>(() =>
+  const [opened] = useState<IncomeFormValues>(() =>
     record ? incomeValuesOf(record) : newIncomeValues(memberId ?? members[0]?.id ?? null, today()),
   );
+  const [values, setValues] = useState<IncomeFormValues>(opened);
   const invalidateAll = useInvalidateAll();
   const toast = useToast();
   const once = values.frequency === "once";
   const set = (change: Partial<IncomeFormValues>) => setValues((current) => ({ ...current, ...change }));
 
   const save = async () => {
-    await saveIncome(incomeToSave(values, record?.id ?? null, record?.meta ?? {}));
+    if (record) await editIncome(incomeRowOf(record), incomeToSave(opened, record.id, record.meta), incomeToSave(values, record.id, record.meta));
+    else await saveIncome(incomeToSave(values, null, {}));
     await invalidateAll();
     toast(record ? "Income updated" : "Income added");
     onClose();

@@ -1,9 +1,9 @@
 import { useState } from "react";
 import { correctFdTerm, fdSummary, type ManualHolding, undoFdRenewal } from "../../finance";
-import { errorMessage, saveAsset } from "../../data";
+import { editAssetAs, editRecord, errorMessage } from "../../data";
 import { formatDate, formatMoney, today } from "../../format";
 import { Button, DateInput, Field, FormDialog, Input, useConfirm, useToast } from "../../ui";
-import { assetRowFields, parseAssetData } from "../assetRecord";
+import { parseAssetData } from "../assetRecord";
 import { termEdit, termEditChecks, type TermEditForm, termEditForm } from "./depositTerms";
 
 export type EditFdTermDialogProps = { holding: ManualHolding; index: number; onClose: () => void; onSaved: (text: string) => void };
@@ -23,16 +23,14 @@ export function EditFdTermDialog({ holding, index, onClose, onSaved }: EditFdTer
   const isLastOfOpen = index === history.length - 1 && holding.asset.is_closed !== 1;
   const set = (key: keyof TermEditForm) => (value: string) => setForm((current) => ({ ...current, [key]: value }));
 
-  const write = async (data: Record<string, unknown>, text: string) => {
-    await saveAsset({ ...assetRowFields(holding.asset), is_closed: holding.asset.is_closed, data: data as ReturnType<typeof parseAssetData> });
-    onSaved(text);
-  };
-
   const save = async () => {
     const corrected = correctFdTerm(stored, index, termEdit(form));
     // Its refusals weigh one term against the next, so they show for the whole form rather than under a field.
     if (typeof corrected === "string") throw new Error(corrected);
-    await write(corrected, `Term ${n} corrected`);
+    // What the form would store untouched is the base: a field read one way and written another (a blank TDS) is no change.
+    const untouched = correctFdTerm(stored, index, termEdit(start.form));
+    await editRecord("assets", holding.asset, { data: typeof untouched === "string" ? stored : untouched }, { data: corrected });
+    onSaved(`Term ${n} corrected`);
   };
 
   const undo = async () => {
@@ -44,7 +42,8 @@ export function EditFdTermDialog({ holding, index, onClose, onSaved }: EditFdTer
     });
     if (!agreed) return;
     try {
-      await write(undoFdRenewal(stored), "Renewal undone");
+      await editAssetAs(holding.asset, ({ data }) => ({ data: undoFdRenewal(data) }));
+      onSaved("Renewal undone");
     } catch (failure) {
       toast(errorMessage(failure), "err");
     }

@@ -1,8 +1,7 @@
 import { useState } from "react";
 import { tdsPolicy } from "../../finance";
-import { saveAsset } from "../../data";
+import { editAssetAs } from "../../data";
 import { DateInput, Field, FormDialog, Input } from "../../ui";
-import { assetRowFields, parseAssetData } from "../assetRecord";
 import { CompareFirst } from "./CompareFirst";
 import { redeemAmountCheck, redeemAmountOn, redeemDefaults, redeemedData } from "./depositTerms";
 import type { DepositDialogProps } from "./RenewFdDialog";
@@ -25,7 +24,7 @@ export function RedeemFdDialog({ holding, onClose, onSaved, onCompare }: Deposit
         : undefined;
 
   const save = async () => {
-    await saveAsset({ ...assetRowFields(holding.asset), is_closed: 1, data: redeemedData(parseAssetData(holding.asset), values.date, values.amount) });
+    await editAssetAs(holding.asset, ({ data }) => ({ is_closed: 1, data: redeemedData(data, values.date, values.amount) }));
     onSaved();
   };
 

@@ -1,9 +1,8 @@
 import { useState } from "react";
 import { fdTdsTo, type ManualHolding, tdsPolicy } from "../../finance";
-import { saveAsset } from "../../data";
+import { editAssetAs } from "../../data";
 import { formatDate, formatMoney, today } from "../../format";
 import { DateInput, Field, FormDialog, Input } from "../../ui";
-import { assetRowFields, parseAssetData } from "../assetRecord";
 import { CompareFirst } from "./CompareFirst";
 import {
   currentTerm,
@@ -47,7 +46,7 @@ export function RenewFdDialog({ holding, onClose, onSaved, onCompare }: DepositD
 
   const save = async () => {
     // The stored row, not the valued data, so that nothing the valuation added is written back.
-    await saveAsset({ ...assetRowFields(holding.asset), is_closed: holding.asset.is_closed, data: renewedData(parseAssetData(holding.asset), form) });
+    await editAssetAs(holding.asset, ({ data }) => ({ data: renewedData(data, form) }));
     onSaved();
   };
 

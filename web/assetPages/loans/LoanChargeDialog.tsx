@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { loanChargeKinds, storedList } from "../../finance";
-import type { JsonObject } from "../../data";
+import { type JsonObject, sameValue } from "../../data";
 import { formatMoney, today } from "../../format";
 import { DateInput, Field, Input, Select } from "../../ui";
 import { CHARGE_AMOUNT, CHARGE_DATE, chargeAmount, type ChargeForm, chargeItem, withEntryReplaced } from "./loanChanges";
@@ -15,19 +15,24 @@ const kinds = loanChargeKinds.filter((kind) => kind.value !== "prepayment_charge
 export function LoanChargeDialog({ row, data, index, disbursed, onClose, onSaved }: LoanChangeDialogProps) {
   const stored = storedList(data.charges);
   const entry = index === undefined ? null : (stored[index] as JsonObject);
-  const [form, setForm] = useState<ChargeForm>(() => ({
+  const [opened] = useState<ChargeForm>(() => ({
     date: String(entry?.date ?? (stored.length === 0 ? disbursed : today())),
     kind: String(entry?.kind ?? "processing_fee"),
     amount: entry ? Number(entry.amount) : null,
     financed: entry?.financed === true,
     note: String(entry?.note ?? ""),
   }));
+  const [form, setForm] = useState<ChargeForm>(opened);
   const [amountText, setAmountText] = useState(entry ? String(entry.amount ?? "") : "");
   const amount = chargeAmount.accepted(amountText);
 
   const write = loanChangeWriter(row.id, onSaved);
-  const save = () =>
-    write((was) => withEntryReplaced(was, "charges", "date", entry, chargeItem({ ...form, amount: chargeAmount.read(amountText) })), entry ? "Charge updated" : "Charge added");
+  // A charge saved as it opened is no change: the entry stays as stored, in its place (still refused when it is gone).
+  const save = () => {
+    const item = chargeItem({ ...form, amount: chargeAmount.read(amountText) });
+    const unchanged = entry && sameValue(item, chargeItem(opened));
+    return write((was) => (unchanged ? (withEntryReplaced(was, "charges", "date", entry), was) : withEntryReplaced(was, "charges", "date", entry, item)), entry ? "Charge updated" : "Charge added");
+  };
   const remove = () => write((was) => withEntryReplaced(was, "charges", "date", entry), "Charge deleted");
 
   return (

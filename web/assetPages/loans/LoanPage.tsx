@@ -31,15 +31,14 @@ import {
   vehicleValueNow,
 } from "../../finance";
 import { useInvalidateAll, useMembers } from "../../app";
-import { deleteAsset, errorMessage, saveAsset, type DocumentRow } from "../../data";
+import { deleteAsset, editAssetAs, errorMessage, type DocumentRow } from "../../data";
 import { today } from "../../format";
 import { Button, PageHeader, PageWithDialog, useConfirm, useToast } from "../../ui";
 import { AssetFormDialog } from "../AssetFormDialog";
 import type { AssetPageContext } from "../assetPageContext";
-import { formatFieldValue, parseAssetData } from "../assetRecord";
+import { formatFieldValue } from "../assetRecord";
 import { CloseAssetDialog } from "../CloseAssetDialog";
-import { reopenedAssetInput } from "../closeAsset";
-import { readStoredAsset } from "../storedAssetRow";
+import { reopenedChange } from "../closeAsset";
 import { PropertyDocuments, useAssetDocuments } from "../property";
 import { CloseTodayPanel } from "./CloseTodayPanel";
 import { ConsumerEmiCost } from "./ConsumerEmiCost";
@@ -116,8 +115,7 @@ export function LoanPage({ holding, goldPerGram, names }: AssetPageContext) {
 
   const reopen = async () => {
     try {
-      const stored = await readStoredAsset(row.id);
-      await saveAsset(reopenedAssetInput(stored, parseAssetData(stored)));
+      await editAssetAs(row, reopenedChange);
       afterWrite("Reopened");
     } catch (error) {
       toast(errorMessage(error), "err");

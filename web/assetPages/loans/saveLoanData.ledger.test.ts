@@ -1,7 +1,7 @@
 // A loan changed from two windows on a real ledger (the development host over
 // loopback): each change reads the stored row and applies only itself.
 import { expect, test } from "vitest";
-import { dbExecute, dbFirst, saveAsset } from "../../data";
+import { CHANGED_ELSEWHERE, dbExecute, dbFirst, saveAsset } from "../../data";
 import { useDevhost } from "../../data/testing/devhost";
 import { withEntryReplaced } from "./loanChanges";
 import { saveLoanData } from "./saveLoanData";
@@ -41,6 +41,6 @@ test("an edit of an entry another window deleted writes nothing and says so", as
 test("a loan deleted meanwhile is not written again", async () => {
   const loan = await saveAsset({ member_id: null, type: "loan", name: "Gone", data: { principal: 1 } });
   await dbExecute("DELETE FROM assets WHERE id = ?", [loan]);
-  await expect(saveLoanData(loan, (data) => data)).rejects.toThrow("This isn't in your ledger any more.");
+  await expect(saveLoanData(loan, (data) => data)).rejects.toThrow(CHANGED_ELSEWHERE);
   expect(await dbFirst("SELECT id FROM assets WHERE id = ?", [loan])).toBeNull();
 });

@@ -28,7 +28,11 @@ export function MonthOverrideDialog({ entry, date, onClose }: { entry: PropertyE
       submitLabel="Save"
       width={440}
       className="flex flex-col gap-3"
-      onSubmit={() => put(monthAmount.read(amount), "Month corrected")}
+      onSubmit={() => {
+        // The regular amount typed back is no correction: the month follows the cost's later changes of amount.
+        const paid = monthAmount.read(amount);
+        return paid === regular ? put(null, hasOverride ? "Back to the regular amount" : "No change") : put(paid, "Month corrected");
+      }}
       onClose={onClose}
     >
       <Field label="Paid this time (₹)" hint={`Regular amount: ${formatMoney(regular)}`}>

@@ -1,6 +1,6 @@
 import { Plus, Trash2 } from "lucide-react";
 import { useState } from "react";
-import { deletePropertyEntry, type PropertyEntry, propertyCostKinds, savePropertyEntry } from "../../finance";
+import { deletePropertyEntry, editPropertyEntry, type PropertyEntry, propertyCostKinds, savePropertyEntry } from "../../finance";
 import { formatMoney, today } from "../../format";
 import { Button, DateInput, Field, FormDialog, Input, Select } from "../../ui";
 import { costFrequencies } from "./costPeriods";
@@ -38,7 +38,8 @@ export function PropertyEntryDialog({
   const date = today();
 
   const save = async () => {
-    await write(() => savePropertyEntry(costEntryToSave(form, assetId, stored)), costSavedToast(form, date));
+    const saved = costEntryToSave(form, assetId, stored);
+    await write(() => (stored ? editPropertyEntry(stored, costEntryToSave(initial, assetId, stored), saved) : savePropertyEntry(saved)), costSavedToast(form, date));
     onClose();
   };
 

@@ -2,7 +2,7 @@ import { useQuery } from "@tanstack/react-query";
 import { Plus, Trash2, Upload } from "lucide-react";
 import { useState } from "react";
 import { pickAndStoreDocument } from "../../family";
-import { dbFirst, deleteIncome, type DocumentRow, errorMessage, type Income, saveDocument, saveIncome } from "../../data";
+import { dbFirst, deleteIncome, type DocumentRow, editIncome, errorMessage, type Income, saveDocument, saveIncome } from "../../data";
 import { formatMoney, formatPct, parseAmount, today } from "../../format";
 import { Button, DateInput, Field, FormDialog, Input, Loading, Modal, Select, useToast } from "../../ui";
 import { DialogError } from "./DialogError";
@@ -55,7 +55,8 @@ function TenancyEditor({ row, property, docs, onClose }: Omit<TenancyDialogProps
   const write = useLedgerWrite();
   const toast = useToast();
   const date = today();
-  const [form, setForm] = useState<TenancyForm>(() => tenancyFormOf(row, date));
+  const [opened] = useState<TenancyForm>(() => tenancyFormOf(row, date));
+  const [form, setForm] = useState<TenancyForm>(opened);
   // Why the upload or "Fill from the agreement" did not work; a save's own failure shows at the form's foot.
   const [error, setError] = useState<string | null>(null);
   const [uploadedName, setUploadedName] = useState<string | null>(null);
@@ -67,7 +68,8 @@ function TenancyEditor({ row, property, docs, onClose }: Omit<TenancyDialogProps
   const agreementName = uploadedName ?? docs.find((doc) => doc.id === form.agreementDocId)?.file_name ?? null;
 
   const save = async () => {
-    await write(() => saveIncome(tenancyToSave(form, row, property, date)), row ? "Tenant updated" : "Tenant added");
+    const saved = tenancyToSave(form, row, property, date);
+    await write(() => (row ? editIncome(row, tenancyToSave(opened, row, property, date), saved) : saveIncome(saved)), row ? "Tenant updated" : "Tenant added");
     onClose();
   };
 

@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { savePropertyValue } from "../../finance";
+import { editPropertyValue, savePropertyValue } from "../../finance";
 import { formatMoney, today } from "../../format";
 import { DateInput, Field, FormDialog, Input, Select } from "../../ui";
 import { PROPERTY_VALUE, propertyValue, valuationDateBounds } from "./propertyRules";
@@ -26,7 +26,8 @@ export function ValuationDialog({
   const typed = propertyValue.accepted(value) ?? 0;
 
   const save = async () => {
-    await write(() => savePropertyValue({ asset_id: assetId, date, value: propertyValue.read(value)!, source, was: editing?.date ?? null }), "Value updated");
+    const typedValue = { date, value: propertyValue.read(value)!, source };
+    await write(() => (editing ? editPropertyValue(assetId, editing, typedValue) : savePropertyValue({ asset_id: assetId, ...typedValue })), "Value updated");
     onClose();
   };
 

@@ -70,6 +70,21 @@ export function incomeFromRow(row: IncomeRow): IncomeRecord {
   };
 }
 
+/** The row the record was read from, as an edit compares it with the row stored now. */
+export function incomeRowOf(record: IncomeRecord): IncomeRow & { data: JsonObject } {
+  return {
+    id: record.id,
+    member_id: record.memberId,
+    kind: record.kind,
+    name: record.name,
+    amount: record.amount,
+    frequency: record.frequency,
+    start: record.start,
+    end_date: record.end,
+    data: record.meta,
+  };
+}
+
 export function incomeMeta(record: IncomeRecord | null | undefined): JsonObject {
   return record?.meta ?? {};
 }

@@ -8,6 +8,7 @@ export {
   incomeFromRow,
   incomeKinds,
   incomeMeta,
+  incomeRowOf,
   type IncomeRaise,
   type IncomeRecord,
   type IncomeRow,

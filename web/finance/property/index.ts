@@ -45,6 +45,8 @@ export {
   endPropertyEntry,
   type PropertyEntryInput,
   recordPropertySale,
+  editPropertyEntry,
+  editPropertyValue,
   savePropertyEntry,
   savePropertyValue,
   setEntryOverride,

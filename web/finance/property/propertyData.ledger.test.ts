@@ -1,7 +1,7 @@
 // Property and income records against a real ledger: the development host
 // with a new vault, reached over loopback as the page reaches the shell.
 import { beforeEach, describe, expect, test } from "vitest";
-import { dbBatch, dbExecute, dbFirst, dbQuery, saveAsset, saveIncome, saveMember } from "../../data";
+import { CHANGED_ELSEWHERE, dbBatch, dbExecute, dbFirst, dbQuery, saveAsset, saveIncome, saveMember } from "../../data";
 import { useDevhost } from "../../data/testing/devhost";
 import { addIncomeRaise, endIncome, linkToProperty, updateIncomeRow } from "../income";
 import { loadPropertyParts } from "./propertyParts";
@@ -14,6 +14,7 @@ import {
   deletePropertyValue,
   endPropertyEntry,
   recordPropertySale,
+  editPropertyEntry,
   savePropertyEntry,
   savePropertyValue,
   setEntryOverride,
@@ -135,7 +136,7 @@ describe("property entries and the asset's summary", () => {
     maintenance = await entryOf(flat, "maintenance");
     expect([maintenance.end_date, maintenance.data.overrides]).toEqual(["2024-12-31", {}]);
 
-    await savePropertyEntry({ ...maintenance, amount: 2800, frequency: "quarterly" });
+    await editPropertyEntry(maintenance, maintenance, { ...maintenance, amount: 2800, frequency: "quarterly" });
     expect((await entries(flat)).map((e) => [e.amount, e.frequency])).toEqual([[2800, "quarterly"]]);
     await deletePropertyEntry(maintenance.id, flat);
     expect(await entries(flat)).toEqual([]);
@@ -170,7 +171,7 @@ describe("linked loans and rents", () => {
     await linkToProperty("assets", loan, null);
     expect((await loadPropertyParts()).get(flat)!.loans).toEqual([]);
     await expect(linkToProperty("members" as "assets", member, flat)).rejects.toThrow();
-    await expect(linkToProperty("assets", 99_999, flat)).resolves.toBeUndefined();
+    await expect(linkToProperty("assets", 99_999, flat)).rejects.toThrow(CHANGED_ELSEWHERE);
   });
 
   test("income rows: a raise replaces one of the same date, ending keeps the data", async () => {
@@ -190,7 +191,7 @@ describe("linked loans and rents", () => {
     });
     await updateIncomeRow(rent, () => ({ end_date: null }));
     expect(await dbFirst("SELECT end_date FROM income WHERE id = ?", [rent])).toEqual({ end_date: null });
-    await expect(updateIncomeRow(99_999, () => ({ end_date: "2024-01-01" }))).resolves.toBeUndefined();
+    await expect(updateIncomeRow(99_999, () => ({ end_date: "2024-01-01" }))).rejects.toThrow(CHANGED_ELSEWHERE);
   });
 });
 
@@ -229,7 +230,7 @@ describe("two windows on one recurring cost", () => {
   test("an edit of the cost saved from an old copy keeps the months corrected meanwhile", async () => {
     const { flat, read } = await maintenance();
     await setEntryOverride(read, "2025-03", 0);
-    await savePropertyEntry({ ...read, amount: 3_200, data: { changes: [{ from: "2025-09-05", amount: 3_600 }], overrides: {} } });
+    await editPropertyEntry(read, read, { ...read, amount: 3_200, data: { changes: [{ from: "2025-09-05", amount: 3_600 }], overrides: {} } });
     const stored = await entryOf(flat, "maintenance");
     expect(stored.amount).toBe(3_200);
     expect(stored.data).toEqual({ changes: [{ from: "2025-09-05", amount: 3_600 }], overrides: { "2025-03": 0 } });
@@ -238,7 +239,7 @@ describe("two windows on one recurring cost", () => {
   test("a cost deleted in the other window is not written again", async () => {
     const { flat, read } = await maintenance();
     await deletePropertyEntry(read.id, flat);
-    await expect(addEntryChange(read, "2025-06-05", 3_500)).rejects.toThrow("This cost isn't in your ledger any more.");
+    await expect(addEntryChange(read, "2025-06-05", 3_500)).rejects.toThrow(CHANGED_ELSEWHERE);
     expect(await entries(flat)).toEqual([]);
   });
 });

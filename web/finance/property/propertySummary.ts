@@ -1,7 +1,7 @@
 // Keeps a property asset's own summary fields (cost, value, closed) in step
 // with its entries and valuations, so the catalog and every list that reads
 // the asset row see the same figures as the property page.
-import { dbExecute, dbFirst, dbQuery, parseJsonObject } from "../../data";
+import { changeAsset, dbFirst, dbQuery, type JsonObject } from "../../data";
 import { today } from "../../format";
 import { sumOf } from "../maths";
 import { isCapitalCostKind, isExitKind } from "./propertyCostKinds";
@@ -9,8 +9,9 @@ import { amountOf, expandPropertyEntries, saleOf } from "./propertyEntries";
 import { propertyEntryFromRow } from "./propertyParts";
 import type { PropertyEntry, PropertyValuation } from "./propertyTypes";
 
+/** Writes only what differs from the row as stored: figures already in step leave the row as it was. */
 export async function syncPropertySummary(assetId: number): Promise<void> {
-  const asset = await dbFirst<{ id: number; data: string }>("SELECT * FROM assets WHERE id = ?", [assetId]);
+  const asset = await dbFirst<{ id: number }>("SELECT id FROM assets WHERE id = ?", [assetId]);
   if (!asset) return;
   const [entryRows, values] = await Promise.all([
     dbQuery<Omit<PropertyEntry, "data"> & { data: unknown }>("SELECT * FROM property_entries WHERE asset_id = ?", [assetId]),
@@ -23,7 +24,16 @@ export async function syncPropertySummary(assetId: number): Promise<void> {
   const valuation = values[values.length - 1];
   const sale = saleOf(items);
 
-  const data = parseJsonObject(asset.data);
+  await changeAsset(assetId, (stored) => ({ data: summarised(stored.data, capital, valuation, sale), is_closed: sale && sale.date <= now ? 1 : 0 }));
+}
+
+function summarised(
+  stored: JsonObject,
+  capital: ReturnType<typeof expandPropertyEntries>,
+  valuation: PropertyValuation | undefined,
+  sale: ReturnType<typeof saleOf>,
+): JsonObject {
+  const data = { ...stored };
   data.ledger = 1;
   const purchasePrice = sumOf(capital, amountOf);
   if (capital.length > 0) {
@@ -42,10 +52,5 @@ export async function syncPropertySummary(assetId: number): Promise<void> {
   }
   if (sale) data.closed = { date: sale.date, amount: sale.price - sale.costs };
   else delete data.closed;
-
-  await dbExecute("UPDATE assets SET data = ?, is_closed = ?, updated_at = datetime('now') WHERE id = ?", [
-    JSON.stringify(data),
-    sale && sale.date <= now ? 1 : 0,
-    assetId,
-  ]);
+  return data;
 }

@@ -33,10 +33,10 @@ test("a sale without costs writes no selling-cost row", async () => {
 });
 
 test("linking writes back to the same fixed table it read", async () => {
-  bridge = installRecordingBridge(rowsBySql({ "SELECT data FROM income WHERE id = ?": [{ data: '{"tenant":"R"}' }] }));
+  bridge = installRecordingBridge(rowsBySql({ "SELECT * FROM income WHERE id = ?": [{ id: 9, data: '{"tenant":"R"}' }] }));
   await linkToProperty("income", 9, 4);
   expect(bridge.calls.map((c) => [c.args.sql, c.args.params])).toEqual([
-    ["SELECT data FROM income WHERE id = ?", [9]],
-    ["UPDATE income SET data = ? WHERE id = ?", ['{"tenant":"R","property_id":4}', 9]],
+    ["SELECT * FROM income WHERE id = ?", [9]],
+    ["UPDATE income SET data = ? WHERE id = ? AND data IS ?", ['{"tenant":"R","property_id":4}', 9, '{"tenant":"R"}']],
   ]);
 });

@@ -1,11 +1,10 @@
 // Every write to a property's entries and valuations. Each ends by bringing
 // the property asset's summary up to date; callers invalidate cached reads.
 //
-// A change to an entry's data (a month corrected, an amount changed) is
-// applied to the entry as stored now, never to the copy the page read: two
-// windows on one property would otherwise each write back the other's
-// change away.
-import { dbBatch, dbExecute, dbFirst, type SqlValue, type Stmt } from "../../data";
+// A change to an entry (a month corrected, an amount changed) is applied to
+// the entry as stored now, never to the copy the page read: two windows on
+// one property would otherwise each write back the other's change away.
+import { changeRecord, dbBatch, dbExecute, deleteRecord, editRecord, expectOneRow, isJsonObject, type JsonObject, type SqlValue, type Stmt } from "../../data";
 import { isRecurringEntry } from "./propertyEntries";
 import { propertyEntryFromRow } from "./propertyParts";
 import { syncPropertySummary } from "./propertySummary";
@@ -15,48 +14,42 @@ export type PropertyEntryInput = Omit<PropertyEntry, "id" | "data"> & { id?: num
 
 const orNull = (value: string | null | undefined) => (value ? value : null);
 
-/** The entry's data as stored now. Throws when the entry is gone (deleted in another window). */
-async function storedEntryData(entryId: number): Promise<PropertyEntry["data"]> {
-  const row = await dbFirst<PropertyEntry & { data: unknown }>("SELECT * FROM property_entries WHERE id = ?", [entryId]);
-  if (!row) throw new Error("This cost isn't in your ledger any more.");
-  return propertyEntryFromRow(row).data;
+function entryColumns(entry: PropertyEntryInput): JsonObject {
+  return {
+    date: entry.date,
+    kind: entry.kind,
+    amount: entry.amount,
+    frequency: orNull(entry.frequency),
+    end_date: orNull(entry.end_date),
+    note: orNull(entry.note),
+    data: isRecurringEntry(entry) ? (entry.data ?? { changes: [], overrides: {} }) : {},
+  };
+}
+
+/** Adds an entry. */
+export async function savePropertyEntry(entry: PropertyEntryInput): Promise<void> {
+  const columns = entryColumns(entry);
+  await dbExecute(
+    "INSERT INTO property_entries(date, kind, amount, frequency, end_date, note, data, asset_id) VALUES (?,?,?,?,?,?,?,?)",
+    [...Object.values(columns).map((value) => (isJsonObject(value) ? JSON.stringify(value) : value) as SqlValue), entry.asset_id],
+  );
+  await syncPropertySummary(entry.asset_id);
 }
 
 /**
- * Adds an entry, or rewrites one. An edit's month corrections are the stored
- * ones, whatever `entry.data` holds: the edit writes only its own changes.
+ * Saves an edit of the entry `opened` (as the dialog read it): what changed
+ * from `before` to `after` is laid onto the entry as stored now, so a month
+ * corrected meanwhile in another window stays.
  */
-export async function savePropertyEntry(entry: PropertyEntryInput): Promise<void> {
-  const recurring = isRecurringEntry(entry);
-  const data = recurring && entry.id ? { ...entry.data, changes: entry.data?.changes ?? [], overrides: (await storedEntryData(entry.id)).overrides } : entry.data;
-  const values: SqlValue[] = [
-    entry.date,
-    entry.kind,
-    entry.amount as SqlValue,
-    orNull(entry.frequency),
-    orNull(entry.end_date),
-    orNull(entry.note),
-    recurring ? JSON.stringify(data ?? { changes: [], overrides: {} }) : "{}",
-  ];
-  if (entry.id) {
-    await dbExecute("UPDATE property_entries SET date=?, kind=?, amount=?, frequency=?, end_date=?, note=?, data=? WHERE id=?", [
-      ...values,
-      entry.id,
-    ]);
-  } else {
-    await dbExecute(
-      "INSERT INTO property_entries(date, kind, amount, frequency, end_date, note, data, asset_id) VALUES (?,?,?,?,?,?,?,?)",
-      [...values, entry.asset_id],
-    );
-  }
-  await syncPropertySummary(entry.asset_id);
+export async function editPropertyEntry(opened: PropertyEntry, before: PropertyEntryInput, after: PropertyEntryInput): Promise<void> {
+  await editRecord("property_entries", opened, entryColumns(before), entryColumns(after));
+  await syncPropertySummary(opened.asset_id);
 }
 
 type EntryRef = Pick<PropertyEntry, "id" | "asset_id">;
 
 async function changeEntryData(entry: EntryRef, change: (stored: PropertyEntry["data"]) => PropertyEntry["data"]): Promise<void> {
-  const data = change(await storedEntryData(entry.id));
-  await dbExecute("UPDATE property_entries SET data = ? WHERE id = ?", [JSON.stringify(data), entry.id]);
+  await changeRecord("property_entries", entry.id, (stored) => ({ data: change(propertyEntryFromRow({ ...(stored as PropertyEntry), data: stored.data }).data) }));
   await syncPropertySummary(entry.asset_id);
 }
 
@@ -81,12 +74,12 @@ export async function addEntryChange(entry: EntryRef, from: string, amount: numb
 }
 
 export async function endPropertyEntry(entry: EntryRef, date: string): Promise<void> {
-  await dbExecute("UPDATE property_entries SET end_date = ? WHERE id = ?", [date, entry.id]);
+  await changeRecord("property_entries", entry.id, () => ({ end_date: date }));
   await syncPropertySummary(entry.asset_id);
 }
 
 export async function deletePropertyEntry(entryId: number, assetId: number): Promise<void> {
-  await dbExecute("DELETE FROM property_entries WHERE id = ?", [entryId]);
+  await deleteRecord("property_entries", entryId);
   await syncPropertySummary(assetId);
 }
 
@@ -110,8 +103,31 @@ export async function savePropertyValue(valuation: {
   await syncPropertySummary(valuation.asset_id);
 }
 
+type Valuation = { date: string; value: number; source: string | null };
+
+/**
+ * Saves an edit of a valuation: the fields changed from `before` (as the
+ * dialog read it) to `after`, onto the valuation as stored now; moved onto a
+ * date that has one, it takes that one's place. Nothing is written for no
+ * change, and a valuation moved or deleted meanwhile is refused.
+ */
+export async function editPropertyValue(assetId: number, before: Valuation, after: Valuation): Promise<void> {
+  const changed = (["date", "value", "source"] as const).filter((key) => before[key] !== after[key]);
+  if (changed.length === 0) return;
+  const stillValue = changed.includes("value") ? " AND value = ?" : "";
+  expectOneRow(
+    await dbExecute(`UPDATE OR REPLACE property_values SET ${changed.map((key) => `${key} = ?`).join(", ")} WHERE asset_id = ? AND date = ?${stillValue}`, [
+      ...changed.map((key) => after[key]),
+      assetId,
+      before.date,
+      ...(stillValue ? [before.value] : []),
+    ]),
+  );
+  await syncPropertySummary(assetId);
+}
+
 export async function deletePropertyValue(assetId: number, date: string): Promise<void> {
-  await dbExecute("DELETE FROM property_values WHERE asset_id = ? AND date = ?", [assetId, date]);
+  expectOneRow(await dbExecute("DELETE FROM property_values WHERE asset_id = ? AND date = ?", [assetId, date]));
   await syncPropertySummary(assetId);
 }
 

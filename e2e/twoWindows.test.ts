@@ -1,0 +1,144 @@
+// Two windows of the app on one record, as two pages of one browser: a
+// dialog left open in one while the other saves a change keeps that change
+// when it saves its own, and a dialog on a record the other deleted saves
+// nothing and says why.
+import type { Locator, Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
+import type { DemoFamily } from "../web/demo/demoFamily";
+import { assetPagePath } from "../web/finance";
+import { sql, useApp } from "./support/app";
+import { pageSettled } from "./support/clientRoute";
+
+const app = useApp();
+
+const CHANGED_ELSEWHERE = "This entry was changed in another window. Close this dialog and open it again to see it as stored.";
+
+type Change = { label: string; value: string };
+type DialogCase = {
+  name: string;
+  path: (family: DemoFamily) => string;
+  opener: (page: Page, family: DemoFamily) => Locator;
+  /** The record the dialog edits: its table, and how to find its row. */
+  table: string;
+  id: (family: DemoFamily) => Promise<number>;
+  other: Change;
+  own: Change;
+  /** The two changes as they read in the stored row. */
+  stored: (id: number) => Promise<unknown[]>;
+  expected: unknown[];
+};
+
+const main = (page: Page) => page.locator("main");
+const firstRowId = async (query: string, params: (string | number)[]) => (await sql<{ id: number }>(app(), query, params))[0].id;
+
+const cases: DialogCase[] = [
+  {
+    name: "the asset form",
+    path: (family) => assetPagePath({ asset: family.assets.ashaFd }),
+    opener: (page) => main(page).getByRole("button", { name: "Edit", exact: true }),
+    table: "assets",
+    id: async (family) => family.assets.ashaFd.id,
+    other: { label: "Notes", value: "Renewal slip in the locker" },
+    own: { label: "Nominee", value: "Meera Rao" },
+    stored: (id) => sql(app(), "SELECT notes, nominee, data FROM assets WHERE id = ?", [id]).then((rows) => rows.map((row) => [row.notes, row.nominee])),
+    expected: [["Renewal slip in the locker", "Meera Rao"]],
+  },
+  {
+    name: "the member dialog",
+    path: () => "/members",
+    opener: (page) => main(page).getByRole("button", { name: "Edit", exact: true }).first(),
+    table: "members",
+    id: async (family) => family.members.asha.id,
+    other: { label: "PAN", value: "BXHPR4821D" },
+    own: { label: "Full name", value: "Asha R. Rao" },
+    stored: (id) => sql(app(), "SELECT name, pan FROM members WHERE id = ?", [id]).then((rows) => rows.map((row) => [row.name, row.pan])),
+    expected: [["Asha R. Rao", "BXHPR4821D"]],
+  },
+  {
+    name: "the income dialog",
+    path: () => "/cashflow",
+    opener: (page, family) => main(page).getByRole("button", { name: new RegExp(family.income.ashaSalary.name) }).first(),
+    table: "income",
+    id: async (family) => family.income.ashaSalary.id,
+    other: { label: "Take-home amount (₹)", value: "1,90,000" },
+    own: { label: "Name", value: "Salary · L&T" },
+    stored: (id) => sql(app(), "SELECT name, amount FROM income WHERE id = ?", [id]).then((rows) => rows.map((row) => [row.name, row.amount])),
+    expected: [["Salary · L&T", 190_000]],
+  },
+  {
+    name: "the tenancy dialog",
+    path: (family) => assetPagePath({ asset: family.assets.kothrudFlat }),
+    opener: (page) => main(page).getByRole("button", { name: "Edit tenant" }).first(),
+    table: "income",
+    id: async (family) => family.income.kothrudRent.id,
+    other: { label: "Security deposit (₹)", value: "1,00,000" },
+    own: { label: "Every (months)", value: "12" },
+    stored: (id) =>
+      sql<{ data: string }>(app(), "SELECT data FROM income WHERE id = ?", [id]).then((rows) =>
+        rows.map((row) => [JSON.parse(row.data).deposit, JSON.parse(row.data).escalation_months]),
+      ),
+    expected: [[100_000, 12]],
+  },
+  {
+    name: "the transaction dialog",
+    path: (family) => `/investments/${family.instruments.infy.id}-${family.instruments.infy.memberId}`,
+    opener: (page) => main(page).getByRole("button", { name: /^Edit / }).first(),
+    table: "transactions",
+    id: (family) =>
+      firstRowId("SELECT id FROM transactions WHERE instrument_id = ? AND member_id = ? AND type = 'buy' ORDER BY date DESC, id DESC LIMIT 1", [
+        family.instruments.infy.id,
+        family.instruments.infy.memberId,
+      ]),
+    other: { label: "Demat or broker account", value: "IN30021412345678" },
+    own: { label: "Units", value: "7" },
+    stored: (id) => sql(app(), "SELECT folio, units FROM transactions WHERE id = ?", [id]).then((rows) => rows.map((row) => [row.folio, row.units])),
+    expected: [["IN30021412345678", 7]],
+  },
+];
+
+async function openDialog(path: string, opener: DialogCase["opener"]) {
+  const running = app();
+  const { page } = await running.open(path);
+  await pageSettled(page);
+  await opener(page, running.family!).click();
+  const dialog = page.getByRole("dialog");
+  await dialog.waitFor();
+  return { page, dialog };
+}
+
+const submit = (dialog: Locator) => dialog.locator('button[type="submit"]').click();
+
+describe.each(cases)("$name in two windows", (dialogCase) => {
+  it("keeps the change the other window saved while it was open, and applies its own", async () => {
+    const family = app().family!;
+    const path = dialogCase.path(family);
+    const mine = await openDialog(path, dialogCase.opener);
+    const other = await openDialog(path, dialogCase.opener);
+    await other.dialog.getByLabel(dialogCase.other.label, { exact: true }).fill(dialogCase.other.value);
+    await submit(other.dialog);
+    await other.dialog.waitFor({ state: "detached" });
+
+    await mine.dialog.getByLabel(dialogCase.own.label, { exact: true }).fill(dialogCase.own.value);
+    await submit(mine.dialog);
+    await mine.dialog.waitFor({ state: "detached" });
+    expect(await dialogCase.stored(await dialogCase.id(family))).toEqual(dialogCase.expected);
+    await mine.page.close();
+    await other.page.close();
+  });
+});
+
+// After every case above: deleting a member takes their records with them, so the member goes last.
+describe.each([...cases].reverse())("$name on a record deleted in another window", (dialogCase) => {
+  it("saves nothing and says so", async () => {
+    const family = app().family!;
+    const mine = await openDialog(dialogCase.path(family), dialogCase.opener);
+    const id = await dialogCase.id(family);
+    await app().host.invoke("db_execute", { sql: `DELETE FROM ${dialogCase.table} WHERE id = ?`, params: [id] });
+
+    await mine.dialog.getByLabel(dialogCase.own.label, { exact: true }).fill(`${dialogCase.own.value}1`);
+    await submit(mine.dialog);
+    await mine.dialog.getByText(CHANGED_ELSEWHERE).waitFor();
+    expect(await sql(app(), `SELECT * FROM ${dialogCase.table} WHERE id = ?`, [id])).toEqual([]);
+    await mine.page.close();
+  });
+});
