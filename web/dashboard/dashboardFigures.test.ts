@@ -64,12 +64,16 @@ describe("net worth", () => {
 describe("header", () => {
   const members = [{ id: 2, name: "Ravi Rao" }] as unknown as Member[];
   const now = new Date(2026, 11, 16);
-  test.each([
-    { memberId: null, family: "The Raos", expected: { eyebrow: "Wednesday, 16 December 2026 · whole family", title: "The Raos" } },
-    { memberId: null, family: " ", expected: { title: "Our family" } },
-    { memberId: 2, family: "The Raos", expected: { eyebrow: "Wednesday, 16 December 2026 · one member's view", title: "Ravi Rao" } },
-  ])("$expected.title", ({ memberId, family, expected }) => {
-    expect(dashboardHeader(memberId, members, family, now)).toMatchObject(expected);
+  test.each<{ memberId: number | null; shown: Member[] | undefined; settings: Record<string, string> | undefined; expected: object }>([
+    { memberId: null, shown: members, settings: { family_name: "The Raos" }, expected: { eyebrow: "Wednesday, 16 December 2026 · whole family", title: "The Raos" } },
+    { memberId: null, shown: members, settings: { family_name: " " }, expected: { title: "Our family" } },
+    { memberId: null, shown: members, settings: {}, expected: { title: "Our family" } },
+    { memberId: null, shown: members, settings: undefined, expected: { title: "" } },
+    { memberId: 2, shown: members, settings: undefined, expected: { eyebrow: "Wednesday, 16 December 2026 · one member's view", title: "Ravi Rao" } },
+    { memberId: 2, shown: undefined, settings: { family_name: "The Raos" }, expected: { title: "" } },
+    { memberId: 9, shown: members, settings: { family_name: "The Raos" }, expected: { title: "The Raos" } },
+  ])("member $memberId, settings $settings: $expected.title", ({ memberId, shown, settings, expected }) => {
+    expect(dashboardHeader(memberId, shown, settings, now)).toMatchObject(expected);
   });
 });
 

@@ -1,6 +1,6 @@
 export { formatNumber, formatPct, formatUnits, formatYearlyReturn } from "./numbers";
 export { formatForeignMoney, formatMoney, formatMoneyShort, formatSignedMoney } from "./money";
-export { DASH, MINUS } from "./numberText";
+export { DASH, MINUS, UNIT_GAP } from "./numberText";
 export { parseAmount } from "./amountParse";
 export { rupeesToPaise } from "./paise";
 export {
