@@ -39,7 +39,7 @@ describe("net worth", () => {
       number: "₹2.10",
       unit: "Cr",
       full: "₹2,10,00,000",
-      badge: { text: "▲ ₹3.40 L in the last 30 days", tooltip: "Compared with 16 Nov 2026", negative: false },
+      badge: { text: "▲ ₹3.40\u00a0L in the last 30 days", tooltip: "Compared with 16 Nov 2026", negative: false },
       assetsSub: "2 holdings",
       liabilitiesSub: "16% of assets",
       coverSub: "None recorded",
@@ -49,9 +49,9 @@ describe("net worth", () => {
   test.each([
     { parts: { netWorth: 45_000 }, expected: { number: "₹45,000", unit: null } },
     { parts: { liabilities: 0 }, expected: { liabilitiesSub: "No loans recorded" } },
-    { parts: { lifePolicies: 1, healthCover: 10_00_000 }, expected: { coverSub: "1 policy · health ₹10.0 L" } },
+    { parts: { lifePolicies: 1, healthCover: 10_00_000 }, expected: { coverSub: "1 policy · health ₹10.0\u00a0L" } },
     { parts: { lifePolicies: 2 }, expected: { coverSub: "2 policies" } },
-    { parts: { healthCover: 5_00_000 }, expected: { coverSub: "health ₹5.00 L" } },
+    { parts: { healthCover: 5_00_000 }, expected: { coverSub: "health ₹5.00\u00a0L" } },
   ])("$expected", ({ parts, expected }) => {
     expect(hero(parts)).toMatchObject(expected);
   });
@@ -81,7 +81,7 @@ describe("next 12 months", () => {
   const month = (sips: number, inflow = 0, outflow = sips) => ({ key: "", inflow, outflow, income: inflow, otherIn: 0, dues: outflow - sips, sips, items: [] });
   test("in, out and the SIPs of a usual month", () => {
     const { subtitle, note } = next12Summary([month(5_000, 80_000, 20_000), month(10_000, 80_000, 25_000)], true);
-    expect(subtitle).toBe("₹1.60 L coming in · ₹45,000 going out · ₹15,000 to SIPs (₹10,000 a month)");
+    expect(subtitle).toBe("₹1.60\u00a0L coming in · ₹45,000 going out · ₹15,000 to SIPs (₹10,000 a month)");
     expect(note.startsWith("Income from your income sources;")).toBe(true);
   });
   test("without SIPs or income", () => {
