@@ -151,9 +151,10 @@ describe("the pages fit the window", () => {
         await other.press("Enter");
         await page.getByText("Saved", { exact: true }).last().waitFor();
       }
-      const stack = '[aria-live="polite"] > div';
-      expect(await overlapped(page, stack, "button, a, [role=menuitem], aside p"), `${size.width}×${size.height}`).toEqual([]);
       await screenshots(page, "layout", `toasts-${size.width}`, { size });
+      const stack = '[aria-live="polite"] > div';
+      // Once the sidebar has made room for the stack as it stands now.
+      await expect.poll(() => overlapped(page, stack, "button, a, [role=menuitem], aside p"), { message: `${size.width}×${size.height}` }).toEqual([]);
       await expect.poll(() => page.getByText("Saved", { exact: true }).count(), { timeout: 15_000 }).toBe(0);
     }
     expectNoProblems();

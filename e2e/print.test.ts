@@ -88,8 +88,9 @@ async function printedLayout(page: Page): Promise<Layout> {
         return { card: text(card.querySelector("h2")!), share: chart.getBoundingClientRect().width / card.clientWidth };
       }),
       tables: [...document.querySelectorAll("table")].filter(shown).map((table) => ({
-        head: [...table.querySelectorAll<HTMLElement>("thead th")].map(text).join(""),
-        rows: [...table.querySelectorAll<HTMLTableRowElement>("tbody tr")].filter(shown).map((row) => row.innerText),
+        // Its own heading and rows: a year's detail table inside a row has its own.
+        head: [...table.querySelectorAll<HTMLElement>(":scope > thead th")].map(text).join(""),
+        rows: [...table.querySelectorAll<HTMLTableRowElement>(":scope > tbody > tr")].filter(shown).map((row) => row.innerText),
       })),
     };
   }, PAPER_HEIGHT);
