@@ -47,8 +47,8 @@ type Layout = {
   cards: { title: string; last: string }[];
   /** Each chart's width over its card's, on paper. */
   charts: { card: string; share: number }[];
-  /** Each table part's heading and its rows, as their text. */
-  tables: { head: string; rows: string[] }[];
+  /** Each table part's heading and its rows, each row as the first line of each of its cells. */
+  tables: { head: string; rows: string[][] }[];
 };
 
 /**
@@ -90,7 +90,11 @@ async function printedLayout(page: Page): Promise<Layout> {
       tables: [...document.querySelectorAll("table")].filter(shown).map((table) => ({
         // Its own heading and rows: a year's detail table inside a row has its own.
         head: [...table.querySelectorAll<HTMLElement>(":scope > thead th")].map(text).join(""),
-        rows: [...table.querySelectorAll<HTMLTableRowElement>(":scope > tbody > tr")].filter(shown).map((row) => row.innerText),
+        // Cell by cell: the paper holds a row's wrapped notes in the order it paints them, not as the row reads.
+        rows: [...table.querySelectorAll<HTMLTableRowElement>(":scope > tbody > tr")]
+          .filter(shown)
+          .map((row) => [...row.cells].map((cell) => text(cell).split("\n")[0]).filter(Boolean))
+          .filter((cells) => cells.length > 0),
       })),
     };
   }, PAPER_HEIGHT);
@@ -157,7 +161,7 @@ async function expectWholeOnPaper(page: Page, name: string) {
   expect(own.charts.filter((chart) => chart.share < 0.95), "charts narrower than their card").toEqual([]);
   const headless = own.tables.flatMap((table) =>
     sheets.flatMap((sheet, index) =>
-      table.rows.some((row) => sheet.includes(squeeze(row))) && !sheet.includes(squeeze(table.head)) ? [`${table.head} on page ${index + 1}`] : [],
+      table.rows.some((row) => row.every((cell) => sheet.includes(squeeze(cell)))) && !sheet.includes(squeeze(table.head)) ? [`${table.head} on page ${index + 1}`] : [],
     ),
   );
   expect(headless, "pages with a table's rows but not its heading").toEqual([]);

@@ -5,7 +5,7 @@ import { categoryColor } from "../charts";
 import type { Portfolio } from "../finance";
 import type { DocumentRow, Member } from "../data";
 import { formatDate, formatMoney, formatMoneyShort, formatPct, today } from "../format";
-import { Button, joinClasses, useModal } from "../ui";
+import { Button, joinClasses, tableParts, useModal } from "../ui";
 import {
   type AccountGroup,
   accountGroups,
@@ -19,7 +19,6 @@ import {
   type SheetCell,
 } from "./emergencySheet";
 import type { TopicText } from "./emergencyTopics";
-import { tableParts } from "./tableParts";
 
 /** Rows of a table part: with wrapped names, still less than a sheet. */
 const PART_ROWS = 14;

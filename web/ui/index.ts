@@ -29,6 +29,7 @@ export { Switch, type SwitchProps } from "./Switch";
 export { TextArea, type TextAreaProps } from "./TextArea";
 export { ToastProvider } from "./ToastProvider";
 export { joinClasses } from "./joinClasses";
+export { tableParts } from "./tableParts";
 export { useConfirm } from "./useConfirm";
 export { useDateFormat } from "./useDateFormat";
 export { useModal } from "./useModal";
