@@ -159,11 +159,15 @@ async function expectWholeOnPaper(page: Page, name: string) {
   const onOneSheet = (...texts: string[]) => sheets.some((sheet) => texts.every((text) => sheet.includes(squeeze(text))));
   expect(own.cards.filter((card) => !onOneSheet(card.title, card.last)).map((card) => card.title), "cards cut by a page end").toEqual([]);
   expect(own.charts.filter((chart) => chart.share < 0.95), "charts narrower than their card").toEqual([]);
-  const headless = own.tables.flatMap((table) =>
-    sheets.flatMap((sheet, index) =>
-      table.rows.some((row) => row.every((cell) => sheet.includes(squeeze(cell)))) && !sheet.includes(squeeze(table.head)) ? [`${table.head} on page ${index + 1}`] : [],
-    ),
-  );
+  const holds = (sheet: string, row: string[]) => row.every((cell) => sheet.includes(squeeze(cell)));
+  // A row found beside its heading printed there, whatever else on the paper reads like it.
+  const headless = own.tables.flatMap((table) => {
+    const headed = sheets.filter((sheet) => sheet.includes(squeeze(table.head)));
+    const astray = table.rows.filter((row) => !headed.some((sheet) => holds(sheet, row)));
+    return sheets.flatMap((sheet, index) =>
+      !headed.includes(sheet) && astray.some((row) => holds(sheet, row)) ? [`${table.head} on page ${index + 1}`] : [],
+    );
+  });
   expect(headless, "pages with a table's rows but not its heading").toEqual([]);
   // Light paper: a dark page would leave almost nothing white.
   expect(whiteShare(printed.firstPage)).toBeGreaterThan(0.7);
