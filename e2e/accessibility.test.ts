@@ -7,53 +7,16 @@
 import { writeFile } from "node:fs/promises";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import type { DemoFamily } from "../web/demo/demoFamily";
-import { assetTypeOf } from "../web/finance";
-import { PAGE_ROUTES, type PagePath } from "../web/shell/pageRoutes";
+import { PAGE_ROUTES } from "../web/shell/pageRoutes";
 import { useApp } from "./support/app";
 import { seriousViolations } from "./support/axe";
 import { goClientSide, pageSettled } from "./support/clientRoute";
 import { MAIN_DIALOGS } from "./support/mainDialogs";
 import { reportPath } from "./support/paths";
+import { ROUTE_EXAMPLES } from "./support/routeExamples";
 import { SCREENSHOT_SIZE, SMALL_WINDOW } from "./support/screenshots";
 
 const app = useApp({ path: "/" });
-
-/** One page of each asset type the family holds in a category: each type lays its page out its own way. */
-function assetPaths(family: DemoFamily, category: string, prefix: string): string[] {
-  const seen = new Set<string>();
-  return Object.values(family.assets)
-    .filter((asset) => (assetTypeOf(asset.type)?.category ?? "fixed") === category && !seen.has(asset.type) && seen.add(asset.type))
-    .map((asset) => `${prefix}/${asset.id}`);
-}
-
-/** The addresses each route is checked at. */
-const EXAMPLES: Record<PagePath, (family: DemoFamily) => string[]> = {
-  "/": () => ["/"],
-  "/investments": () => ["/investments"],
-  "/investments/:key": (family) => {
-    const seen = new Set<string>();
-    return Object.values(family.instruments)
-      .filter((holding) => !seen.has(holding.kind) && seen.add(holding.kind))
-      .map((holding) => `/investments/${holding.id}-${holding.memberId}`);
-  },
-  "/fixed": () => ["/fixed"],
-  "/fixed/:id": (family) => assetPaths(family, "fixed", "/fixed"),
-  "/fixed/nps/:id": (family) => [`/fixed/nps/${family.assets.vikramNps.id}`],
-  "/tax": () => ["/tax"],
-  "/reports": () => ["/reports"],
-  "/cashflow": () => ["/cashflow"],
-  "/property": () => ["/property"],
-  "/property/:id": (family) => assetPaths(family, "property", "/property"),
-  "/insurance": () => ["/insurance"],
-  "/insurance/:id": (family) => assetPaths(family, "insurance", "/insurance"),
-  "/loans": () => ["/loans"],
-  "/loans/:id": (family) => assetPaths(family, "loan", "/loans"),
-  "/members": () => ["/members"],
-  "/vault": () => ["/vault"],
-  "/import": () => ["/import"],
-  "/settings": () => ["/settings"],
-};
 
 type Theme = "light" | "dark";
 
@@ -93,7 +56,7 @@ describe("axe-core finds nothing serious", () => {
       const family = app().family!;
       const page = await pageInTheme(theme);
       const addresses = PAGE_ROUTES.flatMap((route) => {
-        const examples = EXAMPLES[route.path](family);
+        const examples = ROUTE_EXAMPLES[route.path](family);
         expect(examples.length, `examples of ${route.path}`).toBeGreaterThan(0);
         return examples;
       });

@@ -60,6 +60,8 @@ export type AppOptions = {
   createVault?: boolean;
   /** true: the page's clock runs from the real now instead of DEMO_NOW. */
   realClock?: boolean;
+  /** true: Chromium draws its scroll bars, as a desktop window does. */
+  scrollbars?: boolean;
 };
 
 export type App = {
@@ -96,7 +98,7 @@ export async function startApp(options: AppOptions = {}): Promise<App> {
     const recoveryKey = createVault ? ((await host.invoke("vault_create", { password: DEVHOST_PASSWORD })) as string) : null;
     const family = createVault && (options.seed ?? true) ? await seedThrough(host) : null;
 
-    const browser = await launchChromium();
+    const browser = await launchChromium({ scrollbars: options.scrollbars });
     stops.push(() => browser.close());
     const open = async (path = "/") => {
       const watched = await watchPage(await browser.context.newPage());

@@ -16,13 +16,18 @@ const FLAGS = [
 
 export type Browser = { context: BrowserContext; close(): Promise<void> };
 
-export async function launchChromium(): Promise<Browser> {
+/**
+ * `scrollbars`: draw the scroll bars a desktop window draws (headless hides
+ * them, and with them the room they take and the boxes that scroll).
+ */
+export async function launchChromium({ scrollbars = false }: { scrollbars?: boolean } = {}): Promise<Browser> {
   const profile = await mkdtemp(join(tmpdir(), "corvane-chromium-"));
   // A persistent context is how playwright takes a user data folder of our choosing.
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: "/usr/bin/chromium",
     headless: true,
     args: FLAGS,
+    ignoreDefaultArgs: scrollbars ? ["--hide-scrollbars"] : undefined,
   });
   return {
     context,

@@ -16,8 +16,8 @@ describe("insuranceKpisOf", () => {
       rowOf("health", { sum_insured: 5e5, premium: 1000, frequency: "monthly", next_due: "2026-06-20" }, { name: "Family Floater" }),
     ];
     const [life, health, premiums, next] = insuranceKpisOf(rows, 1e7, 5e5);
-    expect(life).toEqual({ label: "Life cover", value: "₹1.00 Cr", sub: "1 policy" });
-    expect(health.value).toBe("₹5.00 L");
+    expect(life).toEqual({ label: "Life cover", value: "₹1.00\u00a0Cr", sub: "1 policy" });
+    expect(health.value).toBe("₹5.00\u00a0L");
     expect(premiums).toEqual({ label: "Yearly premiums", value: "₹13,000", sub: "≈ ₹1,083 a month" });
     expect(next).toEqual({ label: "Next premium", value: "20 Jun", sub: "Family Floater · ₹1,000" });
   });
@@ -42,7 +42,7 @@ describe("categoryBlocks", () => {
 
 describe("categoryBlockStats", () => {
   it.each([
-    ["term", { sum_assured: 1e7, premium: 1000, frequency: "monthly" }, [["cover", "₹1.00 Cr"], ["premium a year", "₹12,000"]]],
+    ["term", { sum_assured: 1e7, premium: 1000, frequency: "monthly" }, [["cover", "₹1.00\u00a0Cr"], ["premium a year", "₹12,000"]]],
     ["other_asset", { current_value: 100, invested: 100.2 }, [["value", "₹100"]]],
     ["other_asset", { current_value: 100, invested: 80 }, [["value", "₹100"], ["cost", "₹80"]]],
   ])("%s %o", (type, data, expected) => {
@@ -54,7 +54,7 @@ describe("loanKpisOf and propertyKpisOf", () => {
   it("sums what is owed and the share repaid, and dates the last maturity", () => {
     const rows = [rowOf("loan", { kind: "Car loan", principal: 500000, rate: 9, months: 60, start: "2024-06-05" })];
     const [outstanding, , emis, free] = loanKpisOf(rows, today);
-    expect(outstanding.sub).toMatch(/^1 loan · \d+% of ₹5.00 L repaid$/);
+    expect(outstanding.sub).toMatch(/^1 loan · \d+% of ₹5.00\u00a0L repaid$/);
     expect(emis.value).not.toBe("₹0");
     expect(free.value).toBe("May 2029");
     expect(free.sub).toMatch(/^in 2 yr 1\d? mo$/);

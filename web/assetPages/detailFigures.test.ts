@@ -90,7 +90,7 @@ describe("insuranceKpis", () => {
   it("health: sum insured, a yearly premium, the renewal and the start", () => {
     const m = holding("health", { sum_insured: 1_000_000, premium: 24000, frequency: "monthly", next_due: "2026-09-10", start: "2019-09-10" });
     expect(insuranceKpis(m, assetCatalog.health, today)).toEqual([
-      { label: "Sum insured", value: "₹10.0 L", sub: "cover, not counted in net worth" },
+      { label: "Sum insured", value: "₹10.0\u00a0L", sub: "cover, not counted in net worth" },
       { label: "Premium", value: "₹24,000", sub: "a year" },
       { label: "Renewal", value: "10 Sep 2026" },
       { label: "Policy since", value: "10 Sep 2019" },
@@ -100,7 +100,7 @@ describe("insuranceKpis", () => {
   it("term: the frequency, no next due and the cover's end", () => {
     const kpis = insuranceKpis(holding("term", { sum_assured: 2e7, premium: 1000, frequency: "monthly" }), assetCatalog.term, today);
     expect(kpis.map((k) => [k.label, k.value, k.sub])).toEqual([
-      ["Sum assured", "₹2.00 Cr", "cover, not counted in net worth"],
+      ["Sum assured", "₹2.00\u00a0Cr", "cover, not counted in net worth"],
       ["Premium", "₹1,000", "monthly"],
       ["Next due", "—", undefined],
       ["Cover ends", "—", undefined],

@@ -19,8 +19,8 @@ const deposit = {
 describe("renewedTermStarts", () => {
   it("dates each renewed term on its end, with what it paid", () => {
     expect(renewedTermStarts(fdTerms(deposit, "2026-12-15"))).toEqual([
-      { date: "2024-11-20", label: "Term 1 matured 20 Nov 2024 · ₹5.36 L" },
-      { date: "2025-11-25", label: "Term 2 matured 25 Nov 2025 · ₹5.79 L" },
+      { date: "2024-11-20", label: "Term 1 matured 20 Nov 2024 · ₹5.36\u00a0L" },
+      { date: "2025-11-25", label: "Term 2 matured 25 Nov 2025 · ₹5.79\u00a0L" },
     ]);
   });
 

@@ -31,8 +31,8 @@ describe("AllocationDots", () => {
     render(<AllocationDots items={items} onPick={onPick} />);
     const buttons = screen.getAllByRole("button");
     expect(buttons.map((button) => button.textContent)).toEqual([
-      "Stocks₹6.00 L60%",
-      "Property₹2.50 L25%",
+      "Stocks₹6.00\u00a0L60%",
+      "Property₹2.50\u00a0L25%",
       "Fixed income₹80,0008%",
       "Gold₹50,0005%",
     ]);

@@ -6,8 +6,8 @@ import { SummaryCard } from "./SummaryCard";
 afterEach(cleanup);
 
 const kpis = [
-  { label: "Net worth", value: "₹1.38 Cr" },
-  { label: "Loans", value: "₹27.3 L", sub: "2 open" },
+  { label: "Net worth", value: "₹1.38\u00a0Cr" },
+  { label: "Loans", value: "₹27.3\u00a0L", sub: "2 open" },
 ];
 
 describe("SummaryCard", () => {

@@ -26,8 +26,8 @@ describe("loanMarks", () => {
       "2023-04-30",
     );
     expect(marks).toEqual([
-      { date: "2023-02-28", label: "Home loan ₹50.0 L" },
-      { date: "2023-03-31", label: "Car loan ₹6.00 L" },
+      { date: "2023-02-28", label: "Home loan ₹50.0\u00a0L" },
+      { date: "2023-03-31", label: "Car loan ₹6.00\u00a0L" },
     ]);
   });
 

@@ -2,6 +2,7 @@
 // grow narrow over many years: the type shrinks first, then only every other
 // (or every n-th) year carries its figure, counted back from the latest, so
 // no figure is dropped for want of room while the figures never collide.
+import { UNIT_GAP } from "../format";
 
 /** The label type sizes tried, largest first (px). */
 export const RISE_LABEL_SIZES = [11.5, 10.5, 9.5] as const;
@@ -13,7 +14,7 @@ const LABEL_GAP = 4;
 
 // Widths in em of the characters these figures hold, with tabular digits.
 function emWidth(char: string): number {
-  if (char === "." || char === " " || char === ",") return 0.3;
+  if (char === "." || char === " " || char === UNIT_GAP || char === ",") return 0.3;
   return 0.6;
 }
 

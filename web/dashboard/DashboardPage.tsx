@@ -71,7 +71,7 @@ export function DashboardPage() {
   const { refresh, refreshing } = useRefreshPrices();
 
   const loaded = portfolio.data;
-  const header = dashboardHeader(memberId, members.data, loaded?.raw.settings.family_name);
+  const header = dashboardHeader(memberId, members.data, loaded?.raw.settings);
   const memberName = header.title;
 
   const actions = (
@@ -135,7 +135,8 @@ export function DashboardPage() {
 
   return (
     <>
-      <PageHeader eyebrow={header.eyebrow} title={header.title} actions={actions} />
+      {/* An empty title still holds its line, so nothing moves when the name comes. */}
+      <PageHeader eyebrow={header.eyebrow} title={header.title || "\u00a0"} actions={actions} />
       {body}
     </>
   );

@@ -39,7 +39,7 @@ describe("net worth", () => {
       number: "₹2.10",
       unit: "Cr",
       full: "₹2,10,00,000",
-      badge: { text: "▲ ₹3.40 L in the last 30 days", tooltip: "Compared with 16 Nov 2026", negative: false },
+      badge: { text: "▲ ₹3.40\u00a0L in the last 30 days", tooltip: "Compared with 16 Nov 2026", negative: false },
       assetsSub: "2 holdings",
       liabilitiesSub: "16% of assets",
       coverSub: "None recorded",
@@ -49,9 +49,9 @@ describe("net worth", () => {
   test.each([
     { parts: { netWorth: 45_000 }, expected: { number: "₹45,000", unit: null } },
     { parts: { liabilities: 0 }, expected: { liabilitiesSub: "No loans recorded" } },
-    { parts: { lifePolicies: 1, healthCover: 10_00_000 }, expected: { coverSub: "1 policy · health ₹10.0 L" } },
+    { parts: { lifePolicies: 1, healthCover: 10_00_000 }, expected: { coverSub: "1 policy · health ₹10.0\u00a0L" } },
     { parts: { lifePolicies: 2 }, expected: { coverSub: "2 policies" } },
-    { parts: { healthCover: 5_00_000 }, expected: { coverSub: "health ₹5.00 L" } },
+    { parts: { healthCover: 5_00_000 }, expected: { coverSub: "health ₹5.00\u00a0L" } },
   ])("$expected", ({ parts, expected }) => {
     expect(hero(parts)).toMatchObject(expected);
   });
@@ -64,12 +64,16 @@ describe("net worth", () => {
 describe("header", () => {
   const members = [{ id: 2, name: "Ravi Rao" }] as unknown as Member[];
   const now = new Date(2026, 11, 16);
-  test.each([
-    { memberId: null, family: "The Raos", expected: { eyebrow: "Wednesday, 16 December 2026 · whole family", title: "The Raos" } },
-    { memberId: null, family: " ", expected: { title: "Our family" } },
-    { memberId: 2, family: "The Raos", expected: { eyebrow: "Wednesday, 16 December 2026 · one member's view", title: "Ravi Rao" } },
-  ])("$expected.title", ({ memberId, family, expected }) => {
-    expect(dashboardHeader(memberId, members, family, now)).toMatchObject(expected);
+  test.each<{ memberId: number | null; shown: Member[] | undefined; settings: Record<string, string> | undefined; expected: object }>([
+    { memberId: null, shown: members, settings: { family_name: "The Raos" }, expected: { eyebrow: "Wednesday, 16 December 2026 · whole family", title: "The Raos" } },
+    { memberId: null, shown: members, settings: { family_name: " " }, expected: { title: "Our family" } },
+    { memberId: null, shown: members, settings: {}, expected: { title: "Our family" } },
+    { memberId: null, shown: members, settings: undefined, expected: { title: "" } },
+    { memberId: 2, shown: members, settings: undefined, expected: { eyebrow: "Wednesday, 16 December 2026 · one member's view", title: "Ravi Rao" } },
+    { memberId: 2, shown: undefined, settings: { family_name: "The Raos" }, expected: { title: "" } },
+    { memberId: 9, shown: members, settings: { family_name: "The Raos" }, expected: { title: "The Raos" } },
+  ])("member $memberId, settings $settings: $expected.title", ({ memberId, shown, settings, expected }) => {
+    expect(dashboardHeader(memberId, shown, settings, now)).toMatchObject(expected);
   });
 });
 
@@ -77,7 +81,7 @@ describe("next 12 months", () => {
   const month = (sips: number, inflow = 0, outflow = sips) => ({ key: "", inflow, outflow, income: inflow, otherIn: 0, dues: outflow - sips, sips, items: [] });
   test("in, out and the SIPs of a usual month", () => {
     const { subtitle, note } = next12Summary([month(5_000, 80_000, 20_000), month(10_000, 80_000, 25_000)], true);
-    expect(subtitle).toBe("₹1.60 L coming in · ₹45,000 going out · ₹15,000 to SIPs (₹10,000 a month)");
+    expect(subtitle).toBe("₹1.60\u00a0L coming in · ₹45,000 going out · ₹15,000 to SIPs (₹10,000 a month)");
     expect(note.startsWith("Income from your income sources;")).toBe(true);
   });
   test("without SIPs or income", () => {

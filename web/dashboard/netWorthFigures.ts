@@ -15,7 +15,7 @@ export type NetWorthFigures = {
 
 /** "₹1.23 Cr" → "₹1.23" and "Cr"; amounts without a lakh or crore unit stay whole. */
 export function splitShortMoney(text: string): { number: string; unit: string | null } {
-  const match = / (Cr|L)$/.exec(text);
+  const match = /\s(Cr|L)$/.exec(text);
   return match ? { number: text.slice(0, match.index), unit: match[1] } : { number: text, unit: null };
 }
 

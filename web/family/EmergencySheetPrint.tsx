@@ -5,7 +5,7 @@ import { categoryColor } from "../charts";
 import type { Portfolio } from "../finance";
 import type { DocumentRow, Member } from "../data";
 import { formatDate, formatMoney, formatMoneyShort, formatPct, today } from "../format";
-import { Button, joinClasses, useModal } from "../ui";
+import { Button, joinClasses, tableParts, useModal } from "../ui";
 import {
   type AccountGroup,
   accountGroups,
@@ -19,6 +19,9 @@ import {
   type SheetCell,
 } from "./emergencySheet";
 import type { TopicText } from "./emergencyTopics";
+
+/** Rows of a table part: with wrapped names, still less than a sheet. */
+const PART_ROWS = 14;
 
 export type EmergencySheetPrintProps = {
   familyName: string;
@@ -62,7 +65,7 @@ export function EmergencySheetPrint({ familyName, topics, portfolio, members, do
       <div className="no-print sticky top-0 z-10 flex flex-wrap items-center gap-x-4 gap-y-1 border-b border-border bg-surface px-6 py-3 text-[13px]">
         <div className="font-semibold text-ink">Print preview</div>
         <div className="min-w-0 flex-1 text-ink-2">
-          To email it, choose <b>PDF › Save as PDF</b> in the print dialog.
+          To email it, choose <b>Print to File</b> in the print dialog.
           {printed.leftOut.length > 0 && <> Left out because they're blank: {printed.leftOut.join(", ")}.</>}
         </div>
         <Button onClick={onClose}>Close</Button>
@@ -202,9 +205,11 @@ function SheetTable({ columns, rows, numeric, total }: { columns: string[]; rows
       isMonospaceColumn(head) && "font-mono text-[11.5px]",
       NOWRAP_COLUMNS.has(head) && "whitespace-nowrap",
     );
-  return (
-    <table className="mt-2 w-full border-collapse text-[11.5px]">
-      <thead>
+  const parts = tableParts(rows, PART_ROWS);
+  // On screen the parts read as one table; on paper each part is kept whole and shows the heading.
+  return parts.map((part, partIndex) => (
+    <table key={partIndex} className={joinClasses("print-whole w-full border-collapse text-[11.5px]", partIndex === 0 && "mt-2")}>
+      <thead className={partIndex > 0 ? "print-part-head hidden" : undefined}>
         <tr>
           {columns.map((head, index) => (
             <th
@@ -221,7 +226,7 @@ function SheetTable({ columns, rows, numeric, total }: { columns: string[]; rows
         </tr>
       </thead>
       <tbody>
-        {rows.map((row, rowIndex) => (
+        {part.map((row, rowIndex) => (
           <tr key={rowIndex} className="break-inside-avoid">
             {row.map((cell, index) => (
               <td key={index} className={cellClass(columns[index], index)}>
@@ -230,7 +235,7 @@ function SheetTable({ columns, rows, numeric, total }: { columns: string[]; rows
             ))}
           </tr>
         ))}
-        {total && (
+        {total && partIndex === parts.length - 1 && (
           <tr className="font-semibold">
             {total.map((cell, index) => (
               <td key={index} className={joinClasses("px-2 py-1.5", numeric(index) && "num text-right")}>
@@ -241,5 +246,5 @@ function SheetTable({ columns, rows, numeric, total }: { columns: string[]; rows
         )}
       </tbody>
     </table>
-  );
+  ));
 }

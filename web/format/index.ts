@@ -1,7 +1,12 @@
 export { formatNumber, formatPct, formatUnits, formatYearlyReturn } from "./numbers";
 export { formatForeignMoney, formatMoney, formatMoneyShort, formatSignedMoney } from "./money";
+<<<<<<< HEAD
 export { DASH, MINUS } from "./numberText";
 export { amountDecimals, parseAmount } from "./amountParse";
+=======
+export { DASH, MINUS, UNIT_GAP } from "./numberText";
+export { parseAmount } from "./amountParse";
+>>>>>>> i50p
 export { rupeesToPaise } from "./paise";
 export {
   addDays,

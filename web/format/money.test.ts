@@ -6,17 +6,17 @@ describe("formatMoneyShort", () => {
     [0.4, "₹0"],
     [-0.4, "₹0"],
     [99_999.4, "₹99,999"],
-    [99_999.5, "₹1.00 L"],
-    [1_23_456, "₹1.23 L"],
-    [9_99_999, "₹10.0 L"],
-    [12_34_567, "₹12.3 L"],
-    [99_94_999, "₹99.9 L"],
-    [99_99_999, "₹1.00 Cr"],
-    [1_00_00_000, "₹1.00 Cr"],
-    [99_99_49_999, "₹99.99 Cr"],
-    [99_99_50_000, "₹100 Cr"],
-    [15_00_00_00_000, "₹1500 Cr"],
-    [-2_50_000, "−₹2.50 L"],
+    [99_999.5, "₹1.00\u00a0L"],
+    [1_23_456, "₹1.23\u00a0L"],
+    [9_99_999, "₹10.0\u00a0L"],
+    [12_34_567, "₹12.3\u00a0L"],
+    [99_94_999, "₹99.9\u00a0L"],
+    [99_99_999, "₹1.00\u00a0Cr"],
+    [1_00_00_000, "₹1.00\u00a0Cr"],
+    [99_99_49_999, "₹99.99\u00a0Cr"],
+    [99_99_50_000, "₹100\u00a0Cr"],
+    [15_00_00_00_000, "₹1500\u00a0Cr"],
+    [-2_50_000, "−₹2.50\u00a0L"],
     [-12_345, "−₹12,345"],
     [NaN, "—"],
   ])("%s is %s", (n, text) => {
@@ -24,7 +24,7 @@ describe("formatMoneyShort", () => {
   });
 
   test("takes another symbol", () => {
-    expect(formatMoneyShort(-2_50_000, "$")).toBe("−$2.50 L");
+    expect(formatMoneyShort(-2_50_000, "$")).toBe("−$2.50\u00a0L");
     expect(formatMoneyShort(500, "")).toBe("500");
   });
 });
@@ -42,7 +42,7 @@ describe("formatMoney", () => {
   });
 
   test("compact gives the lakh and crore form", () => {
-    expect(formatMoney(1_23_456, true)).toBe("₹1.23 L");
+    expect(formatMoney(1_23_456, true)).toBe("₹1.23\u00a0L");
   });
 });
 
@@ -50,7 +50,7 @@ describe("formatSignedMoney", () => {
   test.each([
     [0.2, false, "₹0"],
     [-0.2, true, "₹0"],
-    [1_20_000, false, "+₹1.20 L"],
+    [1_20_000, false, "+₹1.20\u00a0L"],
     [-500, false, "−₹500"],
     [1_20_000, true, "+₹1,20,000"],
     [-1234.6, true, "−₹1,235"],
@@ -67,11 +67,11 @@ describe("formatForeignMoney", () => {
     [-12.5, "GBP", "−£12.5"],
     [-0.001, "USD", "$0"],
     [100, "SGD", "S$100"],
-    [100, "AED", "AED 100"],
+    [100, "AED", "AED\u00a0100"],
     [1000, "JPY", "¥1,000"],
     [1000, "INR", "₹1,000"],
-    [1000, "CHF", "CHF 1,000"],
-    [1000, "constructor", "constructor 1,000"],
+    [1000, "CHF", "CHF\u00a01,000"],
+    [1000, "constructor", "constructor\u00a01,000"],
   ])("%s %s is %s", (amount, currency, text) => {
     expect(formatForeignMoney(amount, currency)).toBe(text);
   });

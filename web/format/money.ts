@@ -1,7 +1,7 @@
 // Rupee amounts, whole and compact (lakh and crore), and foreign money.
 import { exactDecimal, roundDecimal, shiftDecimal } from "./decimal";
 import { groupIndian, groupThousands } from "./grouping";
-import { DASH, magnitudeText, MINUS } from "./numberText";
+import { DASH, magnitudeText, MINUS, UNIT_GAP } from "./numberText";
 
 const RUPEE = "₹";
 
@@ -32,9 +32,9 @@ export function formatMoneyShort(n: number, symbol = RUPEE): string {
   let body: string;
   if (a >= 10_000_000 || scaledUnits(a, -5, lakhDigits) >= 100n * 10n ** BigInt(lakhDigits)) {
     const croreDigits = scaledUnits(a, -7, 2) >= 10_000n ? 0 : 2;
-    body = `${magnitudeText(a, croreDigits, { shift: -7 }).text} Cr`;
+    body = `${magnitudeText(a, croreDigits, { shift: -7 }).text}${UNIT_GAP}Cr`;
   } else if (wholeRupees >= 100_000) {
-    body = `${magnitudeText(a, lakhDigits, { shift: -5 }).text} L`;
+    body = `${magnitudeText(a, lakhDigits, { shift: -5 }).text}${UNIT_GAP}L`;
   } else {
     body = groupIndian(String(wholeRupees));
   }
@@ -55,14 +55,14 @@ const currencySymbols: Record<string, string> = {
   EUR: "€",
   GBP: "£",
   SGD: "S$",
-  AED: "AED ",
+  AED: `AED${UNIT_GAP}`,
   JPY: "¥",
 };
 
 /** Money in another currency: its symbol (else the code and a space), US grouping, up to 2 decimals. */
 export function formatForeignMoney(amount: number, currency: string): string {
   if (!Number.isFinite(amount)) return DASH;
-  const symbol = Object.hasOwn(currencySymbols, currency) ? currencySymbols[currency] : `${currency} `;
+  const symbol = Object.hasOwn(currencySymbols, currency) ? currencySymbols[currency] : `${currency}${UNIT_GAP}`;
   const { text, zero } = magnitudeText(amount, 2, { group: groupThousands, trimZeros: true });
   return `${amount < 0 && !zero ? MINUS : ""}${symbol}${text}`;
 }

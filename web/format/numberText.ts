@@ -2,6 +2,8 @@ import { decimalsCount, exactDecimal, roundDecimal, shiftDecimal, unitsDigits } 
 
 /** The true minus sign of money and grouped numbers (not the hyphen). */
 export const MINUS = "\u2212";
+/** Between a figure and its unit ("1.5 L", "AED 20"), which a line never breaks at. */
+export const UNIT_GAP = "\u00a0";
 /** What every formatter shows for a missing value. */
 export const DASH = "\u2014";
 

@@ -4,7 +4,7 @@ import { fyOf, propertyUseLabel } from "../finance";
 import { useAppContext, useInvalidateAll, useMembers } from "../app";
 import { errorMessage, setSetting } from "../data";
 import { DASH, formatMoney, fyLabel, today } from "../format";
-import { Badge, Card, EmptyState, Loading, PageHeader, SegmentedControl, Select, useToast } from "../ui";
+import { Badge, Button, Card, EmptyState, Loading, PageHeader, SegmentedControl, Select, useToast } from "../ui";
 import { CapitalGainsByClass } from "./CapitalGainsByClass";
 import { DeductionSection } from "./DeductionSection";
 import { houseSetOff, withEntry } from "./taxEntries";
@@ -70,6 +70,9 @@ export function TaxPage() {
               </option>
             ))}
           </Select>
+          <Button variant="outline" onClick={() => window.print()}>
+            Print
+          </Button>
         </>
       }
     >

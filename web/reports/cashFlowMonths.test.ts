@@ -162,8 +162,8 @@ describe("where a month's change came from", () => {
     ];
     const month = record({ income: 150_000, spent: 60_000, emiInterest: 20_000, premiums: 5000, sip: 10_000, lump: 250_000, fromOther: 220_000, emiPrincipal: 15_000, items });
     expect(newMoneyBox({ notFromIncome: 220_000, borrowed: 500_000 }, month, true)).toEqual({
-      fromIncome: "Income ₹1.50 L − spent ₹60,000 − EMI interest & premiums ₹25,000. Went into SIPs ₹10,000, lump sums ₹30,000, loan principal ₹15,000.",
-      lumps: ["Bond fund · 20 Nov 2026 · ₹2.00 L", "Nifty ETF · 12 Nov 2026 · ₹50,000"],
+      fromIncome: "Income ₹1.50\u00a0L − spent ₹60,000 − EMI interest & premiums ₹25,000. Went into SIPs ₹10,000, lump sums ₹30,000, loan principal ₹15,000.",
+      lumps: ["Bond fund · 20 Nov 2026 · ₹2.00\u00a0L", "Nifty ETF · 12 Nov 2026 · ₹50,000"],
       takenOut: "Taken out: Infosys ₹30,000",
       borrowed: 500_000,
       loanNames: ["Car loan"],
@@ -224,7 +224,7 @@ describe("the year so far", () => {
   });
 
   test.each([
-    { fromIncome: 300_000, income: 1_200_000, hasIncome: true, note: "25% of ₹12.0 L income" },
+    { fromIncome: 300_000, income: 1_200_000, hasIncome: true, note: "25% of ₹12.0\u00a0L income" },
     { fromIncome: 0, income: 0, hasIncome: true, note: "0% of ₹0 income" },
     { fromIncome: 0, income: 0, hasIncome: false, note: "add income to see this" },
   ])("saved from income: $note", ({ fromIncome, income, hasIncome, note }) => expect(savedFromIncomeNote(fromIncome, income, hasIncome)).toBe(note));

@@ -18,7 +18,7 @@ describe("year rows with loans", () => {
     expect(report.loans).toBe(true);
     expect(year).toMatchObject({ borrowed: 500_000, repaid: 100_000, netIn: 650_000, saved: 250_000, growth: 10_000, nwEnd: 260_000 });
     expect(report.totals).toMatchObject({ saved: 250_000, growth: 10_000, borrowed: 500_000, repaid: 100_000 });
-    expect(savedNote(year)).toBe("₹6.50 L put in · ₹1.00 L repaid · ₹5.00 L borrowed");
+    expect(savedNote(year)).toBe("₹6.50\u00a0L put in · ₹1.00\u00a0L repaid · ₹5.00\u00a0L borrowed");
   });
 
   test("a class left out of growth is not counted, and without loan figures loans do not count", () => {
@@ -78,8 +78,8 @@ describe("words under a year", () => {
   const base = { added: 0, withdrawn: 0, netIn: 0, borrowed: 0, repaid: 0, saved: 0 };
   test.each([
     { name: "no loans, nothing out", row: { ...base, added: 1000, netIn: 1000, saved: 1000 }, note: null },
-    { name: "no loans, some out", row: { ...base, added: 150_000, withdrawn: 20_000, netIn: 130_000, saved: 130_000 }, note: "₹1.50 L in · ₹20,000 out" },
-    { name: "borrowed more than put in", row: { ...base, netIn: 100_000, borrowed: 500_000, saved: -400_000 }, note: "borrowed ₹5.00 L, put ₹1.00 L into assets" },
+    { name: "no loans, some out", row: { ...base, added: 150_000, withdrawn: 20_000, netIn: 130_000, saved: 130_000 }, note: "₹1.50\u00a0L in · ₹20,000 out" },
+    { name: "borrowed more than put in", row: { ...base, netIn: 100_000, borrowed: 500_000, saved: -400_000 }, note: "borrowed ₹5.00\u00a0L, put ₹1.00\u00a0L into assets" },
     { name: "only repaid", row: { ...base, netIn: 10_000, repaid: 40_000, saved: 50_000 }, note: "₹10,000 put in · ₹40,000 repaid" },
   ])("$name", ({ row, note }) => expect(savedNote(row as never)).toBe(note));
 

@@ -3,7 +3,7 @@ import { ShieldCheck } from "lucide-react";
 import { useState } from "react";
 import { queryKeys } from "../app";
 import { api } from "../data";
-import { Button, Card } from "../ui";
+import { Button, Card, PathText } from "../ui";
 import { CardTitle } from "./CardTitle";
 import { ChangePasswordDialog } from "./ChangePasswordDialog";
 
@@ -14,7 +14,7 @@ export function SecurityCard() {
   return (
     <Card title={<CardTitle icon={ShieldCheck}>Security</CardTitle>} pad>
       <p className="text-[13px] text-ink-2">
-        Data folder: <span className="font-mono text-[12.5px] break-all text-ink">{status.data?.data_dir ?? "…"}</span>
+        Data folder: <PathText path={status.data?.data_dir ?? "…"} className="font-mono text-[12.5px] text-ink" />
       </p>
       <div className="mt-4">
         <Button onClick={() => setChanging(true)}>Change master password</Button>

@@ -1,28 +1,42 @@
+import { useRef } from "react";
 import type { ToastTone } from "./feedbackContext";
 import { joinClasses } from "./joinClasses";
+import { useHeightVariable } from "./useHeightVariable";
 
 export type ShownToast = { id: number; text: string; tone: ToastTone };
 
 /**
- * The stack in the bottom-left corner, above everything; the newest is lowest.
- * It sits over the sidebar, as wide as the sidebar, because the page's column
- * is where dialogs, previews and tables keep their actions: a toast there hid
- * a Save button or a row's last column for seconds. It starts above the
- * sidebar's Lock now button, which it would otherwise hide. Clicks pass
- * through it. It stands in `ToastRegion`, the live region screen readers
- * hear it through.
+ * The stack at the foot of the sidebar, above everything; the newest is
+ * lowest. It stands just above the sidebar's footer (`--sidebar-footer-height`,
+ * kept by the footer), whose status lines and Lock now button it would
+ * otherwise hide, and the sidebar keeps room of the stack's height
+ * (`--toast-stack-height`) there, so that it covers no link either: the
+ * page's column is where dialogs, previews and tables keep their actions,
+ * and a toast there hid a Save button or a row's last column for seconds.
+ * Each toast is a light card on the dark sidebar (framed in the theme's own
+ * colour in the dark theme), never dark on dark. Clicks pass through it. It
+ * stands in `ToastRegion`, the live region screen readers hear it through.
  */
 export function ToastList({ toasts }: { toasts: readonly ShownToast[] }) {
   if (toasts.length === 0) return null;
+  return <ToastStack toasts={toasts} />;
+}
+
+function ToastStack({ toasts }: { toasts: readonly ShownToast[] }) {
+  const stack = useRef<HTMLDivElement>(null);
+  useHeightVariable(stack, "--toast-stack-height");
   return (
-    <div className="no-print pointer-events-none fixed bottom-14 left-3 z-[100] flex w-[calc(var(--sidebar-width)-1.5rem)] flex-col items-start gap-2">
+    <div
+      ref={stack}
+      className="no-print pointer-events-none fixed bottom-[var(--sidebar-footer-height,3.5rem)] left-3 z-[100] flex w-[calc(var(--sidebar-width)-1.5rem)] flex-col items-start gap-2 pb-2"
+    >
       {toasts.map((toast) => (
         <div
           key={toast.id}
           role={toast.tone === "err" ? "alert" : undefined}
           className={joinClasses(
-            "enter rounded-lg px-3.5 py-2.5 text-[13px] leading-snug shadow-lg ring-1 ring-side-muted/40",
-            toast.tone === "err" ? "border border-loss/30 bg-loss-soft text-loss" : "bg-ink text-bg",
+            "enter rounded-lg px-3.5 py-2.5 text-[13px] leading-snug shadow-lg ring-1",
+            toast.tone === "err" ? "bg-loss-soft text-loss ring-loss/60" : "bg-surface text-ink ring-primary/60",
           )}
         >
           {toast.text}

@@ -21,7 +21,7 @@ describe("renewalOptionsText", () => {
     expect(text.best?.lead).toBe("2 years at 7.10%");
     // (1.01775² ÷ 1.0165 − 1) × 4 is 7.60 % over a plain year; 2028's extra day stretches the year to 366/365 of one.
     expect(text.best?.text).toBe(
-      " pays the most on Axis Bank's domestic card: about ₹1.15 L on 15 Dec 2028 from ₹1.00 L." +
+      " pays the most on Axis Bank's domestic card: about ₹1.15\u00a0L on 15 Dec 2028 from ₹1.00\u00a0L." +
         " A 1-year FD at 6.60% only comes out ahead if 1-year rates are above 7.58% when it matures in Dec 2027." +
         " Kotak Mahindra Bank pays 7.30% for the same length.",
     );
@@ -37,7 +37,7 @@ describe("renewalOptionsText", () => {
   it("leaves out the break-even when a year pays the most, and names a special scheme", () => {
     const special: Bank = { ...axis, cards: [card("2026-11-01", [slab("1y", "444d", 7.4, { special: "Amrit Vrishti" }), slab("444d", "3y", 7)])] };
     const text = textOn(today, special, [special]);
-    expect(text.best).toEqual({ lead: "1 year at 7.40%", text: " pays the most on Axis Bank's domestic card (Amrit Vrishti): about ₹1.08 L on 15 Dec 2027 from ₹1.00 L." });
+    expect(text.best).toEqual({ lead: "1 year at 7.40%", text: " pays the most on Axis Bank's domestic card (Amrit Vrishti): about ₹1.08\u00a0L on 15 Dec 2027 from ₹1.00\u00a0L." });
     expect(text.otherBanks).toBeNull();
   });
 

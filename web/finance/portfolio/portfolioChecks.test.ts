@@ -93,7 +93,7 @@ test("a ledger with funds but no import is asked for its CAS", () => {
 
 test("life cover is shown in lakh and crore", () => {
   const policies = [asset("term", { sum_assured: 10_000_000 }), asset("life", { sum_assured: 2_500_000, current_value: 0 })];
-  expect(check({ assets: policies }, "cover")).toMatchObject({ label: "Life cover recorded", detail: "₹1.25 Cr across policies", done: true });
+  expect(check({ assets: policies }, "cover")).toMatchObject({ label: "Life cover recorded", detail: "₹1.25\u00a0Cr across policies", done: true });
 });
 
 test.each([

@@ -30,7 +30,7 @@ describe("memberSlab", () => {
       0,
       { rate: 0, assumed: true, basis: "none", taxedOn: { income: 0, salary: 0, resident: true } },
     ],
-    // ₹12.5 L of salary is ₹11.75 L after the standard deduction: the 10 % slab of FY 2025-26.
+    // ₹12.5\u00a0L of salary is ₹11.75\u00a0L after the standard deduction: the 10 % slab of FY 2025-26.
     [
       "a salary is estimated after the standard deduction",
       null,

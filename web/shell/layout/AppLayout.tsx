@@ -41,12 +41,17 @@ export function AppLayout({ children }: { children: ReactNode }) {
     <div className="grid h-full grid-cols-[var(--sidebar-width)_minmax(0,1fr)] print:block print:h-auto">
       {/* Placed fixed, it takes no cell of the grid. */}
       <SkipLink main={main} />
-      <aside className="no-print flex h-full flex-col gap-5 overflow-y-auto bg-side px-3 py-4 text-side-ink">
-        <div className="px-1.5">
-          <BrandMark tone="reverse" height={21} />
+      {/* The footer stays in view; what is above it scrolls by itself when the window is short. */}
+      <aside className="no-print flex h-full min-h-0 flex-col bg-side text-side-ink">
+        <div className="sidebar-scroll flex min-h-0 flex-1 flex-col gap-5 overflow-y-auto pt-4 pr-1 pb-3 pl-3">
+          <div className="px-1.5">
+            <BrandMark tone="reverse" height={21} />
+          </div>
+          <MemberSwitcher />
+          <Navigation />
         </div>
-        <MemberSwitcher />
-        <Navigation />
+        {/* The room the toasts stand in (see ToastList), so that they hide no link. */}
+        <div aria-hidden="true" className="h-[var(--toast-stack-height,0px)] shrink-0" />
         <SidebarFooter />
       </aside>
       <main ref={main} id="main" tabIndex={-1} className="h-full overflow-y-auto outline-none print:h-auto print:overflow-visible">

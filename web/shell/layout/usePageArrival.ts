@@ -27,6 +27,8 @@ export function usePageArrival(main: RefObject<HTMLElement | null>): void {
     const arrive = () => {
       const heading = column.querySelector("h1");
       if (!heading) return false;
+      // And again once the heading is drawn, for a page that grew from its Loading step.
+      column.scrollTop = 0;
       if (!named) document.title = windowTitle(heading.textContent);
       if (moveFocus) focusPageHeading();
       return true;
