@@ -12,6 +12,7 @@
 
 #include "backup/manifest.h"
 #include "backup/unfinished_archive.h"
+#include "ledger/schema_migration.h"
 #include "support/file_text.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
@@ -82,7 +83,7 @@ TEST_F(BackupArchiveTest, ManifestCountsTheLedgerAndLocalBackupIsRecorded) {
   auto manifest = parse_manifest(testing::read_zip_entry(dest, "manifest.json"));
   ASSERT_TRUE(manifest.has_value());
   EXPECT_EQ(manifest->app_version, "0.2.0");
-  EXPECT_EQ(manifest->schema, 10);
+  EXPECT_EQ(manifest->schema, current_schema_version());
   EXPECT_EQ(manifest->members, 2);
   EXPECT_EQ(manifest->transactions, 4);
   EXPECT_EQ(manifest->holdings, 7) << "4 assets and 3 instruments with transactions";

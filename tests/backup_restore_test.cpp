@@ -8,6 +8,7 @@
 
 #include "backup/archive_unpacking.h"
 #include "backup/archive_validation.h"
+#include "ledger/schema_migration.h"
 #include "support/file_text.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
@@ -27,7 +28,7 @@ constexpr const char* kNotBackup = "That file isn't a Corvane backup";
 constexpr const char* kNotEncrypted = "That backup's database is empty or not encrypted, so it can't be restored";
 constexpr const char* kNewer = "That backup was made by a newer version of Corvane. Update the app, then restore it.";
 
-std::string manifest_with_schema(int schema) {
+std::string manifest_with_schema(std::int64_t schema) {
   return R"({"app_version":"0.2.0","schema":)" + std::to_string(schema) +
          R"(,"created_at":"2026-01-01T00:00:00+00:00","computer":"pc","members":1,"transactions":0,"holdings":0})";
 }
@@ -103,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kNotEncrypted},
         RefusedCase{"PlainDatabaseEvenWithNewerManifest",
                     [](auto& v, auto&) {
-                      return Entries{{"manifest.json", manifest_with_schema(11)},
+                      return Entries{{"manifest.json", manifest_with_schema(current_schema_version() + 1)},
                                      {"corvane.json", v},
                                      {"corvane.db", kPlainSqlite}};
                     },
@@ -113,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kNotEncrypted},
         RefusedCase{"NewerSchema",
                     [](auto& v, auto& d) {
-                      return Entries{{"manifest.json", manifest_with_schema(11)}, {"corvane.json", v}, {"corvane.db", d}};
+                      return Entries{{"manifest.json", manifest_with_schema(current_schema_version() + 1)}, {"corvane.json", v}, {"corvane.db", d}};
                     },
                     kNewer}),
     [](const auto& info) { return info.param.name; });

@@ -1,12 +1,7 @@
 export { formatNumber, formatPct, formatUnits, formatYearlyReturn } from "./numbers";
 export { formatForeignMoney, formatMoney, formatMoneyShort, formatSignedMoney } from "./money";
-<<<<<<< HEAD
-export { DASH, MINUS } from "./numberText";
-export { amountDecimals, parseAmount } from "./amountParse";
-=======
 export { DASH, MINUS, UNIT_GAP } from "./numberText";
-export { parseAmount } from "./amountParse";
->>>>>>> i50p
+export { amountDecimals, parseAmount } from "./amountParse";
 export { rupeesToPaise } from "./paise";
 export {
   addDays,
