@@ -2,6 +2,7 @@
 // them, and their id is never given to the next member.
 import { beforeEach, describe, expect, test } from "vitest";
 import { useDevhost } from "./testing/devhost";
+import { CHANGED_ELSEWHERE } from "./mergeEdit";
 import { deleteMember, saveMember } from "./members";
 import { getSetting, setSetting } from "./settings";
 import { dbBatch, dbQuery } from "./sql";
@@ -35,6 +36,12 @@ describe("deleting a member", () => {
     expect(added).toBeGreaterThan(gone);
     expect(await snapshotMembers()).toEqual([0, kept]);
     expect(JSON.parse((await getSetting("tax_entries"))!)).toEqual({ [`${kept}:2025`]: { "80d": 25000 } });
+  });
+
+  test("a member another window deleted first is refused with the sentence", async () => {
+    const gone = await saveMember({ name: "Ravi" });
+    await deleteMember(gone);
+    await expect(deleteMember(gone)).rejects.toThrow(CHANGED_ELSEWHERE);
   });
 
   test("a member whose id begins another's leaves the other's amounts, and the setting's text, alone", async () => {

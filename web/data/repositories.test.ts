@@ -52,6 +52,12 @@ const INCOME_UPDATE = "UPDATE income SET member_id=?, kind=?, name=?, amount=?, 
 const INCOME_INSERT = "INSERT INTO income(member_id, kind, name, amount, frequency, start, end_date, data) VALUES (?,?,?,?,?,?,?,?)";
 const TXN_INSERT =
   "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source) VALUES (?,?,?,?,?,?,?,?,?, 'manual')";
+const TAX_ENTRIES_FORGET =
+  "UPDATE settings SET value = (SELECT json_group_object(entry.key, " +
+  "CASE WHEN entry.type IN ('object','array') THEN json(entry.value) ELSE entry.value END) " +
+  "FROM json_each(settings.value) AS entry WHERE entry.key NOT LIKE ?) " +
+  "WHERE key='tax_entries' AND CASE WHEN json_valid(value) THEN json_type(value) END = 'object' " +
+  "AND EXISTS (SELECT 1 FROM json_each(settings.value) WHERE key LIKE ?)";
 const TXN_STORED = "SELECT * FROM transactions WHERE id = ?";
 const INCOME_STORED = "SELECT * FROM income WHERE id = ?";
 const DATA_WRITE = "UPDATE income SET data = ? WHERE id = ? AND data IS ?";
@@ -105,7 +111,17 @@ const cases: Case[] = [
     calls: [execute(MEMBER_INSERT, ["Asha", null, null, null, null, "oci", null])],
     gives: 41,
   },
-  { name: "deleteMember", run: () => deleteMember(3), calls: [execute("DELETE FROM members WHERE id = ?", [3])] },
+  {
+    name: "deleteMember takes the member's snapshots and tax amounts with it",
+    run: () => deleteMember(3),
+    calls: [
+      batch(
+        ["DELETE FROM snapshots WHERE member_id=? AND member_id <> 0", [3]],
+        [TAX_ENTRIES_FORGET, ["3:%", "3:%"]],
+        ["DELETE FROM members WHERE id=?", [3]],
+      ),
+    ],
+  },
 
   // Assets
   { name: "listAssets", run: () => listAssets(), calls: [query("SELECT * FROM assets ORDER BY is_closed, id")] },
