@@ -85,7 +85,8 @@ describe("on the demo family", () => {
 
     await expect.poll(() => setting("gold_premium_pct")).toBeNull();
     await page.unroute("**/ipc", holdTheEight);
-    expect(await field.inputValue()).toBe("");
+    // The ledger holds the clear before the page has heard that its write landed.
+    await expect.poll(() => field.inputValue()).toBe("");
     await page.reload();
     await heading(page, "General");
     await expect.poll(() => field.isEditable()).toBe(true);
