@@ -142,6 +142,7 @@ TEST(LedgerAuthorizer, TheAppsOwnStatementsStillRun) {
   // Reports on the ledger's own schema stay readable.
   EXPECT_EQ(ledger.query("PRAGMA integrity_check").dump(), R"([{"integrity_check":"ok"}])");
   EXPECT_EQ(ledger.query("SELECT count(*) > 0 AS has FROM pragma_table_info('members')").dump(), R"([{"has":1}])");
+  EXPECT_EQ(ledger.query("PRAGMA foreign_keys").dump(), R"([{"foreign_keys":1}])");
 
   // The native side: a backup reads the schema's version for its manifest.
   testing::TempDir backups;

@@ -24,9 +24,10 @@ constexpr std::string_view kReportingPragmas[] = {
 };
 
 bool pragma_allowed(std::string_view name, const char* argument) {
-  // The schema's version is read by a backup's manifest; setting it is the
-  // migrations' alone, and they run before the ledger refuses anything.
-  if (equals_nocase(name, "user_version")) return argument == nullptr;
+  // The schema's version is read by a backup's manifest, and whether foreign
+  // keys are enforced is read back after a migration; setting either is the
+  // opening's and the migrations' alone, done before the ledger refuses anything.
+  if (equals_nocase(name, "user_version") || equals_nocase(name, "foreign_keys")) return argument == nullptr;
   for (std::string_view reporting : kReportingPragmas) {
     if (equals_nocase(name, reporting)) return true;
   }
