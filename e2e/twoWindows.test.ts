@@ -23,6 +23,8 @@ type DialogCase = {
   id: (family: DemoFamily) => Promise<number>;
   other: Change;
   own: Change;
+  /** What the own field is set to on a record since deleted: a value it takes, other than the one it shows. */
+  ownAgain: string;
   /** The two changes as they read in the stored row. */
   stored: (id: number) => Promise<unknown[]>;
   expected: unknown[];
@@ -40,6 +42,7 @@ const cases: DialogCase[] = [
     id: async (family) => family.assets.ashaFd.id,
     other: { label: "Notes (optional)", value: "Renewal slip in the locker" },
     own: { label: "Nominee", value: "Meera Rao" },
+    ownAgain: "Meera V. Rao",
     stored: (id) => sql(app(), "SELECT notes, nominee, data FROM assets WHERE id = ?", [id]).then((rows) => rows.map((row) => [row.notes, row.nominee])),
     expected: [["Renewal slip in the locker", "Meera Rao"]],
   },
@@ -51,6 +54,7 @@ const cases: DialogCase[] = [
     id: async (family) => family.members.asha.id,
     other: { label: "PAN (optional)", value: "BXHPR4821D" },
     own: { label: "Full name", value: "Asha R. Rao" },
+    ownAgain: "Asha Rajan Rao",
     stored: (id) => sql(app(), "SELECT name, pan FROM members WHERE id = ?", [id]).then((rows) => rows.map((row) => [row.name, row.pan])),
     expected: [["Asha R. Rao", "BXHPR4821D"]],
   },
@@ -63,6 +67,7 @@ const cases: DialogCase[] = [
     id: async (family) => family.income.ashaSalary.id,
     other: { label: "Take-home amount (₹)", value: "1,90,000" },
     own: { label: "Name", value: "Salary · L&T" },
+    ownAgain: "Salary · LTIMindtree",
     stored: (id) => sql(app(), "SELECT name, amount FROM income WHERE id = ?", [id]).then((rows) => rows.map((row) => [row.name, row.amount])),
     expected: [["Salary · L&T", 190_000]],
   },
@@ -75,6 +80,7 @@ const cases: DialogCase[] = [
     id: async (family) => family.income.kothrudRent.id,
     other: { label: "Security deposit (₹) (optional)", value: "1,20,000" },
     own: { label: "Every (months) (optional)", value: "12" },
+    ownAgain: "10",
     stored: (id) =>
       sql<{ data: string }>(app(), "SELECT data FROM income WHERE id = ?", [id]).then((rows) =>
         rows.map((row) => [JSON.parse(row.data).deposit, JSON.parse(row.data).escalation_months]),
@@ -94,6 +100,7 @@ const cases: DialogCase[] = [
       ]),
     other: { label: "Demat or broker account (optional)", value: "IN30021412345678" },
     own: { label: "Units", value: "7" },
+    ownAgain: "8",
     stored: (id) => sql(app(), "SELECT folio, units FROM transactions WHERE id = ?", [id]).then((rows) => rows.map((row) => [row.folio, row.units])),
     expected: [["IN30021412345678", 7]],
   },
@@ -145,7 +152,7 @@ describe.each([...cases].reverse())("$name on a record deleted in another window
     const id = await dialogCase.id(family);
     await app().host.invoke("db_execute", { sql: `DELETE FROM ${dialogCase.table} WHERE id = ?`, params: [id] });
 
-    await mine.dialog.getByLabel(dialogCase.own.label, { exact: true }).fill(`${dialogCase.own.value}1`);
+    await mine.dialog.getByLabel(dialogCase.own.label, { exact: true }).fill(dialogCase.ownAgain);
     await submit(mine.dialog);
     await dialogReaches(mine.dialog, "refuse the save", mine.dialog.getByText(CHANGED_ELSEWHERE).waitFor());
     expect(await sql(app(), `SELECT * FROM ${dialogCase.table} WHERE id = ?`, [id])).toEqual([]);
