@@ -116,6 +116,8 @@ describe("an empty amount", () => {
   const draft = (fields: Partial<TransactionDraft>): TransactionDraft => ({ type: "buy", date: "2026-05-04", units: "", price: "", amount: "", folio: "", ...fields });
   test.each([
     { name: "is units × price", fields: { units: "10", price: "50" }, refusal: null },
+    { name: "is units × price to the paisa", fields: { units: "55.578", price: "89.97" }, refusal: null },
+    { name: "is units × price to the paisa at a third decimal", fields: { units: "7", price: "641.225" }, refusal: null },
     { name: "needs a price or an amount", fields: { units: "10" }, refusal: "Enter the amount or the price per unit" },
     { name: "is not worked out from a refused price", fields: { units: "10", price: "-50" }, refusal: "Enter the amount or the price per unit" },
     { name: "is a dividend's amount", fields: { type: "dividend", price: "50" }, refusal: "Enter the amount or the price per unit" },

@@ -54,11 +54,12 @@ export const needsUnits = (type: string) => isTransactionType(type) && unitSign(
 export const hasUnitsField = (type: string) => type !== "dividend";
 export const hasAmountField = (type: string) => type !== "bonus";
 
-/** Units × price when both hold accepted numbers, else null: a preview never draws on a refused text. */
+/** Units × price to the paisa when both hold accepted numbers, else null: a preview never draws on a refused text. */
 export function workedOutAmount(draft: Pick<TransactionDraft, "units" | "price">): number | null {
   const units = unitsField.accepted(draft.units);
   const price = priceField.accepted(draft.price);
-  return units !== null && price !== null ? units * price : null;
+  // Units × price is rarely whole paise (55.578 × 89.97); what the ledger stores, and what the amount rule reads, is the paisa it rounds to.
+  return units !== null && price !== null ? Math.round(units * price * 100) / 100 : null;
 }
 
 /** Amount ÷ price to 3 decimals, as text; empty unless both hold accepted numbers. */
