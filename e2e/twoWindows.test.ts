@@ -145,7 +145,8 @@ describe.each(cases)("$name in two windows", (dialogCase) => {
 });
 
 // After every case above: deleting a member takes their records with them, so the member goes last.
-describe.each([...cases].reverse())("$name on a record deleted in another window", (dialogCase) => {
+const memberLast = [...cases].sort((a, b) => Number(a.table === "members") - Number(b.table === "members"));
+describe.each(memberLast)("$name on a record deleted in another window", (dialogCase) => {
   it("saves nothing and says so", async () => {
     const family = app().family!;
     const mine = await openDialog(dialogCase.path(family), dialogCase.opener);
