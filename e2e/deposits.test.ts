@@ -166,7 +166,7 @@ describe("the deposit's path not taken", () => {
     await renew.getByLabel("New interest rate (% a year)").fill("6.9");
     await renew.getByRole("button", { name: "Compare paths first" }).click();
     await paths.getByText(" · from 20 Nov 2024", { exact: true }).waitFor();
-    expect(await paths.getByLabel("Maturity").locator("option:checked").innerText()).toMatch(/^Term 1 matured 20 Nov 2024 · ₹5\.36 L$/);
+    expect(await paths.getByLabel("Maturity").locator("option:checked").innerText()).toMatch(/^Term 1 matured 20 Nov 2024 · ₹5\.36\u00a0L$/);
     await page.keyboard.press("Escape");
     await paths.waitFor({ state: "hidden" });
     expect(await renew.getByLabel("New interest rate (% a year)").inputValue()).toBe("6.9");
@@ -219,7 +219,7 @@ describe("the rate check", () => {
     await check.getByRole("heading", { name: "At renewal on 20 Nov 2027" }).waitFor();
     const best = check.locator("p", { has: page.locator("strong", { hasText: "18 months at 6.55%" }) }).first();
     expect(await best.innerText()).toMatch(
-      /^18 months at 6\.55% pays the most on HDFC Bank's domestic card: about ₹[\d.]+ L on 20 May 2029 from ₹[\d.]+ L\. A 1-year FD at 5\.90% only comes out ahead if 1-year rates are above \d\.\d\d% when it matures in Nov 2028\.$/,
+      /^18 months at 6\.55% pays the most on HDFC Bank's domestic card: about ₹[\d.]+\u00a0L on 20 May 2029 from ₹[\d.]+\u00a0L\. A 1-year FD at 5\.90% only comes out ahead if 1-year rates are above \d\.\d\d% when it matures in Nov 2028\.$/,
     );
     await check.getByText("From the card as of 4 Nov 2026. Expect it to change before the renewal.", { exact: true }).waitFor();
     await check.getByText("HDFC Bank by length: 1 year 5.90% · 15 months 6.40% · 18 months 6.55% · 21 months 6.15% · 5 years 1 day 6.00%", { exact: true }).waitFor();

@@ -175,7 +175,7 @@ describe("on the demo family", () => {
     await expect.poll(() => labels.count()).toBeGreaterThan(0);
     const count = await years.count();
     expect(await labels.count()).toBeGreaterThanOrEqual(Math.floor(count / 2));
-    for (const label of await labels.allTextContents()) expect(label).toMatch(/^−?₹[\d,.]+( L| Cr)?$/);
+    for (const label of await labels.allTextContents()) expect(label).toMatch(/^−?₹[\d,.]+(\u00a0L|\u00a0Cr)?$/);
     // Figures never overlap their neighbours.
     const boxes = (await Promise.all((await labels.all()).map((label) => label.boundingBox()))).map((box) => box!).sort((a, b) => a.x - b.x);
     for (let i = 1; i < boxes.length; i++) expect(boxes[i].x).toBeGreaterThanOrEqual(boxes[i - 1].x + boxes[i - 1].width);

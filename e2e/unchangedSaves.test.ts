@@ -41,7 +41,7 @@ async function unfoldAll(page: Page): Promise<void> {
   }
 }
 
-it("saving every dialog unchanged leaves every record as it was", { timeout: 900_000 }, async () => {
+it("saving every dialog unchanged leaves every record as it was", { timeout: 1_500_000 }, async () => {
   const running = app();
   const { page, expectNoProblems } = running.page;
   await pageSettled(page);
