@@ -107,9 +107,9 @@ describe("the desktop window", () => {
     await session.type(await element(`[aria-label="Your name"]`), "Asha Rao");
     await session.click(await button("Open my ledger"));
     await waitForText("Lock now");
-    const frame = await pageText();
-    expect(frame).toContain("Encrypted on this device");
-    expect(frame).toContain("Backup · never");
+    expect(await pageText()).toContain("Encrypted on this device");
+    // The backup line stays blank until the backup state has been read.
+    await waitForText("Backup · never");
     expect(await invoke("db_query", { sql: "SELECT value FROM settings WHERE key = 'family_name'", params: [] })).toEqual([{ value: "Rao Family" }]);
 
     await session.click(await button("Lock now"));
