@@ -1,5 +1,6 @@
 import { availableParallelism } from "node:os";
 import { defineConfig } from "vitest/config";
+import { LongFilesFirst } from "./support/longFilesFirst";
 
 // Browser tests: the real window driven by WebKitWebDriver, and the page in
 // Chromium against the development host. Each test file starts its own
@@ -14,6 +15,7 @@ export default defineConfig({
     environment: "node",
     fileParallelism: true,
     maxWorkers: Math.min(4, Math.max(2, Math.floor(availableParallelism() / 2))),
+    sequence: { sequencer: LongFilesFirst },
     testTimeout: 120_000,
     hookTimeout: 120_000,
   },
