@@ -24,14 +24,19 @@ export function usePageArrival(main: RefObject<HTMLElement | null>): void {
     const named = routeOf(pathname)?.title ?? null;
     if (named) document.title = windowTitle(named);
 
+    // The heading found when the path changed may still be the previous
+    // page's, drawn until the new page replaces it: one heading drawn after
+    // it is arrived at as well.
+    const seen: Element[] = [];
     const arrive = () => {
       const heading = column.querySelector("h1");
-      if (!heading) return false;
+      if (!heading || seen.includes(heading)) return false;
+      seen.push(heading);
       // And again once the heading is drawn, for a page that grew from its Loading step.
       column.scrollTop = 0;
       if (!named) document.title = windowTitle(heading.textContent);
       if (moveFocus) focusPageHeading();
-      return true;
+      return seen.length === 2;
     };
     if (arrive()) return;
     const watch = new MutationObserver(() => {
