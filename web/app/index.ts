@@ -6,3 +6,4 @@ export { useScopeLabel } from "./scopeLabel";
 export { BASIS_OPTIONS, useBasis, type Basis } from "./basis";
 export { ACCESS_REMOVED, driveStatusLine, useDriveStatus, type DriveLine, type DriveLineTone } from "./driveStatus";
 export { queryKeys } from "./queryKeys";
+export { useToday, watchLocalDate } from "./today";
