@@ -1,7 +1,7 @@
 // The vault screens in Chromium against the development host, on fresh data
 // folders with the real SQLCipher ledger: first run, lock, unlock, recovery,
 // starting over, and restoring from a file and from Google Drive.
-import { mkdtemp, readFile, rm } from "node:fs/promises";
+import { mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
@@ -75,6 +75,26 @@ async function setting(at: RunningDevhost, key: string): Promise<unknown> {
 async function unlockWith(page: Page, password: string): Promise<void> {
   await page.getByLabel("Master password").fill(password);
   await page.getByRole("button", { name: "Unlock" }).click();
+}
+
+/** Signs in from the Drive step as the user's browser would, until the backups are listed. */
+async function signInToDrive(page: Page, at: RunningDevhost, google: FakeGoogle): Promise<void> {
+  await page.getByRole("button", { name: "Sign in with Google" }).click();
+  await page.getByText("Finish signing in in your browser…").waitFor();
+  let consentUrl: string | undefined;
+  for (let i = 0; i < 100 && !consentUrl; i++) {
+    const opened = (await hostRequest(at.address, "GET", "/test/opened")) as string[];
+    consentUrl = opened.find((each) => each.startsWith(`${google.endpoints.google_auth}/o/oauth2/v2/auth?`));
+    if (!consentUrl) await new Promise((done) => setTimeout(done, 100));
+  }
+  expect(consentUrl).toBeDefined();
+  expect(await google.playBrowser(consentUrl!)).toContain("Corvane is connected to Google Drive");
+}
+
+/** Every file under the data folder's backups, as paths inside it. */
+async function filesInBackups(at: RunningDevhost): Promise<string[]> {
+  const entries = await readdir(join(at.dataDir, "backups"), { recursive: true, withFileTypes: true }).catch(() => []);
+  return entries.filter((entry) => entry.isFile()).map((entry) => join(entry.parentPath, entry.name)).sort();
 }
 
 /** A real archive of a ledger made with `password`, as Settings' "Save backup…" writes it. */
@@ -229,16 +249,7 @@ describe("the vault screens", () => {
     await heading(page, "Restore from Google Drive");
     await shoot(page, "drive");
 
-    await page.getByRole("button", { name: "Sign in with Google" }).click();
-    await page.getByText("Finish signing in in your browser…").waitFor();
-    let consentUrl: string | undefined;
-    for (let i = 0; i < 100 && !consentUrl; i++) {
-      const opened = (await hostRequest(at.address, "GET", "/test/opened")) as string[];
-      consentUrl = opened.find((each) => each.startsWith(`${google.endpoints.google_auth}/o/oauth2/v2/auth?`));
-      if (!consentUrl) await new Promise((done) => setTimeout(done, 100));
-    }
-    expect(consentUrl).toBeDefined();
-    expect(await google.playBrowser(consentUrl!)).toContain("Corvane is connected to Google Drive");
+    await signInToDrive(page, at, google);
 
     const table = page.getByRole("table");
     await table.waitFor();
@@ -250,6 +261,7 @@ describe("the vault screens", () => {
     await shoot(page, "drive-list");
 
     await table.locator("tbody tr").first().getByRole("button", { name: "Restore" }).click();
+    await page.getByRole("dialog", { name: "Restore this backup?" }).getByRole("button", { name: "Restore" }).click();
     await heading(page, "Welcome back");
     await page.getByText("Backup restored. Unlock it with the password it was made with.").waitFor();
     expect(await page.locator("p", { hasText: "The ledger it replaced is kept, still locked, in" }).count()).toBe(1);
@@ -258,6 +270,43 @@ describe("the vault screens", () => {
     expect(await setting(at, "family_name")).toBe("Made with drive password");
     await page.getByText(/^Backup · Drive · /).waitFor();
     expect(google.requests()).toContain(`GET /drive/v3/files/${newest}`);
+    expectNoProblems();
+  });
+
+  it("Back during a Drive restore stops the download: the ledger here stays, nothing is set aside", async () => {
+    const google: FakeGoogle = await startFakeGoogle();
+    running.push({ stop: google.stop });
+    const archive = await archiveOf("drive password");
+    google.addFile({ name: "corvane-backup-new.zip", createdTime: "2026-03-09T19:40:00Z", appProperties: { computer: "asha-laptop" }, bytes: await readFile(archive) });
+    const at = await lockedLedger("current password", { endpoints: google.endpoints });
+    const before = await filesInBackups(at);
+    const { page, expectNoProblems } = await openPage(at);
+    await heading(page, "Welcome back");
+    await page.getByRole("button", { name: "Restore from Google Drive" }).click();
+    await heading(page, "Restore from Google Drive");
+    await signInToDrive(page, at, google);
+
+    google.holdDownloads();
+    await page.getByRole("table").locator("tbody tr").first().getByRole("button", { name: "Restore" }).click();
+    const asked = page.getByRole("dialog", { name: "Restore this backup?" });
+    await asked.getByText("The ledger on this computer is moved aside (not deleted).", { exact: false }).waitFor();
+    await asked.getByRole("button", { name: "Restore" }).click();
+    await page.getByRole("status").filter({ hasText: "Downloading the backup from Google Drive…" }).waitFor();
+    await expect.poll(() => google.heldDownloads()).toBe(1);
+
+    await page.getByRole("button", { name: "Back", exact: true }).click();
+    await heading(page, "Welcome back");
+    // The host let go of the download rather than wait for it.
+    await expect.poll(() => google.heldDownloads(), { timeout: 10_000 }).toBe(0);
+    google.releaseDownloads();
+    expect(await page.getByText("Backup restored", { exact: false }).count()).toBe(0);
+    expect(await filesInBackups(at)).toEqual(before);
+
+    await unlockWith(page, "current password");
+    await page.getByRole("button", { name: "Lock now" }).waitFor();
+    expect(await setting(at, "family_name")).toBe("Made with current password");
+    // The first page after an unlock has focus on its heading.
+    await expect.poll(() => page.evaluate(() => document.activeElement?.tagName)).toBe("H1");
     expectNoProblems();
   });
 });

@@ -28,7 +28,7 @@ void set(DriveFixture& drive, const std::string& key, const std::string& value) 
 TEST(DriveStatus, FreshLedgerIsPendingAndNotConnected) {
   DriveFixture drive;
   EXPECT_EQ(status_text(drive), R"({"connected":false,"built_in":true,"account":null,"auto":true,"busy":false,)"
-                                R"("last_ok_at":null,"last_error":null,"pending":true})");
+                                R"("last_ok_at":null,"last_error":null,"pending":true,"access_removed":false})");
 }
 
 TEST(DriveStatus, ReportsConnectionAccountRunAndLastBackup) {
@@ -45,7 +45,8 @@ TEST(DriveStatus, ReportsConnectionAccountRunAndLastBackup) {
   EXPECT_EQ(status_text(drive),
             R"({"connected":true,"built_in":true,"account":"stored@example.com","auto":true,"busy":true,)"
             R"("last_ok_at":"2025-12-06T05:00:00+00:00",)"
-            R"("last_error":"Google Drive is busy. The backup tries again shortly.","pending":false})");
+            R"("last_error":"Google Drive is busy. The backup tries again shortly.","pending":false,)"
+            R"("access_removed":false})");
 
   (*drive.state().drive.lock())->account = "signed-in@example.com";
   EXPECT_EQ(json::parse(status_text(drive))["account"], "signed-in@example.com") << "memory first";
@@ -79,22 +80,23 @@ TEST(DriveStatus, WhileLockedOnlyMemoryCounts) {
   set(drive, "last_drive_backup_at", "2025-12-06T05:00:00+00:00");
   ASSERT_TRUE(call_command(drive.app(), "vault_lock"));
   EXPECT_EQ(status_text(drive), R"({"connected":false,"built_in":true,"account":null,"auto":true,"busy":false,)"
-                                R"("last_ok_at":null,"last_error":null,"pending":false})");
+                                R"("last_ok_at":null,"last_error":null,"pending":false,"access_removed":false})");
 
   **drive.state().pending_refresh_token.lock() = "1//pending";
   EXPECT_EQ(json::parse(status_text(drive))["connected"], true) << "a token from a sign-in while locked";
 }
 
-TEST(DriveStatus, AnsweredInlineUnlikeTheOtherDriveCommands) {
+TEST(DriveStatus, AnsweredInlineLikeTheRestoreCancelUnlikeTheOtherDriveCommands) {
   for (const Command& command : command_table()) {
     if (!command.name.starts_with("drive_")) continue;
-    EXPECT_EQ(command.is_inline, command.name == "drive_status") << command.name;
+    EXPECT_EQ(command.is_inline, command.name == "drive_status" || command.name == "drive_restore_cancel")
+        << command.name;
   }
   std::vector<std::string_view> names;
   for (const Command& command : command_table()) {
     if (command.name.starts_with("drive_")) names.push_back(command.name);
   }
-  EXPECT_EQ(names.size(), 6u);
+  EXPECT_EQ(names.size(), 7u);
 }
 
 }  // namespace

@@ -52,8 +52,7 @@ class DriveUpload : public ::testing::Test {
   }
 
   std::expected<std::string, std::string> start(std::uint64_t size) {
-    return start_resumable_upload(drive_.app().platform().endpoints, token_, backup_file_metadata("b.zip", {}), size,
-                                  kNotCancelled);
+    return start_resumable_upload(context_, backup_file_metadata("b.zip", {}), size, kNotCancelled);
   }
 
   // Opens an upload of `file` and sends it.
@@ -61,7 +60,7 @@ class DriveUpload : public ::testing::Test {
     const auto size = std::filesystem::file_size(file);
     auto address = start(size);
     if (!address) return std::unexpected(address.error());
-    return send_upload_chunks(drive_.sleeper(), token_, *address, file, size, kNotCancelled);
+    return send_upload_chunks(context_, *address, file, size, kNotCancelled);
   }
 
   std::vector<std::string> content_ranges() {
@@ -168,8 +167,7 @@ TEST_F(DriveUpload, MissingUploadIsNotRetried) {
 TEST_F(DriveUpload, UnreachableUploadIsRetriedThenOffline) {
   const std::string nowhere = testing::unreachable_base_url();
   const auto file = make_file(folder_.path(), 1000);
-  EXPECT_EQ(error_text(
-                send_upload_chunks(drive_.sleeper(), token_, nowhere + "/upload/session/1", file, 1000, kNotCancelled)),
+  EXPECT_EQ(error_text(send_upload_chunks(context_, nowhere + "/upload/session/1", file, 1000, kNotCancelled)),
             kOfflineText);
   EXPECT_EQ(drive_.sleeper().sleeps(), (std::vector<milliseconds>{seconds(2), seconds(4), seconds(8)}));
 }
@@ -187,8 +185,7 @@ TEST_F(DriveUpload, CancelledUploadSendsNothingMore) {
   const auto file = make_file(folder_.path(), 1000);
   auto address = start(1000);
   ASSERT_TRUE(address);
-  EXPECT_EQ(error_text(send_upload_chunks(drive_.sleeper(), token_, *address, file, 1000, cancelled)),
-            kRunAbandonedText);
+  EXPECT_EQ(error_text(send_upload_chunks(context_, *address, file, 1000, cancelled)), kRunAbandonedText);
   EXPECT_TRUE(content_ranges().empty());
 }
 

@@ -75,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"bad_gateway_not_json", 502, "Bad Gateway", kDriveBusyText},
         ErrorCase{"rate_limit_reason", 403, drive_error(403, "", "rateLimitExceeded", "Rate Limit Exceeded"),
                   kDriveBusyText},
+        ErrorCase{"user_rate_limit_reason", 403,
+                  drive_error(403, "", "userRateLimitExceeded", "User Rate Limit Exceeded"), kDriveBusyText},
         ErrorCase{"access_denied", 400, R"({"error":"access_denied"})", "Sign-in was cancelled"},
         ErrorCase{"message_of_drive", 404, R"({"error":{"code":404,"message":"File not found: abc."}})",
                   "Google Drive error (404): File not found: abc."},
@@ -106,6 +108,9 @@ TEST(MapGoogleErrorText, WritesOneLineWithTheFirst2000Characters) {
 
 TEST(DescribeNetworkError, OfflineOrTheClientsOwnText) {
   EXPECT_EQ(describe_network_error({HttpFailureKind::offline, "Couldn't connect to server"}), kOfflineText);
+  EXPECT_EQ(describe_network_error({HttpFailureKind::dropped, "Recv failure: Connection reset by peer"}), kOfflineText);
+  EXPECT_EQ(describe_network_error({HttpFailureKind::dropped, "Server returned nothing (no headers, no data)"}),
+            kOfflineText);
   EXPECT_EQ(describe_network_error({HttpFailureKind::other, "SSL peer certificate was not OK"}),
             "Couldn't reach Google: SSL peer certificate was not OK");
 }

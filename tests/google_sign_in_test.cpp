@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
+#include "backup/auto_backup_loop.h"
 #include "backup/google_errors.h"
 #include "backup/google_tokens.h"
 #include "google_builtin_client.h"
@@ -209,6 +211,52 @@ TEST(GoogleSignIn, WhileLockedTheTokenWaitsInMemoryUntilUnlock) {
   EXPECT_EQ(setting(drive, "gdrive_refresh_token"), pending);
   EXPECT_FALSE((*drive.state().pending_refresh_token.lock())->has_value());
 }
+
+// What comes between a sign-in that was backed up and the next sign-in.
+struct NextSignIn {
+  const char* name;
+  std::function<void(DriveFixture&)> before;
+  bool afresh;  // the next sign-in finds a Drive without this ledger's backups
+};
+
+class SignInAfterABackup : public ::testing::TestWithParam<NextSignIn> {};
+
+TEST_P(SignInAfterABackup, AnotherAccountGetsItsFirstBackupAMinuteLater) {
+  DriveFixture drive;
+  drive.connect();
+  ASSERT_TRUE(call_command(drive.app(), "drive_backup"));
+  GetParam().before(drive);
+  ::testing::internal::CaptureStderr();
+  drive.connect();
+  (void)::testing::internal::GetCapturedStderr();
+
+  const json status = json::parse(call_command(drive.app(), "drive_status")->dump());
+  EXPECT_EQ(status["pending"], GetParam().afresh);
+  EXPECT_EQ(status["last_ok_at"].is_null(), GetParam().afresh) << "the status speaks of this account only";
+
+  // The automatic backup's next pass, with the last change long settled.
+  drive.ledger.execute("UPDATE backup_state SET changed_at = ?", json::array({drive.clock().now_unix() - 200}));
+  const std::size_t uploads = drive.google.upload_metadata().size();
+  CommandContext context = drive.context();
+  run_auto_backup_pass(context);
+  EXPECT_EQ(drive.google.upload_metadata().size(), uploads + (GetParam().afresh ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Accounts, SignInAfterABackup,
+    ::testing::Values(NextSignIn{"same_account_while_connected", [](DriveFixture&) {}, false},
+                      NextSignIn{"another_account_after_a_disconnect",
+                                 [](DriveFixture& drive) {
+                                   ASSERT_TRUE(call_command(drive.app(), "drive_disconnect"));
+                                   drive.google.set_account("ravi.rao@example.com");
+                                 },
+                                 true},
+                      NextSignIn{"account_not_told",
+                                 [](DriveFixture& drive) {
+                                   drive.google.answer_next("GET /drive/v3/about", {500, "oops"});
+                                 },
+                                 true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ClientCase {
   const char* name;

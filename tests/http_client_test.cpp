@@ -6,6 +6,7 @@
 #include <future>
 #include <nlohmann/json.hpp>
 
+#include "support/dropping_server.h"
 #include "support/file_text.h"
 #include "support/loopback_server.h"
 #include "support/temp_dir.h"
@@ -363,7 +364,7 @@ TEST_P(BodyLimitTest, ABodyInMemoryIsReadOnlyUpToItsLimit) {
   if (row.refused) {
     ASSERT_FALSE(result) << "answered " << result->status << " with " << result->body.size() << " bytes";
     EXPECT_EQ(result.error().message, body_too_large_text(row.limit));
-    EXPECT_EQ(result.error().kind, HttpFailureKind::other);
+    EXPECT_EQ(result.error().kind, HttpFailureKind::too_large);
   } else {
     ASSERT_TRUE(result) << result.error().message;
     EXPECT_TRUE((row.to_file ? testing::read_file_text(target) : result->body) == large_body());
@@ -379,6 +380,66 @@ INSTANTIATE_TEST_SUITE_P(
                       BodyLimitCase{"a_download_keeps_streaming", "/large", std::size_t{1} << 20, true, false},
                       BodyLimitCase{"a_download_error_body_over", "/error-just-over", kDefaultBodyLimit, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct FileLimitCase {
+  const char* name;
+  const char* path;
+  std::uint64_t limit;
+  bool refused;
+};
+
+class FileLimitTest : public HttpClientTest, public ::testing::WithParamInterface<FileLimitCase> {};
+
+TEST_P(FileLimitTest, ADownloadStopsPastItsLimit) {
+  testing::TempDir folder;
+  auto http = client();
+  const auto target = folder.path() / "download.zip";
+  auto result = http.get_to_file(url(GetParam().path), {}, target, {.file_limit = GetParam().limit});
+  if (GetParam().refused) {
+    ASSERT_FALSE(result) << "answered " << result->status;
+    EXPECT_EQ(result.error().kind, HttpFailureKind::too_large);
+    EXPECT_FALSE(std::filesystem::exists(target));
+  } else {
+    ASSERT_TRUE(result) << result.error().message;
+    EXPECT_TRUE(testing::read_file_text(target) == large_body());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, FileLimitTest,
+    ::testing::Values(FileLimitCase{"exactly_the_limit", "/large", kLargeBodySize, false},
+                      FileLimitCase{"announced_one_byte_over", "/large", kLargeBodySize - 1, true},
+                      FileLimitCase{"announced_3_gb", "/huge", std::uint64_t{1} << 20, true},
+                      FileLimitCase{"unannounced_one_byte_over", "/just-over", kDefaultBodyLimit, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct DroppedCase {
+  const char* name;
+  testing::DroppingServer::Way way;
+};
+
+class DroppedConnectionTest : public ::testing::TestWithParam<DroppedCase> {};
+
+TEST_P(DroppedConnectionTest, IsToldApartFromOtherFailures) {
+  testing::DroppingServer server(GetParam().way);
+  auto http = build_http_client();
+  ASSERT_TRUE(http);
+  auto result = http->get(server.base_url() + "/drive/v3/files");
+  ASSERT_FALSE(result) << "answered " << result->status;
+  EXPECT_EQ(result.error().kind, HttpFailureKind::dropped) << result.error().message;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, DroppedConnectionTest,
+                         ::testing::Values(DroppedCase{"reset", testing::DroppingServer::Way::reset},
+                                           DroppedCase{"empty_reply", testing::DroppingServer::Way::empty_reply}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpClientTest, BodyCutOffMidWayIsADroppedConnection) {
+  auto http = client();
+  auto result = http.get(url("/cut-off"));
+  ASSERT_FALSE(result);
+  EXPECT_EQ(result.error().kind, HttpFailureKind::dropped) << result.error().message;
+}
 
 TEST(BodyTooLargeText, NamesTheLimitInMegabytes) {
   EXPECT_EQ(body_too_large_text(kDefaultBodyLimit),

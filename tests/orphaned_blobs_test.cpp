@@ -1,5 +1,6 @@
 // Blobs that no document row names are removed when the ledger opens; what a
-// row or this run still needs, and a set-aside ledger's blobs, stay.
+// row or a page's open dialog still needs, and a set-aside ledger's blobs,
+// stay.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,10 +40,24 @@ void lock_and_unlock(LedgerFixture& ledger) {
   ASSERT_TRUE(call_command(ledger.app(), "vault_unlock", {{"password", LedgerFixture::kPassword}}));
 }
 
+// A blob doc_store wrote whose row the page has not written yet.
+fs::path store_without_row(LedgerFixture& ledger) {
+  const fs::path source = ledger.data_dir().parent_path() / "pan.pdf";
+  std::ofstream(source) << "%PDF-1.4 a scan";
+  auto stored = call_command(ledger.app(), "doc_store", {{"path", source.string()}});
+  EXPECT_TRUE(stored) << stored.error();
+  fs::remove(source);
+  const std::string id = stored ? (*stored)["blob_id"].get<std::string>() : "";
+  return ledger.data_dir() / kDocsFolderName / (id + ".bin");
+}
+
 struct OrphanCase {
   const char* name;
   // Makes the blob and answers its path.
   std::function<fs::path(LedgerFixture&)> arrange;
+  // Locked before it opens again; else unlocked again while open, as a
+  // second page that missed the first one's unlock does.
+  bool locked_between;
   bool kept;
 };
 
@@ -52,7 +67,11 @@ TEST_P(OrphanedBlobs, AreRemovedOnceTheLedgerOpens) {
   LedgerFixture ledger(LedgerFixture::Kdf::kCheap);
   const fs::path blob = GetParam().arrange(ledger);
   ASSERT_TRUE(fs::exists(blob));
-  lock_and_unlock(ledger);
+  if (GetParam().locked_between) {
+    lock_and_unlock(ledger);
+  } else {
+    ASSERT_TRUE(call_command(ledger.app(), "vault_unlock", {{"password", LedgerFixture::kPassword}}));
+  }
   EXPECT_EQ(fs::exists(blob), GetParam().kept) << blob;
 }
 
@@ -60,31 +79,22 @@ INSTANTIATE_TEST_SUITE_P(
     Table, OrphanedBlobs,
     ::testing::Values(
         OrphanCase{"BlobWithoutARow", [](LedgerFixture& ledger) { return leave_blob(ledger.data_dir() / kDocsFolderName); },
-                   false},
+                   true, false},
         OrphanCase{"BlobNamedByARow",
                    [](LedgerFixture& ledger) {
                      const fs::path blob = leave_blob(ledger.data_dir() / kDocsFolderName);
                      add_row(ledger, blob.stem().string());
                      return blob;
                    },
-                   true},
-        OrphanCase{"BlobStoredInThisRunWhoseRowIsNotWrittenYet",
-                   [](LedgerFixture& ledger) {
-                     const fs::path source = ledger.data_dir().parent_path() / "pan.pdf";
-                     std::ofstream(source) << "%PDF-1.4 a scan";
-                     auto stored = call_command(ledger.app(), "doc_store", {{"path", source.string()}});
-                     EXPECT_TRUE(stored) << stored.error();
-                     fs::remove(source);
-                     const std::string id = stored ? (*stored)["blob_id"].get<std::string>() : "";
-                     return ledger.data_dir() / kDocsFolderName / (id + ".bin");
-                   },
-                   true},
+                   true, true},
+        OrphanCase{"BlobStoredBeforeALockThatCutItsDialogOff", store_without_row, true, false},
+        OrphanCase{"BlobStoredWhileOpenWhoseRowIsNotWrittenYet", store_without_row, false, true},
         OrphanCase{"SetAsideLedgersBlob",
                    [](LedgerFixture& ledger) {
                      return leave_blob(ledger.data_dir() / kBackupsFolderName / "pre-restore-20251201-093000" /
                                        kDocsFolderName);
                    },
-                   true}),
+                   true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OrphanedBlobs, RowWithoutItsBlobStaysAndOpensWithTheSameError) {

@@ -21,4 +21,12 @@ std::expected<void, std::string> record_drive_backup(AppState& state, const Cloc
   });
 }
 
+void forget_drive_backups(AppState& state) {
+  if (auto drive = state.drive.lock()) (*drive)->last_ok.reset();
+  (void)with_ledger(state, [](LedgerConnection& connection) -> std::expected<void, std::string> {
+    (void)set_setting(connection, kSettingLastDriveBackupAt, std::nullopt);
+    return connection.execute_batch("UPDATE backup_state SET backed_up_seq = 0 WHERE id = 1");
+  });
+}
+
 }  // namespace corvane

@@ -18,4 +18,11 @@ namespace corvane {
 [[nodiscard]] std::expected<void, std::string> record_drive_backup(AppState& state, const Clock& clock,
                                                                    std::int64_t seq);
 
+// Forgets what record_drive_backup recorded, and the last success kept in
+// memory: they tell of the Drive the backups went to, and another account's
+// Drive holds none of them. The ledger's changes are pending again, so the
+// automatic backup makes the first backup there. With the ledger locked only
+// the memory is forgotten; write failures are passed over.
+void forget_drive_backups(AppState& state);
+
 }  // namespace corvane

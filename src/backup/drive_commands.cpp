@@ -35,6 +35,11 @@ Answer restore(CommandContext& context, std::string file_id) {
   return lossy_utf8(folder->string());
 }
 
+Answer cancel_restore(CommandContext& context) {
+  stop_drive_restores(context.state);
+  return nlohmann::ordered_json(nullptr);
+}
+
 Answer backup(CommandContext& context) {
   auto file_name = run_drive_backup(context);
   if (!file_name) return std::unexpected(file_name.error());
@@ -50,6 +55,7 @@ std::vector<Command> drive_commands() {
       make_command("drive_connect", {}, connect), make_command("drive_disconnect", {}, disconnect),
       make_command("drive_list", {}, list),       make_command<std::string>("drive_restore", {"fileId"}, restore),
       make_command("drive_backup", {}, backup),   make_inline_command("drive_status", status),
+      make_inline_command("drive_restore_cancel", cancel_restore),
   };
 }
 

@@ -36,6 +36,7 @@ nlohmann::ordered_json to_json(const DriveStatus& status) {
   json["last_ok_at"] = text_or_null(status.last_ok_at);
   json["last_error"] = text_or_null(status.last_error);
   json["pending"] = status.pending;
+  json["access_removed"] = status.access_removed;
   return json;
 }
 
@@ -45,6 +46,7 @@ DriveStatus read_drive_status(AppState& state) {
     status.account = (*drive)->account;
     status.busy = (*drive)->busy;
     status.last_error = (*drive)->last_error;
+    status.access_removed = (*drive)->access_removed;
   }
   const StatusSettings settings = read_status_settings(state);
   if (!status.account) status.account = settings.account;

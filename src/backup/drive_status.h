@@ -18,11 +18,12 @@ struct DriveStatus {
   std::optional<std::string> last_ok_at;  // the setting last_drive_backup_at
   std::optional<std::string> last_error;
   bool pending = false;  // changes not yet in Drive; false when they cannot be read
+  bool access_removed = false;  // Google removed the grant; until a sign-in or a disconnect
   friend bool operator==(const DriveStatus&, const DriveStatus&) = default;
 };
 
 // Keys in this order: connected, built_in, account, auto, busy, last_ok_at,
-// last_error, pending.
+// last_error, pending, access_removed.
 nlohmann::ordered_json to_json(const DriveStatus& status);
 
 // Takes the Drive lock, then the database lock, one after the other. A

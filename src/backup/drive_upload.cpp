@@ -110,29 +110,33 @@ nlohmann::ordered_json backup_file_metadata(const std::string& file_name, const 
   return metadata;
 }
 
-std::expected<std::string, std::string> start_resumable_upload(const Endpoints& endpoints,
-                                                               const std::string& access_token,
+std::expected<std::string, std::string> start_resumable_upload(CommandContext& context,
                                                                const nlohmann::ordered_json& metadata,
                                                                std::uint64_t size, const std::atomic<bool>& cancel) {
+  const Endpoints& endpoints = context.platform.endpoints;
   auto client = build_http_client();
   if (!client) return std::unexpected(client.error());
-  HttpFields headers = bearer_header(access_token);
-  headers.emplace_back("X-Upload-Content-Type", "application/zip");
-  headers.emplace_back("X-Upload-Content-Length", std::to_string(size));
-  auto answer = client->post_json(endpoints.drive_upload + "/upload/drive/v3/files?uploadType=resumable",
-                                  metadata.dump(), HttpOptions{.headers = headers, .cancel = &cancel});
-  if (!answer) return cancel.load() ? abandoned() : std::unexpected(describe_network_error(answer.error()));
-  if (!answer->ok()) return std::unexpected(map_google_error(answer->status, answer->body));
-  std::optional<std::string> location = answer->header("Location");
+  auto answer = send_with_access_token(context, [&](const std::string& token) {
+    HttpFields headers = bearer_header(token);
+    headers.emplace_back("X-Upload-Content-Type", "application/zip");
+    headers.emplace_back("X-Upload-Content-Length", std::to_string(size));
+    return client->post_json(endpoints.drive_upload + "/upload/drive/v3/files?uploadType=resumable", metadata.dump(),
+                             HttpOptions{.headers = headers, .cancel = &cancel});
+  });
+  if (!answer) return std::unexpected(answer.error());
+  if (!*answer) return cancel.load() ? abandoned() : std::unexpected(describe_network_error(answer->error()));
+  const HttpResponse& opened = **answer;
+  if (!opened.ok()) return std::unexpected(map_google_error(opened.status, opened.body));
+  std::optional<std::string> location = opened.header("Location");
   if (!location || location->empty() || !is_header_text(*location) || !same_origin(*location, endpoints.drive_upload)) {
     return std::unexpected(std::string(kUploadNotStartedText));
   }
   return *location;
 }
 
-std::expected<void, std::string> send_upload_chunks(Sleeper& sleeper, const std::string& access_token,
-                                                    const std::string& upload_url, const std::filesystem::path& file,
-                                                    std::uint64_t size, const std::atomic<bool>& cancel) {
+std::expected<void, std::string> send_upload_chunks(CommandContext& context, const std::string& upload_url,
+                                                    const std::filesystem::path& file, std::uint64_t size,
+                                                    const std::atomic<bool>& cancel) {
   ReadOnlyFile archive(file);
   if (archive.get() < 0) return std::unexpected(system_error_text(errno));
   auto client = build_http_client();
@@ -145,14 +149,18 @@ std::expected<void, std::string> send_upload_chunks(Sleeper& sleeper, const std:
     const std::uint64_t length = std::min(kUploadChunkBytes, size - offset);
     auto chunk = read_chunk(archive.get(), offset, length);
     if (!chunk) return std::unexpected(chunk.error());
-    HttpFields headers = bearer_header(access_token);
-    headers.emplace_back("Content-Range", content_range(offset, length, size));
-    auto answer = client->put_bytes(upload_url, *chunk,
-                                    HttpOptions{.headers = headers, .timeout = kChunkTimeout, .cancel = &cancel});
+    auto sent = send_with_access_token(context, [&](const std::string& token) {
+      HttpFields headers = bearer_header(token);
+      headers.emplace_back("Content-Range", content_range(offset, length, size));
+      return client->put_bytes(upload_url, *chunk,
+                               HttpOptions{.headers = headers, .timeout = kChunkTimeout, .cancel = &cancel});
+    });
+    if (!sent) return std::unexpected(sent.error());
+    const HttpResult& answer = *sent;
     if (!answer) {
       if (cancel.load()) return abandoned();
       if (retries == kMostChunkRetries) return std::unexpected(describe_network_error(answer.error()));
-      wait_backoff(sleeper, ++retries);
+      wait_backoff(context.platform.sleeper, ++retries);
       continue;
     }
     if (answer->status == kResumeIncomplete) {
@@ -161,7 +169,7 @@ std::expected<void, std::string> send_upload_chunks(Sleeper& sleeper, const std:
     } else if (answer->ok()) {
       offset = size;
     } else if (answer->status >= 500 && retries < kMostChunkRetries) {
-      wait_backoff(sleeper, ++retries);
+      wait_backoff(context.platform.sleeper, ++retries);
     } else {
       return std::unexpected(map_google_error(answer->status, answer->body));
     }
@@ -180,16 +188,13 @@ std::expected<std::string, std::string> upload_backup(CommandContext& context, c
   if (!archive) return std::unexpected(archive.error());
   if (cancel.load()) return abandoned();
 
-  auto token = refresh_access_token(context);
-  if (!token) return std::unexpected(token.error());
   std::error_code size_error;
   const std::uint64_t size = std::filesystem::file_size(staging, size_error);
   if (size_error) return std::unexpected(size_error.message());
 
-  auto upload_url = start_resumable_upload(platform.endpoints, *token,
-                                           backup_file_metadata(file_name, archive->manifest), size, cancel);
+  auto upload_url = start_resumable_upload(context, backup_file_metadata(file_name, archive->manifest), size, cancel);
   if (!upload_url) return std::unexpected(upload_url.error());
-  if (auto sent = send_upload_chunks(platform.sleeper, *token, *upload_url, staging, size, cancel); !sent) {
+  if (auto sent = send_upload_chunks(context, *upload_url, staging, size, cancel); !sent) {
     return std::unexpected(sent.error());
   }
 

@@ -32,24 +32,24 @@ inline constexpr const char* kRunAbandonedText = "The backup was abandoned";
 // "app_version", "schema"}} with the manifest's values as texts.
 nlohmann::ordered_json backup_file_metadata(const std::string& file_name, const Manifest& manifest);
 
-// Opens a resumable upload of `size` bytes and answers its address. The
-// address must be on the configured upload endpoint's scheme, host and port,
-// or the bearer token would go wherever an answer pointed: anything else,
-// or no Location, answers kUploadNotStartedText. Other errors:
-// describe_network_error, map_google_error for a status outside 200-299.
-[[nodiscard]] std::expected<std::string, std::string> start_resumable_upload(const Endpoints& endpoints,
-                                                                             const std::string& access_token,
+// Opens a resumable upload of `size` bytes and answers its address; the
+// token comes from send_with_access_token. The address must be on the
+// configured upload endpoint's scheme, host and port, or the bearer token
+// would go wherever an answer pointed: anything else, or no Location, answers
+// kUploadNotStartedText. Other errors: the token's, describe_network_error,
+// map_google_error for a status outside 200-299.
+[[nodiscard]] std::expected<std::string, std::string> start_resumable_upload(CommandContext& context,
                                                                              const nlohmann::ordered_json& metadata,
                                                                              std::uint64_t size,
                                                                              const std::atomic<bool>& cancel);
 
-// Sends the `size` bytes of `file` to `upload_url`. A 308 answer moves on to
-// the byte after its Range (or back to 0 without a readable Range); a
-// failure to send or a status of 500 or more is retried up to 3 times with
-// wait_backoff. Errors: the file system's text, describe_network_error,
-// map_google_error, kRunAbandonedText.
-[[nodiscard]] std::expected<void, std::string> send_upload_chunks(Sleeper& sleeper, const std::string& access_token,
-                                                                  const std::string& upload_url,
+// Sends the `size` bytes of `file` to `upload_url`, each chunk through
+// send_with_access_token (a token Google stops taking mid-way is renewed). A
+// 308 answer moves on to the byte after its Range (or back to 0 without a
+// readable Range); a failure to send or a status of 500 or more is retried
+// up to 3 times with wait_backoff. Errors: the file system's text, the
+// token's, describe_network_error, map_google_error, kRunAbandonedText.
+[[nodiscard]] std::expected<void, std::string> send_upload_chunks(CommandContext& context, const std::string& upload_url,
                                                                   const std::filesystem::path& file, std::uint64_t size,
                                                                   const std::atomic<bool>& cancel);
 

@@ -53,7 +53,9 @@ GoogleError read_google_error(std::string_view body) {
 }  // namespace
 
 std::string describe_network_error(const HttpFailure& failure) {
-  if (failure.kind == HttpFailureKind::offline) return kOfflineText;
+  // A connection that broke off is told like one that never started: the
+  // backup tries again either way.
+  if (failure.kind == HttpFailureKind::offline || failure.kind == HttpFailureKind::dropped) return kOfflineText;
   return "Couldn't reach Google: " + failure.message;
 }
 
@@ -78,7 +80,10 @@ std::string map_google_error(long status, std::string_view body) {
   if (contains("invalid_grant")) return kGrantRemovedText;
   if (contains("storageQuotaExceeded")) return "Your Google Drive is full. Free up space and the backup runs again.";
   if (status == 401) return "Google access expired. Connect Google Drive again.";
-  if (status == 429 || status >= 500 || contains("rateLimitExceeded")) return kDriveBusyText;
+  // Drive's per-user limit is "userRateLimitExceeded": a rate limit all the same.
+  if (status == 429 || status >= 500 || contains("rateLimitExceeded") || contains("RateLimitExceeded")) {
+    return kDriveBusyText;
+  }
   if (contains("access_denied")) return kSignInCancelledText;
   if (!error.message.empty()) return "Google Drive error (" + number + "): " + lossy_utf8(error.message);
   if (!error.code.empty()) return "Google Drive error (" + number + ", " + lossy_utf8(error.code) + ")";

@@ -15,8 +15,9 @@ inline constexpr const char* kGrantRemovedText = "Google access was removed. Con
 inline constexpr const char* kDriveBusyText = "Google Drive is busy. The backup tries again shortly.";
 inline constexpr const char* kSignInCancelledText = "Sign-in was cancelled";
 
-// A request that got no answer: kOfflineText when it could not connect or
-// timed out, else "Couldn't reach Google: " and the HTTP client's own text.
+// A request that got no answer: kOfflineText when it could not connect,
+// timed out or the connection broke off (a reset, an empty reply, a body cut
+// short), else "Couldn't reach Google: " and the HTTP client's own text.
 std::string describe_network_error(const HttpFailure& failure);
 
 // An answer of status 400 or more, by the first matching rule over the

@@ -3,7 +3,9 @@
 #include <optional>
 #include <utility>
 
+#include "backup/drive_backup_record.h"
 #include "backup/drive_request.h"
+#include "backup/drive_status.h"
 #include "backup/google_oauth_client.h"
 #include "backup/google_tokens.h"
 #include "backup/json_text.h"
@@ -30,27 +32,31 @@ void store_refresh_token(AppState& state, const std::string& token) {
   if (auto pending = state.pending_refresh_token.lock()) **pending = token;
 }
 
-// A new sign-in starts the automatic backup afresh.
+// A new sign-in starts the automatic backup afresh, and ends any word that
+// access was removed.
 void clear_backoff(AppState& state) {
   auto drive = state.drive.lock();
   if (!drive) return;
   (*drive)->last_error.reset();
   (*drive)->failures = 0;
   (*drive)->next_attempt = 0;
+  (*drive)->access_removed = false;
 }
 
-void remember_account(CommandContext& context) {
+// The account's e-mail address, kept as the Drive state's account and the
+// setting gdrive_account; none when Google does not tell it.
+std::optional<std::string> remember_account(CommandContext& context) {
   auto about = drive_get_json(context, context.platform.endpoints.drive_api + "/drive/v3/about",
                               {{"fields", "user(emailAddress)"}});
-  if (!about) return;
-  if (!about->is_object() || !about->contains("user")) return;
+  if (!about || !about->is_object() || !about->contains("user")) return std::nullopt;
   std::optional<std::string> email = text_member((*about)["user"], "emailAddress");
-  if (!email) return;
+  if (!email) return std::nullopt;
   if (auto drive = context.state.drive.lock()) (*drive)->account = *email;
   (void)with_ledger(context.state, [&email](LedgerConnection& connection) -> std::expected<void, std::string> {
     (void)set_setting(connection, kSettingDriveAccount, *email);
     return {};
   });
+  return email;
 }
 
 }  // namespace
@@ -104,10 +110,15 @@ std::expected<void, std::string> drive_connect(CommandContext& context) {
   std::optional<std::string> refresh_token = text_member(*answer, "refresh_token");
   if (!refresh_token) return std::unexpected(std::string(kNoRefreshTokenText));
 
+  // The account the ledger's backups went to until now; a disconnect forgets it.
+  const std::optional<std::string> previous_account = read_drive_status(state).account;
   parse_token_response(state, platform.clock, *answer);
   store_refresh_token(state, *refresh_token);
   clear_backoff(state);
-  remember_account(context);
+  // Another account's Drive (or one that cannot be told) holds none of this
+  // ledger's backups: its first one is due now, not after the next change.
+  const std::optional<std::string> account = remember_account(context);
+  if (!account || account != previous_account) forget_drive_backups(state);
   return {};
 }
 
@@ -118,6 +129,7 @@ void drive_disconnect(CommandContext& context) {
     }
   }
   clear_google_tokens(context.state);
+  if (auto drive = context.state.drive.lock()) (*drive)->access_removed = false;
 }
 
 }  // namespace corvane

@@ -80,13 +80,21 @@ std::expected<std::string, std::string> refresh_access_token(CommandContext& con
   add_client_secret(fields, client);
   auto answer = request_token(context.platform, fields);
   if (!answer) {
-    if (answer.error() == kGrantRemovedText) clear_google_tokens(state);
+    if (answer.error() == kGrantRemovedText) {
+      clear_google_tokens(state);
+      if (auto drive = state.drive.lock()) (*drive)->access_removed = true;
+    }
     return std::unexpected(answer.error());
   }
   parse_token_response(state, context.platform.clock, *answer);
   std::optional<std::string> access_token = text_member(*answer, "access_token");
   if (!access_token) return std::unexpected(std::string(kRefreshFailedText));
   return *access_token;
+}
+
+void forget_access_token(AppState& state, const std::string& token) {
+  auto cached = state.access_token.lock();
+  if (cached && **cached && (**cached)->token == token) (*cached)->reset();
 }
 
 void clear_google_tokens(AppState& state) {

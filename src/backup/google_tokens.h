@@ -50,8 +50,14 @@ void parse_token_response(AppState& state, const Clock& clock, const nlohmann::j
 // one from the refresh token. Errors: kDriveNotConnectedText without a
 // refresh token, kRefreshFailedText for an answer without an access token,
 // or request_token's; when Google says the grant is gone
-// (kGrantRemovedText) the tokens are cleared first.
+// (kGrantRemovedText) the tokens are cleared first and the Drive state
+// notes that access was removed.
 [[nodiscard]] std::expected<std::string, std::string> refresh_access_token(CommandContext& context);
+
+// Forgets the cached access token when it is still `token`: Google refused
+// it before its time, and the next request asks for a new one. A token
+// cached meanwhile by another request stays.
+void forget_access_token(AppState& state, const std::string& token);
 
 // Forgets the access token and the pending refresh token, stores NULL as
 // gdrive_refresh_token and then gdrive_account when the ledger is open

@@ -67,6 +67,10 @@ void remember_stored_blob(AppState& state, const std::string& blob_id) {
   if (auto stored = state.stored_blobs.lock()) (*stored)->insert(blob_id);
 }
 
+void forget_stored_blobs(AppState& state) {
+  if (auto stored = state.stored_blobs.lock()) (*stored)->clear();
+}
+
 void remove_orphaned_blobs(AppState& state) {
   const fs::path docs = state.data_dir / kDocsFolderName;
   // Listed before the run's own blobs are read: a blob written meanwhile is

@@ -37,7 +37,8 @@ bool has_header(const HttpFields& headers, std::string_view name) {
 }
 
 // Resolve and connect failures and every time-out mean the network (or the
-// service) is out of reach; callers tell the user they are offline.
+// service) is out of reach; callers tell the user they are offline. A
+// connection that broke off once made is the same network going away.
 HttpFailureKind classify(CURLcode code) {
   switch (code) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -45,6 +46,12 @@ HttpFailureKind classify(CURLcode code) {
     case CURLE_COULDNT_CONNECT:
     case CURLE_OPERATION_TIMEDOUT:
       return HttpFailureKind::offline;
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_HTTP2_STREAM:
+      return HttpFailureKind::dropped;
     default:
       return HttpFailureKind::other;
   }
@@ -79,7 +86,20 @@ struct FileSink {
   CURL* easy = nullptr;
   int fd = -1;
   MemorySink other_body;
+  std::optional<std::uint64_t> limit;
+  std::uint64_t written = 0;
+  bool too_large = false;
   int write_errno = 0;
+
+  // Whether `count` more bytes stay within the limit, the announced length
+  // included.
+  bool room_for(size_t count) {
+    if (!limit) return true;
+    curl_off_t announced = -1;
+    curl_easy_getinfo(easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &announced);
+    too_large = (announced > 0 && static_cast<std::uint64_t>(announced) > *limit) || count > *limit - written;
+    return !too_large;
+  }
 };
 
 size_t write_to_file(char* data, size_t size, size_t count, void* user) {
@@ -88,6 +108,8 @@ size_t write_to_file(char* data, size_t size, size_t count, void* user) {
   long status = 0;
   curl_easy_getinfo(sink.easy, CURLINFO_RESPONSE_CODE, &status);
   if (status < 200 || status > 299) return sink.other_body.take(data, total) ? total : 0;
+  if (!sink.room_for(total)) return 0;  // anything short of `total` makes libcurl stop the transfer
+  sink.written += total;
   size_t done = 0;
   while (done < total) {
     const ssize_t wrote = ::write(sink.fd, data + done, total - done);
@@ -256,9 +278,12 @@ HttpResult perform(CURL* easy, const std::string& url, RequestBody& request, con
   if (file != nullptr && file->write_errno != 0) {
     return std::unexpected(HttpFailure{HttpFailureKind::other, system_error_text(file->write_errno)});
   }
+  if (file != nullptr && file->too_large) {
+    return std::unexpected(HttpFailure{HttpFailureKind::too_large, body_too_large_text(*file->limit)});
+  }
   const bool too_large = file != nullptr ? file->other_body.too_large : memory.too_large;
   if (too_large || code == CURLE_FILESIZE_EXCEEDED) {
-    return std::unexpected(HttpFailure{HttpFailureKind::other, body_too_large_text(options.body_limit)});
+    return std::unexpected(HttpFailure{HttpFailureKind::too_large, body_too_large_text(options.body_limit)});
   }
   if (code != CURLE_OK) return std::unexpected(HttpFailure{classify(code), failure_message(code, detail)});
   curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
@@ -294,7 +319,7 @@ HttpResult HttpClient::get_to_file(const std::string& url, const HttpFields& que
   FileDescriptor fd(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
   if (fd.get() < 0) return std::unexpected(HttpFailure{HttpFailureKind::other, system_error_text(errno)});
   RequestBody request;
-  FileSink sink{.fd = fd.get()};
+  FileSink sink{.fd = fd.get(), .limit = options.file_limit};
   HttpResult result = perform(handle_->easy.get(), with_query(url, query), request, options, &sink);
   if (fd.close() != 0 && result && result->ok()) {
     result = std::unexpected(HttpFailure{HttpFailureKind::other, system_error_text(errno)});

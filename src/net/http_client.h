@@ -12,8 +12,9 @@
 //
 // A body held in memory is capped by HttpOptions::body_limit: an answer that
 // announces or sends more is refused at that point with
-// body_too_large_text(limit), so a service cannot fill the memory. Only a
-// successful body that get_to_file writes to its file has no cap.
+// body_too_large_text(limit), so a service cannot fill the memory. A
+// successful body that get_to_file writes to its file is capped only by
+// HttpOptions::file_limit.
 #pragma once
 
 #include <atomic>
@@ -52,7 +53,9 @@ struct HttpResponse {
 };
 
 enum class HttpFailureKind {
-  offline,  // could not resolve or connect, or timed out: told to users as offline
+  offline,    // could not resolve or connect, or timed out: told to users as offline
+  dropped,    // the connection broke off: a reset, an empty reply, a body cut short
+  too_large,  // the body passed body_limit or file_limit
   other,
 };
 
@@ -71,6 +74,9 @@ struct HttpOptions {
   const std::atomic<bool>* cancel = nullptr;
   // The most bytes of a body held in memory (see above).
   std::size_t body_limit = kDefaultBodyLimit;
+  // The most bytes get_to_file writes: an answer that announces more is
+  // refused before its body, one that sends more as soon as it passes it.
+  std::optional<std::uint64_t> file_limit;
 };
 
 class HttpClient {
@@ -85,8 +91,9 @@ class HttpClient {
   // arrives, so memory does not grow with its size; that answer's `body` is
   // empty. Any other answer keeps its body, for its error text. `target` must
   // not exist; it is created with mode 0600. Only a 2xx answer read to its
-  // end leaves the file: a failure (a body cut off, a cancel, a full disk:
-  // the system's text), or any other status removes it.
+  // end leaves the file: a failure (a body cut off, a cancel, a body past
+  // options.file_limit, a full disk: the system's text), or any other status
+  // removes it.
   [[nodiscard]] HttpResult get_to_file(const std::string& url, const HttpFields& query,
                                        const std::filesystem::path& target, const HttpOptions& options = {});
   // POST of form fields as application/x-www-form-urlencoded.

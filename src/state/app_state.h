@@ -40,6 +40,9 @@ struct DriveState {
   std::int64_t next_attempt = 0;  // Unix seconds; 0 = none
   std::uint32_t failures = 0;     // consecutive failed runs
   bool busy = false;
+  // Google said the grant is gone and the tokens were cleared: told to the
+  // user until a new sign-in or a disconnect.
+  bool access_removed = false;
 };
 
 struct AppState {
@@ -54,7 +57,8 @@ struct AppState {
   Guarded<std::optional<std::string>> pending_refresh_token;
   Guarded<DriveState> drive;
   std::atomic<bool> restoring{false};
-  Guarded<std::set<std::string>> stored_blobs;  // blob ids doc_store wrote in this run
+  Guarded<std::set<std::string>> stored_blobs;  // blob ids doc_store wrote since the ledger was opened
+  Guarded<std::set<std::atomic<bool>*>> drive_restores;  // the stop flags of the Drive restores under way
   BackgroundTasks background;
 };
 

@@ -8,8 +8,9 @@ namespace corvane {
 
 // In this order, each lock taken and released before the next: drop the open
 // connection (and its statement cache); wipe and drop the ledger key; forget
-// the cached Google access token; remove the data folder's tmp folder of
-// decrypted document copies. A poisoned lock skips its step; a missing tmp
+// the cached Google access token; forget which blobs doc_store wrote while
+// the ledger was open (so the next opening removes those no row names);
+// remove the data folder's tmp folder of decrypted document copies. A poisoned lock skips its step; a missing tmp
 // folder or a failed removal is ignored. Never fails. The stored refresh
 // token, a pending refresh token and the Drive state are kept.
 void lock_ledger(AppState& state);

@@ -54,7 +54,7 @@ void refuse_grant(httplib::Response& response) {
 nlohmann::json file_json(const FakeGoogle::File& file) {
   nlohmann::json json{{"id", file.id},
                       {"name", file.name},
-                      {"size", std::to_string(file.content.size())},
+                      {"size", file.listed_size.value_or(std::to_string(file.content.size()))},
                       {"appProperties", file.app_properties}};
   if (file.created_time) json["createdTime"] = *file.created_time;
   return json;
@@ -127,6 +127,7 @@ FakeGoogle::~FakeGoogle() {
     stopping_ = true;
     chunks_changed_.notify_all();
   }
+  release_downloads();
   server_.stop();
 }
 
@@ -147,6 +148,17 @@ std::string FakeGoogle::grant_code(const Consent& consent) {
 void FakeGoogle::add_refresh_token(const std::string& token) {
   std::lock_guard lock(mutex_);
   refresh_tokens_.insert(token);
+}
+
+void FakeGoogle::refuse_access_tokens() {
+  std::lock_guard lock(mutex_);
+  access_tokens_.clear();
+}
+
+void FakeGoogle::remove_grant() {
+  std::lock_guard lock(mutex_);
+  access_tokens_.clear();
+  refresh_tokens_.clear();
 }
 
 void FakeGoogle::answer_next(const std::string& request, Canned canned, int count) {
@@ -201,6 +213,19 @@ std::vector<std::string> FakeGoogle::revoked() const {
 std::vector<nlohmann::json> FakeGoogle::upload_metadata() const {
   std::lock_guard lock(mutex_);
   return upload_metadata_;
+}
+
+std::uint64_t FakeGoogle::download_bytes_sent() const { return downloads_->sent.load(); }
+
+void FakeGoogle::hold_downloads() {
+  std::lock_guard lock(downloads_->mutex);
+  downloads_->holding = true;
+}
+
+void FakeGoogle::release_downloads() {
+  std::lock_guard lock(downloads_->mutex);
+  downloads_->holding = false;
+  downloads_->changed.notify_all();
 }
 
 void FakeGoogle::set_expires_in(std::int64_t seconds) {
@@ -297,20 +322,35 @@ void FakeGoogle::serve(const httplib::Request& request, httplib::Response& respo
       response.status = 204;
       return;
     }
-    if (request.method == "GET" && request.get_param_value("alt") == "media") {
-      response.status = 200;
-      if (!download_cut_) return response.set_content(file->content, "application/zip");
-      const std::string sent = file->content.substr(0, *download_cut_);
-      response.set_content_provider(file->content.size(), "application/zip",
-                                    [sent](size_t offset, size_t, httplib::DataSink& sink) {
-                                      // Returning false drops the connection.
-                                      return offset == 0 && !sent.empty() && sink.write(sent.data(), sent.size());
-                                    });
-      return;
-    }
+    if (request.method == "GET" && request.get_param_value("alt") == "media") return download(*file, response);
+    if (request.method == "GET") return answer_json(response, 200, file_json(*file));
   }
   response.status = 404;
   response.set_content("<html>not here</html>", "text/html");
+}
+
+void FakeGoogle::download(const File& file, httplib::Response& response) {
+  response.status = 200;
+  const std::size_t whole = file.content.size() + file.sent_past_content;
+  const std::size_t sent = download_cut_ ? std::min(*download_cut_, whole) : whole;
+  // Served in pieces, counted as they are handed over, so a test sees how
+  // far a download went before the app stopped reading; the rest of an
+  // announced length never sent drops the connection.
+  response.set_content_provider(
+      whole, "application/zip",
+      [content = file.content, sent, gate = downloads_](size_t offset, size_t, httplib::DataSink& sink) {
+        constexpr std::size_t kPiece = 64 * 1024;
+        if (offset >= sent) return false;
+        {
+          std::unique_lock lock(gate->mutex);
+          gate->changed.wait(lock, [&gate] { return !gate->holding; });
+        }
+        const std::size_t length = std::min(kPiece, sent - offset);
+        std::string piece = offset < content.size() ? content.substr(offset, length) : std::string();
+        piece.resize(length, '\0');
+        gate->sent.fetch_add(length);
+        return sink.write(piece.data(), piece.size());
+      });
 }
 
 void FakeGoogle::answer_scripted(const Canned& canned, const std::string& chunk_path, httplib::Response& response) {

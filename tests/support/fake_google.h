@@ -14,10 +14,12 @@
 // requests are being answered.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -48,6 +50,10 @@ class FakeGoogle {
     std::optional<std::string> created_time;
     nlohmann::json app_properties = nlohmann::json::object();
     std::string content;
+    // The size Drive tells (the content's own when none), and what a download
+    // sends past the content: a file whose size was told wrong.
+    std::optional<std::string> listed_size;
+    std::size_t sent_past_content = 0;
   };
 
   struct Request {
@@ -87,6 +93,12 @@ class FakeGoogle {
   std::string grant_code(const Consent& consent);
   // A refresh token the token endpoint accepts.
   void add_refresh_token(const std::string& token);
+  // Google stops taking the access tokens given so far (each answers 401),
+  // though their lifetime has not run out; refreshed ones are taken.
+  void refuse_access_tokens();
+  // The user removed the app's access: no refresh token is taken any more,
+  // and no access token either.
+  void remove_grant();
 
   // Answers the next `count` requests "<METHOD> <path>" (path without query;
   // chunk requests are "PUT /upload/session") with `canned`.
@@ -105,6 +117,8 @@ class FakeGoogle {
   [[nodiscard]] std::vector<std::string> revoked() const;
   // The metadata of every upload opened.
   [[nodiscard]] std::vector<nlohmann::json> upload_metadata() const;
+  // The body bytes that downloads handed to the connection, in all.
+  [[nodiscard]] std::uint64_t download_bytes_sent() const;
 
   // Settings of the answers, changed before or between requests.
   void set_expires_in(std::int64_t seconds);
@@ -116,6 +130,10 @@ class FakeGoogle {
   // Downloads announce the whole file but send only its first `bytes`, then
   // drop the connection, as a network that goes away mid-way.
   void cut_downloads_after(std::size_t bytes);
+  // Downloads answer their status and then wait before the body until
+  // release_downloads() (or the fake goes away), as a slow network does.
+  void hold_downloads();
+  void release_downloads();
 
  private:
   struct Session {
@@ -131,6 +149,7 @@ class FakeGoogle {
   void list(const httplib::Request& request, httplib::Response& response);
   void open_upload(const httplib::Request& request, httplib::Response& response);
   void receive_chunk(const httplib::Request& request, httplib::Response& response);
+  void download(const File& file, httplib::Response& response);
 
   mutable std::mutex mutex_;
   std::condition_variable chunks_changed_;
@@ -154,6 +173,14 @@ class FakeGoogle {
   std::string created_time_ = "2025-12-06T05:46:40.000Z";        // guarded by mutex_
   std::optional<std::string> upload_location_;                   // guarded by mutex_
   std::optional<std::size_t> download_cut_;                      // guarded by mutex_
+  // Shared with the downloads' body writers, which run outside mutex_.
+  struct DownloadGate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool holding = false;  // guarded by mutex
+    std::atomic<std::uint64_t> sent{0};
+  };
+  std::shared_ptr<DownloadGate> downloads_ = std::make_shared<DownloadGate>();
   LoopbackServer server_;                                        // last: stops before the state above goes
 };
 

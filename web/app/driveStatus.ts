@@ -6,17 +6,27 @@ import { queryKeys } from "./queryKeys";
 export type DriveLineTone = "muted" | "warn" | "ok";
 export type DriveLine = { text: string; tone: DriveLineTone };
 
-// The native side's sentence for a Drive backup that could not reach Google.
-export const OFFLINE_ERROR = /offline/i;
-const CONNECT_ERROR = /connect/i;
+// The native side's sentences that the line tells apart, word for word: a
+// word inside another sentence ("Connection reset") says nothing of its meaning.
+const OFFLINE_ERROR = "You're offline. The backup runs again when you're back online.";
+export const ACCESS_REMOVED = "Google access was removed. Connect Google Drive again.";
+const RECONNECT_ERRORS = new Set([
+  ACCESS_REMOVED,
+  "Google access expired. Connect Google Drive again.",
+  "Google didn't give Corvane access to its app folder. Disconnect, connect again, and tick the box to allow access.",
+]);
 
-/** The sidebar's Drive backup line, or null when Drive is not connected. */
+/**
+ * The sidebar's Drive backup line, or null when Drive is not connected and
+ * Google has not removed its access (which stays told until a new sign-in
+ * or a disconnect).
+ */
 export function driveStatusLine(status: DriveStatus, now: Date | number = Date.now()): DriveLine | null {
-  if (!status.connected) return null;
+  if (!status.connected) return status.access_removed ? { text: "Drive access removed · reconnect", tone: "warn" } : null;
   if (status.busy) return { text: "Backing up to Drive…", tone: "muted" };
   if (status.last_error) {
-    if (OFFLINE_ERROR.test(status.last_error)) return { text: "Backup waiting · offline", tone: "warn" };
-    if (CONNECT_ERROR.test(status.last_error)) return { text: "Drive backup failed · reconnect", tone: "warn" };
+    if (status.last_error === OFFLINE_ERROR) return { text: "Backup waiting · offline", tone: "warn" };
+    if (RECONNECT_ERRORS.has(status.last_error)) return { text: "Drive backup failed · reconnect", tone: "warn" };
     return { text: "Drive backup failed · retrying", tone: "warn" };
   }
   if (status.last_ok_at) {

@@ -4,5 +4,6 @@ export { useAppContext, type AppContextValue } from "./AppContext";
 export { useInvalidateAll, useMembers, usePortfolio, usePortfolioTracks } from "./portfolioQueries";
 export { useScopeLabel } from "./scopeLabel";
 export { BASIS_OPTIONS, useBasis, type Basis } from "./basis";
-export { driveStatusLine, useDriveStatus, type DriveLine, type DriveLineTone } from "./driveStatus";
+export { ACCESS_REMOVED, driveStatusLine, useDriveStatus, type DriveLine, type DriveLineTone } from "./driveStatus";
 export { queryKeys } from "./queryKeys";
+export { useToday, watchLocalDate } from "./today";

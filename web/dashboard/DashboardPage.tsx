@@ -1,8 +1,9 @@
 import { FileUp, Plus, RefreshCw, Wallet } from "lucide-react";
 import { useNavigate } from "react-router";
 import { type Portfolio } from "../finance";
-import { useAppContext, useMembers, usePortfolio, usePortfolioTracks } from "../app";
+import { useAppContext, useMembers, usePortfolio, usePortfolioTracks, useToday } from "../app";
 import { errorMessage } from "../data";
+import { parseIsoDate } from "../format";
 import { Button, Card, EmptyState, Loading, PageHeader } from "../ui";
 import { ByMemberPanel } from "./ByMemberPanel";
 import { CashFlowPanel } from "./CashFlowPanel";
@@ -70,8 +71,10 @@ export function DashboardPage() {
   useCashSources();
   const { refresh, refreshing } = useRefreshPrices();
 
+  const day = useToday();
+
   const loaded = portfolio.data;
-  const header = dashboardHeader(memberId, members.data, loaded?.raw.settings);
+  const header = dashboardHeader(memberId, members.data, loaded?.raw.settings, parseIsoDate(day));
   const memberName = header.title;
 
   const actions = (

@@ -42,6 +42,7 @@ const calls: [string, () => Promise<unknown>, string, Record<string, unknown>][]
   ["driveBackup", () => api.driveBackup(), "drive_backup", {}],
   ["driveList", () => api.driveList(), "drive_list", {}],
   ["driveRestore", () => api.driveRestore("file-9"), "drive_restore", { fileId: "file-9" }],
+  ["driveRestoreCancel", () => api.driveRestoreCancel(), "drive_restore_cancel", {}],
   ["driveDisconnect", () => api.driveDisconnect(), "drive_disconnect", {}],
   ["driveStatus", () => api.driveStatus(), "drive_status", {}],
 ];

@@ -63,6 +63,8 @@ export const api = {
   driveBackup: () => invoke<string>("drive_backup"),
   driveList: () => invoke<DriveBackupFile[]>("drive_list"),
   driveRestore: (fileId: string) => invoke<string>("drive_restore", { fileId }),
+  /** Stops a Drive restore still downloading; one already replacing the ledger finishes. */
+  driveRestoreCancel: () => invoke<null>("drive_restore_cancel"),
   driveDisconnect: () => invoke<null>("drive_disconnect"),
   driveStatus: () => invoke<DriveStatus>("drive_status"),
 };

@@ -48,4 +48,6 @@ export type DriveStatus = {
   last_ok_at: string | null;
   last_error: string | null;
   pending: boolean;
+  /** Google removed the app's access (the tokens are gone); until a new sign-in or a disconnect. */
+  access_removed: boolean;
 };

@@ -1,4 +1,4 @@
-import { useState } from "react";
+import { useEffect, useRef, useState } from "react";
 import { api, saveDocument } from "../data";
 import { useInvalidateAll, useMembers } from "../app";
 import { DateInput, Field, FormDialog, Input, Select, TextArea, useToast } from "../ui";
@@ -13,8 +13,9 @@ export type DocumentDialogProps = {
 };
 
 /**
- * Adds or edits a document's row. Cancelling a new document deletes its
- * freshly stored blob, so that no blob is left without a row.
+ * Adds or edits a document's row. A new document's freshly stored blob is
+ * deleted when the dialog goes any way but Save (cancel, Escape, leaving the
+ * page, a lock), so that no blob is left without a row.
  */
 export function DocumentDialog({ initial, onClose, onSaved }: DocumentDialogProps) {
   const invalidateAll = useInvalidateAll();
@@ -22,15 +23,20 @@ export function DocumentDialog({ initial, onClose, onSaved }: DocumentDialogProp
   const members = useMembers().data ?? [];
   const [form, setForm] = useState(initial);
   const adding = initial.id === null;
+  // Set from the moment the row's write is sent: the blob is the row's then.
+  // Should the write be cut off by a lock, the sweep at the next unlock
+  // removes the blob.
+  const kept = useRef(false);
   const set = <K extends keyof DocumentForm>(key: K, value: DocumentForm[K]) => setForm((current) => ({ ...current, [key]: value }));
 
-  const cancel = () => {
-    if (adding) void api.docDelete(initial.blobId).catch(() => undefined);
-    onClose();
-  };
+  useBlobDeletedUnlessKept(adding ? initial.blobId : null, kept);
 
   const save = async () => {
-    const id = await saveDocument(documentInputOf(form));
+    kept.current = true;
+    const id = await saveDocument(documentInputOf(form)).catch((error: unknown) => {
+      kept.current = false;
+      throw error;
+    });
     onClose();
     await invalidateAll();
     toast("Document encrypted and saved");
@@ -38,7 +44,7 @@ export function DocumentDialog({ initial, onClose, onSaved }: DocumentDialogProp
   };
 
   return (
-    <FormDialog title={documentDialogTitle(initial)} submitLabel={adding ? "Add document" : "Save changes"} onSubmit={save} onClose={cancel}>
+    <FormDialog title={documentDialogTitle(initial)} submitLabel={adding ? "Add document" : "Save changes"} onSubmit={save} onClose={onClose}>
       <Field label="Title" className="col-span-2" showsFailure>
         <Input autoFocus required={TITLE_REQUIRED} value={form.title} onChange={(event) => set("title", event.target.value)} />
       </Field>
@@ -70,4 +76,23 @@ export function DocumentDialog({ initial, onClose, onSaved }: DocumentDialogProp
       </Field>
     </FormDialog>
   );
+}
+
+/**
+ * Deletes `blobId` (none: nothing to do) once the dialog is gone, unless
+ * `kept` is set by then. The delete waits a turn: a dialog set up again at
+ * once (as React's strict mode does on purpose) keeps its blob.
+ */
+function useBlobDeletedUnlessKept(blobId: string | null, kept: { readonly current: boolean }) {
+  const pendingDelete = useRef<number | null>(null);
+  useEffect(() => {
+    if (blobId === null) return;
+    if (pendingDelete.current !== null) window.clearTimeout(pendingDelete.current);
+    pendingDelete.current = null;
+    return () => {
+      pendingDelete.current = window.setTimeout(() => {
+        if (!kept.current) void api.docDelete(blobId).catch(() => undefined);
+      });
+    };
+  }, [blobId, kept]);
 }

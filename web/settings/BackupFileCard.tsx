@@ -4,6 +4,7 @@ import { useAppContext, useInvalidateAll } from "../app";
 import { api, errorMessage, openDialog, saveDialog } from "../data";
 import { today } from "../format";
 import { Button, Card, useConfirm, useToast } from "../ui";
+import { BACKUP_LOCKED_FIRST, backupFailureText, backupWasCutOff, forgetBackupCutOff } from "./backupCutOff";
 import { BACKUP_FILTERS } from "./backupFilter";
 import { CardTitle } from "./CardTitle";
 import { backupFileName, backupSavedText } from "./settingTexts";
@@ -12,6 +13,7 @@ import { backupFileName, backupSavedText } from "./settingTexts";
 export function BackupFileCard() {
   const [saving, setSaving] = useState(false);
   const [restoring, setRestoring] = useState(false);
+  const [cutOff, setCutOff] = useState(() => backupWasCutOff("file"));
   const { lock } = useAppContext();
   const invalidateAll = useInvalidateAll();
   const confirm = useConfirm();
@@ -19,6 +21,8 @@ export function BackupFileCard() {
 
   const save = async () => {
     setSaving(true);
+    forgetBackupCutOff("file");
+    setCutOff(false);
     try {
       const path = await saveDialog({ title: "Save backup", defaultPath: backupFileName(today()), filters: BACKUP_FILTERS });
       if (path === null) return;
@@ -26,7 +30,8 @@ export function BackupFileCard() {
       await invalidateAll();
       toast(backupSavedText(size));
     } catch (error) {
-      toast(errorMessage(error), "err");
+      const text = await backupFailureText("file", error);
+      if (text !== null) toast(text, "err");
     } finally {
       setSaving(false);
     }
@@ -68,6 +73,11 @@ export function BackupFileCard() {
           Restore…
         </Button>
       </div>
+      {cutOff && (
+        <p role="status" className="mt-3 text-[12.5px] text-warning">
+          {BACKUP_LOCKED_FIRST}
+        </p>
+      )}
     </Card>
   );
 }

@@ -1,10 +1,11 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { Cloud } from "lucide-react";
 import { useEffect, useState } from "react";
-import { driveStatusLine, queryKeys, useAppContext, useDriveStatus, useInvalidateAll } from "../app";
+import { ACCESS_REMOVED, driveStatusLine, queryKeys, useAppContext, useDriveStatus, useInvalidateAll } from "../app";
 import { api, errorMessage, setSetting, type DriveBackupFile, type DriveStatus } from "../data";
 import { Badge, Button, Card, Switch, joinClasses, useConfirm, useToast } from "../ui";
 import { DriveBackupsTable } from "../vault";
+import { BACKUP_LOCKED_FIRST, backupFailureText, backupWasCutOff, forgetBackupCutOff } from "./backupCutOff";
 import { CardTitle } from "./CardTitle";
 import { DriveClientFields, type DriveClient } from "./DriveClientFields";
 import type { SettingsCopy } from "./useSettings";
@@ -27,7 +28,8 @@ export function DriveBackupCard({ settings }: { settings: SettingsCopy }) {
     try {
       await action();
     } catch (error) {
-      toast(errorMessage(error), "err");
+      const text = key === "backup" ? await backupFailureText("drive", error) : errorMessage(error);
+      if (text !== null) toast(text, "err");
     } finally {
       setBusy(null);
       await client.invalidateQueries({ queryKey: queryKeys.driveStatus });
@@ -77,11 +79,20 @@ function ConnectedDrive({ status, busy, files, run, onFiles, invalidateAll }: Co
   const { lock } = useAppContext();
   const confirm = useConfirm();
   const toast = useToast();
+  const [cutOff, setCutOff] = useState(() => backupWasCutOff("drive"));
   const line = driveStatusLine(status);
-  const note = status.last_error ? { text: status.last_error, warn: true } : line ? { text: line.text, warn: line.tone === "warn" } : null;
+  const note = cutOff
+    ? { text: BACKUP_LOCKED_FIRST, warn: true }
+    : status.last_error
+      ? { text: status.last_error, warn: true }
+      : line
+        ? { text: line.text, warn: line.tone === "warn" }
+        : null;
 
   const backUp = () =>
     run("backup", async () => {
+      forgetBackupCutOff("drive");
+      setCutOff(false);
       await api.driveBackup();
       await invalidateAll();
       toast("Backed up to Google Drive");
@@ -193,13 +204,27 @@ function DisconnectedDrive({ status, settings, busy, run, invalidateAll }: Disco
       await invalidateAll();
       toast("Google Drive connected. The first backup starts in a minute.");
     });
+  // Google took the access away: nothing to revoke, only the warning to end.
+  const disconnect = () =>
+    run("disconnect", async () => {
+      await api.driveDisconnect();
+      toast("Google Drive disconnected");
+    });
 
   return (
     <>
+      {status.access_removed && (
+        <p className="mt-4 rounded-lg border border-line bg-sunken px-3 py-2.5 text-[13px] text-warning">{ACCESS_REMOVED}</p>
+      )}
       <div className="mt-4 flex flex-wrap items-center gap-3">
         <Button variant="primary" disabled={!canConnect} loading={busy === "connect"} onClick={() => void connect()}>
           Connect Google Drive
         </Button>
+        {status.access_removed && (
+          <Button variant="ghost" loading={busy === "disconnect"} onClick={() => void disconnect()}>
+            Disconnect
+          </Button>
+        )}
         {busy === "connect" && <span className="text-[13px] text-muted">Finish signing in in your browser…</span>}
       </div>
       {!canConnect && (

@@ -46,7 +46,7 @@ function unlockedLedger(respond: (call: RecordedCall) => unknown = finishedFirst
   bridge = installRecordingBridge((call) => {
     if (call.command === "vault_status") return { exists: true, unlocked, data_dir: "/data" };
     if (call.command === "vault_lock") unlocked = false;
-    if (call.command === "drive_status") return { connected: false, built_in: true, account: null, auto: false, busy: false, last_ok_at: null, last_error: null, pending: false };
+    if (call.command === "drive_status") return { connected: false, built_in: true, account: null, auto: false, busy: false, last_ok_at: null, last_error: null, pending: false, access_removed: false };
     return respond(call);
   });
 }

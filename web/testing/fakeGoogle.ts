@@ -37,6 +37,17 @@ export type FakeGoogle = {
   revoked(): string[];
   /** Every request as "<METHOD> <path>" (the path after the service's prefix), in order. */
   requests(): string[];
+  /**
+   * Google forgets the grant, as when the user removes the app's access in
+   * their account: the refresh token is refused (`invalid_grant`) and so is
+   * every access token given before.
+   */
+  removeGrant(): void;
+  /** Downloads wait unanswered until released (or until the caller gives up). */
+  holdDownloads(): void;
+  releaseDownloads(): void;
+  /** How many downloads are waiting now. */
+  heldDownloads(): number;
   stop(): Promise<void>;
 };
 
@@ -52,6 +63,12 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
   const grants = new Map<string, { clientId: string; redirect: string; challenge: string }>();
   let next = 1;
   let base = "";
+  let grantRemoved = false;
+  let holding = false;
+  const held = new Set<() => void>();
+  const releaseHeld = () => {
+    for (const release of [...held]) release();
+  };
 
   const addFile = (file: FakeDriveEntry) => {
     const id = `file${next++}`;
@@ -64,7 +81,7 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
     const [, service, ...rest] = (request.url ?? "/").split("/");
     const url = new URL(`/${rest.join("/")}`, "http://fake");
     const json = (status: number, value: unknown) => send(response, status, { "Content-Type": "application/json" }, JSON.stringify(value));
-    const authorised = request.headers.authorization === `Bearer ${ACCESS_TOKEN}`;
+    const authorised = !grantRemoved && request.headers.authorization === `Bearer ${ACCESS_TOKEN}`;
     requests.push(`${request.method} ${url.pathname}`);
 
     switch (service as GoogleService) {
@@ -93,9 +110,10 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
           granted.redirect === form.get("redirect_uri") &&
           granted.challenge === createHash("sha256").update(form.get("code_verifier") ?? "").digest("base64url");
         if (grant === "authorization_code" && matches) {
+          grantRemoved = false;
           return json(200, { access_token: ACCESS_TOKEN, expires_in: 3600, refresh_token: REFRESH_TOKEN, token_type: "Bearer" });
         }
-        if (grant === "refresh_token" && form.get("refresh_token") === REFRESH_TOKEN) {
+        if (grant === "refresh_token" && form.get("refresh_token") === REFRESH_TOKEN && !grantRemoved) {
           return json(200, { access_token: ACCESS_TOKEN, expires_in: 3600, token_type: "Bearer" });
         }
         return json(400, { error: "invalid_grant", error_description: "Bad Request" });
@@ -125,8 +143,22 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
           files.splice(index, 1);
           return send(response, 204, {}, "");
         }
-        if (url.searchParams.get("alt") === "media") return sendBody(response, files[index]);
-        return json(200, { id: files[index].id, name: files[index].name });
+        if (url.searchParams.get("alt") === "media") {
+          const file = files[index];
+          if (holding) {
+            await new Promise<void>((released) => {
+              const release = () => {
+                held.delete(release);
+                released();
+              };
+              held.add(release);
+              response.on("close", release);
+            });
+          }
+          if (response.destroyed || !response.socket || response.socket.destroyed) return;
+          return sendBody(response, file);
+        }
+        return json(200, { id: files[index].id, name: files[index].name, size: String(sizeOf(files[index])) });
       }
       case "drive_upload": {
         if (!authorised) return json(401, { error: { code: 401, message: "Invalid Credentials", status: "UNAUTHENTICATED" } });
@@ -168,8 +200,21 @@ export async function startFakeGoogle(account = "asha.rao@example.com"): Promise
     playBrowser: async (signInAddress) => (await fetch(signInAddress)).text(),
     revoked: () => [...revoked],
     requests: () => [...requests],
+    removeGrant: () => {
+      grantRemoved = true;
+    },
+    holdDownloads: () => {
+      holding = true;
+    },
+    releaseDownloads: () => {
+      holding = false;
+      releaseHeld();
+    },
+    heldDownloads: () => held.size,
     stop: () =>
       new Promise<void>((stopped, failed) => {
+        holding = false;
+        releaseHeld();
         server.closeAllConnections();
         server.close((error) => (error ? failed(error) : stopped()));
       }),

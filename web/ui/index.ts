@@ -34,7 +34,7 @@ export { tableParts } from "./tableParts";
 export { useConfirm } from "./useConfirm";
 export { useDateFormat } from "./useDateFormat";
 export { useModal } from "./useModal";
-export { focusPageHeading } from "./pageHeading";
+export { focusHeadingOnArrival, focusPageHeading, takeHeadingFocusOnArrival } from "./pageHeading";
 export { useSingleFlight, type SingleFlight } from "./useSingleFlight";
 export { useToast } from "./useToast";
 export { useHeightVariable } from "./useHeightVariable";

@@ -11,3 +11,21 @@ export function focusPageHeading(): boolean {
   heading.focus({ preventScroll: true });
   return document.activeElement === heading;
 }
+
+let headingTakesFocusOnArrival = false;
+
+/**
+ * The next page to open takes focus on its heading even if it is the
+ * first: called as the vault screens give way to the app, whose first page
+ * would otherwise leave focus on nothing (the form that held it is gone).
+ */
+export function focusHeadingOnArrival(): void {
+  headingTakesFocusOnArrival = true;
+}
+
+/** Whether focusHeadingOnArrival was asked for since the last call. */
+export function takeHeadingFocusOnArrival(): boolean {
+  const asked = headingTakesFocusOnArrival;
+  headingTakesFocusOnArrival = false;
+  return asked;
+}

@@ -12,6 +12,9 @@ type DriveStepProps = {
   error: string | null;
   onSignIn: () => void;
   onRestore: (file: DriveBackupFile) => void;
+  /** Stops the restore under way; nothing on this computer is changed. */
+  onStop: () => void;
+  /** Also stops a restore under way first. */
   onBack: () => void;
 };
 
@@ -26,7 +29,7 @@ function GoogleMark() {
   );
 }
 
-export function DriveStep({ ledgerHere, files, restoring, busy, error, onSignIn, onRestore, onBack }: DriveStepProps) {
+export function DriveStep({ ledgerHere, files, restoring, busy, error, onSignIn, onRestore, onStop, onBack }: DriveStepProps) {
   return (
     <StepFrame title="Restore from Google Drive" text="Sign in to the Google account your backups are in, then pick one.">
       <Points
@@ -50,6 +53,14 @@ export function DriveStep({ ledgerHere, files, restoring, busy, error, onSignIn,
         <div className="max-h-[320px] overflow-y-auto rounded-lg border border-border">
           <DriveBackupsTable files={files} onRestore={onRestore} busy={restoring} />
         </div>
+      )}
+      {restoring !== null && (
+        <p role="status" className="mt-3 flex items-center justify-between gap-3 text-[12.5px] text-muted">
+          Downloading the backup from Google Drive…
+          <Button variant="link" size="sm" onClick={onStop}>
+            Cancel
+          </Button>
+        </p>
       )}
       <div className="mt-5">
         <Button variant="link" size="sm" onClick={onBack}>

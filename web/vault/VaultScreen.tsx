@@ -1,7 +1,7 @@
 import { useRef, useState } from "react";
 import { api, dbBatch, type DriveBackupFile, openDialog } from "../data";
 import { BrandMark } from "../ui/BrandMark";
-import { joinClasses, useToast } from "../ui";
+import { focusHeadingOnArrival, joinClasses, useConfirm, useToast } from "../ui";
 import { CreateStep } from "./CreateStep";
 import { DriveStep } from "./DriveStep";
 import { familySetup, type PersonRow } from "./familySetup";
@@ -48,6 +48,9 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
   const [restoring, setRestoring] = useState<string | null>(null);
   const { busy, error, setError, run } = useVaultAction();
   const toast = useToast();
+  const confirm = useConfirm();
+  // Back pressed while a Drive restore runs: once it has stopped, go back.
+  const leaveWhenStopped = useRef(false);
   const card = useRef<HTMLDivElement>(null);
   useVaultFocus(card, step, error);
 
@@ -60,12 +63,17 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
     setError(null);
     setStep(next);
   };
+  // Focus was in the form that goes with these screens: the app's page takes it.
+  const enterApp = () => {
+    focusHeadingOnArrival();
+    onUnlocked();
+  };
 
   const unlock = () =>
     run(async () => {
       await api.unlock(password);
       clearPasswords();
-      onUnlocked();
+      enterApp();
     });
 
   const recover = () =>
@@ -76,7 +84,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
       setTypedKey("");
       clearPasswords();
       toast("Password reset. Your ledger is unlocked.");
-      onUnlocked();
+      enterApp();
     });
 
   const startOver = () =>
@@ -105,7 +113,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
       const setup = familySetup(familyName, people);
       if ("error" in setup) throw new Error(setup.error);
       await dbBatch(setup.statements);
-      onUnlocked();
+      enterApp();
     });
 
   const afterRestore = (folder: string) => {
@@ -129,15 +137,40 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
       setDriveFiles(await api.driveList());
     });
 
-  const restoreDrive = (file: DriveBackupFile) =>
-    run(async () => {
+  const driveBack: VaultStep = ledgerHere ? "unlock" : "create";
+
+  const restoreDrive = async (file: DriveBackupFile) => {
+    const sure =
+      !ledgerHere ||
+      (await confirm({
+        title: "Restore this backup?",
+        body: "The ledger on this computer is moved aside (not deleted). Unlock with the password that was in use when the backup was made, or your recovery key.",
+        confirm: "Restore",
+        danger: true,
+      }));
+    if (!sure) return;
+    await run(async () => {
       setRestoring(file.id);
       try {
+        // A restore that had begun replacing the ledger when it was stopped
+        // finishes, and is told as restored.
         afterRestore(await api.driveRestore(file.id));
+      } catch (thrown) {
+        if (!leaveWhenStopped.current) throw thrown;
+        go(driveBack);
       } finally {
+        leaveWhenStopped.current = false;
         setRestoring(null);
       }
     });
+  };
+
+  const stopDriveRestore = () => void api.driveRestoreCancel().catch(() => undefined);
+  const leaveDrive = () => {
+    if (restoring === null) return go(driveBack);
+    leaveWhenStopped.current = true;
+    stopDriveRestore();
+  };
 
   const content = (() => {
     switch (step) {
@@ -232,8 +265,9 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
             busy={busy}
             error={error}
             onSignIn={signIn}
-            onRestore={restoreDrive}
-            onBack={() => go(ledgerHere ? "unlock" : "create")}
+            onRestore={(file) => void restoreDrive(file)}
+            onStop={stopDriveRestore}
+            onBack={leaveDrive}
           />
         );
     }

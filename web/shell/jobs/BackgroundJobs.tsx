@@ -1,15 +1,21 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useEffect } from "react";
 import { getSetting } from "../../data";
-import { queryKeys, useAppContext } from "../../app";
+import { queryKeys, useAppContext, watchLocalDate } from "../../app";
 import { startIdleLock } from "./idleLock";
 import { autolockMinutes, DEFAULT_AUTOLOCK_MINUTES, refreshPeriodMinutes } from "./jobSettings";
 import { startPriceJob } from "./priceJob";
 
-/** The unlocked app's two timers; mounted once per unlock, renders nothing. */
+/**
+ * The unlocked app's timers (the price job, the idle lock, and the new day,
+ * at which every read is made again: "today" is in the portfolio and its
+ * figures); mounted once per unlock, renders nothing.
+ */
 export function BackgroundJobs() {
   const client = useQueryClient();
   const { lock } = useAppContext();
+
+  useEffect(() => watchLocalDate(() => void client.invalidateQueries()), [client]);
 
   useEffect(() => {
     let mounted = true;

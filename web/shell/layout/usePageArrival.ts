@@ -1,6 +1,6 @@
 import { type RefObject, useEffect, useRef } from "react";
 import { useLocation } from "react-router";
-import { focusPageHeading } from "../../ui";
+import { focusPageHeading, takeHeadingFocusOnArrival } from "../../ui";
 import { routeOf, windowTitle } from "../pageRoutes";
 
 /**
@@ -9,7 +9,9 @@ import { routeOf, windowTitle } from "../pageRoutes";
  * title names the new page, and focus goes to the page's heading, so that a
  * screen reader says where the user now is and the next Tab starts in the
  * page, not back in the sidebar. Pages show `Loading` before their heading,
- * so the heading is waited for. The app's first page keeps focus where it is.
+ * so the heading is waited for. The app's first page keeps focus where it
+ * is, except after an unlock (focusHeadingOnArrival): the form that held
+ * focus went with the vault screens.
  */
 export function usePageArrival(main: RefObject<HTMLElement | null>): void {
   const { pathname } = useLocation();
@@ -19,7 +21,7 @@ export function usePageArrival(main: RefObject<HTMLElement | null>): void {
     const column = main.current;
     if (!column) return;
     column.scrollTop = 0;
-    const moveFocus = !firstPage.current;
+    const moveFocus = !firstPage.current || takeHeadingFocusOnArrival();
     firstPage.current = false;
     const named = routeOf(pathname)?.title ?? null;
     if (named) document.title = windowTitle(named);
