@@ -25,6 +25,8 @@ export type DesktopWindow = {
   invoke(command: string, args?: Record<string, unknown>): Promise<unknown>;
   /** Locks, opens the page afresh, types the password and times one unlock. */
   unlock(): Promise<UnlockStages>;
+  /** Runs an async script's body in the page with `arguments[0…]`, and its value. */
+  run<T>(script: string, args?: unknown[]): Promise<T>;
   close(): Promise<void>;
 };
 
@@ -52,7 +54,9 @@ export async function startWindowDriver() {
 }
 
 async function openWindow(base: string, binary: string): Promise<DesktopWindow> {
-  const session = await WebDriverSession.create(base, { "webkitgtk:browserOptions": { binary, args: ["--automation"] } });
+  // A timed script may run as long as its own time-out allows: WebDriver's
+  // default of 30 s would end it first on a loaded machine.
+  const session = await WebDriverSession.create(base, { "webkitgtk:browserOptions": { binary, args: ["--automation"] }, timeouts: { script: stageTimeout + 60_000 } });
   const invoke = async (command: string, args: Record<string, unknown> = {}) => {
     const reply = await session.executeAsync<{ ok?: unknown; error?: string }>(invokeScript, [command, args]);
     if (reply.error !== undefined) throw new Error(reply.error);
@@ -76,7 +80,7 @@ async function openWindow(base: string, binary: string): Promise<DesktopWindow> 
     await close();
     throw error;
   }
-  return { invoke, unlock, close };
+  return { invoke, unlock, run: (script, args = []) => session.executeAsync(script, args), close };
 }
 
 /** A new vault holding the synthetic twenty-year family ledger. */

@@ -9,7 +9,7 @@ import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
 import { hostRequest } from "../web/data/testing/devhost";
-import { tinyPdf } from "../web/testing/tinyPdf";
+import { tinyPdf } from "../web/testing/textPdf";
 import { DEVHOST_PASSWORD, sql, useApp } from "./support/app";
 import { reportPath } from "./support/paths";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";

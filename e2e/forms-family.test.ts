@@ -10,7 +10,7 @@ import type { Locator } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { hostRequest } from "../web/data/testing/devhost";
 import { formatTypedDate } from "../web/format";
-import { tinyPdf } from "../web/testing/tinyPdf";
+import { tinyPdf } from "../web/testing/textPdf";
 import { DEMO_TODAY, sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 

@@ -9,7 +9,7 @@ import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
 import { hostRequest } from "../web/data/testing/devhost";
-import { tinyPdf } from "../web/testing/tinyPdf";
+import { tinyPdf } from "../web/testing/textPdf";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 import { pageHeading } from "./support/pageHeading";

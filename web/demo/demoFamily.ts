@@ -58,7 +58,7 @@ import {
   type DemoInstrumentKey,
   type PriceCurve,
 } from "./demoPrices";
-import { tinyPdf } from "../testing/tinyPdf";
+import { tinyPdf } from "../testing/textPdf";
 
 export { DEMO_TODAY } from "./demoPrices";
 

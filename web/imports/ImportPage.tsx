@@ -50,8 +50,13 @@ export function ImportPage() {
   // Each read takes a number; a read that finishes after a newer one began
   // is dropped, so the preview always belongs to the file named above it.
   const latestRead = useRef(0);
+  // A long PDF is still being read when the user gives up on it: its
+  // workers stop rather than read on for nobody.
+  const reading = useRef<AbortController | null>(null);
 
   function reset() {
+    reading.current?.abort();
+    reading.current = null;
     latestRead.current += 1;
     setFile(null);
     setShown(NONE);
@@ -63,13 +68,16 @@ export function ImportPage() {
   async function read(chosen: File, password: string | undefined) {
     const readNumber = ++latestRead.current;
     const current = () => latestRead.current === readNumber;
+    reading.current?.abort();
+    const controller = new AbortController();
+    reading.current = controller;
     setBusy(true);
     setError(null);
     try {
       // The family as stored, not as the page has it so far: a file chosen
       // before the members have loaded would otherwise go to no one.
       const family = await client.ensureQueryData({ queryKey: queryKeys.members, queryFn: listMembers });
-      const got = await readImportFile(chosen, password, family);
+      const got = await readImportFile(chosen, password, family, controller.signal);
       if (!current()) return;
       if (got.kind === "cas") {
         setShown({ kind: "cas", statement: got.statement, selected: new Set(got.statement.schemes.map((_, i) => i)), result: null });
@@ -94,6 +102,7 @@ export function ImportPage() {
       }
     } finally {
       if (current()) setBusy(false);
+      if (reading.current === controller) reading.current = null;
     }
   }
 
@@ -169,6 +178,7 @@ export function ImportPage() {
           busy={busy}
           error={error}
           onPassword={(password) => file && void read(file, password)}
+          onCancel={reset}
         />
         <ImportHints importFor={importFor} />
       </div>

@@ -12,6 +12,7 @@ export function StatementPicker({
   busy,
   error,
   onPassword,
+  onCancel,
 }: {
   title: string;
   onFile: (file: File) => void;
@@ -19,6 +20,8 @@ export function StatementPicker({
   busy: boolean;
   error: string | null;
   onPassword: (password: string) => void;
+  /** Stops reading the chosen file. */
+  onCancel: () => void;
 }) {
   const input = useRef<HTMLInputElement>(null);
   const [over, setOver] = useState(false);
@@ -85,7 +88,12 @@ export function StatementPicker({
           </Button>
         </form>
       )}
-      {busy && !askPassword && <Loading label="Reading statement…" />}
+      {busy && !askPassword && (
+        <div className="flex items-center justify-center gap-3">
+          <Loading label="Reading statement…" />
+          <Button onClick={onCancel}>Cancel</Button>
+        </div>
+      )}
       <ErrorLine error={error} />
     </div>
   );

@@ -116,10 +116,10 @@ const headText = (rows: string[][]) =>
 /**
  * Reads and classifies the file. Throws `PdfPasswordError` for a locked or
  * wrongly unlocked PDF, `EMPTY_FILE` for a file of no bytes,
- * `NOT_A_SHEET_STATEMENT` for a sheet of neither kind, and the readers' and
- * parsers' own sentences.
+ * `NOT_A_SHEET_STATEMENT` for a sheet of neither kind, the readers' and
+ * parsers' own sentences, and the signal's reason when it stops a PDF's read.
  */
-export async function readImportFile(file: ImportFile, password: string | undefined, members: Members): Promise<ImportRead> {
+export async function readImportFile(file: ImportFile, password: string | undefined, members: Members, signal?: AbortSignal): Promise<ImportRead> {
   const extension = fileExtension(file.name);
   const bytes = new Uint8Array(await file.arrayBuffer());
   if (!bytes.length) throw new Error(EMPTY_FILE);
@@ -130,7 +130,7 @@ export async function readImportFile(file: ImportFile, password: string | undefi
     if (!list) throw new Error(NOT_A_SHEET_STATEMENT);
     return { kind: "fd", list };
   }
-  const lines = await pdfTextLines(bytes, password || undefined);
+  const lines = await pdfTextLines(bytes, password || undefined, { signal });
   if (isBankFdSummary(lines)) {
     const list = await tryFdList(bankFdSummaryRows(lines), file.name, members);
     if (list) return { kind: "fd", list };

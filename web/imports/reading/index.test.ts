@@ -4,7 +4,7 @@ import { expect, test } from "vitest";
 import * as reading from "../index";
 
 test.each([
-  "startPdfWorker", "pdfTextLines", "PdfPasswordError", "parseCsv",
+  "pdfTextLines", "PdfPasswordError", "parseCsv",
   "parseCas", "casFormatOf", "parseCamsKfinCas", "parseDepositoryCas", "casInvestor", "casPeriod", "casSchemeName", "casTxnType", "parseSignedNumber",
   "cyrb53", "casSourceRef", "casRowsWithOpening",
   "isNpsStatement", "parseNpsCsv", "parseNpsPdf", "finishNpsStatement", "npsSchemeInfo", "parseRupees", "longDate",

@@ -40,8 +40,7 @@ export { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_
 export type { NpsAssetClass, NpsStatement, NpsStatementContribution, NpsStatementDraft, NpsStatementScheme, NpsTier } from "./npsTypes";
 export { linesFromTextItems, type PositionedText } from "./pdfLines";
 export { PdfPasswordError } from "./pdfPasswordError";
-export { NOT_A_PDF, pdfTextLines } from "./pdfTextLines";
-export { startPdfWorker } from "./pdfWorker";
+export { MOST_PAGES, NOT_A_PDF, pdfTextLines, tooManyPages, UNREADABLE_PDF } from "./pdfTextLines";
 export { parseSignedNumber } from "./signedNumber";
 export { linesOfPages, type StatementLines } from "./statementLines";
 export { LONG_DATE, longDate, parseRupees } from "./statementText";
