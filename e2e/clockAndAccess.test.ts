@@ -10,7 +10,7 @@ import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
 import { hostRequest } from "../web/data/testing/devhost";
 import { todayLong } from "../web/format";
-import { tinyPdf } from "../web/testing/tinyPdf";
+import { tinyPdf } from "../web/testing/textPdf";
 import { DEMO_TODAY, DEVHOST_PASSWORD, useApp } from "./support/app";
 import { launchChromium, type Browser } from "./support/chromium";
 import { pageHeading } from "./support/pageHeading";
