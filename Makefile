@@ -1,10 +1,10 @@
 # Two entry points on a fresh Debian 12 machine:
-#   make run    installs what is missing, builds, and starts the app
-#   make test   installs what is missing, builds, and runs every test
+#   make run    installs what is missing, builds the app, and starts it
+#   make test   installs what is missing, builds everything, and runs every test
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps node build run test clean
+.PHONY: all deps node configure app build run test clean display
 
 all: build
 
@@ -15,13 +15,26 @@ node: deps
 	@if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modules/.package-lock.json ]; then \
 	  npm ci --ignore-scripts --no-audit --no-fund; fi
 
-# The page is built first: the native build embeds dist/.
-build: node
-	npm run build:web
+# The native build builds the page (dist/) itself, and again only when a page
+# source changed, before embedding it.
+configure: node
 	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# Only what the window needs: the app and its page.
+app: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target corvane
+
+build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Asked before anything is built: without a display the window cannot open.
+display:
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "No display: Corvane opens a window, so run 'make run' in a desktop session (DISPLAY or WAYLAND_DISPLAY set)." >&2; \
+	  echo "'make test' needs none: it starts a virtual display of its own." >&2; \
+	  exit 1; fi
+
+run: display app
 	bash scripts/run-app.sh $(BUILD_DIR)
 
 test: build

@@ -36,6 +36,11 @@ export default defineConfig({
     cssCodeSplit: false,
     modulePreload: false,
     sourcemap: false,
+    // One script by design (see above), read from the executable's memory
+    // once, while the unlock step is still being drawn: the bundler's limit
+    // is for pages fetched over a network. Set above today's 2.2 MB so that
+    // a large new dependency still shows.
+    chunkSizeWarningLimit: 3_000,
     rolldownOptions: {
       output: {
         codeSplitting: false,

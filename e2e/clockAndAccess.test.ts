@@ -3,8 +3,7 @@
 // midnight, and an idle lock with a new document's dialog open. The page's
 // clock is Playwright's, moved by the test; the host keeps the real time.
 import { readdirSync } from "node:fs";
-import { mkdtemp, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterEach, describe, expect, it } from "vitest";
@@ -16,6 +15,7 @@ import { launchChromium, type Browser } from "./support/chromium";
 import { pageHeading } from "./support/pageHeading";
 import { watchPage, type WatchedPage } from "./support/problems";
 import { SCREENSHOT_SIZE } from "./support/screenshots";
+import { scratchFolder } from "./support/scratch";
 
 const app = useApp({ path: "/settings" });
 
@@ -112,7 +112,7 @@ describe("an open app", () => {
   });
 
   it("removes a new document's file when an idle lock closes its dialog", async () => {
-    const files = await mkdtemp(join(tmpdir(), "corvane-clock-e2e-"));
+    const files = await scratchFolder("clock");
     const deed = join(files, "Deed.pdf");
     await writeFile(deed, tinyPdf(["Sale deed"]));
     const blobs = () => readdirSync(join(app().host.dataDir, "docs")).sort();

@@ -3,8 +3,7 @@
 // deleted; the emergency sheet written, kept across a lock and printed to A4.
 import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
-import { mkdtemp, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
@@ -14,12 +13,13 @@ import { DEVHOST_PASSWORD, sql, useApp } from "./support/app";
 import { reportPath } from "./support/paths";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";
 import { pageHeading } from "./support/pageHeading";
+import { scratchFolder } from "./support/scratch";
 
 const app = useApp({ path: "/members" });
 let files: string;
 
 beforeAll(async () => {
-  files = await mkdtemp(join(tmpdir(), "corvane-family-e2e-"));
+  files = await scratchFolder("family");
 });
 
 const answerDialogs = (answers: (string | null)[]) => hostRequest(app().host.address, "POST", "/test/dialog-answers", { answers });

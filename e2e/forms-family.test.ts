@@ -3,8 +3,7 @@
 // a new member, a document's expiry on no such day. Each is refused on screen
 // with the ledger unchanged; mended, the sentence goes and the row is stored
 // exactly once with what was typed.
-import { mkdtemp, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import type { Locator } from "playwright-core";
 import { describe, expect, it } from "vitest";
@@ -13,6 +12,7 @@ import { formatTypedDate } from "../web/format";
 import { tinyPdf } from "../web/testing/textPdf";
 import { DEMO_TODAY, sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
+import { scratchFolder } from "./support/scratch";
 
 const app = useApp({ path: "/members" });
 
@@ -75,7 +75,7 @@ describe("Add family member", () => {
 
 describe("the document dialog", () => {
   it("refuses the expiry 99/99/9999 on every Save, never storing no expiry, and stores the mended date once", async () => {
-    const deed = join(await mkdtemp(join(tmpdir(), "corvane-forms-family-")), "Insurance card.pdf");
+    const deed = join(await scratchFolder("forms-family"), "Insurance card.pdf");
     await writeFile(deed, tinyPdf(["Insurance card"]));
     await hostRequest(app().host.address, "POST", "/test/dialog-answers", { answers: [deed] });
     const { page, expectNoProblems } = await app().open("/vault");

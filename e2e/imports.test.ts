@@ -8,7 +8,6 @@
 // kind; a second file dropped while the first is read. Each result is
 // checked in the ledger.
 import { readFileSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
@@ -17,6 +16,7 @@ import { formatMoney, formatUnits } from "../web/format";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 import { pageHeading } from "./support/pageHeading";
+import { scratchFolder } from "./support/scratch";
 
 const app = useApp({ path: "/import" });
 
@@ -109,7 +109,7 @@ describe("the import page", () => {
     await page.getByRole("button", { name: "Import another" }).click();
     await page.getByText("Previous imports").waitFor();
     // The list reloads once the price run after the import has finished.
-    await expect.poll(() => page.locator("td", { hasText: "cas-cams-kfin.pdf" }).count(), { timeout: 30_000 }).toBe(2);
+    await expect.poll(() => page.locator("td", { hasText: "cas-cams-kfin.pdf" }).count()).toBe(2);
     expectNoProblems();
   });
 
@@ -272,7 +272,7 @@ describe("the import page", () => {
 
   it("says what a sheet of neither kind would need", async () => {
     const page = await fresh();
-    const path = join(tmpdir(), "corvane-notes.csv");
+    const path = join(await scratchFolder("imports"), "notes.csv");
     writeFileSync(path, "Item,Cost\nBooks,400\n");
     await pick(page, path);
     await expect

@@ -155,7 +155,7 @@ describe("the pages fit the window", () => {
       const stack = '[aria-live="polite"] > div';
       // Once the sidebar has made room for the stack as it stands now.
       await expect.poll(() => overlapped(page, stack, "button, a, [role=menuitem], aside p"), { message: `${size.width}×${size.height}` }).toEqual([]);
-      await expect.poll(() => page.getByText("Saved", { exact: true }).count(), { timeout: 15_000 }).toBe(0);
+      await expect.poll(() => page.getByText("Saved", { exact: true }).count()).toBe(0);
     }
     expectNoProblems();
   });

@@ -65,7 +65,7 @@ describe("the look", () => {
       await page.setViewportSize(size);
       // Charts lay out again after the resize.
       await expect
-        .poll(async () => (await axes(page)).filter((axis) => axis.boxes.length > 0).length, { timeout: 20_000 })
+        .poll(async () => (await axes(page)).filter((axis) => axis.boxes.length > 0).length)
         .toBeGreaterThanOrEqual(atLeast);
       await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
       for (const axis of await axes(page)) expect(overlapping(axis.boxes), `${axis.name} at ${size.width}×${size.height}`).toEqual([]);

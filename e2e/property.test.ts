@@ -3,8 +3,7 @@
 // the move-in day and then recorded, a move-out and a new tenant, a sale and
 // its undo, and a property document cancelled (its blob removed) and kept.
 import { readdirSync } from "node:fs";
-import { mkdtemp, writeFile } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { writeFile } from "node:fs/promises";
 import { join } from "node:path";
 import type { Page } from "playwright-core";
 import { beforeAll, describe, expect, it } from "vitest";
@@ -13,6 +12,7 @@ import { tinyPdf } from "../web/testing/textPdf";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 import { pageHeading } from "./support/pageHeading";
+import { scratchFolder } from "./support/scratch";
 
 const app = useApp({ path: "/property" });
 const flat = "Kothrud flat, Pune";
@@ -38,7 +38,7 @@ async function openFlat(): Promise<{ page: Page; expectNoProblems: () => void }>
 describe("property page", () => {
   let files: string;
   beforeAll(async () => {
-    files = await mkdtemp(join(tmpdir(), "corvane-property-e2e-"));
+    files = await scratchFolder("property");
   });
 
   it("opens the let-out flat from /property with its tenant, carry and panels", async () => {

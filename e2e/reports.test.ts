@@ -109,9 +109,9 @@ describe("the growth report", () => {
     const { page, expectNoProblems } = await app().open("/reports");
     await page.getByText("The numbers").waitFor();
     await expect
-      .poll(async () => (await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = 'history_updated_at'"))[0]?.value, { timeout: 20_000 })
+      .poll(async () => (await sql<{ value: string }>(app(), "SELECT value FROM settings WHERE key = 'history_updated_at'"))[0]?.value)
       .not.toBe(before[0]?.value);
-    await expect.poll(() => page.getByText("(fetching…)").count(), { timeout: 20_000 }).toBe(0);
+    await expect.poll(() => page.getByText("(fetching…)").count()).toBe(0);
     const written = await sql<{ n: number }>(app(), "SELECT COUNT(*) AS n FROM history");
     expect(written[0].n).toBeGreaterThan(0);
     const fetched = app().market.requests("mf_history").length - asked;

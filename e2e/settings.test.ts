@@ -2,14 +2,13 @@
 // and its failure, checked on screen and in the ledger. The tests share one
 // ledger and run in order; the last one puts it away.
 import { execFile } from "node:child_process";
-import { mkdtemp } from "node:fs/promises";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
 import { describe, expect, it } from "vitest";
 import type { Page } from "playwright-core";
 import { DEMO_TODAY, DEVHOST_PASSWORD, sql, useApp } from "./support/app";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";
+import { scratchFolder } from "./support/scratch";
 
 const app = useApp({ path: "/settings" });
 let password = DEVHOST_PASSWORD;
@@ -131,7 +130,7 @@ describe("the settings page", () => {
 
   it("saves a backup through the save dialog that is a real archive, and restores it", async () => {
     const { page, expectNoProblems } = app().page;
-    const folder = await mkdtemp(join(tmpdir(), "corvane-settings-backup-"));
+    const folder = await scratchFolder("settings-backup");
     const archive = join(folder, `corvane-backup-${DEMO_TODAY}.zip`);
     await app().host.queueDialogAnswers([archive]);
     await page.getByRole("button", { name: "Save backup…" }).click();

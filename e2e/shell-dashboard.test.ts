@@ -23,7 +23,7 @@ const shows = (texts: string[]) => async () => {
 describe("the dashboard in the desktop window", () => {
   it("shows the demo family's dashboard with the engine's figures", async () => {
     const { session, display, pageText, throughWindow } = appWindow();
-    await waitFor("the dashboard's panels", shows([family.familyName, "Where it sits", "Largest holdings", "Ledger completeness", "By member"]), 600);
+    await waitFor("the dashboard's panels", shows([family.familyName, "Where it sits", "Largest holdings", "Ledger completeness", "By member"]));
     const p = await throughWindow(async () => computePortfolio(await loadPortfolioData(), null, today()));
     const text = await pageText();
     expect(text).toContain(formatMoneyShort(p.totals.assets));

@@ -43,7 +43,11 @@ async function startWindow(port: number, args: string[]): Promise<Started> {
   const env = {
     ...process.env,
     DISPLAY: display.name,
+    // A home of its own: the session bus, dconf and WebKit write caches there.
+    HOME: home,
     XDG_DATA_HOME: home,
+    XDG_CACHE_HOME: join(home, "cache"),
+    XDG_CONFIG_HOME: join(home, "config"),
     WEBKIT_INSPECTOR_HTTP_SERVER: `127.0.0.1:${port}`,
   };
   // A session bus of its own: the app registers its name on it.

@@ -297,7 +297,7 @@ describe("the vault screens", () => {
     await page.getByRole("button", { name: "Back", exact: true }).click();
     await heading(page, "Welcome back");
     // The host let go of the download rather than wait for it.
-    await expect.poll(() => google.heldDownloads(), { timeout: 10_000 }).toBe(0);
+    await expect.poll(() => google.heldDownloads()).toBe(0);
     google.releaseDownloads();
     expect(await page.getByText("Backup restored", { exact: false }).count()).toBe(0);
     expect(await filesInBackups(at)).toEqual(before);

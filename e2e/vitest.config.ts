@@ -1,6 +1,7 @@
 import { availableParallelism } from "node:os";
 import { defineConfig } from "vitest/config";
-import { LongFilesFirst } from "./support/longFilesFirst";
+import { WAIT_MS } from "./support/deadline.ts";
+import { LongFilesFirst } from "./support/longFilesFirst.ts";
 
 // Browser tests: the real window driven by WebKitWebDriver, and the page in
 // Chromium against the development host. Each test file starts its own
@@ -18,5 +19,6 @@ export default defineConfig({
     sequence: { sequencer: LongFilesFirst },
     testTimeout: 120_000,
     hookTimeout: 120_000,
+    expect: { poll: { timeout: WAIT_MS } },
   },
 });

@@ -12,6 +12,12 @@ passed=0
 failed=0
 status=0
 
+# Every test writes under a temporary folder of this run's own and every
+# process a test starts carries this run's mark, so what a test leaves
+# behind is found below, and a run beside another never shares a name.
+run_tmp=$(mktemp -d "${TMPDIR:-/tmp}/corvane-tests-XXXXXX")
+export TMPDIR=$run_tmp CORVANE_TEST_RUN=${run_tmp##*/}
+
 add_counts() {  # passed failed
   passed=$((passed + $1))
   failed=$((failed + $2))
@@ -76,7 +82,32 @@ if [[ -f e2e/vitest.config.ts ]]; then
   run_vitest browser e2e/vitest.config.ts
 fi
 
+# Processes that carry this run's mark and outlived their runner.
+left_processes() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    grep -qxzs "CORVANE_TEST_RUN=$CORVANE_TEST_RUN" "$environ" && echo "${pid%/environ}"
+  done
+}
+
+leftovers=()
+mapfile -t stray < <(left_processes)
+for pid in "${stray[@]}"; do
+  leftovers+=("a process left running: $(ps -o args= -p "$pid" 2>/dev/null || echo "pid $pid")")
+  kill -KILL "$pid" 2>/dev/null
+done
+mapfile -t files < <(find "$run_tmp" -mindepth 1 -maxdepth 1 -printf '%f\n')
+for file in "${files[@]}"; do leftovers+=("a file left in the temporary folder: $file"); done
+rm -rf "$run_tmp"
+# What a test left behind fails the run as one failure.
+if [[ ${#leftovers[@]} -ne 0 ]]; then
+  printf 'left behind: %s\n' "${leftovers[@]}"
+  add_counts 0 1
+fi
+
 if [[ $failed -ne 0 ]]; then
+  [[ ${#leftovers[@]} -ne 0 ]] && echo "FAILED the run: it left ${#leftovers[@]} things behind (listed above)"
   grep -E '^[[:space:]]+[0-9]+ - .+ \(' "$ctest_log" | sed 's/^[[:space:]]*/FAILED ctest /'
   node scripts/failed-tests.mjs "$report_dir/page.json" "$report_dir/browser.json"
 fi

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "backup/unfinished_archive.h"
 #include "ledger/schema_migration.h"
 #include "support/file_text.h"
+#include "support/case_name.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 #include "support/temp_dir.h"
@@ -180,9 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Names, UnfinishedArchiveName,
                                            ArchiveNameCase{"notes.part.txt", false},
                                            ArchiveNameCase{"backup.zip", false}),
                          [](const auto& info) {
-                           std::string name;
-                           for (char c : std::string(info.param.name)) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                           return name + (info.param.unfinished ? "_unfinished" : "_other");
+                           return testing::case_name(info.param.name) + (info.param.unfinished ? "_unfinished" : "_other");
                          });
 
 }  // namespace

@@ -47,7 +47,9 @@ TEST_P(RefusedStatement, AnswersAnErrorAndTheLedgerStillOpensWithBothKeys) {
 
   auto answer = call_command(ledger.app(), row.command, args_for(row, with_path(row.sql, out)));
   ASSERT_FALSE(answer.has_value()) << answer->dump();
-  if (!row.error.empty()) EXPECT_EQ(answer.error(), row.error);
+  if (!row.error.empty()) {
+    EXPECT_EQ(answer.error(), row.error);
+  }
   EXPECT_FALSE(std::filesystem::exists(out)) << "nothing was written outside the ledger";
   EXPECT_TRUE(std::filesystem::is_empty(outside.path()));
   EXPECT_EQ(ledger.query("SELECT name FROM members ORDER BY id").dump(), R"([{"name":"Asha Rao"}])");

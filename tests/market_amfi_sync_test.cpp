@@ -114,7 +114,9 @@ TEST_P(AmfiSources, TryThePrimaryThenTheSecondHost) {
     EXPECT_THAT(answer.error(), ::testing::HasSubstr(param.error_contains));
     EXPECT_EQ(schemes(), json::array());
   }
-  if (param.primary_status != 0) EXPECT_THAT(primary.requests(), ElementsAre(kNavFile));
+  if (param.primary_status != 0) {
+    EXPECT_THAT(primary.requests(), ElementsAre(kNavFile));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,7 +4,6 @@
 // format. Damaged and foreign files are refused with the command's texts.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <ostream>
@@ -15,6 +14,7 @@
 #include "sheets/sheet_rows.h"
 #include "sheets/workbook.h"
 #include "sheets/xls_workbook.h"
+#include "support/case_name.h"
 #include "support/dispatch.h"
 #include "support/fake_platform.h"
 #include "support/file_text.h"
@@ -62,12 +62,6 @@ struct FixtureCase {
 };
 
 void PrintTo(const FixtureCase& c, std::ostream* out) { *out << c.file; }
-
-std::string case_name(const std::string& file) {
-  std::string name;
-  for (char c : file) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return name;
-}
 
 SheetRows many_rows() {
   SheetRows rows;
@@ -118,7 +112,7 @@ TEST_P(Fixture, NamesItsSheetsInOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Fixture, ::testing::ValuesIn(fixture_cases()),
-                         [](const auto& info) { return case_name(info.param.file); });
+                         [](const auto& info) { return testing::case_name(info.param.file); });
 
 // --- refused files ------------------------------------------------------------------
 

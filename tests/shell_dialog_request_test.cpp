@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/dialog_request.h"
+#include "support/case_name.h"
 
 namespace corvane {
 namespace {
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Options, BadDialogOptions,
                          ::testing::Values(R"("x")", R"({"title":5})", R"({"defaultPath":[]})", R"({"filters":{}})",
                                            R"({"filters":[{"extensions":["pdf"]}]})",
                                            R"({"filters":[{"name":"PDF"}]})",
-                                           R"({"filters":[{"name":"PDF","extensions":[1]}]})"));
+                                           R"({"filters":[{"name":"PDF","extensions":[1]}]})"),
+                         [](const auto& info) { return testing::case_name(info.param); });
 
 TEST(FilterPatterns, MatchAnyLetterCase) {
   EXPECT_EQ(filter_patterns({"PDF", {"pdf"}}), std::vector<std::string>{"*.[pP][dD][fF]"});

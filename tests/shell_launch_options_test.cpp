@@ -1,9 +1,11 @@
 // The desktop app's command line: --automation and nothing else.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "shell/launch_options.h"
+#include "support/case_name.h"
 
 namespace corvane {
 namespace {
@@ -37,7 +39,12 @@ INSTANTIATE_TEST_SUITE_P(Lines, RefusedArguments,
                                            std::vector<const char*>{"--automation", "--automation"},
                                            std::vector<const char*>{"--automation=1"},
                                            std::vector<const char*>{"--display=:1"},
-                                           std::vector<const char*>{"file.zip"}));
+                                           std::vector<const char*>{"file.zip"}),
+                         [](const auto& info) {
+                           std::string line;
+                           for (const char* argument : info.param) line += std::string(argument) + " ";
+                           return testing::case_name(line);
+                         });
 
 }  // namespace
 }  // namespace corvane

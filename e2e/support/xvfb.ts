@@ -8,6 +8,7 @@ export type Display = { name: string; child: ChildProcess };
 export function startXvfb(): Promise<Display> {
   const child = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", "1600x1000x24", "-nolisten", "tcp"], {
     stdio: ["ignore", "ignore", "pipe", "pipe"],
+    detached: true,
   });
   return new Promise((resolve, reject) => {
     let written = "";

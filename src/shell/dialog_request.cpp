@@ -1,6 +1,7 @@
 #include "shell/dialog_request.h"
 
 #include <cctype>
+#include <string_view>
 
 #include "runtime/command.h"
 
@@ -8,9 +9,9 @@ namespace corvane {
 
 namespace {
 
-std::string without_leading_dot(std::string extension) {
-  if (extension.starts_with('.')) extension.erase(0, 1);
-  return extension;
+std::string without_leading_dot(std::string_view extension) {
+  if (extension.starts_with('.')) extension.remove_prefix(1);
+  return std::string(extension);
 }
 
 }  // namespace
@@ -29,8 +30,8 @@ std::expected<DialogRequest, std::string> read_dialog_request(DialogKind kind, c
     if (auto filters = options.find("filters"); filters != options.end() && !filters->is_null()) {
       for (const nlohmann::json& filter : filters->get<std::vector<nlohmann::json>>()) {
         DialogFilter read{filter.at("name").get<std::string>(), {}};
-        for (std::string extension : filter.at("extensions").get<std::vector<std::string>>()) {
-          read.extensions.push_back(without_leading_dot(std::move(extension)));
+        for (const std::string& extension : filter.at("extensions").get<std::vector<std::string>>()) {
+          read.extensions.push_back(without_leading_dot(extension));
         }
         request.filters.push_back(std::move(read));
       }
