@@ -142,7 +142,8 @@ std::expected<std::filesystem::path, std::string> download_drive_backup(CommandC
   return target;
 }
 
-std::expected<std::filesystem::path, std::string> drive_restore(CommandContext& context, const std::string& file_id) {
+std::expected<std::optional<std::filesystem::path>, std::string> drive_restore(CommandContext& context,
+                                                                               const std::string& file_id) {
   const RestoreStop stop(context.state);
   auto archive = download_drive_backup(context, file_id, stop.flag());
   if (!archive) return std::unexpected(archive.error());

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "runtime/command.h"
@@ -45,11 +46,11 @@ inline constexpr const char* kDownloadPastItsSizeText =
 
 // download_drive_backup, then, unless stopped meanwhile, restore_archive of
 // that file on the blocking pool; the downloaded file is deleted whatever the
-// outcome. Answers the pre-restore folder that now holds the replaced ledger;
-// the restored ledger is left locked. stop_drive_restores reaches it until
+// outcome. Answers the pre-restore folder that now holds the replaced ledger
+// (none when none was replaced); the restored ledger is left locked. stop_drive_restores reaches it until
 // restore_archive begins.
-[[nodiscard]] std::expected<std::filesystem::path, std::string> drive_restore(CommandContext& context,
-                                                                              const std::string& file_id);
+[[nodiscard]] std::expected<std::optional<std::filesystem::path>, std::string> drive_restore(
+    CommandContext& context, const std::string& file_id);
 
 // Stops every drive_restore still downloading; one whose restore has begun
 // runs to its end.
