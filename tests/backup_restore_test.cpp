@@ -442,6 +442,19 @@ TEST_F(RestoreTest, AnUnopenableLedgerRestoredIntoAnEmptyDataFolderIsSetAsideAlo
   EXPECT_TRUE(created.has_value()) << created.error();
 }
 
+// The note goes where its ledger goes: a start over before the first unlock
+// takes it along, so a new ledger made here is never taken for a restore.
+TEST_F(RestoreTest, AStartOverBeforeTheFirstUnlockTakesTheNoteAlong) {
+  ASSERT_TRUE(restore(archive({{"corvane.json", vault}, {"corvane.db", target_database}})));
+  auto folder = call_command(target.app(), "vault_start_over");
+  ASSERT_TRUE(folder.has_value()) << folder.error();
+  EXPECT_TRUE(fs::exists(fs::path(folder->get<std::string>()) / kRestoreNoteName));
+  ASSERT_TRUE(call_command(target.app(), "vault_create", {{"password", "another long password"}}));
+  ASSERT_TRUE(call_command(target.app(), "vault_lock"));
+  auto unlocked = call_command(target.app(), "vault_unlock", {{"password", "another long password"}});
+  EXPECT_TRUE(unlocked.has_value()) << unlocked.error();
+}
+
 // A wrong password proves nothing about the ledger: it stays, to be tried again.
 TEST_F(RestoreTest, AWrongPasswordAfterARestorePutsNothingBack) {
   ASSERT_TRUE(restore(archive({{"corvane.json", vault}, {"corvane.db", database}})));

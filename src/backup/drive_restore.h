@@ -38,8 +38,9 @@ inline constexpr const char* kDownloadPastItsSizeText =
 // and "-"; kRestoreStoppedText; kNoRoomToRestoreText; kDownloadPastItsSizeText;
 // kBackupGoneText for a file Drive no longer has; the token's and Google's
 // sentences, with kRestoreOfflineText and kRestoreBusyText for the
-// offline and busy ones; the file system's text. A failed download leaves
-// no file behind.
+// offline and busy ones; "The backup couldn't be downloaded (<the file
+// system's text>). Nothing on this computer was changed." when its folder
+// cannot be made. A failed download leaves no file behind.
 [[nodiscard]] std::expected<std::filesystem::path, std::string> download_drive_backup(CommandContext& context,
                                                                                       const std::string& file_id,
                                                                                       const std::atomic<bool>& stop);
