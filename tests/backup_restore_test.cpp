@@ -346,6 +346,23 @@ TEST_F(RestoreTest, TwoRestoresInOneSecondEachSetAsideIntoAFolderOfTheirOwn) {
   EXPECT_FALSE(target.state().restoring.load());
 }
 
+TEST_F(RestoreTest, TwoRestoresAtOnceBothFinishAndKeepEveryLedger) {
+  ASSERT_TRUE(call_command(target.app(), "vault_start_over"));
+  const fs::path first = archive({{"corvane.json", vault}, {"corvane.db", database}});
+  const fs::path second = archive({{"corvane.json", vault}, {"corvane.db", target_database}});
+  auto one = std::async(std::launch::async, [&] { return restore(first); });
+  auto other = std::async(std::launch::async, [&] { return restore(second); });
+  auto answers = std::vector{one.get(), other.get()};
+  ASSERT_TRUE(answers[0].has_value()) << answers[0].error();
+  ASSERT_TRUE(answers[1].has_value()) << answers[1].error();
+  // One found the data folder empty; the other set the first one's ledger aside.
+  const auto& replacing = answers[0]->is_null() ? answers[1] : answers[0];
+  ASSERT_TRUE(replacing->is_string());
+  const std::string kept = testing::read_file_text(fs::path(replacing->get<std::string>()) / "corvane.db");
+  const std::string here = testing::read_file_text(target.data_dir() / "corvane.db");
+  EXPECT_EQ(std::set({kept, here}), std::set({database, target_database}));
+}
+
 std::string last_backup_at(LedgerFixture& ledger) {
   auto rows = ledger.query("SELECT value FROM settings WHERE key = 'last_backup_at'");
   return rows.empty() ? "" : rows[0]["value"].get<std::string>();

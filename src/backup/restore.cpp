@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <mutex>
+
 #include "backup/archive_unpacking.h"
 #include "backup/archive_validation.h"
 #include "backup/backup_archive.h"
@@ -75,6 +77,10 @@ std::expected<std::optional<std::filesystem::path>, std::string> restore_archive
     return std::unexpected(staged.error());
   }
 
+  // Restores swap one at a time: two that each found no ledger here, or
+  // wrote the one record of moves together, would refuse or undo each other.
+  static std::mutex swapping;
+  const std::lock_guard swap_lock(swapping);
   // Nothing to set aside, so no folder: a restore into an empty data folder
   // replaces nothing. An empty docs folder left there is no ledger, and
   // would stand in the way of the one brought in.
