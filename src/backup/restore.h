@@ -27,7 +27,8 @@ std::string not_put_in_place_text(const std::string& why);
 // Answers the pre-restore folder that now holds the replaced ledger, or none
 // when the data folder held no ledger (then no folder is made). AppState.
 // restoring is set while the ledger files are swapped and cleared on every
-// path. Setting the old ledger aside and moving the new one in are one step
+// path; restores of this process swap one at a time. Setting the old ledger
+// aside and moving the new one in are one step
 // (set_aside_ledger): a kill at any point leaves the old ledger in place or,
 // after the next start, the new one in place and the old one whole in the
 // pre-restore folder. Errors: validate_archive's texts and unpack_backup's,
