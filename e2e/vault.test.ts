@@ -3,10 +3,11 @@
 // starting over, and restoring from a file and from Google Drive.
 import { mkdtemp, readdir, readFile, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import type { Page } from "playwright-core";
 import { afterAll, afterEach, describe, expect, it } from "vitest";
 import { hostRequest } from "../web/data/testing/devhost";
+import { formatDate } from "../web/format";
 import { launchChromium, type Browser } from "./support/chromium";
 import { startDevhost, type DevhostOptions, type RunningDevhost } from "./support/devhost";
 import { startFakeGoogle, type FakeGoogle } from "../web/testing/fakeGoogle";
@@ -97,10 +98,19 @@ async function filesInBackups(at: RunningDevhost): Promise<string[]> {
   return entries.filter((entry) => entry.isFile()).map((entry) => join(entry.parentPath, entry.name)).sort();
 }
 
-/** A real archive of a ledger made with `password`, as Settings' "Save backup…" writes it. */
-async function archiveOf(password: string): Promise<string> {
+/**
+ * A real archive of a ledger made with `password`, as Settings' "Save backup…" writes it; with a
+ * holding, the dashboard shows its checklist.
+ */
+async function archiveOf(password: string, { withHolding = false } = {}): Promise<string> {
   const maker = await lockedLedger(password);
   await maker.invoke("vault_unlock", { password });
+  if (withHolding) {
+    await maker.invoke("db_execute", {
+      sql: "INSERT INTO assets(member_id, type, name, currency, data, is_closed) VALUES (NULL, 'real_estate', 'Nashik plot', 'INR', ?, 0)",
+      params: [JSON.stringify({ kind: "Plot", use: "vacant", ledger: 1 })],
+    });
+  }
   const path = join(scratch, `backup-${Date.now()}.zip`);
   await maker.invoke("backup_local", { dest: path });
   await maker.stop();
@@ -176,7 +186,7 @@ describe("the vault screens", () => {
   });
 
   it("starts over, shows where the old ledger went, and restores a backup file into the new start", async () => {
-    const archive = await archiveOf("backup password");
+    const archive = await archiveOf("backup password", { withHolding: true });
     const at = await lockedLedger("forgotten password");
     const { page, expectNoProblems } = await openPage(at);
     await heading(page, "Welcome back");
@@ -195,15 +205,28 @@ describe("the vault screens", () => {
     expect(await at.invoke("vault_status")).toMatchObject({ exists: false });
     await shoot(page, "create-after-start-over");
 
+    // Nothing was here to replace: no sentence says otherwise, and no folder is made for it.
     await hostRequest(at.address, "POST", "/test/dialog-answers", { answers: [archive] });
     await page.getByRole("button", { name: "Restore from a backup file" }).click();
     await heading(page, "Welcome back");
     await page.getByText("Backup restored. Unlock it with the password it was made with.").waitFor();
-    await page.getByText(/^Backup restored\. Use the password it was made with\./).waitFor();
-    expect(await page.getByText(folder, { exact: true }).count()).toBe(1);
+    expect(await page.getByText(/replaced/).count()).toBe(0);
+    expect(await page.getByText(folder, { exact: true }).count()).toBe(0);
+    expect(await readdir(join(at.dataDir, "backups"))).toEqual([basename(folder)]);
+    await shoot(page, "unlock-after-restore-into-empty");
+
+    // The ledger knows the backup it came from.
+    const before = Date.now();
     await unlockWith(page, "backup password");
     await page.getByRole("button", { name: "Lock now" }).waitFor();
     expect(await setting(at, "family_name")).toBe("Made with backup password");
+    const made = String(await setting(at, "last_backup_at"));
+    expect(before - Date.parse(made)).toBeLessThan(5 * 60_000);
+    await page.getByRole("complementary").getByText(`Backup · ${formatDate(made)}`).waitFor();
+    // The checklist lists what is still to do first: a backup is not among it.
+    await page.getByText("Ledger completeness").waitFor();
+    await page.getByText("Store key documents in the vault").waitFor();
+    expect(await page.getByText("Back up your ledger").count()).toBe(0);
     expectNoProblems();
   });
 

@@ -100,6 +100,23 @@ TEST(DriveRestore, LeavesTheBackupLockedAndTheReplacedLedgerSetAside) {
   EXPECT_EQ(family(drive), "Rao Family");
 }
 
+TEST(DriveRestore, IntoADataFolderWithoutALedgerAnswersNullAndSetsNothingAside) {
+  DriveFixture drive;
+  const std::string file_id = backed_up_then_changed(drive);
+  auto started_over = call_command(drive.app(), "vault_start_over");
+  ASSERT_TRUE(started_over) << started_over.error();
+  // Signed in again from the vault screens, with no ledger to keep the token in.
+  if (auto pending = drive.ledger.state().pending_refresh_token.lock()) **pending = "1//stored";
+  const std::vector<std::string> before = set_aside_folders(drive);
+
+  testing::Reply restored = call_command(drive.app(), "drive_restore", {{"fileId", file_id}});
+  ASSERT_TRUE(restored) << restored.error();
+  EXPECT_TRUE(restored->is_null());
+  EXPECT_EQ(set_aside_folders(drive), before) << "no pre-restore folder";
+  ASSERT_TRUE(call_command(drive.app(), "vault_unlock", {{"password", testing::LedgerFixture::kPassword}}));
+  EXPECT_EQ(family(drive), "Rao Family");
+}
+
 TEST(DriveRestore, DownloadCutOffMidWayRestoresNothing) {
   DriveFixture drive;
   const std::string file_id = backed_up_then_changed(drive);

@@ -154,6 +154,9 @@ std::expected<void, std::string> unpack_backup(const std::filesystem::path& arch
   if (!unpacked) {
     std::error_code ignored;
     std::filesystem::remove_all(staging, ignored);
+    if (unpacked.error() == kUnpacksTooLargeText) return unpacked;
+    return std::unexpected("That backup couldn't be unpacked (" + unpacked.error() +
+                           "), so it wasn't restored. Nothing on this computer was changed.");
   }
   return unpacked;
 }

@@ -37,10 +37,11 @@ bool is_restorable_blob_entry(std::string_view name);
 // corvane.json (the former edition's nolt.db and nolt.json under the current
 // names) and every restorable docs/ entry of the archive at `archive`, each
 // as a new private file. Entries in folders and all others are passed over.
-// Errors, with `staging` removed: the system's text when the archive cannot
-// be opened, kNotABackup when it no longer reads as a zip, kUnpacksTooLargeText
-// or kNoRoomToRestoreText (checked before `staging` is made), the zip
-// reader's or the system's text for an entry that cannot be read or written.
+// Errors, with `staging` removed: open_backup_archive's, kUnpacksTooLargeText
+// or kNoRoomToRestoreText (checked before `staging` is made), and "That
+// backup couldn't be unpacked (<the zip reader's or the system's text>), so
+// it wasn't restored. Nothing on this computer was changed." for an entry
+// that cannot be read or written.
 [[nodiscard]] std::expected<void, std::string> unpack_backup(const std::filesystem::path& archive,
                                                              const std::filesystem::path& staging);
 

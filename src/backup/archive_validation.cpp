@@ -1,6 +1,7 @@
 #include "backup/archive_validation.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -54,14 +55,27 @@ std::string_view current_entry_name(std::string_view name) {
   return name;
 }
 
+std::string cannot_open_backup_text(int error_number) {
+  return "That backup file can't be opened (" + system_error_text(error_number) + ").";
+}
+
 std::expected<ZipArchive, std::string> open_backup_archive(const std::filesystem::path& path) {
   // libzip words a missing or unreadable file its own way; the system's text
-  // says what the user can act on.
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::unexpected(system_error_text(errno));
-  ::close(fd);
-  auto opened = ZipArchive::open_for_reading(path);
-  if (!opened) return std::unexpected(std::string(kNotABackup));
+  // says what the user can act on. O_NONBLOCK: opening a FIFO for reading
+  // would otherwise wait for a writer that never comes. The archive is read
+  // through the descriptor checked, so nothing swapped in after the check is.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return std::unexpected(cannot_open_backup_text(errno));
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::unexpected(std::string(kNotABackup));
+  }
+  auto opened = ZipArchive::adopt_for_reading(fd);
+  if (!opened) {
+    ::close(fd);
+    return std::unexpected(std::string(kNotABackup));
+  }
   return opened;
 }
 
@@ -71,7 +85,8 @@ std::expected<std::optional<Manifest>, std::string> validate_archive(const std::
   zip_t* archive = opened->get();
 
   std::optional<Manifest> manifest;
-  bool has_database = false;
+  int databases = 0;
+  int vaults = 0;
   bool database_encrypted = false;
   bool vault_parses = false;
   zip_int64_t entries = zip_get_num_entries(archive, 0);
@@ -85,18 +100,20 @@ std::expected<std::optional<Manifest>, std::string> validate_archive(const std::
       if (!text) return std::unexpected(std::string(kNotABackup));
       manifest = parse_manifest(*text);
     } else if (name == kLedgerFileName) {
-      has_database = true;
+      ++databases;
       auto head = read_entry(archive, index, kPlainSqliteHeader.size());
       database_encrypted = head && head->size() == kPlainSqliteHeader.size() &&
                            std::memcmp(head->data(), kPlainSqliteHeader.data(), kPlainSqliteHeader.size()) != 0;
     } else if (name == kVaultFileName) {
+      ++vaults;
       auto text = read_record_entry(archive, index);
       if (!text) return std::unexpected(std::string(kNotABackup));
       vault_parses = parse_meta(*text).has_value();
     }
   }
 
-  if (!has_database || !vault_parses) return std::unexpected(std::string(kNotABackup));
+  if (databases == 0 || !vault_parses) return std::unexpected(std::string(kNotABackup));
+  if (databases > 1 || vaults > 1) return std::unexpected(std::string(kTwoLedgersText));
   if (!database_encrypted) {
     return std::unexpected(std::string("That backup's database is empty or not encrypted, so it can't be restored"));
   }

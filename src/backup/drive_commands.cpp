@@ -5,6 +5,7 @@
 #include "backup/drive_restore.h"
 #include "backup/drive_status.h"
 #include "backup/google_sign_in.h"
+#include "backup/restore.h"
 #include "util/text.h"
 
 namespace corvane {
@@ -32,7 +33,7 @@ Answer list(CommandContext& context) {
 Answer restore(CommandContext& context, std::string file_id) {
   auto folder = drive_restore(context, file_id);
   if (!folder) return std::unexpected(folder.error());
-  return lossy_utf8(folder->string());
+  return restore_answer(*folder);
 }
 
 Answer cancel_restore(CommandContext& context) {

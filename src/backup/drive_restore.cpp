@@ -132,7 +132,10 @@ std::expected<std::filesystem::path, std::string> download_drive_backup(CommandC
                                                                         const std::string& file_id,
                                                                         const std::atomic<bool>& stop) {
   const std::filesystem::path staging = context.state.data_dir / kBackupsFolderName / kStagingFolderName;
-  if (auto made = create_private_dirs(staging); !made) return std::unexpected(made.error());
+  if (auto made = create_private_dirs(staging); !made) {
+    return std::unexpected("The backup couldn't be downloaded (" + made.error() +
+                           "). Nothing on this computer was changed.");
+  }
   const std::filesystem::path target = staging / ("restore-" + new_uuid_text() + ".zip");
   if (!is_valid_file_id(file_id)) return std::unexpected(std::string(kInvalidFileIdText));
   // get_to_file leaves no file when the download fails.
@@ -142,7 +145,8 @@ std::expected<std::filesystem::path, std::string> download_drive_backup(CommandC
   return target;
 }
 
-std::expected<std::filesystem::path, std::string> drive_restore(CommandContext& context, const std::string& file_id) {
+std::expected<std::optional<std::filesystem::path>, std::string> drive_restore(CommandContext& context,
+                                                                               const std::string& file_id) {
   const RestoreStop stop(context.state);
   auto archive = download_drive_backup(context, file_id, stop.flag());
   if (!archive) return std::unexpected(archive.error());

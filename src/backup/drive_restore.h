@@ -11,6 +11,7 @@
 #include <chrono>
 #include <expected>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "runtime/command.h"
@@ -37,19 +38,20 @@ inline constexpr const char* kDownloadPastItsSizeText =
 // and "-"; kRestoreStoppedText; kNoRoomToRestoreText; kDownloadPastItsSizeText;
 // kBackupGoneText for a file Drive no longer has; the token's and Google's
 // sentences, with kRestoreOfflineText and kRestoreBusyText for the
-// offline and busy ones; the file system's text. A failed download leaves
-// no file behind.
+// offline and busy ones; "The backup couldn't be downloaded (<the file
+// system's text>). Nothing on this computer was changed." when its folder
+// cannot be made. A failed download leaves no file behind.
 [[nodiscard]] std::expected<std::filesystem::path, std::string> download_drive_backup(CommandContext& context,
                                                                                       const std::string& file_id,
                                                                                       const std::atomic<bool>& stop);
 
 // download_drive_backup, then, unless stopped meanwhile, restore_archive of
 // that file on the blocking pool; the downloaded file is deleted whatever the
-// outcome. Answers the pre-restore folder that now holds the replaced ledger;
-// the restored ledger is left locked. stop_drive_restores reaches it until
+// outcome. Answers the pre-restore folder that now holds the replaced ledger
+// (none when none was replaced); the restored ledger is left locked. stop_drive_restores reaches it until
 // restore_archive begins.
-[[nodiscard]] std::expected<std::filesystem::path, std::string> drive_restore(CommandContext& context,
-                                                                              const std::string& file_id);
+[[nodiscard]] std::expected<std::optional<std::filesystem::path>, std::string> drive_restore(
+    CommandContext& context, const std::string& file_id);
 
 // Stops every drive_restore still downloading; one whose restore has begun
 // runs to its end.

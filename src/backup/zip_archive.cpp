@@ -20,6 +20,13 @@ std::expected<ZipArchive, std::string> ZipArchive::open_for_reading(const std::f
   return ZipArchive(archive);
 }
 
+std::expected<ZipArchive, std::string> ZipArchive::adopt_for_reading(int fd) {
+  int code = 0;
+  zip_t* archive = zip_fdopen(fd, ZIP_RDONLY, &code);
+  if (archive == nullptr) return std::unexpected(open_error_text(code));
+  return ZipArchive(archive);
+}
+
 std::expected<ZipArchive, std::string> ZipArchive::create(const std::filesystem::path& path) {
   int code = 0;
   zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);

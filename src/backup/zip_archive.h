@@ -17,6 +17,9 @@ class ZipArchive {
   // Opens `path` for reading, or creates it (truncating) for writing.
   [[nodiscard]] static std::expected<ZipArchive, std::string> open_for_reading(const std::filesystem::path& path);
   [[nodiscard]] static std::expected<ZipArchive, std::string> create(const std::filesystem::path& path);
+  // Reads the archive open at `fd`, which the archive then owns and closes.
+  // On failure `fd` stays the caller's to close.
+  [[nodiscard]] static std::expected<ZipArchive, std::string> adopt_for_reading(int fd);
 
   [[nodiscard]] zip_t* get() const { return archive_.get(); }
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string_view>
 
+#include "backup/restore_note.h"
 #include "crypto/ledger_key.h"
 #include "crypto/new_vault.h"
 #include "crypto/recovery_key.h"
@@ -57,9 +58,12 @@ Done replace_password(const std::filesystem::path& data_dir, Meta meta, const Se
 }
 
 // Once the ledger is open its rows say which blobs are documents; a store
-// killed before its row was written left the others.
-Done open_ledger_and_tidy(AppState& state, const SecretBytes& key) {
+// killed before its row was written left the others. A restored ledger is
+// proved before its first open (restore_note.h).
+Done open_ledger_and_tidy(AppState& state, const Clock& clock, const SecretBytes& key) {
+  if (auto readable = check_restored_ledger(state, clock, key); !readable) return readable;
   if (auto opened = open_ledger(state, key); !opened) return opened;
+  settle_restored_ledger(state);
   remove_orphaned_blobs(state);
   return {};
 }
@@ -77,7 +81,9 @@ Answer create_vault_with_kdf(CommandContext& context, const std::string& passwor
     auto vault = make_new_vault(bytes_of(password), kdf, rfc3339_utc(context.platform.clock.now()));
     if (!vault) return std::unexpected(vault.error());
     if (auto written = write_meta(state.data_dir, vault->meta); !written) return std::unexpected(written.error());
-    if (auto opened = open_ledger_and_tidy(state, vault->ledger_key); !opened) return std::unexpected(opened.error());
+    if (auto opened = open_ledger_and_tidy(state, context.platform.clock, vault->ledger_key); !opened) {
+      return std::unexpected(opened.error());
+    }
     return nlohmann::ordered_json(vault->recovery_key);
   });
 }
@@ -95,7 +101,7 @@ Answer vault_unlock(CommandContext& context, std::string password) {
     if (!meta) return std::unexpected(meta.error());
     auto key = unwrap_with_password(*meta, password, kWrongPasswordText);
     if (!key) return std::unexpected(key.error());
-    return null_or(open_ledger_and_tidy(state, *key));
+    return null_or(open_ledger_and_tidy(state, context.platform.clock, *key));
   });
 }
 
@@ -113,7 +119,7 @@ Answer vault_recover(CommandContext& context, std::string recovery_key, std::str
     if (auto replaced = replace_password(state.data_dir, *meta, *key, new_password); !replaced) {
       return std::unexpected(replaced.error());
     }
-    return null_or(open_ledger_and_tidy(state, *key));
+    return null_or(open_ledger_and_tidy(state, context.platform.clock, *key));
   });
 }
 

@@ -32,6 +32,8 @@ Answer vault_create(CommandContext& context, std::string password);
 Answer create_vault_with_kdf(CommandContext& context, const std::string& password, const KdfParams& kdf);
 
 // Answers null. Any failure to unseal with the password: "Wrong password".
+// The first unlock after a restore may answer check_restored_ledger's texts
+// (restore_note.h), as may vault_recover.
 Answer vault_unlock(CommandContext& context, std::string password);
 
 // Reseals the ledger key under the new password (the recovery key keeps

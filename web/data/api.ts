@@ -56,13 +56,14 @@ export const api = {
 
   /** Resolves with the archive's size in bytes. */
   backupLocal: (dest: string) => invoke<number>("backup_local", { dest }),
-  /** Resolves with the folder that now holds the replaced ledger. */
-  restoreLocal: (src: string) => invoke<string>("restore_local", { src }),
+  /** Resolves with the folder that now holds the replaced ledger, or null when there was none to replace. */
+  restoreLocal: (src: string) => invoke<string | null>("restore_local", { src }),
   driveConnect: () => invoke<null>("drive_connect"),
   /** Resolves with the uploaded backup's file name. */
   driveBackup: () => invoke<string>("drive_backup"),
   driveList: () => invoke<DriveBackupFile[]>("drive_list"),
-  driveRestore: (fileId: string) => invoke<string>("drive_restore", { fileId }),
+  /** Resolves as restoreLocal does. */
+  driveRestore: (fileId: string) => invoke<string | null>("drive_restore", { fileId }),
   /** Stops a Drive restore still downloading; one already replacing the ledger finishes. */
   driveRestoreCancel: () => invoke<null>("drive_restore_cancel"),
   driveDisconnect: () => invoke<null>("drive_disconnect"),

@@ -5,7 +5,8 @@ import { FolderNote, StepFrame } from "./StepFrame";
 
 type UnlockStepProps = {
   fields: PasswordFields;
-  setAside: string | null;
+  /** Where a restore put the ledger it replaced. */
+  replaced: string | null;
   busy: boolean;
   error: string | null;
   onUnlock: () => Promise<void>;
@@ -15,13 +16,13 @@ type UnlockStepProps = {
   onFile: () => void;
 };
 
-export function UnlockStep({ fields, setAside, busy, error, onUnlock, onRecover, onStartOver, onDrive, onFile }: UnlockStepProps) {
+export function UnlockStep({ fields, replaced, busy, error, onUnlock, onRecover, onStartOver, onDrive, onFile }: UnlockStepProps) {
   return (
     <StepFrame title="Welcome back" text="Enter your master password to unlock the family ledger.">
-      {setAside && (
+      {replaced && (
         <FolderNote
           lead="Backup restored. Use the password it was made with. The ledger it replaced is kept, still locked, in "
-          folder={setAside}
+          folder={replaced}
         />
       )}
       <Form className="flex flex-col gap-4" onSubmit={onUnlock}>

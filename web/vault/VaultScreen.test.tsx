@@ -13,13 +13,27 @@ afterEach(() => {
 
 const KEY = "ABCD-EFGH-JKMN-PQRS-TVWX-YZ23-4567-89AB";
 
+const PUT_BACK =
+  "That backup could not be read, so the ledger it replaced has been put back. Unlock it with its own password.";
+const SET_ASIDE =
+  "That backup could not be read, so it has been set aside. Start a new ledger or restore another backup.";
+
 function open(exists: boolean, respond: (call: RecordedCall) => unknown = () => null) {
+  // As the native side: a restore names the folder of the ledger it replaced, or null when there was none.
+  let ledgerHere = exists;
   bridge = installRecordingBridge((call) => {
     const answer = respond(call);
     if (answer !== undefined && answer !== null) return answer;
     if (call.command === "vault_create") return KEY;
-    if (call.command === "vault_start_over") return "/data/backups/locked-ledger-20260310T090000Z";
-    if (call.command === "restore_local") return "/data/backups/restored-over-20260310T090000Z";
+    if (call.command === "vault_start_over") {
+      ledgerHere = false;
+      return "/data/backups/locked-ledger-20260310T090000Z";
+    }
+    if (call.command === "restore_local") {
+      const replaced = ledgerHere ? "/data/backups/pre-restore-20260310-090000" : null;
+      ledgerHere = true;
+      return replaced;
+    }
     return emptyLedger(call);
   });
   const onUnlocked = vi.fn();
@@ -180,8 +194,41 @@ describe("a ledger on this device", () => {
     expect(commands()).toEqual([]);
     bridge.dialogAnswers.push("/home/asha/corvane-backup.zip");
     press("Choose backup file");
-    expect(await screen.findByText("/data/backups/restored-over-20260310T090000Z")).toBeTruthy();
+    expect(await screen.findByText("/data/backups/pre-restore-20260310-090000")).toBeTruthy();
     expect(screen.getByRole("heading", { name: "Welcome back" })).toBeTruthy();
+  });
+
+  it("after a start over, a restore replaced nothing, and the unlock step says nothing was", async () => {
+    open(true);
+    press("No password or key? Start a new ledger");
+    type("Type START OVER to confirm", "START OVER");
+    press("Set it aside and start new");
+    await screen.findByRole("heading", { name: "Set up your family ledger" });
+    bridge.dialogAnswers.push("/home/asha/corvane-backup.zip");
+    press("Restore from a backup file");
+    expect(await screen.findByRole("heading", { name: "Welcome back" })).toBeTruthy();
+    expect(await screen.findByText("Backup restored. Unlock it with the password it was made with.")).toBeTruthy();
+    expect(screen.queryByText(/replaced/)).toBeNull();
+    expect(screen.queryByText(/locked-ledger/)).toBeNull();
+  });
+
+  it.each([
+    ["put back: the ledger here is unlocked as before", PUT_BACK, "Welcome back"],
+    ["set aside with nothing to put back: a new ledger is the way on", SET_ASIDE, "Set up your family ledger"],
+  ])("a restored ledger that does not open at its first unlock is %s", async (_, sentence, heading) => {
+    open(true, (call) => {
+      if (call.command === "vault_unlock") throw sentence;
+      return null;
+    });
+    press("From a backup file");
+    bridge.dialogAnswers.push("/home/asha/corvane-backup.zip");
+    press("Choose backup file");
+    expect(await screen.findByText("/data/backups/pre-restore-20260310-090000")).toBeTruthy();
+    type("Master password", "backup password");
+    press("Unlock");
+    expect(await screen.findByText(sentence)).toBeTruthy();
+    expect(screen.getByRole("heading", { name: heading })).toBeTruthy();
+    expect(screen.queryByText("/data/backups/pre-restore-20260310-090000")).toBeNull();
   });
 });
 

@@ -1,5 +1,5 @@
 import { useRef, useState } from "react";
-import { api, dbBatch, type DriveBackupFile, openDialog } from "../data";
+import { api, dbBatch, type DriveBackupFile, errorMessage, openDialog } from "../data";
 import { BrandMark } from "../ui/BrandMark";
 import { focusHeadingOnArrival, joinClasses, useConfirm, useToast } from "../ui";
 import { CreateStep } from "./CreateStep";
@@ -27,6 +27,12 @@ type VaultScreenProps = {
 };
 
 const RESTORED = "Backup restored. Unlock it with the password it was made with.";
+// The native side's answers to the first unlock of a restored ledger that
+// does not open: the ledger it replaced is back, or there was none.
+const UNREADABLE_PUT_BACK =
+  "That backup could not be read, so the ledger it replaced has been put back. Unlock it with its own password.";
+const UNREADABLE_SET_ASIDE =
+  "That backup could not be read, so it has been set aside. Start a new ledger or restore another backup.";
 
 /**
  * The whole page while the ledger is absent or locked. Secrets live only in
@@ -43,7 +49,9 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
   const [typedKey, setTypedKey] = useState("");
   const [shownKey, setShownKey] = useState<string | null>(null);
   const [confirmation, setConfirmation] = useState("");
+  // Where start over put the old ledger, and where a restore put the one it replaced.
   const [setAside, setSetAside] = useState<string | null>(null);
+  const [replaced, setReplaced] = useState<string | null>(null);
   const [driveFiles, setDriveFiles] = useState<DriveBackupFile[] | null>(null);
   const [restoring, setRestoring] = useState<string | null>(null);
   const { busy, error, setError, run } = useVaultAction();
@@ -69,9 +77,26 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
     onUnlocked();
   };
 
+  // A restored ledger that did not open has been swapped back out: the
+  // screens follow what is on this computer now, and the error says why.
+  const unlocking = async (attempt: Promise<unknown>) => {
+    try {
+      await attempt;
+    } catch (thrown) {
+      const message = errorMessage(thrown);
+      if (message === UNREADABLE_PUT_BACK || message === UNREADABLE_SET_ASIDE) setReplaced(null);
+      if (message === UNREADABLE_SET_ASIDE) {
+        clearPasswords();
+        setLedgerHere(false);
+        setStep("create");
+      }
+      throw thrown;
+    }
+  };
+
   const unlock = () =>
     run(async () => {
-      await api.unlock(password);
+      await unlocking(api.unlock(password));
       clearPasswords();
       enterApp();
     });
@@ -80,7 +105,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
     run(async () => {
       const mismatch = passwordsMatchError(password, repeat);
       if (mismatch) throw new Error(mismatch);
-      await api.recover(typedKey, password);
+      await unlocking(api.recover(typedKey, password));
       setTypedKey("");
       clearPasswords();
       toast("Password reset. Your ledger is unlocked.");
@@ -116,8 +141,9 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
       enterApp();
     });
 
-  const afterRestore = (folder: string) => {
-    if (setAside === null && ledgerHere) setSetAside(folder);
+  // The first folder told is the one that holds the ledger this screen began with.
+  const afterRestore = (folder: string | null) => {
+    if (replaced === null && folder !== null) setReplaced(folder);
     setLedgerHere(true);
     clearPasswords();
     toast(RESTORED);
@@ -178,7 +204,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
         return (
           <UnlockStep
             fields={fields}
-            setAside={setAside}
+            replaced={replaced}
             busy={busy}
             error={error}
             onUnlock={unlock}
