@@ -83,8 +83,15 @@ describe("the asset form", () => {
     await fillFd(dialog, "Enter twice FD", "50,000", "7.1");
     await dialog.getByLabel("Name", { exact: true }).press("Enter");
     await page.keyboard.press("Enter");
-    await dialog.waitFor({ state: "hidden" });
     await page.getByText("Enter twice FD").first().waitFor();
+    // On a busy machine the first save may end before the second Enter
+    // lands: focus is back on "Add deposit" then, and the Enter opens a new,
+    // empty dialog, as it would for a user.
+    if (await dialog.isVisible()) {
+      expect(await dialog.getByLabel("Name", { exact: true }).inputValue()).toBe("");
+      await page.keyboard.press("Escape");
+    }
+    await dialog.waitFor({ state: "hidden" });
     expect(await assetsNamed("Enter twice FD")).toEqual([expect.objectContaining({ principal: 50_000, rate: 7.1, start: "2026-06-01", maturity: "2027-06-01" })]);
     expectNoProblems();
   });

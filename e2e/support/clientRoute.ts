@@ -13,7 +13,8 @@ export async function goClientSide(page: Page, path: string): Promise<void> {
   const moved = await page.evaluate((to) => {
     const before = document.querySelector("main h1");
     const heading = { element: before, text: before?.textContent ?? null };
-    const moving = `${location.pathname}${location.search}` !== to;
+    // A new query or the page's own address again draws the same page.
+    const moving = new URL(to, location.href).pathname !== location.pathname;
     (window as unknown as { headingBeforeMove?: typeof heading }).headingBeforeMove = heading;
     history.pushState(null, "", to);
     dispatchEvent(new PopStateEvent("popstate"));
