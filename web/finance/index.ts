@@ -263,6 +263,7 @@ export {
   type TransactionRow,
   type UnrealisedGainRow,
   unrealisedGains,
+  withoutReversedRows,
   type YearIncome,
 } from "./gains";
 export {
