@@ -752,6 +752,7 @@ const npsBase = {
   schemeChoice: 'Active Choice',
   navDate: '2024-03-28',
   unreadContributions: 0,
+  withdrawals: [],
 };
 const tierOneExpected = {
   ...npsBase,
@@ -794,6 +795,52 @@ const tierTwoExpected = {
     { date: '2023-11-15', particulars: 'By Voluntary Contribution', uploadedBy: 'POP SP-12', employee: 50000, employer: 0, total: 50000 },
   ],
   warnings: ['The schemes add up to ₹1,02,000, not the ₹1,01,000 in the summary. The summary is used.'],
+};
+
+// One file holding both tiers' statements, as Protean sends them together:
+// Tier I with a partial withdrawal among its contributions, printed in
+// brackets, and the table's opening and closing balance lines.
+const balanceLine = (date, particulars, amount) => [[40, date], [100, particulars], [500, amount]];
+const withdrawalTierOne = {
+  ...tierOne,
+  value: '9,50,000.00',
+  contributed: '7,50,000.00',
+  withdrawn: '1,00,000.00',
+  gain: '3,00,000.00',
+  count: '2',
+  contributions: [
+    { lines: [balanceLine('01-Apr-2023', 'Opening balance', '8,20,000.00')] },
+    { lines: [contributionRow('05-Apr-2023', 'By Contribution for March 2023', 'Nodal Office', '25,000.00', '5,000.00', '30,000.00')] },
+    { lines: [contributionRow('05-May-2023', 'By Contribution for April 2023', 'Nodal Office', '25,000.00', '5,000.00', '30,000.00')] },
+    { lines: [contributionRow('15-Sep-2023', 'To Partial Withdrawal', null, '(1,00,000.00)', '0.00', '(1,00,000.00)')] },
+    { lines: [balanceLine('31-Mar-2024', 'Closing balance', '9,50,000.00')] },
+  ],
+};
+const withdrawalTierTwo = {
+  ...tierTwo,
+  value: '1,10,000.00',
+  gain: '30,000.00',
+  schemes: [
+    ['SBI PENSION FUNDS PRIVATE LIMITED', 'E', '66,000.00', '1320.0000', '50.0000'],
+    ['SBI PENSION FUNDS PRIVATE LIMITED', 'G', '44,000.00', '2200.0000', '20.0000'],
+  ],
+};
+const withdrawalPages = [...npsPdfPages(withdrawalTierOne), ...npsPdfPages(withdrawalTierTwo)];
+const withdrawalExpected = {
+  ...tierOneExpected,
+  value: 950000,
+  totalWithdrawal: 100000,
+  contributionsCount: 2,
+  contributions: [
+    { date: '2023-04-05', particulars: 'By Contribution for March 2023', uploadedBy: 'Nodal Office', employee: 25000, employer: 5000, total: 30000 },
+    { date: '2023-05-05', particulars: 'By Contribution for April 2023', uploadedBy: 'Nodal Office', employee: 25000, employer: 5000, total: 30000 },
+  ],
+  withdrawals: [{ date: '2023-09-15', particulars: 'To Partial Withdrawal', amount: 100000 }],
+  // Tier I's schemes still add up to ₹10,00,000.
+  warnings: [
+    'This file also holds a Tier II statement (₹1,10,000 on 31 Mar 2024). It is not imported with this one: save it as a file of its own to import it.',
+    'The schemes add up to ₹10,00,000, not the ₹9,50,000 in the summary. The summary is used.',
+  ],
 };
 
 // The CSV form: labels in the first column, as Protean writes it.
@@ -1326,6 +1373,7 @@ const isoOf = (printed) => {
 };
 const kamalaNpsExpected = (source, from) => ({
   cra: 'Protean',
+  withdrawals: [],
   source,
   pran: KAMALA_PRAN,
   name: 'KAMALA RAO',
@@ -1415,6 +1463,8 @@ await drawPdf('nps-tier1.pdf', npsPdfPages({ ...tierOne, runningLines: true, pag
 writeJson('nps-tier1.pdf.json', { kind: 'nps', statement: tierOneExpected });
 await drawPdf('nps-tier2.pdf', npsPdfPages(tierTwo));
 writeJson('nps-tier2.pdf.json', { kind: 'nps', statement: tierTwoExpected });
+await drawPdf('nps-both-tiers-withdrawal.pdf', withdrawalPages);
+writeJson('nps-both-tiers-withdrawal.pdf.json', { kind: 'nps', statement: withdrawalExpected });
 
 writeCsv('nps-tier1.csv', npsRows(printedDate));
 writeJson('nps-tier1.csv.json', { kind: 'nps', statement: npsCsvExpected('csv') });

@@ -5,7 +5,7 @@ import { readdirSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { dbBatch, dbExecute, dbFirst, dbQuery, type Member, saveMember } from "../data";
-import { loadPortfolio } from "../finance";
+import { loadPortfolio, npsFyContributions } from "../finance";
 import { useMarketLedger } from "../testing/marketLedger";
 import { importCas } from "./cas";
 import { importFdRows, rememberFdMapping } from "./fd";
@@ -501,6 +501,19 @@ describe("pension statements", () => {
     expect(await count("assets")).toBe(1);
   });
 
+  test("a withdrawal is kept with the account and leaves the year's deduction; the other tier is named, not added", async () => {
+    const members = await family();
+    const { statement: nps, memberId } = await read("nps-both-tiers-withdrawal.pdf", "nps", members);
+    expect(nps.warnings[0]).toMatch(/^This file also holds a Tier II statement \(₹1,10,000/);
+    const { assetId } = await importNps(nps, memberId!, "nps.pdf");
+    expect(await count("assets")).toBe(1);
+    const data = JSON.parse((await dbFirst<{ data: string }>("SELECT data FROM assets WHERE id = ?", [assetId]))!.data);
+    expect(data.withdrawals).toEqual([{ date: "2023-09-15", particulars: "To Partial Withdrawal", amount: 100000, ref: nps.withdrawals[0].ref }]);
+    expect(data.contributions.map((c: { total: number }) => c.total)).toEqual([30000, 30000]);
+    expect(npsFyContributions(data, 2023, "2024-03-31")).toMatchObject({ own: 50000, employer: 10000 });
+    expect(data).toMatchObject({ balance: 950000, withdrawn: 100000 });
+  });
+
   test("an older statement adds its history and leaves the balance", async () => {
     const members = await family();
     const { statement: nps, memberId } = await read("nps-tier1.pdf", "nps", members);
@@ -563,6 +576,28 @@ describe("deposit lists", () => {
     { label: "a PDF named as a spreadsheet", file: { ...fixtureFile("fd-summary.pdf"), name: "fd-summary.xlsb" }, message: "Not a readable spreadsheet: Cannot detect file format" },
   ])("$label gets the app's own sentence", async ({ file, message }) => {
     await expect(readImportFile(file, undefined, await family())).rejects.toThrow(message);
+  });
+
+  test.each([
+    {
+      label: "short headings are read as they are",
+      csv: "Dep. No.,Dep. Amt.,ROI,Open Dt,Mat. Date,Mat. Amt.\n7701,\"1,00,000.00\",7.10,05-Apr-2024,05-Apr-2025,\"1,07,298.00\"\n",
+      missing: [],
+      deposits: [["7701", 100000, "2024-04-05", "2025-04-05"]],
+    },
+    {
+      label: "headings the reader does not place open the column picker",
+      csv: "Ref,Sum,Yield,From,Till\n7702,\"50,000.00\",7.25,01/04/2024,01/04/2025\n",
+      missing: ["principal", "rate", "start", "maturity"],
+      deposits: [],
+    },
+  ])("a deposit list with $label", async ({ csv, missing, deposits }) => {
+    const got = await readImportFile(textFile("deposits.csv", csv), undefined, await family());
+    expect(got.kind).toBe("fd");
+    const { list } = got as Extract<ImportRead, { kind: "fd" }>;
+    const read = readFdRows(list.rows, list.header.headerRow, list.mapping);
+    expect(read.missing).toEqual(missing);
+    expect(read.rows.map((d) => [d.account_no, d.principal, d.start, d.maturity])).toEqual(deposits);
   });
 
   test("a sheet that is neither kind names what a deposit list needs", async () => {

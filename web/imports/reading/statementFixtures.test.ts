@@ -58,15 +58,18 @@ async function readFixture(name: string, password: string | undefined): Promise<
   }
 }
 
-/** Contribution references are hashes: checked for shape and uniqueness, then left out. */
+/** References of contributions and withdrawals are hashes: checked for shape and uniqueness, then left out. */
 function withoutRefs(read: unknown): unknown {
-  const result = read as { kind: string; statement?: { contributions?: { ref: string }[] } };
-  const contributions = result.statement?.contributions;
-  if (result.kind !== "nps" || !contributions) return read;
-  const refs = contributions.map((c) => c.ref);
+  type Referenced = { ref: string };
+  const result = read as { kind: string; statement?: { contributions?: Referenced[]; withdrawals?: Referenced[] } };
+  const statement = result.statement;
+  if (result.kind !== "nps" || !statement?.contributions) return read;
+  const rows = [...statement.contributions, ...(statement.withdrawals ?? [])];
+  const refs = rows.map((c) => c.ref);
   expect(refs.every((ref) => /^nps:[0-9a-z]+$/.test(ref))).toBe(true);
   expect(new Set(refs).size).toBe(refs.length);
-  return { ...result, statement: { ...result.statement, contributions: contributions.map(({ ref: _ref, ...c }) => c) } };
+  const bare = (list: Referenced[] | undefined) => list?.map(({ ref: _ref, ...row }) => row);
+  return { ...result, statement: { ...statement, contributions: bare(statement.contributions), withdrawals: bare(statement.withdrawals) } };
 }
 
 test.each(fixtures)("%s", async (name) => {
