@@ -156,6 +156,70 @@ const casPages = [
   ],
 ];
 
+// The registrars' summary of the same folios: each scheme with its closing
+// balance only, no transaction table and no opening line.
+const summaryClosing = (units, nav, cost, value) => [
+  [40, `Closing Unit Balance: ${units}`],
+  [170, `NAV on 29-Mar-2024: INR ${nav}`],
+  [300, `Total Cost Value: ${cost}`],
+  [410, `Market Value on 29-Mar-2024: INR ${value}`],
+];
+const casSummaryPages = [
+  [
+    [[200, 'Consolidated Account Summary']],
+    [[200, 'As on 31-Mar-2024']],
+    [[40, 'Email Id :'], [85, 'asha.rao@example.in']],
+    '',
+    'ASHA RAO',
+    [[40, 'Folio No: 1234567 / 89'], [200, 'PAN: ABCDE1234F'], [300, 'KYC: OK']],
+    [[40, 'Nominee 1: RAVI RAO'], [200, 'Nominee 2: MEERA RAO']],
+    [[40, 'B205RG-Axis Bluechip Fund - Direct Growth (Non-Demat) - ISIN: INF846K01DP8'], [400, 'Registrar : KFINTECH']],
+    summaryClosing('289.091', '60.0000', '12,750.00', '17,345.46'),
+    [[40, 'B206DG-Axis Liquid Fund - Direct Growth - ISIN: INF846K01CH7'], [400, 'Registrar : KFINTECH']],
+    summaryClosing('11.500', '2,800.0000', '29,750.00', '32,200.00'),
+    [[40, 'Folio No: 9876543210'], [200, 'KYC: OK']],
+    [[40, 'Nominee 1: RAVI RAO']],
+    [[40, 'HDFC Flexi Cap Fund - Regular Plan - Growth - ISIN: INF179K01608'], [400, 'Registrar : CAMS']],
+    summaryClosing('4.250', '1,700.0000', '6,800.00', '7,225.00'),
+  ],
+];
+const summaryScheme = (fields) => ({
+  kind: 'mf',
+  nominees: ['RAVI RAO', 'MEERA RAO'],
+  folio: '1234567/89',
+  registrar: 'KFINTECH',
+  txns: [],
+  openingUnits: 0,
+  navDate: '2024-03-29',
+  ...fields,
+});
+const casSummaryExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'ASHA RAO', pan: 'ABCDE1234F', email: 'asha.rao@example.in' },
+    period: { from: null, to: null },
+    schemes: [
+      summaryScheme({ name: 'Axis Bluechip Fund - Direct Growth', isin: 'INF846K01DP8', closingUnits: 289.091, nav: 60, cost: 12750, value: 17345.46 }),
+      summaryScheme({ name: 'Axis Liquid Fund - Direct Growth', isin: 'INF846K01CH7', closingUnits: 11.5, nav: 2800, cost: 29750, value: 32200 }),
+      summaryScheme({
+        name: 'HDFC Flexi Cap Fund - Regular Plan - Growth',
+        isin: 'INF179K01608',
+        folio: '9876543210',
+        registrar: 'CAMS',
+        nominees: ['RAVI RAO'],
+        closingUnits: 4.25,
+        nav: 1700,
+        cost: 6800,
+        value: 7225,
+      }),
+    ],
+    warnings: [
+      "This is a summary statement: it gives each holding's balance only, so its holdings are added as held on the statement date and returns start from that date.",
+    ],
+  },
+};
+
 const sip = (date, balance) => ({
   date,
   description: 'Purchase - Systematic Investment',
@@ -1444,6 +1508,8 @@ const unionExpected = readableList('Union Bank of India', unionRows, 1, { maturi
 
 await drawPdf('cas-cams-kfin.pdf', casPages, { userPassword: CAS_PASSWORD });
 writeJson('cas-cams-kfin.pdf.json', { password: CAS_PASSWORD, ...casExpected });
+await drawPdf('cas-cams-summary-2024-03.pdf', casSummaryPages, { userPassword: CAS_PASSWORD });
+writeJson('cas-cams-summary-2024-03.pdf.json', { password: CAS_PASSWORD, ...casSummaryExpected });
 
 await drawPdf('cas-nsdl-2024-02.pdf', depositoryPages(february), { userPassword: PAN });
 writeJson('cas-nsdl-2024-02.pdf.json', { password: PAN, ...depositoryExpected(february, '2024-02-01', '2024-02-29') });

@@ -96,6 +96,29 @@ describe("consolidated account statements", () => {
     expect(await count("imports")).toBe(2);
   });
 
+  test("a summary statement alone keeps each holding's cost and starts its return on the statement date", async () => {
+    const members = await family();
+    const { statement } = await read("cas-cams-summary-2024-03.pdf", "cas", members);
+    await importCas(statement, members[1].id, statement.schemes, "summary.pdf");
+    const position = (await loadPortfolio(members[1].id)).p.positions.find((held) => held.instrument.isin === "INF846K01DP8")!;
+    expect(position.units).toBeCloseTo(289.091, 6);
+    expect(position.invested).toBeCloseTo(12750, 2);
+    // Held at the statement's NAV since its date, and still at it: no gain a year.
+    expect(Math.abs(position.xirr ?? 0)).toBeLessThan(0.0001);
+  });
+
+  test("a summary statement on the detailed one adds no transaction but the units the detailed rows fall short of", async () => {
+    const members = await family();
+    const { statement: detailed } = await read("cas-cams-kfin.pdf", "cas", members);
+    await importCas(detailed, members[1].id, detailed.schemes, "cas-cams-kfin.pdf");
+    const before = await unitsByIsin();
+    const { statement: summary } = await read("cas-cams-summary-2024-03.pdf", "cas", members);
+    // The detailed statement's Axis Liquid rows add up to 11 units where it says 11.5.
+    expect(await importCas(summary, members[1].id, summary.schemes, "summary.pdf")).toMatchObject({ inserted: 1 });
+    expect(await unitsByIsin()).toEqual(before.map((row) => (row.isin === "INF846K01CH7" ? { ...row, units: 11.5 } : row)));
+    expect(await importCas(summary, members[1].id, summary.schemes, "summary.pdf")).toMatchObject({ inserted: 0 });
+  });
+
   test("a bonus stored earlier with its amount is corrected to 0", async () => {
     const members = await family();
     const { statement: cas } = await read("cas-cams-kfin.pdf", "cas", members);
@@ -404,8 +427,9 @@ describe("statements as printers lay them out", () => {
     await writeAsBefore(earlier.statement, members[0].id, readBefore);
     const later = await read_(folio, members);
     const summary = await importCas(later.statement, members[0].id, later.statement.schemes, folio);
-    // Only June 2024's instalment and the folio's opening are new.
-    expect(summary.inserted).toBe(3);
+    // Only June 2024's instalment is new: the folio's opening figures agree
+    // with the ledger and are kept as rows of no units, not reported as new.
+    expect(summary.inserted).toBe(1);
     expect(await rowsOf(FLEXI, "2023-12-15")).toEqual([{ type: "sell", units: -100, amount_minor: -1_080_000, note: "Redemption" }]);
     expect(await unitsByIsin()).toEqual([
       { isin: FLEXI, units: 536.142 },

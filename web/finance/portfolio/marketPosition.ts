@@ -6,7 +6,7 @@ import { daysBetween } from "../../format";
 import { instrumentBucket } from "../catalog";
 import { demergerEntitlement, demergerKey, demergersFor } from "../dividends";
 import { fifoLots, isDemergerType, type LotInput, withoutReversedRows } from "../gains";
-import { type CashFlow, xirr } from "../maths";
+import { type CashFlow, toNumber, xirr } from "../maths";
 import type { DemergerSuggestion, PortfolioInstrument, Position, PriceRow } from "./portfolioTypes";
 
 export type PositionInput = {
@@ -92,7 +92,16 @@ export function marketPosition(input: PositionInput): PositionResult {
     if (!beyondLots) realized += sale.proceeds - sale.cost;
   }
 
-  const { flows, dividends, received } = cashFlows(withoutReversedRows(lotInputs));
+  // A statement's balance stated without its purchases is dated the day it
+  // was stated: the return counts it at its price that day, not at a cost
+  // paid on dates nobody knows, which would read as years of gain in days.
+  const flowInputs = lotInputs.map((input, i) => {
+    const txn = txns[i];
+    if (txn.type !== "opening" || txn.source !== "cas" || !(toNumber(txn.price) > 0)) return input;
+    const worth = txn.units * toNumber(txn.price);
+    return { ...input, amount: inRupees ? worth : worth * rateOf(txn.date) };
+  });
+  const { flows, dividends, received } = cashFlows(withoutReversedRows(flowInputs));
   realized += received;
 
   const [latest, second] = input.prices;

@@ -138,10 +138,11 @@ function payoutRow(match: RegExpExecArray): CasTransaction | null {
  * transaction, "read" when it was some other line of the scheme, "other"
  * when it fits none of them. A charge line is added to `charges`.
  */
-function readSchemeLine(scheme: CasScheme, line: string, charges: Charge[]): "row" | "read" | "other" {
+function readSchemeLine(scheme: CasScheme, line: string, charges: Charge[], openings: Set<CasScheme>): "row" | "read" | "other" {
   const opening = openingBalance.exec(line);
   if (opening) {
     scheme.openingUnits = parseSignedNumber(opening[1]);
+    openings.add(scheme);
     return "read";
   }
   if (/Closing Unit Balance/i.test(line)) {
@@ -255,8 +256,20 @@ function chargeWarnings(scheme: CasScheme, charges: readonly Charge[]): string[]
   ];
 }
 
-function unitWarnings(scheme: CasScheme): string[] {
+/**
+ * A summary statement prints each scheme's closing balance and no
+ * transaction table: its figures are balances on the statement's day.
+ */
+export const SUMMARY_WARNING =
+  "This is a summary statement: it gives each holding's balance only, so its holdings are added as held on the statement date and returns start from that date.";
+
+/** A scheme printed with its closing balance only: no opening line and no rows. */
+const balanceOnly = (scheme: CasScheme, openings: ReadonlySet<CasScheme>) => !scheme.txns.length && !openings.has(scheme);
+
+function unitWarnings(scheme: CasScheme, openings: ReadonlySet<CasScheme>): string[] {
   const warnings: string[] = [];
+  // A balance alone adds up to itself: there is nothing to check it against.
+  if (balanceOnly(scheme, openings)) return warnings;
   const sum = scheme.txns.reduce((total, txn) => total + txn.units, scheme.openingUnits);
   if (scheme.closingUnits !== 0 && Math.abs(scheme.closingUnits - sum) > 0.01) {
     warnings.push(
@@ -278,6 +291,7 @@ const ownHeading = (line: string) => folioLine.test(line) || nomineeLine.test(li
 export function parseCamsKfinCas(lines: string[]): CasStatement {
   const schemes: CasScheme[] = [];
   const charges = new Map<CasScheme, Charge[]>();
+  const openings = new Set<CasScheme>();
   let folio: string | null = null;
   let nominees: string[] = [];
   let scheme: CasScheme | null = null;
@@ -317,7 +331,7 @@ export function parseCamsKfinCas(lines: string[]): CasStatement {
       continue;
     }
     if (!scheme) continue;
-    const read = readSchemeLine(scheme, line, charges.get(scheme)!);
+    const read = readSchemeLine(scheme, line, charges.get(scheme)!, openings);
     if (read === "row") {
       continuing = { row: scheme.txns[scheme.txns.length - 1] };
     } else if (read === "other" && continuing && continuesText(line)) {
@@ -338,6 +352,9 @@ export function parseCamsKfinCas(lines: string[]): CasStatement {
     investor: casInvestor(lines),
     period: casPeriod(lines),
     schemes,
-    warnings: schemes.flatMap((read) => [...unitWarnings(read), ...voidRowWarnings(read), ...chargeWarnings(read, charges.get(read)!)]),
+    warnings: [
+      ...(schemes.length && schemes.every((read) => balanceOnly(read, openings)) ? [SUMMARY_WARNING] : []),
+      ...schemes.flatMap((read) => [...unitWarnings(read, openings), ...voidRowWarnings(read), ...chargeWarnings(read, charges.get(read)!)]),
+    ],
   };
 }
