@@ -63,7 +63,9 @@ export function gainOfLot(taxClass: TaxClass, sale: Sale, fmv2018: number | null
 }
 
 export function gainsOfSales(taxClass: TaxClass, sales: Sale[], fmv2018: number | null, listed = false): GainRow[] {
-  return sales.map((sale) => gainOfLot(taxClass, sale, fmv2018, listed));
+  // Units whose cost nobody knows have no gain to count (a transmission the
+  // previous holder's statement never reached the ledger for).
+  return sales.filter((sale) => !sale.costUnknown).map((sale) => gainOfLot(taxClass, sale, fmv2018, listed));
 }
 
 /** Each open lot as if sold on the date at the price. */
