@@ -220,6 +220,164 @@ const casSummaryExpected = {
   },
 };
 
+// Units that change hands without a sale. A scheme merged into another:
+// the old scheme's "Switch Out - Merger" and the new one's "Switch In -
+// Merger", whose closing line prints the cost carried over. A transmission:
+// the late holder's statement sends the units on, the nominee's receives
+// them, each from its own registrar's statement.
+const registrarsHead = (name, email, period) => [
+  [[200, 'Consolidated Account Statement']],
+  [[200, period]],
+  [[40, 'Email Id :'], [85, email]],
+  '',
+  name,
+];
+const passedHeading = txnRow('Date', 'Transaction', 'Amount (INR)', 'Units', 'Price (INR)', 'Unit Balance');
+const closingLine = (units, navDate, nav, cost, value) => [
+  [40, `Closing Unit Balance: ${units}`],
+  [170, `NAV on ${navDate}: INR ${nav}`],
+  ...(cost ? [[300, `Total Cost Value: ${cost}`]] : []),
+  [410, `Market Value on ${navDate}: INR ${value}`],
+];
+const mergerPages = [
+  [
+    ...registrarsHead('ASHA RAO', 'asha.rao@example.in', '01-Apr-2024 To 31-Mar-2025'),
+    [[40, 'Folio No: 5544332 / 11'], [200, 'PAN: ABCDE1234F'], [300, 'KYC: OK']],
+    [[40, 'Nominee 1: RAVI RAO']],
+    [[40, 'K105LC-Kestrel Large Cap Fund - Direct Growth - ISIN: INF0KS005019'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    passedHeading,
+    txnRow('10-Apr-2024', 'Purchase', '12,500.00', '500.000', '25.0000', '500.000'),
+    txnRow('10-Jul-2024', 'Purchase', '12,498.75', '450.000', '27.7750', '950.000'),
+    txnRow('15-Nov-2024', 'Switch Out - Merger', '(31,248.00)', '(950.000)', '32.8926', '0.000'),
+    closingLine('0.000', '31-Mar-2025', '33.1000', '0.00', '0.00'),
+    [[40, 'K106BC-Kestrel Bluechip Fund - Direct Growth - ISIN: INF0KS006017'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    passedHeading,
+    txnRow('15-Nov-2024', 'Switch In - Merger', '31,248.00', '1,249.920', '25.0000', '1,249.920'),
+    closingLine('1,249.920', '31-Mar-2025', '26.0000', '24,998.75', '32,497.92'),
+  ],
+];
+const passedScheme = (fields) => ({
+  kind: 'mf',
+  registrar: 'KFINTECH',
+  openingUnits: 0,
+  navDate: '2025-03-31',
+  ...fields,
+});
+const mergerExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'ASHA RAO', pan: 'ABCDE1234F', email: 'asha.rao@example.in' },
+    period: { from: '2024-04-01', to: '2025-03-31' },
+    schemes: [
+      passedScheme({
+        name: 'Kestrel Large Cap Fund - Direct Growth',
+        isin: 'INF0KS005019',
+        folio: '5544332/11',
+        nominees: ['RAVI RAO'],
+        txns: [
+          { date: '2024-04-10', description: 'Purchase', type: 'buy', amount: 12500, units: 500, price: 25, balance: 500 },
+          { date: '2024-07-10', description: 'Purchase', type: 'buy', amount: 12498.75, units: 450, price: 27.775, balance: 950 },
+          { date: '2024-11-15', description: 'Switch Out - Merger', type: 'merger_out', amount: -31248, units: -950, price: 32.8926, balance: 0 },
+        ],
+        closingUnits: 0,
+        nav: 33.1,
+        cost: 0,
+        value: 0,
+      }),
+      passedScheme({
+        name: 'Kestrel Bluechip Fund - Direct Growth',
+        isin: 'INF0KS006017',
+        folio: '5544332/11',
+        nominees: ['RAVI RAO'],
+        txns: [{ date: '2024-11-15', description: 'Switch In - Merger', type: 'merger_in', amount: 31248, units: 1249.92, price: 25, balance: 1249.92 }],
+        closingUnits: 1249.92,
+        nav: 26,
+        cost: 24998.75,
+        value: 32497.92,
+      }),
+    ],
+    warnings: [
+      'Kestrel Large Cap Fund - Direct Growth: "Switch Out - Merger" on 15 Nov 2024 (950.000 units) passes units on without a sale: no gain or loss is counted.',
+      'Kestrel Bluechip Fund - Direct Growth: "Switch In - Merger" on 15 Nov 2024 (1,249.920 units) brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace or the ₹24,998.75 cost the statement prints; where it holds none, their cost is not known and no gain is counted on them.',
+    ],
+  },
+};
+const transmissionOutPages = [
+  [
+    ...registrarsHead('RAVI RAO', 'ravi.rao@example.in', '01-Apr-2023 To 31-Mar-2025'),
+    [[40, 'Folio No: 7788990'], [200, 'PAN: FGHIJ5678K'], [300, 'KYC: OK']],
+    [[40, 'Nominee 1: ASHA RAO']],
+    [[40, 'K107MC-Kestrel Midcap Fund - Direct Growth - ISIN: INF0KS007015'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    passedHeading,
+    txnRow('05-Jun-2023', 'Purchase', '20,000.00', '800.000', '25.0000', '800.000'),
+    txnRow('05-Jan-2024', 'Purchase', '17,500.00', '700.000', '25.0000', '1,500.000'),
+    txnRow('20-Sep-2024', 'Transmission - Out (To ASHA RAO)', '0.00', '(1,500.000)', '26.6667', '0.000'),
+    closingLine('0.000', '31-Mar-2025', '28.0000', null, '0.00'),
+  ],
+];
+const transmissionInPages = [
+  [
+    ...registrarsHead('ASHA RAO', 'asha.rao@example.in', '01-Apr-2024 To 31-Mar-2025'),
+    [[40, 'Folio No: 9911223'], [200, 'PAN: ABCDE1234F'], [300, 'KYC: OK']],
+    [[40, 'K107MC-Kestrel Midcap Fund - Direct Growth - ISIN: INF0KS007015'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    passedHeading,
+    txnRow('20-Sep-2024', 'Transmission - In (From LATE RAVI RAO)', '0.00', '1,500.000', '26.6667', '1,500.000'),
+    closingLine('1,500.000', '31-Mar-2025', '28.0000', null, '42,000.00'),
+  ],
+];
+const midcap = (fields) => passedScheme({ name: 'Kestrel Midcap Fund - Direct Growth', isin: 'INF0KS007015', nav: 28, cost: null, ...fields });
+const transmissionOutExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'RAVI RAO', pan: 'FGHIJ5678K', email: 'ravi.rao@example.in' },
+    period: { from: '2023-04-01', to: '2025-03-31' },
+    schemes: [
+      midcap({
+        folio: '7788990',
+        nominees: ['ASHA RAO'],
+        txns: [
+          { date: '2023-06-05', description: 'Purchase', type: 'buy', amount: 20000, units: 800, price: 25, balance: 800 },
+          { date: '2024-01-05', description: 'Purchase', type: 'buy', amount: 17500, units: 700, price: 25, balance: 1500 },
+          { date: '2024-09-20', description: 'Transmission - Out (To ASHA RAO)', type: 'transmission_out', amount: 0, units: -1500, price: 26.6667, balance: 0 },
+        ],
+        closingUnits: 0,
+        value: 0,
+      }),
+    ],
+    warnings: [
+      'Kestrel Midcap Fund - Direct Growth: "Transmission - Out (To ASHA RAO)" on 20 Sep 2024 (1,500.000 units) passes units on without a sale: no gain or loss is counted.',
+    ],
+  },
+};
+const transmissionInExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'ASHA RAO', pan: 'ABCDE1234F', email: 'asha.rao@example.in' },
+    period: { from: '2024-04-01', to: '2025-03-31' },
+    schemes: [
+      midcap({
+        folio: '9911223',
+        nominees: [],
+        txns: [
+          { date: '2024-09-20', description: 'Transmission - In (From LATE RAVI RAO)', type: 'transmission_in', amount: 0, units: 1500, price: 26.6667, balance: 1500 },
+        ],
+        closingUnits: 1500,
+        value: 42000,
+      }),
+    ],
+    warnings: [
+      'Kestrel Midcap Fund - Direct Growth: "Transmission - In (From LATE RAVI RAO)" on 20 Sep 2024 (1,500.000 units) brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace; where it holds none, their cost is not known and no gain is counted on them.',
+    ],
+  },
+};
+
 const sip = (date, balance) => ({
   date,
   description: 'Purchase - Systematic Investment',
@@ -1508,6 +1666,12 @@ const unionExpected = readableList('Union Bank of India', unionRows, 1, { maturi
 
 await drawPdf('cas-cams-kfin.pdf', casPages, { userPassword: CAS_PASSWORD });
 writeJson('cas-cams-kfin.pdf.json', { password: CAS_PASSWORD, ...casExpected });
+await drawPdf('cas-cams-merger-2024-25.pdf', mergerPages, { userPassword: CAS_PASSWORD });
+writeJson('cas-cams-merger-2024-25.pdf.json', { password: CAS_PASSWORD, ...mergerExpected });
+await drawPdf('cas-cams-transmission-out.pdf', transmissionOutPages, { userPassword: RAVI_CAS_PASSWORD });
+writeJson('cas-cams-transmission-out.pdf.json', { password: RAVI_CAS_PASSWORD, ...transmissionOutExpected });
+await drawPdf('cas-cams-transmission-in.pdf', transmissionInPages, { userPassword: CAS_PASSWORD });
+writeJson('cas-cams-transmission-in.pdf.json', { password: CAS_PASSWORD, ...transmissionInExpected });
 await drawPdf('cas-cams-summary-2024-03.pdf', casSummaryPages, { userPassword: CAS_PASSWORD });
 writeJson('cas-cams-summary-2024-03.pdf.json', { password: CAS_PASSWORD, ...casSummaryExpected });
 

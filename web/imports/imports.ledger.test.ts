@@ -119,6 +119,59 @@ describe("consolidated account statements", () => {
     expect(await importCas(summary, members[1].id, summary.schemes, "summary.pdf")).toMatchObject({ inserted: 0 });
   });
 
+  const positionOf = async (memberId: number, isin: string) => (await loadPortfolio(memberId)).p.positions.find((held) => held.instrument.isin === isin)!;
+  const carriedRows = (isin: string, memberId: number) =>
+    dbQuery<{ type: string; units: number; amount_minor: number; acquired: string | null }>(
+      "SELECT t.type, t.units, t.amount_minor, t.acquired FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
+        "WHERE i.isin = ? AND t.member_id = ? AND t.type NOT IN ('buy', 'opening') ORDER BY t.id",
+      [isin, memberId],
+    );
+
+  test("a scheme merger realises nothing; the new scheme carries the old lots' cost and dates", async () => {
+    const members = await family();
+    const { statement } = await read("cas-cams-merger-2024-25.pdf", "cas", members);
+    await importCas(statement, members[1].id, statement.schemes, "merger.pdf");
+    const old = await positionOf(members[1].id, "INF0KS005019");
+    expect({ units: old.units, realized: old.realized }).toEqual({ units: 0, realized: 0 });
+    const merged = await positionOf(members[1].id, "INF0KS006017");
+    expect(merged.units).toBeCloseTo(1249.92, 6);
+    expect(merged.invested).toBeCloseTo(24998.75, 2);
+    expect(merged.realized).toBe(0);
+    expect(await carriedRows("INF0KS006017", members[1].id)).toEqual([
+      { type: "merger_in", units: 657.852632, amount_minor: 1_250_000, acquired: "2024-04-10" },
+      { type: "merger_in", units: 592.067368, amount_minor: 1_249_875, acquired: "2024-07-10" },
+    ]);
+    expect(await carriedRows("INF0KS005019", members[1].id)).toEqual([{ type: "merger_out", units: -950, amount_minor: -2_499_875, acquired: null }]);
+    expect(await importCas(statement, members[1].id, statement.schemes, "merger.pdf")).toMatchObject({ inserted: 0 });
+  });
+
+  test.each([
+    { label: "after the late holder's statement, with their lots' cost and dates", before: true, invested: 37_500 },
+    { label: "alone, at their worth on the day with no gain counted", before: false, invested: 1500 * 26.6667 },
+  ])("a transmission realises nothing and the units arrive $label", async ({ before, invested }) => {
+    const [ravi, asha] = await family();
+    if (before) {
+      const { statement: out } = await read("cas-cams-transmission-out.pdf", "cas", [ravi, asha]);
+      await importCas(out, ravi.id, out.schemes, "out.pdf");
+      const passed = await positionOf(ravi.id, "INF0KS007015");
+      expect({ units: passed.units, realized: passed.realized, invested: passed.invested }).toEqual({ units: 0, realized: 0, invested: 0 });
+    }
+    const { statement: arrived } = await read("cas-cams-transmission-in.pdf", "cas", [ravi, asha]);
+    await importCas(arrived, asha.id, arrived.schemes, "in.pdf");
+    const held = await positionOf(asha.id, "INF0KS007015");
+    expect(held.units).toBeCloseTo(1500, 6);
+    expect(held.invested).toBeCloseTo(invested, 2);
+    expect(held.realized).toBe(0);
+    expect(await carriedRows("INF0KS007015", asha.id)).toEqual(
+      before
+        ? [
+            { type: "transmission_in", units: 800, amount_minor: 2_000_000, acquired: "2023-06-05" },
+            { type: "transmission_in", units: 700, amount_minor: 1_750_000, acquired: "2024-01-05" },
+          ]
+        : [{ type: "transmission_in", units: 1500, amount_minor: 0, acquired: null }],
+    );
+  });
+
   test("a bonus stored earlier with its amount is corrected to 0", async () => {
     const members = await family();
     const { statement: cas } = await read("cas-cams-kfin.pdf", "cas", members);

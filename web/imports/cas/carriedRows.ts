@@ -86,7 +86,7 @@ function arrivingLots(units: number, taken: readonly OpenLot[], printed: number 
   const scale = printed != null && takenCost > 0 ? printed / takenCost : 1;
   let left = units;
   return taken.map((lot, i) => {
-    const part = i === taken.length - 1 ? left : Number(((lot.units * units) / takenUnits).toFixed(6));
+    const part = Number((i === taken.length - 1 ? left : (lot.units * units) / takenUnits).toFixed(6));
     left -= part;
     return { units: part, cost: lot.cost * scale, acquired: lot.unknownDate ? null : lot.date };
   });

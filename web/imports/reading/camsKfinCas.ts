@@ -159,7 +159,8 @@ function readSchemeLine(scheme: CasScheme, line: string, charges: Charge[], open
       date,
       description: txn[2].trim(),
       type: casTxnType(txn[2], units),
-      amount: units < 0 ? -amount : amount,
+      // A row of no money (a transmission) is 0, not −0.
+      amount: units < 0 && amount > 0 ? -amount : amount,
       units,
       price: Math.abs(parseSignedNumber(txn[5])),
       balance: parseSignedNumber(txn[6]),
