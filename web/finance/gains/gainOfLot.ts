@@ -77,7 +77,8 @@ export function unrealisedGains(
   fmv2018: number | null,
   listed = false,
 ): UnrealisedGainRow[] {
-  return open.map((lot) => {
+  // As with sales: a gain on units of no known cost would be a guess.
+  return open.filter((lot) => !lot.costUnknown).map((lot) => {
     const sale: Sale = {
       buyDate: lot.date,
       sellDate: date,
