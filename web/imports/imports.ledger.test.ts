@@ -145,31 +145,41 @@ describe("consolidated account statements", () => {
     expect(await importCas(statement, members[1].id, statement.schemes, "merger.pdf")).toMatchObject({ inserted: 0 });
   });
 
+  const carriedLots = [
+    { type: "transmission_in", units: 800, amount_minor: 2_000_000, acquired: "2023-06-05" },
+    { type: "transmission_in", units: 700, amount_minor: 1_750_000, acquired: "2024-01-05" },
+  ];
   test.each([
-    { label: "after the late holder's statement, with their lots' cost and dates", before: true, invested: 37_500 },
-    { label: "alone, at their worth on the day with no gain counted", before: false, invested: 1500 * 26.6667 },
-  ])("a transmission realises nothing and the units arrive $label", async ({ before, invested }) => {
+    { label: "after the late holder's statement, with their lots' cost and dates", order: ["out", "in"], invested: 37_500, rows: carriedLots },
+    { label: "before the late holder's statement, given their lots' cost and dates once it comes", order: ["in", "out"], invested: 37_500, rows: carriedLots },
+    {
+      label: "alone, at their worth on the day with no gain counted",
+      order: ["in"],
+      invested: 1500 * 26.6667,
+      rows: [{ type: "transmission_in", units: 1500, amount_minor: 0, acquired: null }],
+    },
+  ])("a transmission realises nothing and the units arrive $label", async ({ order, invested, rows }) => {
     const [ravi, asha] = await family();
-    if (before) {
-      const { statement: out } = await read("cas-cams-transmission-out.pdf", "cas", [ravi, asha]);
-      await importCas(out, ravi.id, out.schemes, "out.pdf");
+    for (const side of order) {
+      const { statement } = await read(`cas-cams-transmission-${side}.pdf`, "cas", [ravi, asha]);
+      await importCas(statement, side === "out" ? ravi.id : asha.id, statement.schemes, `${side}.pdf`);
+    }
+    if (order.includes("out")) {
       const passed = await positionOf(ravi.id, "INF0KS007015");
       expect({ units: passed.units, realized: passed.realized, invested: passed.invested }).toEqual({ units: 0, realized: 0, invested: 0 });
     }
-    const { statement: arrived } = await read("cas-cams-transmission-in.pdf", "cas", [ravi, asha]);
-    await importCas(arrived, asha.id, arrived.schemes, "in.pdf");
     const held = await positionOf(asha.id, "INF0KS007015");
     expect(held.units).toBeCloseTo(1500, 6);
     expect(held.invested).toBeCloseTo(invested, 2);
     expect(held.realized).toBe(0);
-    expect(await carriedRows("INF0KS007015", asha.id)).toEqual(
-      before
-        ? [
-            { type: "transmission_in", units: 800, amount_minor: 2_000_000, acquired: "2023-06-05" },
-            { type: "transmission_in", units: 700, amount_minor: 1_750_000, acquired: "2024-01-05" },
-          ]
-        : [{ type: "transmission_in", units: 1500, amount_minor: 0, acquired: null }],
-    );
+    expect(await carriedRows("INF0KS007015", asha.id)).toEqual(rows);
+    // Both statements again change nothing.
+    const stored = await count("transactions");
+    for (const side of order) {
+      const { statement } = await read(`cas-cams-transmission-${side}.pdf`, "cas", [ravi, asha]);
+      expect(await importCas(statement, side === "out" ? ravi.id : asha.id, statement.schemes, `${side}.pdf`)).toMatchObject({ inserted: 0 });
+    }
+    expect(await count("transactions")).toBe(stored);
   });
 
   test("a bonus stored earlier with its amount is corrected to 0", async () => {

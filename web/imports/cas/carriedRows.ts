@@ -4,7 +4,7 @@
 // the ledger's: the old scheme's for a merger, the previous holder's for a
 // transmission. Where the ledger holds none, the cost the statement prints
 // for the new holding is used; without either, the cost is not known.
-import { dbFirst, dbQuery, type SqlValue } from "../../data";
+import { dbFirst, dbQuery, type SqlValue, type Stmt } from "../../data";
 import { fifoLots, lotInputFromRow, type OpenLot, type TransactionRow } from "../../finance";
 import { rupeesToPaise } from "../../format";
 import type { CasTransaction } from "../reading";
@@ -155,4 +155,41 @@ export async function carriedOutAmounts(holding: Holding): Promise<Write[]> {
     const amountMinor = -rupeesToPaise(cost);
     return stored.get(id) === amountMinor ? [] : [{ stmt: { sql: SET_AMOUNT, params: [amountMinor, id] }, inserts: false }];
   });
+}
+
+type Arrival = { id: number; member_id: number; folio: string | null; date: string; units: number; price: number | null; note: string | null; source_ref: string };
+
+/**
+ * Another member's arriving transmission rows stored before the units' lots
+ * were in the ledger (the nominee's statement imported before the late
+ * holder's): given the lots now, so the order statements come in does not
+ * decide the nominee's cost. The first lot keeps the row and its reference.
+ */
+export async function earlierArrivals(holding: Holding): Promise<Stmt[]> {
+  const inputs = await holdingInputs(holding.instrumentId, holding.memberId);
+  const departures = inputs.filter((input) => input.type === "transmission_out");
+  if (!departures.length) return [];
+  const { moved } = fifoLots(inputs);
+  const statements: Stmt[] = [];
+  for (const departure of departures) {
+    const taken = moved.find((entry) => entry.id === departure.id)?.lots ?? [];
+    if (!taken.length) continue;
+    const arrival = await dbFirst<Arrival>(
+      "SELECT id, member_id, folio, date, units, price, note, source_ref FROM transactions WHERE instrument_id = ? AND member_id != ? " +
+        "AND type = 'transmission_in' AND source = 'cas' AND source_ref IS NOT NULL AND amount_minor = 0 AND acquired IS NULL " +
+        "AND abs(units + ?) < ? AND abs(julianday(date) - julianday(?)) <= ? ORDER BY abs(julianday(date) - julianday(?)), id LIMIT 1",
+      [holding.instrumentId, holding.memberId, departure.units, UNIT_MATCH, departure.date, TRANSMISSION_DAYS, departure.date],
+    );
+    if (!arrival) continue;
+    arrivingLots(arrival.units, taken, null).forEach((lot, i) => {
+      const amountMinor = rupeesToPaise(Number(lot.cost.toFixed(2)));
+      if (i === 0) {
+        statements.push({ sql: "UPDATE transactions SET units = ?, amount_minor = ?, acquired = ? WHERE id = ?", params: [lot.units, amountMinor, lot.acquired, arrival.id] });
+        return;
+      }
+      const params: SqlValue[] = [holding.instrumentId, arrival.member_id, arrival.folio, arrival.date, "transmission_in", lot.units, arrival.price, amountMinor, arrival.note];
+      statements.push({ sql: INSERT_CARRIED, params: [...params, `${arrival.source_ref}.${i + 1}`, lot.acquired] });
+    });
+  }
+  return statements;
 }

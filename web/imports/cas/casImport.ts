@@ -7,7 +7,7 @@ import { syncAmfi } from "../../market";
 import { dbBatch, dbExecute, dbFirst, dbQuery, type SqlValue, type Stmt } from "../../data";
 import { rupeesToPaise, today } from "../../format";
 import { type CasScheme, type CasStatement, type CasTransaction, HOLDING_DESCRIPTION } from "../reading";
-import { carriedInWrite, carriedOutAmounts, type CarriedTransaction, isCarriedIn, withCarriedCosts } from "./carriedRows";
+import { carriedInWrite, carriedOutAmounts, type CarriedTransaction, earlierArrivals, isCarriedIn, withCarriedCosts } from "./carriedRows";
 import { groupRows, type StatementTransaction } from "./casGroupRows";
 import { instrumentForCasScheme } from "./casInstrument";
 import { matchCasSips } from "./casSips";
@@ -136,8 +136,8 @@ async function importGroup(
   writes.push(...(await statedRowWrites(holding, settled)));
   for (const scheme of schemes) writes.push(...schemeFacts(scheme, instrumentId, memberId).map((stmt) => ({ stmt, inserts: false })));
   let inserted = insertedBy(writes, await dbBatch(writes.map((write) => write.stmt)));
-  const departed = await carriedOutAmounts(holding);
-  if (departed.length) await dbBatch(departed.map((write) => write.stmt));
+  const departed = [...(await carriedOutAmounts(holding)).map((write) => write.stmt), ...(await earlierArrivals(holding))];
+  if (departed.length) await dbBatch(departed);
 
   const instrument = await dbFirst<{ symbol: string | null; amfi_code: string | null }>("SELECT symbol, kind, amfi_code FROM instruments WHERE id=?", [
     instrumentId,
