@@ -1060,9 +1060,18 @@ const withdrawalExpected = {
   withdrawals: [{ date: '2023-09-15', particulars: 'To Partial Withdrawal', amount: 100000 }],
   // Tier I's schemes still add up to ₹10,00,000.
   warnings: [
-    'This file also holds a Tier II statement (₹1,10,000 on 31 Mar 2024). It is not imported with this one: save it as a file of its own to import it.',
+    'This file also holds a Tier II statement (₹1,10,000 on 31 Mar 2024): it is imported with this one, into the Tier II account.',
     'The schemes add up to ₹10,00,000, not the ₹9,50,000 in the summary. The summary is used.',
   ],
+  otherTier: {
+    ...tierTwoExpected,
+    value: 110000,
+    schemes: [
+      npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'E', 'II', 66000, 1320, 50),
+      npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'G', 'II', 44000, 2200, 20),
+    ],
+    warnings: [],
+  },
 };
 
 // The CSV form: labels in the first column, as Protean writes it.

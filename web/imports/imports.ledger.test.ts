@@ -588,12 +588,16 @@ describe("pension statements", () => {
     expect(await count("assets")).toBe(1);
   });
 
-  test("a withdrawal is kept with the account and leaves the year's deduction; the other tier is named, not added", async () => {
+  test("a withdrawal is kept with the account and leaves the year's deduction; the file's other tier goes into its own account", async () => {
     const members = await family();
     const { statement: nps, memberId } = await read("nps-both-tiers-withdrawal.pdf", "nps", members);
     expect(nps.warnings[0]).toMatch(/^This file also holds a Tier II statement \(₹1,10,000/);
     const { assetId } = await importNps(nps, memberId!, "nps.pdf");
-    expect(await count("assets")).toBe(1);
+    const accounts = await dbQuery<{ name: string; data: string }>("SELECT name, data FROM assets ORDER BY id");
+    expect(accounts.map((account) => [account.name, JSON.parse(account.data).balance])).toEqual([
+      ["NPS Tier I", 950000],
+      ["NPS Tier II", 110000],
+    ]);
     const data = JSON.parse((await dbFirst<{ data: string }>("SELECT data FROM assets WHERE id = ?", [assetId]))!.data);
     expect(data.withdrawals).toEqual([{ date: "2023-09-15", particulars: "To Partial Withdrawal", amount: 100000, ref: nps.withdrawals[0].ref }]);
     expect(data.contributions.map((c: { total: number }) => c.total)).toEqual([30000, 30000]);

@@ -45,11 +45,11 @@ function otherTierStart(lines: string[], tier: NpsTier): number {
   return at > 0 && /^NPS Transaction Statement$/i.test(lines[at - 1].trim()) ? at - 1 : at;
 }
 
-/** What the preview says of the other tier's statement, which is not imported with this one. */
+/** What the preview says of the other tier's statement: imported with this one into its own account, or left out. */
 export function otherTierWarning(other: NpsStatement | null, tier: NpsTier): string {
   const named = `This file also holds a Tier ${tier} statement`;
-  if (!other) return `${named}, which couldn't be read. Only the first statement is imported.`;
-  return `${named} (${formatMoney(other.value)} on ${formatDate(other.period.to)}). It is not imported with this one: save it as a file of its own to import it.`;
+  if (!other) return `${named}, which couldn't be read and is left out.`;
+  return `${named} (${formatMoney(other.value)} on ${formatDate(other.period.to)}): it is imported with this one, into the Tier ${tier} account.`;
 }
 
 function subscriberName(lines: string[]): string | null {
@@ -160,7 +160,8 @@ export function parseNpsPdf(all: string[]): NpsStatement {
   // from its own lines, so the second's rows never join the first account.
   const split = otherTierStart(all, tier);
   const lines = split < 0 ? all : all.slice(0, split);
-  const warnings = split < 0 ? [] : [otherTierWarning(otherStatement(all.slice(split)), tier === "I" ? "II" : "I")];
+  const other = split < 0 ? null : otherStatement(all.slice(split));
+  const warnings = split < 0 ? [] : [otherTierWarning(other, tier === "I" ? "II" : "I")];
   const text = lines.join("\n");
   const pran = /PRAN\s+(\d{12})/.exec(text)?.[1];
   if (!pran) throw new Error(NO_PRAN);
@@ -194,6 +195,7 @@ export function parseNpsPdf(all: string[]): NpsStatement {
       unreadContributions: entries.length - contributions.length,
     },
     warnings,
+    other,
   );
 }
 

@@ -59,7 +59,7 @@ const isWithdrawal = (row: { particulars: string; total: number }) => row.total 
  * The statement with each row's reference, the withdrawals apart from the
  * contributions, and the warnings.
  */
-export function finishNpsStatement(statement: NpsStatementDraft, warnings: string[]): NpsStatement {
+export function finishNpsStatement(statement: NpsStatementDraft, warnings: string[], otherTier: NpsStatement | null = null): NpsStatement {
   const sumWarning = schemeSumWarning(statement);
   const unread = statement.unreadContributions ? [unreadContributionsWarning(statement.unreadContributions)] : [];
   const { pran, tier, contributions: rows } = statement;
@@ -75,5 +75,6 @@ export function finishNpsStatement(statement: NpsStatementDraft, warnings: strin
       .filter(isWithdrawal)
       .map((c) => ({ date: c.date, particulars: c.particulars, amount: Math.abs(c.total || c.employee + c.employer), ref: c.ref })),
     warnings: [...warnings, ...(sumWarning ? [sumWarning] : []), ...unread],
+    ...(otherTier ? { otherTier } : {}),
   };
 }

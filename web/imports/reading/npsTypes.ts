@@ -54,6 +54,8 @@ export type NpsStatement = {
   schemes: NpsStatementScheme[];
   contributions: NpsStatementContribution[];
   withdrawals: NpsStatementWithdrawal[];
+  /** The other tier's statement when the file holds both, read from its own lines. */
+  otherTier?: NpsStatement;
   /** Dated rows of the contribution table that could not be read; named in the warnings. */
   unreadContributions: number;
   warnings: string[];

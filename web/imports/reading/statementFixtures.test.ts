@@ -58,18 +58,27 @@ async function readFixture(name: string, password: string | undefined): Promise<
   }
 }
 
-/** References of contributions and withdrawals are hashes: checked for shape and uniqueness, then left out. */
+/** References of contributions and withdrawals are hashes: checked for shape and uniqueness, then left out (also of the file's other tier). */
 function withoutRefs(read: unknown): unknown {
-  type Referenced = { ref: string };
-  const result = read as { kind: string; statement?: { contributions?: Referenced[]; withdrawals?: Referenced[] } };
-  const statement = result.statement;
-  if (result.kind !== "nps" || !statement?.contributions) return read;
-  const rows = [...statement.contributions, ...(statement.withdrawals ?? [])];
-  const refs = rows.map((c) => c.ref);
+  const result = read as { kind: string; statement?: NpsRefs };
+  if (result.kind !== "nps" || !result.statement?.contributions) return read;
+  return { ...result, statement: statementWithoutRefs(result.statement) };
+}
+
+type Referenced = { ref: string };
+type NpsRefs = { contributions?: Referenced[]; withdrawals?: Referenced[]; otherTier?: NpsRefs };
+
+function statementWithoutRefs(statement: NpsRefs): NpsRefs {
+  const refs = [...(statement.contributions ?? []), ...(statement.withdrawals ?? [])].map((c) => c.ref);
   expect(refs.every((ref) => /^nps:[0-9a-z]+$/.test(ref))).toBe(true);
   expect(new Set(refs).size).toBe(refs.length);
   const bare = (list: Referenced[] | undefined) => list?.map(({ ref: _ref, ...row }) => row);
-  return { ...result, statement: { ...statement, contributions: bare(statement.contributions), withdrawals: bare(statement.withdrawals) } };
+  return {
+    ...statement,
+    contributions: bare(statement.contributions) as Referenced[] | undefined,
+    withdrawals: bare(statement.withdrawals) as Referenced[] | undefined,
+    ...(statement.otherTier ? { otherTier: statementWithoutRefs(statement.otherTier) } : {}),
+  };
 }
 
 test.each(fixtures)("%s", async (name) => {
