@@ -215,8 +215,9 @@ describe("the import page", () => {
     await page.getByRole("button", { name: "Cancel" }).click();
     await importStatement("cas-kestrel-2023-24.pdf", 4, "14 new transactions.");
     // The later statement of one folio repeats four of the first one's rows
-    // and the short-duration fund's; the other folio is left as it was.
-    await importStatement("cas-kestrel-folio-5566778.pdf", 2, "3 new transactions, 5 already in your ledger.");
+    // and the short-duration fund's; the other folio is left as it was. Its
+    // opening figures agree with the ledger: rows of no units, not new ones.
+    await importStatement("cas-kestrel-folio-5566778.pdf", 2, "1 new transactions, 7 already in your ledger.");
     await importStatement("cas-nsdl-2025-03-kamala.pdf", 5, "5 new transactions.");
 
     const { page: list, expectNoProblems } = await app().open("/investments");

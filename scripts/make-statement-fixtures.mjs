@@ -156,6 +156,228 @@ const casPages = [
   ],
 ];
 
+// The registrars' summary of the same folios: each scheme with its closing
+// balance only, no transaction table and no opening line.
+const summaryClosing = (units, nav, cost, value) => [
+  [40, `Closing Unit Balance: ${units}`],
+  [170, `NAV on 29-Mar-2024: INR ${nav}`],
+  [300, `Total Cost Value: ${cost}`],
+  [410, `Market Value on 29-Mar-2024: INR ${value}`],
+];
+const casSummaryPages = [
+  [
+    [[200, 'Consolidated Account Summary']],
+    [[200, 'As on 31-Mar-2024']],
+    [[40, 'Email Id :'], [85, 'asha.rao@example.in']],
+    '',
+    'ASHA RAO',
+    [[40, 'Folio No: 1234567 / 89'], [200, 'PAN: ABCDE1234F'], [300, 'KYC: OK']],
+    [[40, 'Nominee 1: RAVI RAO'], [200, 'Nominee 2: MEERA RAO']],
+    [[40, 'B205RG-Axis Bluechip Fund - Direct Growth (Non-Demat) - ISIN: INF846K01DP8'], [400, 'Registrar : KFINTECH']],
+    summaryClosing('289.091', '60.0000', '12,750.00', '17,345.46'),
+    [[40, 'B206DG-Axis Liquid Fund - Direct Growth - ISIN: INF846K01CH7'], [400, 'Registrar : KFINTECH']],
+    summaryClosing('11.500', '2,800.0000', '29,750.00', '32,200.00'),
+    [[40, 'Folio No: 9876543210'], [200, 'KYC: OK']],
+    [[40, 'Nominee 1: RAVI RAO']],
+    [[40, 'HDFC Flexi Cap Fund - Regular Plan - Growth - ISIN: INF179K01608'], [400, 'Registrar : CAMS']],
+    summaryClosing('4.250', '1,700.0000', '6,800.00', '7,225.00'),
+  ],
+];
+const summaryScheme = (fields) => ({
+  kind: 'mf',
+  nominees: ['RAVI RAO', 'MEERA RAO'],
+  folio: '1234567/89',
+  registrar: 'KFINTECH',
+  txns: [],
+  openingUnits: 0,
+  navDate: '2024-03-29',
+  ...fields,
+});
+const casSummaryExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'ASHA RAO', pan: 'ABCDE1234F', email: 'asha.rao@example.in' },
+    period: { from: null, to: null },
+    schemes: [
+      summaryScheme({ name: 'Axis Bluechip Fund - Direct Growth', isin: 'INF846K01DP8', closingUnits: 289.091, nav: 60, cost: 12750, value: 17345.46 }),
+      summaryScheme({ name: 'Axis Liquid Fund - Direct Growth', isin: 'INF846K01CH7', closingUnits: 11.5, nav: 2800, cost: 29750, value: 32200 }),
+      summaryScheme({
+        name: 'HDFC Flexi Cap Fund - Regular Plan - Growth',
+        isin: 'INF179K01608',
+        folio: '9876543210',
+        registrar: 'CAMS',
+        nominees: ['RAVI RAO'],
+        closingUnits: 4.25,
+        nav: 1700,
+        cost: 6800,
+        value: 7225,
+      }),
+    ],
+    warnings: [
+      "This is a summary statement: it gives each holding's balance only, so its holdings are added as held on the statement date and returns start from that date.",
+    ],
+  },
+};
+
+// Units that change hands without a sale. A scheme merged into another:
+// the old scheme's "Switch Out - Merger" and the new one's "Switch In -
+// Merger", whose closing line prints the cost carried over. A transmission:
+// the late holder's statement sends the units on, the nominee's receives
+// them, each from its own registrar's statement.
+const registrarsHead = (name, email, period) => [
+  [[200, 'Consolidated Account Statement']],
+  [[200, period]],
+  [[40, 'Email Id :'], [85, email]],
+  '',
+  name,
+];
+const passedHeading = txnRow('Date', 'Transaction', 'Amount (INR)', 'Units', 'Price (INR)', 'Unit Balance');
+const closingLine = (units, navDate, nav, cost, value) => [
+  [40, `Closing Unit Balance: ${units}`],
+  [170, `NAV on ${navDate}: INR ${nav}`],
+  ...(cost ? [[300, `Total Cost Value: ${cost}`]] : []),
+  [410, `Market Value on ${navDate}: INR ${value}`],
+];
+const mergerPages = [
+  [
+    ...registrarsHead('ASHA RAO', 'asha.rao@example.in', '01-Apr-2024 To 31-Mar-2025'),
+    [[40, 'Folio No: 5544332 / 11'], [200, 'PAN: ABCDE1234F'], [300, 'KYC: OK']],
+    [[40, 'Nominee 1: RAVI RAO']],
+    [[40, 'K105LC-Kestrel Large Cap Fund - Direct Growth - ISIN: INF0KS005019'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    passedHeading,
+    txnRow('10-Apr-2024', 'Purchase', '12,500.00', '500.000', '25.0000', '500.000'),
+    txnRow('10-Jul-2024', 'Purchase', '12,498.75', '450.000', '27.7750', '950.000'),
+    txnRow('15-Nov-2024', 'Switch Out - Merger', '(31,248.00)', '(950.000)', '32.8926', '0.000'),
+    closingLine('0.000', '31-Mar-2025', '33.1000', '0.00', '0.00'),
+    [[40, 'K106BC-Kestrel Bluechip Fund - Direct Growth - ISIN: INF0KS006017'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    passedHeading,
+    txnRow('15-Nov-2024', 'Switch In - Merger', '31,248.00', '1,249.920', '25.0000', '1,249.920'),
+    closingLine('1,249.920', '31-Mar-2025', '26.0000', '24,998.75', '32,497.92'),
+  ],
+];
+const passedScheme = (fields) => ({
+  kind: 'mf',
+  registrar: 'KFINTECH',
+  openingUnits: 0,
+  navDate: '2025-03-31',
+  ...fields,
+});
+const mergerExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'ASHA RAO', pan: 'ABCDE1234F', email: 'asha.rao@example.in' },
+    period: { from: '2024-04-01', to: '2025-03-31' },
+    schemes: [
+      passedScheme({
+        name: 'Kestrel Large Cap Fund - Direct Growth',
+        isin: 'INF0KS005019',
+        folio: '5544332/11',
+        nominees: ['RAVI RAO'],
+        txns: [
+          { date: '2024-04-10', description: 'Purchase', type: 'buy', amount: 12500, units: 500, price: 25, balance: 500 },
+          { date: '2024-07-10', description: 'Purchase', type: 'buy', amount: 12498.75, units: 450, price: 27.775, balance: 950 },
+          { date: '2024-11-15', description: 'Switch Out - Merger', type: 'merger_out', amount: -31248, units: -950, price: 32.8926, balance: 0 },
+        ],
+        closingUnits: 0,
+        nav: 33.1,
+        cost: 0,
+        value: 0,
+      }),
+      passedScheme({
+        name: 'Kestrel Bluechip Fund - Direct Growth',
+        isin: 'INF0KS006017',
+        folio: '5544332/11',
+        nominees: ['RAVI RAO'],
+        txns: [{ date: '2024-11-15', description: 'Switch In - Merger', type: 'merger_in', amount: 31248, units: 1249.92, price: 25, balance: 1249.92 }],
+        closingUnits: 1249.92,
+        nav: 26,
+        cost: 24998.75,
+        value: 32497.92,
+      }),
+    ],
+    warnings: [
+      'Kestrel Large Cap Fund - Direct Growth: "Switch Out - Merger" on 15 Nov 2024 (950.000 units) passes units on without a sale: no gain or loss is counted.',
+      'Kestrel Bluechip Fund - Direct Growth: "Switch In - Merger" on 15 Nov 2024 (1,249.920 units) brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace or the ₹24,998.75 cost the statement prints; where it holds none, their cost is not known and no gain is counted on them.',
+    ],
+  },
+};
+const transmissionOutPages = [
+  [
+    ...registrarsHead('RAVI RAO', 'ravi.rao@example.in', '01-Apr-2023 To 31-Mar-2025'),
+    [[40, 'Folio No: 7788990'], [200, 'PAN: FGHIJ5678K'], [300, 'KYC: OK']],
+    [[40, 'Nominee 1: ASHA RAO']],
+    [[40, 'K107MC-Kestrel Midcap Fund - Direct Growth - ISIN: INF0KS007015'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    passedHeading,
+    txnRow('05-Jun-2023', 'Purchase', '20,000.00', '800.000', '25.0000', '800.000'),
+    txnRow('05-Jan-2024', 'Purchase', '17,500.00', '700.000', '25.0000', '1,500.000'),
+    txnRow('20-Sep-2024', 'Transmission - Out (To ASHA RAO)', '0.00', '(1,500.000)', '26.6667', '0.000'),
+    closingLine('0.000', '31-Mar-2025', '28.0000', null, '0.00'),
+  ],
+];
+const transmissionInPages = [
+  [
+    ...registrarsHead('ASHA RAO', 'asha.rao@example.in', '01-Apr-2024 To 31-Mar-2025'),
+    [[40, 'Folio No: 9911223'], [200, 'PAN: ABCDE1234F'], [300, 'KYC: OK']],
+    [[40, 'K107MC-Kestrel Midcap Fund - Direct Growth - ISIN: INF0KS007015'], [400, 'Registrar : KFINTECH']],
+    'Opening Unit Balance: 0.000',
+    passedHeading,
+    txnRow('20-Sep-2024', 'Transmission - In (From LATE RAVI RAO)', '0.00', '1,500.000', '26.6667', '1,500.000'),
+    closingLine('1,500.000', '31-Mar-2025', '28.0000', null, '42,000.00'),
+  ],
+];
+const midcap = (fields) => passedScheme({ name: 'Kestrel Midcap Fund - Direct Growth', isin: 'INF0KS007015', nav: 28, cost: null, ...fields });
+const transmissionOutExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'RAVI RAO', pan: 'FGHIJ5678K', email: 'ravi.rao@example.in' },
+    period: { from: '2023-04-01', to: '2025-03-31' },
+    schemes: [
+      midcap({
+        folio: '7788990',
+        nominees: ['ASHA RAO'],
+        txns: [
+          { date: '2023-06-05', description: 'Purchase', type: 'buy', amount: 20000, units: 800, price: 25, balance: 800 },
+          { date: '2024-01-05', description: 'Purchase', type: 'buy', amount: 17500, units: 700, price: 25, balance: 1500 },
+          { date: '2024-09-20', description: 'Transmission - Out (To ASHA RAO)', type: 'transmission_out', amount: 0, units: -1500, price: 26.6667, balance: 0 },
+        ],
+        closingUnits: 0,
+        value: 0,
+      }),
+    ],
+    warnings: [
+      'Kestrel Midcap Fund - Direct Growth: "Transmission - Out (To ASHA RAO)" on 20 Sep 2024 (1,500.000 units) passes units on without a sale: no gain or loss is counted.',
+    ],
+  },
+};
+const transmissionInExpected = {
+  kind: 'cas',
+  statement: {
+    format: 'CAMS_KFIN',
+    investor: { name: 'ASHA RAO', pan: 'ABCDE1234F', email: 'asha.rao@example.in' },
+    period: { from: '2024-04-01', to: '2025-03-31' },
+    schemes: [
+      midcap({
+        folio: '9911223',
+        nominees: [],
+        txns: [
+          { date: '2024-09-20', description: 'Transmission - In (From LATE RAVI RAO)', type: 'transmission_in', amount: 0, units: 1500, price: 26.6667, balance: 1500 },
+        ],
+        closingUnits: 1500,
+        value: 42000,
+      }),
+    ],
+    warnings: [
+      'Kestrel Midcap Fund - Direct Growth: "Transmission - In (From LATE RAVI RAO)" on 20 Sep 2024 (1,500.000 units) brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace; where it holds none, their cost is not known and no gain is counted on them.',
+    ],
+  },
+};
+
 const sip = (date, balance) => ({
   date,
   description: 'Purchase - Systematic Investment',
@@ -752,6 +974,7 @@ const npsBase = {
   schemeChoice: 'Active Choice',
   navDate: '2024-03-28',
   unreadContributions: 0,
+  withdrawals: [],
 };
 const tierOneExpected = {
   ...npsBase,
@@ -794,6 +1017,61 @@ const tierTwoExpected = {
     { date: '2023-11-15', particulars: 'By Voluntary Contribution', uploadedBy: 'POP SP-12', employee: 50000, employer: 0, total: 50000 },
   ],
   warnings: ['The schemes add up to ₹1,02,000, not the ₹1,01,000 in the summary. The summary is used.'],
+};
+
+// One file holding both tiers' statements, as Protean sends them together:
+// Tier I with a partial withdrawal among its contributions, printed in
+// brackets, and the table's opening and closing balance lines.
+const balanceLine = (date, particulars, amount) => [[40, date], [100, particulars], [500, amount]];
+const withdrawalTierOne = {
+  ...tierOne,
+  value: '9,50,000.00',
+  contributed: '7,50,000.00',
+  withdrawn: '1,00,000.00',
+  gain: '3,00,000.00',
+  count: '2',
+  contributions: [
+    { lines: [balanceLine('01-Apr-2023', 'Opening balance', '8,20,000.00')] },
+    { lines: [contributionRow('05-Apr-2023', 'By Contribution for March 2023', 'Nodal Office', '25,000.00', '5,000.00', '30,000.00')] },
+    { lines: [contributionRow('05-May-2023', 'By Contribution for April 2023', 'Nodal Office', '25,000.00', '5,000.00', '30,000.00')] },
+    { lines: [contributionRow('15-Sep-2023', 'To Partial Withdrawal', null, '(1,00,000.00)', '0.00', '(1,00,000.00)')] },
+    { lines: [balanceLine('31-Mar-2024', 'Closing balance', '9,50,000.00')] },
+  ],
+};
+const withdrawalTierTwo = {
+  ...tierTwo,
+  value: '1,10,000.00',
+  gain: '30,000.00',
+  schemes: [
+    ['SBI PENSION FUNDS PRIVATE LIMITED', 'E', '66,000.00', '1320.0000', '50.0000'],
+    ['SBI PENSION FUNDS PRIVATE LIMITED', 'G', '44,000.00', '2200.0000', '20.0000'],
+  ],
+};
+const withdrawalPages = [...npsPdfPages(withdrawalTierOne), ...npsPdfPages(withdrawalTierTwo)];
+const withdrawalExpected = {
+  ...tierOneExpected,
+  value: 950000,
+  totalWithdrawal: 100000,
+  contributionsCount: 2,
+  contributions: [
+    { date: '2023-04-05', particulars: 'By Contribution for March 2023', uploadedBy: 'Nodal Office', employee: 25000, employer: 5000, total: 30000 },
+    { date: '2023-05-05', particulars: 'By Contribution for April 2023', uploadedBy: 'Nodal Office', employee: 25000, employer: 5000, total: 30000 },
+  ],
+  withdrawals: [{ date: '2023-09-15', particulars: 'To Partial Withdrawal', amount: 100000 }],
+  // Tier I's schemes still add up to ₹10,00,000.
+  warnings: [
+    'This file also holds a Tier II statement (₹1,10,000 on 31 Mar 2024): it is imported with this one, into the Tier II account.',
+    'The schemes add up to ₹10,00,000, not the ₹9,50,000 in the summary. The summary is used.',
+  ],
+  otherTier: {
+    ...tierTwoExpected,
+    value: 110000,
+    schemes: [
+      npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'E', 'II', 66000, 1320, 50),
+      npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'G', 'II', 44000, 2200, 20),
+    ],
+    warnings: [],
+  },
 };
 
 // The CSV form: labels in the first column, as Protean writes it.
@@ -1326,6 +1604,7 @@ const isoOf = (printed) => {
 };
 const kamalaNpsExpected = (source, from) => ({
   cra: 'Protean',
+  withdrawals: [],
   source,
   pran: KAMALA_PRAN,
   name: 'KAMALA RAO',
@@ -1396,6 +1675,14 @@ const unionExpected = readableList('Union Bank of India', unionRows, 1, { maturi
 
 await drawPdf('cas-cams-kfin.pdf', casPages, { userPassword: CAS_PASSWORD });
 writeJson('cas-cams-kfin.pdf.json', { password: CAS_PASSWORD, ...casExpected });
+await drawPdf('cas-cams-merger-2024-25.pdf', mergerPages, { userPassword: CAS_PASSWORD });
+writeJson('cas-cams-merger-2024-25.pdf.json', { password: CAS_PASSWORD, ...mergerExpected });
+await drawPdf('cas-cams-transmission-out.pdf', transmissionOutPages, { userPassword: RAVI_CAS_PASSWORD });
+writeJson('cas-cams-transmission-out.pdf.json', { password: RAVI_CAS_PASSWORD, ...transmissionOutExpected });
+await drawPdf('cas-cams-transmission-in.pdf', transmissionInPages, { userPassword: CAS_PASSWORD });
+writeJson('cas-cams-transmission-in.pdf.json', { password: CAS_PASSWORD, ...transmissionInExpected });
+await drawPdf('cas-cams-summary-2024-03.pdf', casSummaryPages, { userPassword: CAS_PASSWORD });
+writeJson('cas-cams-summary-2024-03.pdf.json', { password: CAS_PASSWORD, ...casSummaryExpected });
 
 await drawPdf('cas-nsdl-2024-02.pdf', depositoryPages(february), { userPassword: PAN });
 writeJson('cas-nsdl-2024-02.pdf.json', { password: PAN, ...depositoryExpected(february, '2024-02-01', '2024-02-29') });
@@ -1415,6 +1702,8 @@ await drawPdf('nps-tier1.pdf', npsPdfPages({ ...tierOne, runningLines: true, pag
 writeJson('nps-tier1.pdf.json', { kind: 'nps', statement: tierOneExpected });
 await drawPdf('nps-tier2.pdf', npsPdfPages(tierTwo));
 writeJson('nps-tier2.pdf.json', { kind: 'nps', statement: tierTwoExpected });
+await drawPdf('nps-both-tiers-withdrawal.pdf', withdrawalPages);
+writeJson('nps-both-tiers-withdrawal.pdf.json', { kind: 'nps', statement: withdrawalExpected });
 
 writeCsv('nps-tier1.csv', npsRows(printedDate));
 writeJson('nps-tier1.csv.json', { kind: 'nps', statement: npsCsvExpected('csv') });

@@ -49,6 +49,7 @@ describe("statementRows", () => {
   it("counts a partial withdrawal in the gain, as the import preview does", () => {
     const statement = {
       contributions: [],
+      withdrawals: [],
       period: { from: "2025-04-01", to: "2026-03-31" },
       value: 4_78_597,
       totalContribution: 4_75_000,

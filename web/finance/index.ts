@@ -248,7 +248,15 @@ export {
   gainTerm,
   type HeadTax,
   incomeAfterStandardDeduction,
+  isCarriedInType,
+  isCarriedOutType,
   isDemergerType,
+  mergerInType,
+  mergerOutType,
+  type MovedLots,
+  movesCostOnly,
+  transmissionInType,
+  transmissionOutType,
   longTermFrom,
   type LotInput,
   lotInputFromRow,
@@ -263,6 +271,7 @@ export {
   type TransactionRow,
   type UnrealisedGainRow,
   unrealisedGains,
+  withoutReversedRows,
   type YearIncome,
 } from "./gains";
 export {

@@ -4,7 +4,7 @@ import { npsGain } from "../finance";
 import type { Member } from "../data";
 import { formatDate, formatMoney, formatNumber, formatPct } from "../format";
 import { Delta, ScrollBox } from "../ui";
-import { contributionsCountText, npsNewnessText } from "./importTexts";
+import { contributionsCountText, npsNewnessText, withdrawalsText } from "./importTexts";
 import { MemberSelect } from "./MemberSelect";
 import type { NpsImportTarget } from "./nps";
 import { Fact, Facts, Notes, PreviewCard, PreviewFooter } from "./PreviewParts";
@@ -112,6 +112,11 @@ export function NpsImportPreview({
           "No contribution could be read from this statement."
         ) : (
           "No contributions in this period."
+        )}
+        {statement.withdrawals.length > 0 && (
+          <span className="mt-1 block">
+            {withdrawalsText(statement.withdrawals.length, formatMoney(statement.withdrawals.reduce((sum, w) => sum + w.amount, 0)))}
+          </span>
         )}
         {statement.schemeChoice && <span className="mt-1 block text-muted">Scheme choice: {statement.schemeChoice}</span>}
       </p>

@@ -13,6 +13,7 @@ import {
   type FdMapping,
   findFdHeader,
   isBankFdSummary,
+  likelyFdHeader,
   isNpsStatement,
   type NpsStatement,
   parseCas,
@@ -89,9 +90,13 @@ export function casMemberFor(members: Members, investor: CasInvestor): number | 
   return match?.id ?? firstMember(members);
 }
 
-/** The deposit list in the rows with its preview's starting state, or null when there is no heading row. */
+/**
+ * The deposit list in the rows with its preview's starting state, or null
+ * when there is no heading row. Headings the reader does not place still
+ * open the preview, whose column picker then asks for them.
+ */
 export async function tryFdList(rows: string[][], fileName: string, members: Members): Promise<FdList | null> {
-  const header = findFdHeader(rows);
+  const header = findFdHeader(rows) ?? likelyFdHeader(rows);
   if (!header) return null;
   const saved = await savedFdMapping(header.header);
   const mapping = saved?.mapping ?? header.mapping;

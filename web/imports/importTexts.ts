@@ -47,6 +47,10 @@ export function npsNewnessText(total: number, added: number): string {
 
 export const contributionsCountText = (count: number) => `${plural(count, "contribution")} in this period`;
 
+/** "1 withdrawal of ₹1,00,000 in this period, kept with the account: not a contribution." */
+export const withdrawalsText = (count: number, total: string) =>
+  `${plural(count, "withdrawal")} of ${total} in this period, kept with the account: not a contribution.`;
+
 /** "2 added · 1 renewed." or "Nothing changed." */
 export function fdResultLine(counts: FdImportCounts): string {
   const parts = [

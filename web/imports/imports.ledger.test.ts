@@ -5,7 +5,7 @@ import { readdirSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { dbBatch, dbExecute, dbFirst, dbQuery, type Member, saveMember } from "../data";
-import { loadPortfolio } from "../finance";
+import { loadPortfolio, npsFyContributions } from "../finance";
 import { useMarketLedger } from "../testing/marketLedger";
 import { importCas } from "./cas";
 import { importFdRows, rememberFdMapping } from "./fd";
@@ -94,6 +94,92 @@ describe("consolidated account statements", () => {
     expect(again).toMatchObject({ inserted: 0, skipped: rows });
     expect(await count("transactions")).toBe(stored);
     expect(await count("imports")).toBe(2);
+  });
+
+  test("a summary statement alone keeps each holding's cost and starts its return on the statement date", async () => {
+    const members = await family();
+    const { statement } = await read("cas-cams-summary-2024-03.pdf", "cas", members);
+    await importCas(statement, members[1].id, statement.schemes, "summary.pdf");
+    const position = (await loadPortfolio(members[1].id)).p.positions.find((held) => held.instrument.isin === "INF846K01DP8")!;
+    expect(position.units).toBeCloseTo(289.091, 6);
+    expect(position.invested).toBeCloseTo(12750, 2);
+    // Held at the statement's NAV since its date, and still at it: no gain a year.
+    expect(Math.abs(position.xirr ?? 0)).toBeLessThan(0.0001);
+  });
+
+  test("a summary statement on the detailed one adds no transaction but the units the detailed rows fall short of", async () => {
+    const members = await family();
+    const { statement: detailed } = await read("cas-cams-kfin.pdf", "cas", members);
+    await importCas(detailed, members[1].id, detailed.schemes, "cas-cams-kfin.pdf");
+    const before = await unitsByIsin();
+    const { statement: summary } = await read("cas-cams-summary-2024-03.pdf", "cas", members);
+    // The detailed statement's Axis Liquid rows add up to 11 units where it says 11.5.
+    expect(await importCas(summary, members[1].id, summary.schemes, "summary.pdf")).toMatchObject({ inserted: 1 });
+    expect(await unitsByIsin()).toEqual(before.map((row) => (row.isin === "INF846K01CH7" ? { ...row, units: 11.5 } : row)));
+    expect(await importCas(summary, members[1].id, summary.schemes, "summary.pdf")).toMatchObject({ inserted: 0 });
+  });
+
+  const positionOf = async (memberId: number, isin: string) => (await loadPortfolio(memberId)).p.positions.find((held) => held.instrument.isin === isin)!;
+  const carriedRows = (isin: string, memberId: number) =>
+    dbQuery<{ type: string; units: number; amount_minor: number; acquired: string | null }>(
+      "SELECT t.type, t.units, t.amount_minor, t.acquired FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
+        "WHERE i.isin = ? AND t.member_id = ? AND t.type NOT IN ('buy', 'opening') ORDER BY t.id",
+      [isin, memberId],
+    );
+
+  test("a scheme merger realises nothing; the new scheme carries the old lots' cost and dates", async () => {
+    const members = await family();
+    const { statement } = await read("cas-cams-merger-2024-25.pdf", "cas", members);
+    await importCas(statement, members[1].id, statement.schemes, "merger.pdf");
+    const old = await positionOf(members[1].id, "INF0KS005019");
+    expect({ units: old.units, realized: old.realized }).toEqual({ units: 0, realized: 0 });
+    const merged = await positionOf(members[1].id, "INF0KS006017");
+    expect(merged.units).toBeCloseTo(1249.92, 6);
+    expect(merged.invested).toBeCloseTo(24998.75, 2);
+    expect(merged.realized).toBe(0);
+    expect(await carriedRows("INF0KS006017", members[1].id)).toEqual([
+      { type: "merger_in", units: 657.852632, amount_minor: 1_250_000, acquired: "2024-04-10" },
+      { type: "merger_in", units: 592.067368, amount_minor: 1_249_875, acquired: "2024-07-10" },
+    ]);
+    expect(await carriedRows("INF0KS005019", members[1].id)).toEqual([{ type: "merger_out", units: -950, amount_minor: -2_499_875, acquired: null }]);
+    expect(await importCas(statement, members[1].id, statement.schemes, "merger.pdf")).toMatchObject({ inserted: 0 });
+  });
+
+  const carriedLots = [
+    { type: "transmission_in", units: 800, amount_minor: 2_000_000, acquired: "2023-06-05" },
+    { type: "transmission_in", units: 700, amount_minor: 1_750_000, acquired: "2024-01-05" },
+  ];
+  test.each([
+    { label: "after the late holder's statement, with their lots' cost and dates", order: ["out", "in"], invested: 37_500, rows: carriedLots },
+    { label: "before the late holder's statement, given their lots' cost and dates once it comes", order: ["in", "out"], invested: 37_500, rows: carriedLots },
+    {
+      label: "alone, at their worth on the day with no gain counted",
+      order: ["in"],
+      invested: 1500 * 26.6667,
+      rows: [{ type: "transmission_in", units: 1500, amount_minor: 0, acquired: null }],
+    },
+  ])("a transmission realises nothing and the units arrive $label", async ({ order, invested, rows }) => {
+    const [ravi, asha] = await family();
+    for (const side of order) {
+      const { statement } = await read(`cas-cams-transmission-${side}.pdf`, "cas", [ravi, asha]);
+      await importCas(statement, side === "out" ? ravi.id : asha.id, statement.schemes, `${side}.pdf`);
+    }
+    if (order.includes("out")) {
+      const passed = await positionOf(ravi.id, "INF0KS007015");
+      expect({ units: passed.units, realized: passed.realized, invested: passed.invested }).toEqual({ units: 0, realized: 0, invested: 0 });
+    }
+    const held = await positionOf(asha.id, "INF0KS007015");
+    expect(held.units).toBeCloseTo(1500, 6);
+    expect(held.invested).toBeCloseTo(invested, 2);
+    expect(held.realized).toBe(0);
+    expect(await carriedRows("INF0KS007015", asha.id)).toEqual(rows);
+    // Both statements again change nothing.
+    const stored = await count("transactions");
+    for (const side of order) {
+      const { statement } = await read(`cas-cams-transmission-${side}.pdf`, "cas", [ravi, asha]);
+      expect(await importCas(statement, side === "out" ? ravi.id : asha.id, statement.schemes, `${side}.pdf`)).toMatchObject({ inserted: 0 });
+    }
+    expect(await count("transactions")).toBe(stored);
   });
 
   test("a bonus stored earlier with its amount is corrected to 0", async () => {
@@ -404,8 +490,9 @@ describe("statements as printers lay them out", () => {
     await writeAsBefore(earlier.statement, members[0].id, readBefore);
     const later = await read_(folio, members);
     const summary = await importCas(later.statement, members[0].id, later.statement.schemes, folio);
-    // Only June 2024's instalment and the folio's opening are new.
-    expect(summary.inserted).toBe(3);
+    // Only June 2024's instalment is new: the folio's opening figures agree
+    // with the ledger and are kept as rows of no units, not reported as new.
+    expect(summary.inserted).toBe(1);
     expect(await rowsOf(FLEXI, "2023-12-15")).toEqual([{ type: "sell", units: -100, amount_minor: -1_080_000, note: "Redemption" }]);
     expect(await unitsByIsin()).toEqual([
       { isin: FLEXI, units: 536.142 },
@@ -501,6 +588,23 @@ describe("pension statements", () => {
     expect(await count("assets")).toBe(1);
   });
 
+  test("a withdrawal is kept with the account and leaves the year's deduction; the file's other tier goes into its own account", async () => {
+    const members = await family();
+    const { statement: nps, memberId } = await read("nps-both-tiers-withdrawal.pdf", "nps", members);
+    expect(nps.warnings[0]).toMatch(/^This file also holds a Tier II statement \(₹1,10,000/);
+    const { assetId } = await importNps(nps, memberId!, "nps.pdf");
+    const accounts = await dbQuery<{ name: string; data: string }>("SELECT name, data FROM assets ORDER BY id");
+    expect(accounts.map((account) => [account.name, JSON.parse(account.data).balance])).toEqual([
+      ["NPS Tier I", 950000],
+      ["NPS Tier II", 110000],
+    ]);
+    const data = JSON.parse((await dbFirst<{ data: string }>("SELECT data FROM assets WHERE id = ?", [assetId]))!.data);
+    expect(data.withdrawals).toEqual([{ date: "2023-09-15", particulars: "To Partial Withdrawal", amount: 100000, ref: nps.withdrawals[0].ref }]);
+    expect(data.contributions.map((c: { total: number }) => c.total)).toEqual([30000, 30000]);
+    expect(npsFyContributions(data, 2023, "2024-03-31")).toMatchObject({ own: 50000, employer: 10000 });
+    expect(data).toMatchObject({ balance: 950000, withdrawn: 100000 });
+  });
+
   test("an older statement adds its history and leaves the balance", async () => {
     const members = await family();
     const { statement: nps, memberId } = await read("nps-tier1.pdf", "nps", members);
@@ -563,6 +667,28 @@ describe("deposit lists", () => {
     { label: "a PDF named as a spreadsheet", file: { ...fixtureFile("fd-summary.pdf"), name: "fd-summary.xlsb" }, message: "Not a readable spreadsheet: Cannot detect file format" },
   ])("$label gets the app's own sentence", async ({ file, message }) => {
     await expect(readImportFile(file, undefined, await family())).rejects.toThrow(message);
+  });
+
+  test.each([
+    {
+      label: "short headings are read as they are",
+      csv: "Dep. No.,Dep. Amt.,ROI,Open Dt,Mat. Date,Mat. Amt.\n7701,\"1,00,000.00\",7.10,05-Apr-2024,05-Apr-2025,\"1,07,298.00\"\n",
+      missing: [],
+      deposits: [["7701", 100000, "2024-04-05", "2025-04-05"]],
+    },
+    {
+      label: "headings the reader does not place open the column picker",
+      csv: "Ref,Sum,Yield,From,Till\n7702,\"50,000.00\",7.25,01/04/2024,01/04/2025\n",
+      missing: ["principal", "rate", "start", "maturity"],
+      deposits: [],
+    },
+  ])("a deposit list with $label", async ({ csv, missing, deposits }) => {
+    const got = await readImportFile(textFile("deposits.csv", csv), undefined, await family());
+    expect(got.kind).toBe("fd");
+    const { list } = got as Extract<ImportRead, { kind: "fd" }>;
+    const read = readFdRows(list.rows, list.header.headerRow, list.mapping);
+    expect(read.missing).toEqual(missing);
+    expect(read.rows.map((d) => [d.account_no, d.principal, d.start, d.maturity])).toEqual(deposits);
   });
 
   test("a sheet that is neither kind names what a deposit list needs", async () => {

@@ -41,7 +41,7 @@ describe("ELSS purchases", () => {
     { id: 2, name: "Axis Taxsaver Fund - Direct", mf_category: null },
     { id: 3, name: "Parag Parikh Flexi Cap Fund - Direct", mf_category: "Equity Scheme - Flexi Cap Fund" },
   ];
-  const txn = (instrument_id: number, parts: Partial<{ member_id: number; units: number; amount_minor: number }> = {}) => ({
+  const txn = (instrument_id: number, parts: Partial<{ member_id: number; type: string; units: number; amount_minor: number }> = {}) => ({
     member_id: 1,
     instrument_id,
     date: "2025-06-10",
@@ -52,7 +52,7 @@ describe("ELSS purchases", () => {
 
   test("tax-saving funds by category or name, the member's buys only", () => {
     const purchases = elssPurchases(
-      [txn(1), txn(2), txn(3), txn(1, { member_id: 2 }), txn(1, { units: -5, amount_minor: -200_000 }), txn(1, { units: 0, amount_minor: 10_000 })],
+      [txn(1), txn(2), txn(3), txn(1, { member_id: 2 }), txn(1, { units: -5, amount_minor: -200_000 }), txn(1, { units: 0, amount_minor: 10_000 }), txn(2, { type: "merger_in" }), txn(1, { type: "transmission_in" })],
       funds,
       1,
     );

@@ -1,6 +1,6 @@
 // The amounts typed on the tax page, kept in setting `tax_entries` as
 // {"<member id>:<FY start>": {"<item key>": rupees}}.
-import type { ElssPurchase } from "../finance";
+import { type ElssPurchase, movesCostOnly } from "../finance";
 import { isJsonObject, parseJsonObject, type JsonObject } from "../data";
 import { parseAmount } from "../format";
 import { amountRule } from "../ui/valueRules";
@@ -45,15 +45,19 @@ export function withEntry(text: string | null | undefined, memberId: number, fy:
 
 const elssName = /elss|tax saver|taxsaver/i;
 
-type ElssTxn = { member_id: number; instrument_id: number; date: string; units: number; amount_minor: number };
+type ElssTxn = { member_id: number; instrument_id: number; date: string; type?: string; units: number; amount_minor: number };
 type ElssFund = { id: number; name: string; mf_category: string | null };
 
-/** The member's purchases of tax-saving funds, each named up to its first " - ". */
+/**
+ * The member's purchases of tax-saving funds, each named up to its first
+ * " - ". Units carried in by a merger or a transmission carry an old cost:
+ * no money went in this year.
+ */
 export function elssPurchases(txns: readonly ElssTxn[], funds: readonly ElssFund[], memberId: number): ElssPurchase[] {
   const elss = new Map(funds.filter((fund) => elssName.test(fund.mf_category ?? "") || elssName.test(fund.name)).map((fund) => [fund.id, fund]));
   return txns.flatMap((txn) => {
     const fund = elss.get(txn.instrument_id);
-    if (!fund || txn.member_id !== memberId || !(txn.amount_minor > 0) || !(txn.units > 0)) return [];
+    if (!fund || txn.member_id !== memberId || !(txn.amount_minor > 0) || !(txn.units > 0) || movesCostOnly(txn.type)) return [];
     const cut = fund.name.indexOf(" - ");
     return [{ date: txn.date, amount: txn.amount_minor / 100, name: cut < 0 ? fund.name : fund.name.slice(0, cut) }];
   });

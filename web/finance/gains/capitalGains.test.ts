@@ -59,6 +59,16 @@ describe("gainOfLot", () => {
     expect(row).toMatchObject({ proceeds: 1500, gain: 500, term: "short", longOn: "2025-02-01", folio: "F" });
   });
 
+  test("units of no known cost count no gain, sold or held", () => {
+    const unknown = { ...sale("2024-01-01", "2024-02-01", 10, 5), costUnknown: true };
+    expect(gainsOfSales("equity", [unknown, sale("2024-01-01", "2024-03-01", 10, 20)], null).map((r) => r.gain)).toEqual([10]);
+    const lots = [
+      { date: "2024-01-31", units: 10, cost: 1000, folio: "", unknownDate: true, costUnknown: true },
+      { date: "2024-01-31", units: 5, cost: 500, folio: "", unknownDate: false },
+    ];
+    expect(unrealisedGains("equity", lots, 150, "2024-06-01", null).map((r) => r.gain)).toEqual([250]);
+  });
+
   test("gainsOfSales keeps the sales' order", () => {
     const rows = gainsOfSales("crypto", [sale("2024-01-01", "2024-02-01", 10, 5), sale("2024-01-01", "2024-03-01", 10, 20)], null);
     expect(rows.map((r) => [r.head, r.gain])).toEqual([

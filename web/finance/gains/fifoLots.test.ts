@@ -66,6 +66,50 @@ describe("fifoLots", () => {
     expect(shortUnits).toBe(2);
   });
 
+  test.each(["transmission_out", "merger_out"])("%s takes the oldest lots away with their cost and dates, and sells nothing", (type) => {
+    const out = row("2024-06-01", type, -15, -20_000);
+    const { open, sales, moved } = fifoLots([row("2023-01-01", "buy", 10, 1000), row("2023-06-01", "buy", 10, 2000), out]);
+    expect(sales).toEqual([]);
+    expect(moved).toEqual([
+      {
+        id: out.id,
+        date: "2024-06-01",
+        cost: 2000,
+        lots: [
+          { date: "2023-01-01", units: 10, cost: 1000, folio: "", unknownDate: false },
+          { date: "2023-06-01", units: 5, cost: 1000, folio: "", unknownDate: false },
+        ],
+      },
+    ]);
+    expect(open).toEqual([{ date: "2023-06-01", units: 5, cost: 1000, folio: "", unknownDate: false }]);
+  });
+
+  test.each([
+    {
+      label: "with its lot's cost and purchase date",
+      arrived: row("2024-06-01", "transmission_in", 10, 1000, { acquired: "2023-01-01", price: 150 }),
+      lot: { date: "2023-01-01", units: 10, cost: 1000, folio: "", unknownDate: false },
+      gain: 600,
+    },
+    {
+      label: "with the registrar's cost and no purchase date",
+      arrived: row("2024-06-01", "merger_in", 10, 1000, { price: 150 }),
+      lot: { date: "2024-06-01", units: 10, cost: 1000, folio: "", unknownDate: true },
+      gain: 600,
+    },
+    {
+      label: "without a cost anyone knows: at its worth that day, and no gain counted",
+      arrived: row("2024-06-01", "transmission_in", 10, 0, { price: 150 }),
+      lot: { date: "2024-06-01", units: 10, cost: 1500, folio: "", unknownDate: true, costUnknown: true },
+      gain: null,
+    },
+  ])("units carried in $label", ({ arrived, lot, gain }) => {
+    expect(fifoLots([arrived]).open).toEqual([lot]);
+    const [sale] = fifoLots([arrived, row("2025-01-01", "sell", -10, -1600)]).sales;
+    expect(sale.costUnknown ?? false).toBe(gain === null);
+    if (gain !== null) expect(sale.proceeds - sale.cost).toBe(gain);
+  });
+
   test("a demerger keeps 68.85 % of every lot's cost in every folio", () => {
     const { open } = fifoLots([
       row("2024-01-01", "buy", 10, 1000, { folio: "A" }),

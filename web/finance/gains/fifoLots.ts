@@ -3,7 +3,7 @@
 // from the matched sales.
 import { byDateThenId, inTransactionOrder, toNumber } from "../maths";
 import { withoutReversedRows } from "./reversedRows";
-import { demergerOutType, reversalType } from "./transactionTypes";
+import { demergerOutType, isCarriedInType, isCarriedOutType, reversalType } from "./transactionTypes";
 
 /** A transaction as the engine sees it. Amounts in rupees: + put in, − received. */
 export type LotInput = {
@@ -28,6 +28,12 @@ export type OpenLot = {
   folio: string;
   /** An opening balance: its purchase date is not known. */
   unknownDate: boolean;
+  /**
+   * Units passed on without a cost anyone knows: `cost` is their worth on
+   * the day they arrived, a stand-in for the holding's figures; no gain is
+   * counted when they are sold.
+   */
+  costUnknown?: boolean;
 };
 
 export type Sale = {
@@ -38,9 +44,14 @@ export type Sale = {
   proceeds: number;
   folio: string;
   unknownDate: boolean;
+  /** Sold from units whose cost is not known: no gain is counted. */
+  costUnknown?: boolean;
 };
 
-export type FifoResult = { open: OpenLot[]; sales: Sale[]; shortUnits: number };
+/** The lots a transmission or merger row took away, by the row's id, for the holding they went to. */
+export type MovedLots = { id: number; date: string; cost: number; lots: OpenLot[] };
+
+export type FifoResult = { open: OpenLot[]; sales: Sale[]; shortUnits: number; moved: MovedLots[] };
 
 const unitEpsilon = 0.000000001;
 // Less than this left unsold is rounding in the statement, not a short sale.
@@ -61,6 +72,25 @@ function takeBackNewest(candidates: readonly OpenLot[], units: number, folios: R
   }
 }
 
+/** Takes the units off the oldest of `sources` with their cost and dates, as lots of their own. */
+function takeOldest(sources: readonly OpenLot[][], units: number): OpenLot[] {
+  const taken: OpenLot[] = [];
+  let remaining = units;
+  for (const list of sources) {
+    while (remaining > unitEpsilon && list.length > 0) {
+      const lot = list[0];
+      const part = Math.min(lot.units, remaining);
+      const cost = (lot.cost * part) / lot.units;
+      taken.push({ ...lot, units: part, cost });
+      lot.units -= part;
+      lot.cost -= cost;
+      remaining -= part;
+      if (lot.units <= unitEpsilon) list.shift();
+    }
+  }
+  return taken;
+}
+
 export function fifoLots(inputs: LotInput[]): FifoResult {
   // The ledger hands them over in this order already; sorting anyway cost a
   // family's valuation more than the matching.
@@ -73,6 +103,7 @@ export function fifoLots(inputs: LotInput[]): FifoResult {
     return lots;
   };
   const sales: Sale[] = [];
+  const moved: MovedLots[] = [];
   let shortUnits = 0;
 
   for (const input of sorted) {
@@ -84,14 +115,21 @@ export function fifoLots(inputs: LotInput[]): FifoResult {
       const kept = 1 - Math.min(1, Math.max(0, toNumber(input.price)));
       for (const list of folios.values()) for (const lot of list) lot.cost *= kept;
     }
+    const costUnknown = isCarriedInType(input.type) && !(amount > 0);
     if (units > unitEpsilon) {
       lots.push({
         date: input.acquired || input.date,
         units,
-        cost: Math.max(0, amount),
+        cost: costUnknown ? units * Math.max(0, toNumber(input.price)) : Math.max(0, amount),
         folio,
-        unknownDate: input.type === "opening",
+        // Units carried in without their purchase dates may be older than the day they arrived.
+        unknownDate: input.type === "opening" || (isCarriedInType(input.type) && !input.acquired),
+        ...(costUnknown ? { costUnknown } : {}),
       });
+    } else if (units < -unitEpsilon && isCarriedOutType(input.type)) {
+      const sources = lots.some((lot) => lot.units > unitEpsilon) ? [lots] : [...folios.values()];
+      const taken = takeOldest(sources, -units);
+      moved.push({ id: input.id, date: input.date, cost: taken.reduce((sum, lot) => sum + lot.cost, 0), lots: taken });
     } else if (units < -unitEpsilon && input.type === reversalType) {
       // Whatever it reversed is not in the ledger: the units go back at what
       // they cost, newest first, with no sale.
@@ -114,6 +152,7 @@ export function fifoLots(inputs: LotInput[]): FifoResult {
             proceeds: (proceeds * taken) / sold,
             folio: lot.folio,
             unknownDate: lot.unknownDate,
+            ...(lot.costUnknown ? { costUnknown: true } : {}),
           });
           lot.units -= taken;
           lot.cost -= cost;
@@ -140,5 +179,5 @@ export function fifoLots(inputs: LotInput[]): FifoResult {
     .flat()
     .filter((lot) => lot.units > unitEpsilon)
     .sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
-  return { open, sales, shortUnits };
+  return { open, sales, shortUnits, moved };
 }

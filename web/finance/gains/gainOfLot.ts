@@ -63,7 +63,9 @@ export function gainOfLot(taxClass: TaxClass, sale: Sale, fmv2018: number | null
 }
 
 export function gainsOfSales(taxClass: TaxClass, sales: Sale[], fmv2018: number | null, listed = false): GainRow[] {
-  return sales.map((sale) => gainOfLot(taxClass, sale, fmv2018, listed));
+  // Units whose cost nobody knows have no gain to count (a transmission the
+  // previous holder's statement never reached the ledger for).
+  return sales.filter((sale) => !sale.costUnknown).map((sale) => gainOfLot(taxClass, sale, fmv2018, listed));
 }
 
 /** Each open lot as if sold on the date at the price. */
@@ -75,7 +77,8 @@ export function unrealisedGains(
   fmv2018: number | null,
   listed = false,
 ): UnrealisedGainRow[] {
-  return open.map((lot) => {
+  // As with sales: a gain on units of no known cost would be a guess.
+  return open.filter((lot) => !lot.costUnknown).map((lot) => {
     const sale: Sale = {
       buyDate: lot.date,
       sellDate: date,

@@ -9,6 +9,7 @@ const statement = (overrides: Partial<NpsStatement> = {}): NpsStatement => ({
     { date: "2024-05-10", particulars: "By contribution", employee: 5000, employer: 5000, total: 10_000, ref: "c2" },
     { date: "2024-04-10", particulars: "By contribution", employee: 5000, employer: 5000, total: 10_000, ref: "c1" },
   ],
+  withdrawals: [],
   period: { from: "2024-04-01", to: "2025-03-31" },
   value: 2_50_000,
   totalContribution: 2_00_000,
@@ -66,6 +67,27 @@ describe("mergeNpsStatement", () => {
     expect(data).toMatchObject({ as_of: "2025-06-30", balance: 3_00_000, contributed: 2_40_000, source: "typed" });
     expect((data.points as NpsPoint[]).map((p) => p.date)).toEqual(["2025-03-31", "2025-06-30"]);
     expect(data.periods).toEqual([{ from: "2024-04-01", to: "2025-03-31" }]);
+  });
+});
+
+describe("a withdrawal", () => {
+  const withdrawal = { date: "2024-09-15", particulars: "To Partial Withdrawal", amount: 1_00_000, ref: "w1" };
+  test("is kept with the account, once, and leaves the year's deduction", () => {
+    const first = mergeNpsStatement({}, statement({ withdrawals: [withdrawal] })).data;
+    const again = mergeNpsStatement(first, statement({ withdrawals: [withdrawal] })).data;
+    expect(again.withdrawals).toEqual([withdrawal]);
+    expect(again.contributions).toHaveLength(2);
+    expect(npsFyContributions(again, 2024, "2025-03-31")).toMatchObject({ own: 10_000, employer: 10_000 });
+  });
+
+  test("stored by an earlier reader as a negative contribution is no contribution", () => {
+    const data = {
+      contributions: [
+        { date: "2024-05-10", particulars: "By contribution", employee: 5000, employer: 5000, total: 10_000 },
+        { date: "2024-09-15", particulars: "To Partial Withdrawal", employee: -1_00_000, employer: 0, total: -1_00_000 },
+      ],
+    };
+    expect(npsFyContributions(data, 2024, "2025-03-31")).toMatchObject({ own: 5000, employer: 5000, any: true });
   });
 });
 

@@ -14,9 +14,12 @@ export function npsFyContributions(
 ): { own: number; employer: number; covered: boolean; any: boolean } {
   const first = `${fyStart}-04-01`;
   const last = `${fyStart + 1}-03-31`;
+  // An earlier reader stored a withdrawal among the contributions, as a
+  // negative one: it is no contribution, and takes nothing off the deduction.
   const inYear = storedList(data.contributions).filter((c) => {
     const date = storedDate(c.date);
-    return date !== "" && date >= first && date <= last;
+    const withdrawal = toNumber(c.total) < 0 || /withdraw/i.test(String(c.particulars ?? ""));
+    return date !== "" && date >= first && date <= last && !withdrawal;
   });
   const coveredTo = last < asOf ? last : asOf;
   const covered = storedList(data.periods).some((p) => {

@@ -10,11 +10,16 @@ export type NpsContribution = {
   ref: string;
 };
 
+/** Money taken out of the account: stored apart, so it never reads as a contribution. */
+export type NpsWithdrawal = { date: string; particulars: string; amount: number; ref: string };
+
 export type NpsScheme = { assetClass: "E" | "C" | "G" | "A"; pfm: string; units: number; nav: number; value: number };
 
 /** A pension statement as the import reads it. */
 export type NpsStatement = {
   contributions: NpsContribution[];
+  /** Absent: the statement names none. */
+  withdrawals?: NpsWithdrawal[];
   period: { from: string; to: string };
   value: number;
   totalContribution: number;
@@ -43,7 +48,7 @@ function byText<K extends string>(key: K) {
 
 /**
  * The data with the statement merged in (the input is not changed): new
- * contributions (by `ref`), the statement's closing point (with what had
+ * contributions and withdrawals (each by `ref`), the statement's closing point (with what had
  * been withdrawn by then, so its gain reads as the statement's) and period. The
  * balance and summary keys are replaced only by a statement at least as
  * recent as the stored `as_of` (`newer`), so importing an old statement
@@ -57,6 +62,12 @@ export function mergeNpsStatement(data: StoredData, statement: NpsStatement): { 
     .filter((c) => !knownRefs.has(c.ref))
     .map(({ date, particulars, employee, employer, total, ref }) => ({ date, particulars, employee, employer, total, ref }));
   merged.contributions = [...stored, ...fresh].sort(byText("date"));
+  const storedWithdrawals = storedList(data.withdrawals);
+  const knownWithdrawals = new Set(storedWithdrawals.map((w) => w.ref));
+  const freshWithdrawals = (statement.withdrawals ?? [])
+    .filter((w) => !knownWithdrawals.has(w.ref))
+    .map(({ date, particulars, amount, ref }) => ({ date, particulars, amount, ref }));
+  if (storedWithdrawals.length || freshWithdrawals.length) merged.withdrawals = [...storedWithdrawals, ...freshWithdrawals].sort(byText("date"));
 
   const { from, to } = statement.period;
   merged.points = [

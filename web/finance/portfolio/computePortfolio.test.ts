@@ -147,6 +147,35 @@ describe("sales, folios and payouts", () => {
     expect(position.xirr).toBeNull();
   });
 
+  test.each(["transmission_out", "merger_out"])("a %s hands its lots' cost on: no gain, and the cost leaves the return", (type) => {
+    const { position } = onePosition({
+      instruments: [instrument(7)],
+      txns: [txn(7, 1, "2024-01-10", 10, 100), txn(7, 1, "2024-06-10", -10, 150, { type, amount: 0 })],
+      prices: [price(7, daysAgo(1), 160)],
+    });
+    expect(position).toMatchObject({ units: 0, invested: 0, realized: 0, proceeds: 0 });
+    expect(position.flows).toEqual([
+      { date: "2024-01-10", amount: -1000 },
+      { date: "2024-06-10", amount: 1000 },
+    ]);
+  });
+
+  test.each([
+    { label: "with its cost", amount: 1000, invested: 1000, flow: -1000 },
+    { label: "without a cost anyone knows, at its worth that day", amount: 0, invested: 1500, flow: -1500 },
+  ])("units carried in $label", ({ amount, invested, flow }) => {
+    const { position } = onePosition({
+      instruments: [instrument(7)],
+      txns: [txn(7, 1, "2024-06-10", 10, 150, { type: "transmission_in", amount, acquired: "2023-01-10" }), txn(7, 1, "2025-01-10", -4, 170)],
+      prices: [price(7, daysAgo(1), 170)],
+    });
+    expect(position.units).toBeCloseTo(6);
+    expect(position.invested).toBeCloseTo(invested * 0.6);
+    // With its cost known the sale realises 4 × (170 − 100); without, nothing.
+    expect(position.realized).toBeCloseTo(amount ? 280 : 0);
+    expect(position.flows[0]).toEqual({ date: "2024-06-10", amount: flow });
+  });
+
   test("dividends count as realised money, reinvested ones as units without a flow", () => {
     const { position } = onePosition({
       instruments: [instrument(7)],

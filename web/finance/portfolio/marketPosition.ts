@@ -5,8 +5,8 @@ import type { Transaction } from "../../data";
 import { daysBetween } from "../../format";
 import { instrumentBucket } from "../catalog";
 import { demergerEntitlement, demergerKey, demergersFor } from "../dividends";
-import { fifoLots, isDemergerType, type LotInput, withoutReversedRows } from "../gains";
-import { type CashFlow, xirr } from "../maths";
+import { fifoLots, isCarriedInType, isCarriedOutType, isDemergerType, type LotInput, withoutReversedRows } from "../gains";
+import { type CashFlow, toNumber, xirr } from "../maths";
 import type { DemergerSuggestion, PortfolioInstrument, Position, PriceRow } from "./portfolioTypes";
 
 export type PositionInput = {
@@ -89,10 +89,25 @@ export function marketPosition(input: PositionInput): PositionResult {
   for (const sale of lots.sales) {
     proceeds += sale.proceeds;
     const beyondLots = sale.unknownDate && sale.cost === 0 && sale.buyDate === sale.sellDate;
-    if (!beyondLots) realized += sale.proceeds - sale.cost;
+    if (!beyondLots && !sale.costUnknown) realized += sale.proceeds - sale.cost;
   }
 
-  const { flows, dividends, received } = cashFlows(withoutReversedRows(lotInputs));
+  // A statement's balance stated without its purchases is dated the day it
+  // was stated: the return counts it at its price that day, not at a cost
+  // paid on dates nobody knows, which would read as years of gain in days.
+  // Units carried to another holding (a transmission, a merger) take their
+  // cost with them, as the lots they left say; units carried in without a
+  // known cost count at their worth on the day they came.
+  const movedCost = new Map(lots.moved.map((entry) => [entry.id, entry.cost]));
+  const flowInputs = lotInputs.map((input, i) => {
+    const txn = txns[i];
+    if (isCarriedOutType(txn.type)) return { ...input, amount: -(movedCost.get(txn.id) ?? 0) };
+    const heldAtPrice = (txn.type === "opening" && txn.source === "cas") || (isCarriedInType(txn.type) && !(txn.amount_minor > 0));
+    if (!heldAtPrice || !(toNumber(txn.price) > 0)) return input;
+    const worth = txn.units * toNumber(txn.price);
+    return { ...input, amount: inRupees ? worth : worth * rateOf(txn.date) };
+  });
+  const { flows, dividends, received } = cashFlows(withoutReversedRows(flowInputs));
   realized += received;
 
   const [latest, second] = input.prices;

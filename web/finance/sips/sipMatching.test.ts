@@ -20,6 +20,8 @@ test.each([
   { type: "opening", units: 10, amount: 100, real: false },
   { type: "demerger_in", units: 10, amount: 100, real: false },
   { type: "reversal", units: 10, amount: 100, real: false },
+  { type: "transmission_in", units: 10, amount: 100, real: false },
+  { type: "merger_in", units: 10, amount: 100, real: false },
   { type: "buy", units: 0, amount: 100, real: false },
   { type: "buy", units: 10, amount: 0, real: false },
   { type: "sell", units: -10, amount: -100, real: false },

@@ -2,6 +2,7 @@
 // purchase confirms an instalment when it lies within a week of it (and in
 // the same folio when both name one), for about the same amount.
 import { daysBetween } from "../../format";
+import { mergerInType, transmissionInType } from "../gains/transactionTypes";
 
 /** A purchase or expected instalment; `amount` in rupees. */
 export type SipPurchase = { id: number; date: string; amount: number; units: number; type: string; folio: string | null };
@@ -23,7 +24,9 @@ export type SipMatch = {
 export type SipPeriod = { from?: string | null; to?: string | null };
 
 // A reversal that adds units takes back a redemption: no money went in.
-const notPurchases = new Set(["bonus", "dividend_reinvest", "switch_in", "opening", "demerger_in", "reversal"]);
+// Units carried in by a transmission or merger were bought by someone, or
+// in some scheme, before.
+const notPurchases = new Set(["bonus", "dividend_reinvest", "switch_in", "opening", "demerger_in", "reversal", transmissionInType, mergerInType]);
 const windowDays = 7;
 const sameAmount = 0.02;
 

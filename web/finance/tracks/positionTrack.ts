@@ -2,7 +2,7 @@
 // then (month-end history, the prices its transactions carry, the latest
 // stored price), in rupees at that date's rate.
 import type { AssetClassKey } from "../catalog";
-import { demergerInType, demergerOutType, isDemergerType } from "../gains";
+import { demergerOutType, movesCostOnly } from "../gains";
 import { type CashFlow, inDateOrder, interpolateSeries, linearBetween, seriesDateAt, type SeriesPoint, seriesValueAt } from "../maths";
 import type { Track } from "./trackTypes";
 
@@ -79,7 +79,8 @@ export function positionTrack(input: PositionTrackInput, fx: (currency: string, 
   const money: CashFlow[] = txns
     .filter((txn) => txn.amount !== 0 && txn.type !== "dividend_reinvest")
     .map((txn) => ({ date: txn.date, amount: rupees(txn) }));
-  const hasDemerger = txns.some((txn) => txn.type === demergerOutType || txn.type === demergerInType);
+  // Cost moved between holdings (a demerger, a transmission, a merger) is no cash of the family's.
+  const hasDemerger = txns.some((txn) => movesCostOnly(txn.type));
   const capital: CashFlow[] = txns
     .filter((txn) => (txn.amount !== 0 && txn.units !== 0) || txn.type === demergerOutType)
     .map((txn) => ({ date: txn.date, amount: rupees(txn) }));
@@ -105,7 +106,7 @@ export function positionTrack(input: PositionTrackInput, fx: (currency: string, 
   };
   if (hasDemerger) {
     track.cash = txns
-      .filter((txn) => txn.amount !== 0 && txn.type !== "dividend_reinvest" && !isDemergerType(txn.type))
+      .filter((txn) => txn.amount !== 0 && txn.type !== "dividend_reinvest" && !movesCostOnly(txn.type))
       .map((txn) => ({ date: txn.date, amount: rupees(txn) }));
   }
   return track;

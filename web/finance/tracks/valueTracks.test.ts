@@ -115,6 +115,26 @@ describe("market holdings", () => {
     ]);
     expect(track.value("2025-06-10")).toBeCloseTo(11 * 12 * 85);
   });
+
+  test.each(["transmission", "merger"])("units passed on in a %s move their cost, not cash", (kind) => {
+    const track = positionTrack(
+      fund({
+        transactions: [
+          { date: "2024-01-01", units: 10, amount: 1000, price: 100, type: "buy" },
+          { date: "2024-07-01", units: -10, amount: -1000, price: 150, type: `${kind}_out` },
+        ],
+        history: null,
+        latest: { date: "2025-06-01", close: 160 },
+      }),
+      inr,
+    );
+    expect(track.capital).toEqual([
+      { date: "2024-01-01", amount: 1000 },
+      { date: "2024-07-01", amount: -1000 },
+    ]);
+    expect(track.cash).toEqual([{ date: "2024-01-01", amount: 1000 }]);
+    expect(track.value("2024-08-01")).toBe(0);
+  });
 });
 
 describe("yearly credits", () => {

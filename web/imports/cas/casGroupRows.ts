@@ -24,6 +24,12 @@ export type StatedFigure = StatedUnits & {
   perUnit: number;
   /** The statement's price, for units it takes away. */
   nav: number | null;
+  /**
+   * The price a registrars' balance without rows is written at: its NAV on
+   * the day, so the return starts from what the units were worth then, while
+   * the amount stays what they cost.
+   */
+  heldAt: number | null;
 };
 
 export type GroupRows = { transactions: StatementTransaction[]; figures: StatedFigure[] };
@@ -35,7 +41,13 @@ function transactionsOf(scheme: CasScheme, rows: CasTransaction[]): StatementTra
 
 type Read = { scheme: CasScheme; opening: CasTransaction | null };
 
-function figureOf(read: readonly Read[], withTransactions: boolean, statementStart: string | null, firstDate: string | undefined): StatedFigure {
+function figureOf(
+  read: readonly Read[],
+  withTransactions: boolean,
+  statementStart: string | null,
+  firstDate: string | undefined,
+  registrars: boolean,
+): StatedFigure {
   const openings = read.filter((entry) => entry.opening);
   const lead = (withTransactions ? openings.find((entry) => entry.scheme.txns.length) : undefined) ?? openings[0];
   const date = withTransactions ? (statementStart ?? firstDate!) : lead.opening!.date;
@@ -51,6 +63,7 @@ function figureOf(read: readonly Read[], withTransactions: boolean, statementSta
     ref: casSourceRef(lead.scheme, row, 0),
     perUnit: amount / units,
     nav: lead.scheme.nav,
+    heldAt: registrars && !withTransactions && lead.scheme.nav ? lead.scheme.nav : null,
   };
 }
 
@@ -76,6 +89,6 @@ export function groupRows(schemes: readonly CasScheme[], statementStart: string 
   }
   const figures = [...byFolio.values()]
     .filter((entries) => entries.some((entry) => entry.opening))
-    .map((entries) => figureOf(entries, withTransactions, statementStart, firstDate));
+    .map((entries) => figureOf(entries, withTransactions, statementStart, firstDate, perFolio));
   return { transactions, figures };
 }

@@ -7,6 +7,7 @@ import { syncAmfi } from "../../market";
 import { dbBatch, dbExecute, dbFirst, dbQuery, type SqlValue, type Stmt } from "../../data";
 import { rupeesToPaise, today } from "../../format";
 import { type CasScheme, type CasStatement, type CasTransaction, HOLDING_DESCRIPTION } from "../reading";
+import { carriedInWrite, carriedOutAmounts, type CarriedTransaction, earlierArrivals, isCarriedIn, withCarriedCosts } from "./carriedRows";
 import { groupRows, type StatementTransaction } from "./casGroupRows";
 import { instrumentForCasScheme } from "./casInstrument";
 import { matchCasSips } from "./casSips";
@@ -66,7 +67,8 @@ function mendWrite(stored: LedgerRow, row: CasTransaction): Write[] {
 }
 
 /** A row stored by reference as an importer that read it as printed wrote it: its note and amount are the printed ones. */
-const storedAsPrinted = (stored: LedgerRow, row: CasTransaction) => stored.note === row.description && stored.amount_minor === rupeesToPaise(row.amount);
+const storedAsPrinted = (stored: LedgerRow, txn: CarriedTransaction) =>
+  stored.note === txn.row.description && stored.amount_minor === rupeesToPaise(txn.printedAmount ?? txn.row.amount);
 
 function schemeFacts(scheme: CasScheme, instrumentId: number, memberId: number): Stmt[] {
   const statements: Stmt[] = [];
@@ -88,7 +90,7 @@ function coveredByDemerger(rows: readonly HoldingRow[], units: number): boolean 
 type GroupResult = { rows: number; inserted: number };
 
 /** The writes of the statement's transactions: new ones inserted, known ones mended where they were stored otherwise. */
-function transactionWrites(transactions: readonly StatementTransaction[], known: Known, rows: readonly LedgerRow[], holding: Holding): Write[] {
+function transactionWrites(transactions: readonly CarriedTransaction[], known: Known, rows: readonly LedgerRow[], holding: Holding): Write[] {
   const byRef = new Map(rows.map((row) => [row.source_ref, row]));
   const writes: Write[] = [];
   for (const txn of transactions) {
@@ -97,9 +99,9 @@ function transactionWrites(transactions: readonly StatementTransaction[], known:
       writes.push(...mendWrite(found, txn.row));
       continue;
     }
-    writes.push(transactionWrite(txn, holding.instrumentId, holding.memberId));
+    writes.push(isCarriedIn(txn.row) ? carriedInWrite(txn, holding) : transactionWrite(txn, holding.instrumentId, holding.memberId));
     const stored = known.byRef.has(txn) ? byRef.get(txn.ref) : undefined;
-    if (stored && storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn.row)) writes.push(...mendWrite(stored, txn.row));
+    if (stored && storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn)) writes.push(...mendWrite(stored, txn.row));
     // A copy stored before bonuses were written without their amount is mended.
     if (txn.row.type === "bonus" && txn.row.amount !== 0) writes.push({ stmt: { sql: MEND_BONUS, params: [txn.ref] }, inserts: false });
   }
@@ -121,7 +123,9 @@ async function importGroup(
   const [lead] = schemes;
   const instrumentId = await instrumentForCasScheme(lead);
   const holding = { instrumentId, memberId, isin: lead.isin };
-  const { transactions, figures: read } = groupRows(schemes, statement.period.from, statement.format === "CAMS_KFIN");
+  const grouped = groupRows(schemes, statement.period.from, statement.format === "CAMS_KFIN");
+  const { figures: read } = grouped;
+  const transactions = await withCarriedCosts(grouped.transactions, holding);
   const rows = await holdingRows(instrumentId, memberId);
   const figures = read.filter((figure) => !coveredByDemerger(rows, figure.units));
 
@@ -132,6 +136,8 @@ async function importGroup(
   writes.push(...(await statedRowWrites(holding, settled)));
   for (const scheme of schemes) writes.push(...schemeFacts(scheme, instrumentId, memberId).map((stmt) => ({ stmt, inserts: false })));
   let inserted = insertedBy(writes, await dbBatch(writes.map((write) => write.stmt)));
+  const departed = [...(await carriedOutAmounts(holding)).map((write) => write.stmt), ...(await earlierArrivals(holding))];
+  if (departed.length) await dbBatch(departed);
 
   const instrument = await dbFirst<{ symbol: string | null; amfi_code: string | null }>("SELECT symbol, kind, amfi_code FROM instruments WHERE id=?", [
     instrumentId,
@@ -180,7 +186,10 @@ export async function importCas(statement: CasStatement, memberId: number, schem
   const coverage = await statementCoverage(memberId, current);
 
   const summary = emptyCasSummary();
-  for (const group of bySecurity(schemes)) {
+  // Units that arrive in a merger take the old scheme's lots: it is written first.
+  const arrives = (group: CasScheme[]) => group.some((scheme) => scheme.txns.some(isCarriedIn));
+  const groups = bySecurity(schemes);
+  for (const group of [...groups.filter((group) => !arrives(group)), ...groups.filter(arrives)]) {
     const { rows, inserted } = await importGroup(group, statement, memberId, coverage, summary);
     summary.inserted += inserted;
     // Rows left out because the ledger holds them count as already there.

@@ -29,7 +29,7 @@ const priceOn = async (instrumentId: number, date: string) =>
 
 async function priceOf(holding: Holding, settled: SettledRow<StatedFigure>, type: string): Promise<number | null> {
   const { figure, row } = settled;
-  if (figure) return type === "sell" ? (figure.nav ?? figure.perUnit) : figure.perUnit;
+  if (figure) return type === "sell" ? (figure.nav ?? figure.perUnit) : (figure.heldAt ?? figure.perUnit);
   if (row && row.type === type && row.price != null) return row.price;
   return (await priceOn(holding.instrumentId, settled.date)) ?? row?.price ?? null;
 }
@@ -45,7 +45,8 @@ export async function statedRowWrites(holding: Holding, settled: readonly Settle
     }
     const type = units < -UNIT_TOLERANCE ? "sell" : "opening";
     const price = await priceOf(holding, entry, type);
-    const amountMinor = price == null ? 0 : rupeesToPaise(units * price);
+    const perUnit = entry.figure && type === "opening" ? entry.figure.perUnit : price;
+    const amountMinor = perUnit == null ? 0 : rupeesToPaise(units * perUnit);
     if (row) {
       writes.push({ stmt: { sql: UPDATE_STATED, params: [type, units, price, amountMinor, stated, row.id] }, inserts: false });
       continue;
@@ -56,7 +57,9 @@ export async function statedRowWrites(holding: Holding, settled: readonly Settle
       entry.figure?.ref ??
       casSourceRef({ isin: holding.isin, folio: null }, { date: entry.date, description, type: "opening", amount: 0, units: 0, price: null, balance: null }, 0);
     const params = [holding.instrumentId, holding.memberId, entry.folio, entry.date, type, units, price, amountMinor, description, ref, stated];
-    writes.push({ stmt: { sql: INSERT_STATED, params }, inserts: true });
+    // A figure the ledger already agrees with is kept as a row of no units:
+    // a fact of the statement, not a transaction it brought.
+    writes.push({ stmt: { sql: INSERT_STATED, params }, inserts: Math.abs(units) > UNIT_TOLERANCE });
   }
   return writes;
 }

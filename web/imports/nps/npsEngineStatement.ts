@@ -11,6 +11,7 @@ import type { NpsStatement } from "../reading";
 export function engineNpsStatement(statement: NpsStatement): EngineStatement {
   return {
     contributions: statement.contributions,
+    withdrawals: statement.withdrawals,
     period: { from: statement.period.from ?? statement.period.to, to: statement.period.to },
     value: statement.value,
     totalContribution: statement.totalContribution,

@@ -20,7 +20,12 @@ export function npsImportTarget(assets: readonly Asset[], statement: NpsStatemen
   return { assetName: account?.name ?? null, added, newer };
 }
 
-/** The asset is saved before the `imports` row: a failing insert leaves the merged asset, which a re-import finds unchanged. */
+/**
+ * The asset is saved before the `imports` row: a failing insert leaves the
+ * merged asset, which a re-import finds unchanged. The other tier's
+ * statement in the same file then goes into its own account; the answer is
+ * this statement's.
+ */
 export async function importNps(statement: NpsStatement, memberId: number, fileName: string): Promise<NpsImportResult> {
   const account = npsAccountFor(await loadNpsAssets(), statement, memberId);
   const { data, added, newer } = mergeNpsStatement(parseJsonObject(account?.data), engineNpsStatement(statement));
@@ -46,5 +51,6 @@ export async function importNps(statement: NpsStatement, memberId: number, fileN
     statement.name ?? statement.pran,
     JSON.stringify(stats),
   ]);
+  if (statement.otherTier) await importNps(statement.otherTier, memberId, fileName);
   return { assetId, created: !account, added, newer };
 }

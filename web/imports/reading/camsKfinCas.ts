@@ -138,10 +138,11 @@ function payoutRow(match: RegExpExecArray): CasTransaction | null {
  * transaction, "read" when it was some other line of the scheme, "other"
  * when it fits none of them. A charge line is added to `charges`.
  */
-function readSchemeLine(scheme: CasScheme, line: string, charges: Charge[]): "row" | "read" | "other" {
+function readSchemeLine(scheme: CasScheme, line: string, charges: Charge[], openings: Set<CasScheme>): "row" | "read" | "other" {
   const opening = openingBalance.exec(line);
   if (opening) {
     scheme.openingUnits = parseSignedNumber(opening[1]);
+    openings.add(scheme);
     return "read";
   }
   if (/Closing Unit Balance/i.test(line)) {
@@ -158,7 +159,8 @@ function readSchemeLine(scheme: CasScheme, line: string, charges: Charge[]): "ro
       date,
       description: txn[2].trim(),
       type: casTxnType(txn[2], units),
-      amount: units < 0 ? -amount : amount,
+      // A row of no money (a transmission) is 0, not −0.
+      amount: units < 0 && amount > 0 ? -amount : amount,
       units,
       price: Math.abs(parseSignedNumber(txn[5])),
       balance: parseSignedNumber(txn[6]),
@@ -230,6 +232,28 @@ function voidRowWarnings(scheme: CasScheme): string[] {
   return [`${scheme.name}: ${what.join("; ")}. ${stay} for no units, cost or gain.`];
 }
 
+const carriedIn = (txn: CasTransaction) => txn.type === "transmission_in" || txn.type === "merger_in";
+const carriedOut = (txn: CasTransaction) => txn.type === "transmission_out" || txn.type === "merger_out";
+
+/**
+ * Units passed on at a death or in a merger, named: they move without a
+ * sale, and the preview says where the cost of those that arrive comes from.
+ */
+function carriedRowWarnings(scheme: CasScheme): string[] {
+  const rowText = (txn: CasTransaction) => `"${txn.description}" on ${formatDate(txn.date)} (${formatNumber(Math.abs(txn.units), 3)} units)`;
+  const out = scheme.txns.filter(carriedOut);
+  const arrived = scheme.txns.filter(carriedIn);
+  const warnings: string[] = [];
+  if (out.length) warnings.push(`${scheme.name}: ${out.map(rowText).join("; ")} passes units on without a sale: no gain or loss is counted.`);
+  if (arrived.length) {
+    const printed = scheme.cost != null && arrived.length === scheme.txns.filter((txn) => txn.units > 0).length ? ` or the ₹${formatNumber(scheme.cost, 2)} cost the statement prints` : "";
+    warnings.push(
+      `${scheme.name}: ${arrived.map(rowText).join("; ")} brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace${printed}; where it holds none, their cost is not known and no gain is counted on them.`,
+    );
+  }
+  return warnings;
+}
+
 /** "stamp duty ₹2.50 (10 Apr 2023)"; one kind's lines together: "stamp duty ₹3.00 (12 lines, 5 Apr 2023 to 5 Mar 2024)". */
 function chargeTotals(charges: readonly Charge[]): string[] {
   return chargeKinds.flatMap(({ kind }) => {
@@ -255,8 +279,20 @@ function chargeWarnings(scheme: CasScheme, charges: readonly Charge[]): string[]
   ];
 }
 
-function unitWarnings(scheme: CasScheme): string[] {
+/**
+ * A summary statement prints each scheme's closing balance and no
+ * transaction table: its figures are balances on the statement's day.
+ */
+export const SUMMARY_WARNING =
+  "This is a summary statement: it gives each holding's balance only, so its holdings are added as held on the statement date and returns start from that date.";
+
+/** A scheme printed with its closing balance only: no opening line and no rows. */
+const balanceOnly = (scheme: CasScheme, openings: ReadonlySet<CasScheme>) => !scheme.txns.length && !openings.has(scheme);
+
+function unitWarnings(scheme: CasScheme, openings: ReadonlySet<CasScheme>): string[] {
   const warnings: string[] = [];
+  // A balance alone adds up to itself: there is nothing to check it against.
+  if (balanceOnly(scheme, openings)) return warnings;
   const sum = scheme.txns.reduce((total, txn) => total + txn.units, scheme.openingUnits);
   if (scheme.closingUnits !== 0 && Math.abs(scheme.closingUnits - sum) > 0.01) {
     warnings.push(
@@ -278,6 +314,7 @@ const ownHeading = (line: string) => folioLine.test(line) || nomineeLine.test(li
 export function parseCamsKfinCas(lines: string[]): CasStatement {
   const schemes: CasScheme[] = [];
   const charges = new Map<CasScheme, Charge[]>();
+  const openings = new Set<CasScheme>();
   let folio: string | null = null;
   let nominees: string[] = [];
   let scheme: CasScheme | null = null;
@@ -317,7 +354,7 @@ export function parseCamsKfinCas(lines: string[]): CasStatement {
       continue;
     }
     if (!scheme) continue;
-    const read = readSchemeLine(scheme, line, charges.get(scheme)!);
+    const read = readSchemeLine(scheme, line, charges.get(scheme)!, openings);
     if (read === "row") {
       continuing = { row: scheme.txns[scheme.txns.length - 1] };
     } else if (read === "other" && continuing && continuesText(line)) {
@@ -338,6 +375,9 @@ export function parseCamsKfinCas(lines: string[]): CasStatement {
     investor: casInvestor(lines),
     period: casPeriod(lines),
     schemes,
-    warnings: schemes.flatMap((read) => [...unitWarnings(read), ...voidRowWarnings(read), ...chargeWarnings(read, charges.get(read)!)]),
+    warnings: [
+      ...(schemes.length && schemes.every((read) => balanceOnly(read, openings)) ? [SUMMARY_WARNING] : []),
+      ...schemes.flatMap((read) => [...unitWarnings(read, openings), ...voidRowWarnings(read), ...carriedRowWarnings(read), ...chargeWarnings(read, charges.get(read)!)]),
+    ],
   };
 }

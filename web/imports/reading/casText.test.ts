@@ -3,6 +3,12 @@ import { casInvestor, casPeriod, casSchemeName, casTxnType } from "./casText";
 
 describe("casTxnType", () => {
   test.each([
+    ["Transmission - Out (To ASHA RAO)", -10, "transmission_out"],
+    ["Transmission - In (From LATE RAVI RAO)", 10, "transmission_in"],
+    ["Switch Out - Merger", -10, "merger_out"],
+    ["Switch In - Merger", 10, "merger_in"],
+    ["Units merged from Kestrel Large Cap Fund", 10, "merger_in"],
+    ["Switch In - From Emerging Fund", 10, "switch_in"],
     ["Switch In - From Liquid Fund", 10, "switch_in"],
     ["Switch Out - To Equity Fund", -10, "switch_out"],
     ["Switch-In", 0, "switch_out"],

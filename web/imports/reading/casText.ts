@@ -80,6 +80,10 @@ export function casTxnType(description: string, units: number): CasTransactionTy
   const text = description.toLowerCase();
   if (/\brevers(?:al|ed)\b/.test(text)) return "reversal";
   if (/\breject/.test(text)) return "rejected";
+  // Units passed on at a death or into the surviving scheme of a merger
+  // are no sale and no purchase: "Transmission - Out (To …)", "Switch Out - Merger".
+  if (text.includes("transmission")) return units > 0 ? "transmission_in" : "transmission_out";
+  if (/\bmerger\b|\bmerged\b/.test(text)) return units > 0 ? "merger_in" : "merger_out";
   if (text.includes("switch")) return units > 0 ? "switch_in" : "switch_out";
   if (text.includes("reinvest")) return "dividend_reinvest";
   if (text.includes("bonus")) return "bonus";

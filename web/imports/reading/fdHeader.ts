@@ -1,6 +1,7 @@
 // Finding the heading row of a bank's deposit list and which column holds
 // which fact. Banks name their columns in many ways; these patterns cover
 // the common ones, and the user can pick the rest.
+import { parseDateCell, parseMoneyCell } from "./fdCells";
 
 export type FdFieldKey = "account_no" | "principal" | "rate" | "start" | "maturity" | "maturity_value" | "holder";
 
@@ -21,25 +22,26 @@ export type FdMapping = Partial<Record<FdFieldKey, number>>;
 export type FdHeader = { headerRow: number; header: string[]; mapping: FdMapping };
 
 // Tried in this order, so that "Maturity Amount" is taken as the maturity
-// value before the maturity date and the principal look at it.
+// value before the maturity date and the principal look at it. Banks also
+// print the short forms: "Open Dt", "Mat. Date", "Mat. Amt.", "Dep. Amt.".
 export const fdHeaderPatterns: readonly { key: FdFieldKey; pattern: RegExp; exclude?: RegExp }[] = [
-  { key: "maturity_value", pattern: /\b(maturity|due) (amount|amt|value|proceeds)\b|\bamount (at|on) maturity\b/ },
-  { key: "maturity", pattern: /\b(maturity|due|expiry) date\b|\bdate of maturity\b|^matur(ity|es|ing)( on)?$|^due on$/ },
+  { key: "maturity_value", pattern: /\b(maturity|mat|due) (amount|amt|value|proceeds)\b|\bamount (at|on) maturity\b/ },
+  { key: "maturity", pattern: /\b(maturity|mat|due|expiry) (date|dt)\b|\bdate of maturity\b|^matur(ity|es|ing)( on)?$|^due on$/ },
   {
     key: "start",
     pattern:
-      /\b(value|open|opening|opened|booking|booked|start|deposit|issue|creation|created|effective|renewal) (date|on)\b|\bdate of (opening|deposit|issue|booking)\b/,
+      /\b(value|open|opening|opened|booking|booked|start|deposit|issue|creation|created|effective|renewal) (date|dt|on)\b|\bdate of (opening|deposit|issue|booking)\b/,
   },
-  { key: "rate", pattern: /\brate\b|\broi\b|\binterest ?%|% ?p ?a\b/, exclude: /\bamount\b/ },
+  { key: "rate", pattern: /\brate\b|\broi\b|\binterest ?%|% ?p ?a\b/, exclude: /\b(amount|amt)\b/ },
   {
     key: "principal",
     pattern:
-      /\bprincipal\b|\b(deposit|deposited|fd|td|invested|investment|original|booking) (amount|amt|value)\b|\bamount deposited\b|^amount( inr| rs)?$|\bface value\b/,
-    exclude: /\bmaturity\b/,
+      /\bprincipal\b|\b(deposit|deposited|dep|fd|td|invested|investment|original|booking) (amount|amt|value)\b|\bamount deposited\b|^(amount|amt)( inr| rs)?$|\bface value\b/,
+    exclude: /\b(maturity|mat)\b/,
   },
   {
     key: "account_no",
-    pattern: /\b(fd|fdr|td|tdr|deposit|account|a c|ac|acc|receipt|reference|ref) (no|num|number|id)\b|^(fd|deposit) account$|^deposit$/,
+    pattern: /\b(fd|fdr|td|tdr|deposit|dep|account|a c|ac|acc|receipt|reference|ref) (no|num|number|id)\b|^(fd|deposit) account$|^deposit$/,
   },
   { key: "holder", pattern: /\bholder\b|\b(customer|depositor|account) name\b|^name$/ },
 ];
@@ -79,6 +81,26 @@ export function findFdHeader(rows: readonly (readonly string[])[]): FdHeader | n
   for (let i = 0; i < Math.min(rows.length, HEADER_SEARCH_ROWS); i++) {
     const mapping = mapFdHeader(rows[i]);
     if (isHeading(mapping)) return { headerRow: i, header: rows[i].map((cell) => String(cell ?? "").trim()), mapping };
+  }
+  return null;
+}
+
+/**
+ * The heading row of a list whose headings the patterns do not place: the
+ * first row among the first 60 with three or more cells of text, none of
+ * them a number or a date, above a row that holds an amount and two dates,
+ * as every deposit does. Its columns are then picked by the user; null when
+ * no row looks like that.
+ */
+export function likelyFdHeader(rows: readonly (readonly string[])[]): FdHeader | null {
+  for (let i = 0; i + 1 < Math.min(rows.length, HEADER_SEARCH_ROWS); i++) {
+    const cells = rows[i].map((cell) => String(cell ?? "").trim());
+    const filled = cells.filter((cell) => cell !== "");
+    if (filled.length < 3 || filled.some((cell) => parseMoneyCell(cell) !== null || parseDateCell(cell) !== null)) continue;
+    const below = rows[i + 1].map((cell) => String(cell ?? "").trim());
+    const dates = below.filter((cell) => parseDateCell(cell) !== null).length;
+    const amounts = below.filter((cell) => parseDateCell(cell) === null && parseMoneyCell(cell) !== null).length;
+    if (dates >= 2 && amounts >= 1) return { headerRow: i, header: cells, mapping: mapFdHeader(cells) };
   }
   return null;
 }

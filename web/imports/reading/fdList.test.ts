@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { bankFromText } from "./fdBank";
 import { cleanHolder, parseDateCell, parseMoneyCell, parseRateCell } from "./fdCells";
-import { findFdHeader, headerSignature, mapFdHeader, normaliseFdHeading } from "./fdHeader";
+import { findFdHeader, headerSignature, likelyFdHeader, mapFdHeader, normaliseFdHeading } from "./fdHeader";
 import { readFdRows } from "./fdRows";
 import { bankFdSummaryRows, isBankFdSummary } from "./fdSummaryPdf";
 
@@ -33,6 +33,12 @@ describe("headings", () => {
       cells: ["Receipt Number", "Amount (INR)", "Interest % p.a.", "Date of Deposit", "Due On", "Amount at Maturity", "Deposit Holder"],
       mapping: { account_no: 0, principal: 1, rate: 2, start: 3, maturity: 4, maturity_value: 5, holder: 6 },
     },
+    {
+      label: "short forms",
+      cells: ["Dep. No.", "Dep. Amt.", "ROI", "Open Dt", "Mat. Date", "Mat. Amt."],
+      mapping: { account_no: 0, principal: 1, rate: 2, start: 3, maturity: 4, maturity_value: 5 },
+    },
+    { label: "short date forms", cells: ["Amt.", "Int. Rate", "Value Dt", "Mat Dt"], mapping: { principal: 0, rate: 1, start: 2, maturity: 3 } },
   ])("mapFdHeader: $label", ({ cells, mapping }) => {
     expect(mapFdHeader(cells)).toEqual(mapping);
   });
@@ -47,6 +53,21 @@ describe("headings", () => {
     { label: "principal and maturity only", rows: [["Principal", "Maturity Date"]], headerRow: null },
   ])("findFdHeader: $label", ({ rows, headerRow }) => {
     expect(findFdHeader(rows)?.headerRow ?? null).toBe(headerRow);
+  });
+
+  test.each([
+    {
+      label: "headings the patterns do not place, above a deposit",
+      rows: [["Sunrise Bank"], ["Ref", "Sum", "Yield", "From", "Till"], ["77001", "50,000.00", "7.25", "01/04/2024", "01/04/2025"]],
+      headerRow: 1,
+    },
+    { label: "a row of text above text", rows: [["Name", "City", "Notes"], ["Asha", "Pune", "none"]], headerRow: null },
+    { label: "a row holding a number is no heading", rows: [["Ref", "2024", "From"], ["1", "01/04/2024", "01/04/2025"]], headerRow: null },
+    { label: "one date below is not a deposit", rows: [["Ref", "Sum", "From"], ["77001", "50,000.00", "01/04/2024"]], headerRow: null },
+  ])("likelyFdHeader: $label", ({ rows, headerRow }) => {
+    const found = likelyFdHeader(rows);
+    expect(found?.headerRow ?? null).toBe(headerRow);
+    if (found) expect(found.mapping).toEqual({});
   });
 
   test("the header table keeps trimmed headings; the signature normalises them", () => {

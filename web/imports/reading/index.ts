@@ -29,6 +29,7 @@ export {
   type FdMapping,
   findFdHeader,
   headerSignature,
+  likelyFdHeader,
   mapFdHeader,
   normaliseFdHeading,
 } from "./fdHeader";
@@ -37,7 +38,15 @@ export { bankFdSummaryRows, FD_SUMMARY_HEADINGS, isBankFdSummary } from "./fdSum
 export { NO_SUMMARY_CSV, NO_SUMMARY_FIGURES, parseNpsCsv } from "./npsCsv";
 export { NO_SUMMARY_PDF, parseNpsPdf } from "./npsPdf";
 export { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo } from "./npsStatement";
-export type { NpsAssetClass, NpsStatement, NpsStatementContribution, NpsStatementDraft, NpsStatementScheme, NpsTier } from "./npsTypes";
+export type {
+  NpsAssetClass,
+  NpsStatement,
+  NpsStatementContribution,
+  NpsStatementDraft,
+  NpsStatementScheme,
+  NpsStatementWithdrawal,
+  NpsTier,
+} from "./npsTypes";
 export { linesFromTextItems, type PositionedText } from "./pdfLines";
 export { PdfPasswordError } from "./pdfPasswordError";
 export { MOST_PAGES, NOT_A_PDF, pdfTextLines, tooManyPages, UNREADABLE_PDF } from "./pdfTextLines";

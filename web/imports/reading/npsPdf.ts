@@ -1,5 +1,5 @@
 // The pension statement as Protean's PDF, read from its text lines.
-import { parseDayFirstDate } from "../../format";
+import { formatDate, formatMoney, parseDayFirstDate } from "../../format";
 import { STATEMENT_DATE } from "./casPatterns";
 import { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo } from "./npsStatement";
 import type { NpsStatement, NpsStatementContribution, NpsStatementScheme, NpsTier } from "./npsTypes";
@@ -23,11 +23,33 @@ const datedStart = new RegExp(String.raw`^${STATEMENT_DATE}`);
 const amount = /\(?[\d,]+\.\d{2}\)?/g;
 // Where the blocks this reader looks for begin and end.
 const blockMarker = /Investment Details - Scheme Wise Summary|Contribution\/Redemption Details|^(?:In case of|Changes made|Click here|Transaction Details|Notes)\b/i;
+// The table's first and last lines carry the account's balance, not a row of it.
+const balanceEntry = /^\S+\s+(Opening|Closing) balance\b/i;
 const uploaderTail = /\s((?:eNPS|POP|Nodal|Employer|Corporate|D-?Remit)\b.*)$/i;
 
+const tierHeading = /Statement for\s+Tier\s+(II|I)\s+Account/i;
+
 function statementTier(lines: string[]): NpsTier {
-  const tier = /Statement for\s+Tier\s+(II|I)\s+Account/i.exec(lines.slice(0, 15).join(" "))?.[1].toUpperCase();
+  const tier = tierHeading.exec(lines.slice(0, 15).join(" "))?.[1].toUpperCase();
   return tier === "II" ? "II" : "I";
+}
+
+/**
+ * Where a second statement, of the other tier, begins in the same file (its
+ * title line when that comes just before the tier's heading), or -1. Each
+ * page of a long statement repeats its own tier's heading, which is not one.
+ */
+function otherTierStart(lines: string[], tier: NpsTier): number {
+  const at = lines.findIndex((line, i) => i >= 15 && tierHeading.exec(line)?.[1].toUpperCase() === (tier === "I" ? "II" : "I"));
+  if (at < 0) return -1;
+  return at > 0 && /^NPS Transaction Statement$/i.test(lines[at - 1].trim()) ? at - 1 : at;
+}
+
+/** What the preview says of the other tier's statement: imported with this one into its own account, or left out. */
+export function otherTierWarning(other: NpsStatement | null, tier: NpsTier): string {
+  const named = `This file also holds a Tier ${tier} statement`;
+  if (!other) return `${named}, which couldn't be read and is left out.`;
+  return `${named} (${formatMoney(other.value)} on ${formatDate(other.period.to)}): it is imported with this one, into the Tier ${tier} account.`;
 }
 
 function subscriberName(lines: string[]): string | null {
@@ -131,10 +153,16 @@ function contribution(entry: string): Omit<NpsStatementContribution, "ref"> | nu
  * The statement read from the PDF's text lines. Throws the texts
  * `NOT_AN_NPS_STATEMENT`, `NO_PRAN`, `NO_SUMMARY_PDF` and `NO_VALUATION_DATE`.
  */
-export function parseNpsPdf(lines: string[]): NpsStatement {
+export function parseNpsPdf(all: string[]): NpsStatement {
+  if (!isNpsStatement(all.join("\n"))) throw new Error(NOT_AN_NPS_STATEMENT);
+  const tier = statementTier(all);
+  // A file can hold both tiers' statements one after the other: each is read
+  // from its own lines, so the second's rows never join the first account.
+  const split = otherTierStart(all, tier);
+  const lines = split < 0 ? all : all.slice(0, split);
+  const other = split < 0 ? null : otherStatement(all.slice(split));
+  const warnings = split < 0 ? [] : [otherTierWarning(other, tier === "I" ? "II" : "I")];
   const text = lines.join("\n");
-  if (!isNpsStatement(text)) throw new Error(NOT_AN_NPS_STATEMENT);
-  const tier = statementTier(lines);
   const pran = /PRAN\s+(\d{12})/.exec(text)?.[1];
   if (!pran) throw new Error(NO_PRAN);
   const period = lines.map((line) => periodLine.exec(line)).find((match) => match != null);
@@ -142,7 +170,9 @@ export function parseNpsPdf(lines: string[]): NpsStatement {
   // The tables can run onto the next page; its header and footer are not theirs.
   const body = withoutPageFurniture(lines, (line) => blockMarker.test(line));
   const { navDate, schemes: schemeList } = schemes(body);
-  const entries = contributionEntries(body).map(contribution);
+  const entries = contributionEntries(body)
+    .filter((entry) => !balanceEntry.test(entry))
+    .map(contribution);
   const contributions = entries.filter((entry) => entry != null);
   return finishNpsStatement(
     {
@@ -164,6 +194,15 @@ export function parseNpsPdf(lines: string[]): NpsStatement {
       contributions,
       unreadContributions: entries.length - contributions.length,
     },
-    [],
+    warnings,
+    other,
   );
+}
+
+function otherStatement(lines: string[]): NpsStatement | null {
+  try {
+    return parseNpsPdf(lines);
+  } catch {
+    return null;
+  }
 }

@@ -50,18 +50,31 @@ function schemeSumWarning(statement: NpsStatementDraft): string | null {
 export const unreadContributionsWarning = (count: number) =>
   `${count} ${count === 1 ? "row" : "rows"} of the contribution table couldn't be read and ${count === 1 ? "is" : "are"} left out.`;
 
-/** The statement with each contribution's reference and the warnings. */
-export function finishNpsStatement(statement: NpsStatementDraft, warnings: string[]): NpsStatement {
+// The table lists money taken out among the money put in, printed in
+// brackets or named as such; counted as a contribution it would be a
+// negative one, and a negative deduction on the tax page.
+const isWithdrawal = (row: { particulars: string; total: number }) => row.total < 0 || /withdraw/i.test(row.particulars);
+
+/**
+ * The statement with each row's reference, the withdrawals apart from the
+ * contributions, and the warnings.
+ */
+export function finishNpsStatement(statement: NpsStatementDraft, warnings: string[], otherTier: NpsStatement | null = null): NpsStatement {
   const sumWarning = schemeSumWarning(statement);
   const unread = statement.unreadContributions ? [unreadContributionsWarning(statement.unreadContributions)] : [];
-  const { pran, tier, contributions } = statement;
-  const indices = duplicateIndices(contributions, (c) => [c.date, c.particulars, c.total].join("|"));
+  const { pran, tier, contributions: rows } = statement;
+  const indices = duplicateIndices(rows, (c) => [c.date, c.particulars, c.total].join("|"));
+  const referenced = rows.map((c, i) => ({
+    ...c,
+    ref: `nps:${cyrb53([pran, tier, c.date, c.particulars, c.total.toFixed(2), indices[i]].join("|"))}`,
+  }));
   return {
     ...statement,
-    contributions: contributions.map((c, i) => ({
-      ...c,
-      ref: `nps:${cyrb53([pran, tier, c.date, c.particulars, c.total.toFixed(2), indices[i]].join("|"))}`,
-    })),
+    contributions: referenced.filter((c) => !isWithdrawal(c)),
+    withdrawals: referenced
+      .filter(isWithdrawal)
+      .map((c) => ({ date: c.date, particulars: c.particulars, amount: Math.abs(c.total || c.employee + c.employer), ref: c.ref })),
     warnings: [...warnings, ...(sumWarning ? [sumWarning] : []), ...unread],
+    ...(otherTier ? { otherTier } : {}),
   };
 }

@@ -23,6 +23,16 @@ export type NpsStatementContribution = {
   ref: string;
 };
 
+/** Money taken out of the account: kept with it, never a contribution. */
+export type NpsStatementWithdrawal = {
+  date: string;
+  particulars: string;
+  /** Rupees taken out, above 0. */
+  amount: number;
+  /** Made as a contribution's is, from the row as printed. */
+  ref: string;
+};
+
 export type NpsStatement = {
   cra: "Protean";
   source: "pdf" | "csv" | "sheet";
@@ -43,12 +53,16 @@ export type NpsStatement = {
   navDate: string | null;
   schemes: NpsStatementScheme[];
   contributions: NpsStatementContribution[];
+  withdrawals: NpsStatementWithdrawal[];
+  /** The other tier's statement when the file holds both, read from its own lines. */
+  otherTier?: NpsStatement;
   /** Dated rows of the contribution table that could not be read; named in the warnings. */
   unreadContributions: number;
   warnings: string[];
 };
 
 /** A statement before `finishNpsStatement` gives it references and warnings. */
-export type NpsStatementDraft = Omit<NpsStatement, "contributions" | "warnings"> & {
+export type NpsStatementDraft = Omit<NpsStatement, "contributions" | "withdrawals" | "warnings"> & {
+  /** Withdrawals among them too, as the table prints both: finishing sorts them out. */
   contributions: Omit<NpsStatementContribution, "ref">[];
 };

@@ -58,15 +58,27 @@ async function readFixture(name: string, password: string | undefined): Promise<
   }
 }
 
-/** Contribution references are hashes: checked for shape and uniqueness, then left out. */
+/** References of contributions and withdrawals are hashes: checked for shape and uniqueness, then left out (also of the file's other tier). */
 function withoutRefs(read: unknown): unknown {
-  const result = read as { kind: string; statement?: { contributions?: { ref: string }[] } };
-  const contributions = result.statement?.contributions;
-  if (result.kind !== "nps" || !contributions) return read;
-  const refs = contributions.map((c) => c.ref);
+  const result = read as { kind: string; statement?: NpsRefs };
+  if (result.kind !== "nps" || !result.statement?.contributions) return read;
+  return { ...result, statement: statementWithoutRefs(result.statement) };
+}
+
+type Referenced = { ref: string };
+type NpsRefs = { contributions?: Referenced[]; withdrawals?: Referenced[]; otherTier?: NpsRefs };
+
+function statementWithoutRefs(statement: NpsRefs): NpsRefs {
+  const refs = [...(statement.contributions ?? []), ...(statement.withdrawals ?? [])].map((c) => c.ref);
   expect(refs.every((ref) => /^nps:[0-9a-z]+$/.test(ref))).toBe(true);
   expect(new Set(refs).size).toBe(refs.length);
-  return { ...result, statement: { ...result.statement, contributions: contributions.map(({ ref: _ref, ...c }) => c) } };
+  const bare = (list: Referenced[] | undefined) => list?.map(({ ref: _ref, ...row }) => row);
+  return {
+    ...statement,
+    contributions: bare(statement.contributions) as Referenced[] | undefined,
+    withdrawals: bare(statement.withdrawals) as Referenced[] | undefined,
+    ...(statement.otherTier ? { otherTier: statementWithoutRefs(statement.otherTier) } : {}),
+  };
 }
 
 test.each(fixtures)("%s", async (name) => {

@@ -68,6 +68,21 @@ describe("instalmentRows", () => {
     ]);
   });
 
+  test("a bounced instalment and its reversal meet nothing", () => {
+    const bounced = [
+      txn("2025-02-10", 5000, { source: "cas", note: "SIP Purchase - Instalment 2" }),
+      txn("2025-02-12", -5000, { source: "cas", type: "reversal", units: -10, note: "SIP Purchase - Instalment 2 - Reversal" }),
+      txn("2025-03-10", 5000, { source: "cas" }),
+    ];
+    const rows = instalmentRows(plan(), [plan()], bounced, today);
+    expect(rows.map((row) => [row.date, row.status])).toEqual([
+      ["2025-04-10", "waiting"],
+      ["2025-03-10", "confirmed"],
+      ["2025-02-10", "removed"],
+      ["2025-01-10", "removed"],
+    ]);
+  });
+
   test("only the last six, newest first", () => {
     const only = plan({ start: "2024-01-10", generatedThrough: null });
     const rows = instalmentRows(only, [only], [], "2025-01-01");

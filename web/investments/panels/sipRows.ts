@@ -10,6 +10,7 @@ import {
   type SipPlan,
   type SipPlanInput,
   type SipPurchase,
+  withoutReversedRows,
 } from "../../finance";
 import type { Transaction } from "../../data";
 import { addDays, daysBetween } from "../../format";
@@ -43,7 +44,11 @@ function purchasesMet(plans: readonly SipPlan[], txns: readonly Transaction[], y
     }
   }
   const real = txns.filter((t) => t.source !== "sip");
-  const purchases = real.map((t) => ({ id: t.id, date: t.date, amount: t.amount_minor / 100, units: t.units, type: t.type, folio: t.folio }));
+  // A bounced instalment and its reversal stand side by side in the ledger:
+  // the pair met nothing, as the holding's own figures already count it.
+  const purchases = withoutReversedRows(
+    real.map((t) => ({ id: t.id, date: t.date, amount: t.amount_minor / 100, units: t.units, type: t.type, folio: t.folio })),
+  );
   const match = matchSipInstalments(expected, purchases, {});
   const byId = new Map(real.map((t) => [t.id, t]));
   return new Map([...match.matched, ...match.changed].map((pair) => [refs[-pair.auto.id - 1], byId.get(pair.real.id)!]));
@@ -81,7 +86,11 @@ const suggestionDays = 70;
 
 /** A monthly SIP the purchases look like, while the latest is under 70 days old. */
 export function sipSuggestion(txns: readonly Transaction[], today: string): SipPattern | null {
-  const own = txns.filter((t) => t.source !== "sip").map((t) => ({ date: t.date, amount: t.amount_minor / 100, units: t.units, type: t.type }));
+  const own = withoutReversedRows(
+    txns
+      .filter((t) => t.source !== "sip")
+      .map((t) => ({ id: t.id, date: t.date, amount: t.amount_minor / 100, units: t.units, type: t.type, folio: t.folio })),
+  );
   const pattern = detectSipPattern(own);
   if (!pattern) return null;
   const latest = own.filter(isRealPurchase).reduce((last, t) => (t.date > last ? t.date : last), "");

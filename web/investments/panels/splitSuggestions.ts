@@ -1,14 +1,14 @@
 // Splits and bonuses the quote service reports but the ledger lacks. The
 // service's price history is adjusted for splits, so a purchase's own price
 // over the history's price then shows which later splits it went through.
-import { type MarketEvent, type SeriesPoint, splitsRecorded, type TransactionRow, unitsBefore } from "../../finance";
+import { type MarketEvent, mergerInType, type SeriesPoint, splitsRecorded, type TransactionRow, transmissionInType, unitsBefore } from "../../finance";
 import { daysBetween } from "../../format";
 
 export type SplitSuggestion = { date: string; ratio: number; heldBefore: number; units: number };
 
 const nearDays = 10;
 const heldEpsilon = 1e-9;
-const notPurchases = new Set(["bonus", "split", "demerger_in"]);
+const notPurchases = new Set(["bonus", "split", "demerger_in", transmissionInType, mergerInType]);
 
 /** The series price at most 10 days from the date, the nearest (the first of equally near ones). */
 export function nearestPrice(series: readonly SeriesPoint[], date: string): number | null {
