@@ -538,6 +538,7 @@ export {
   assetTrack,
   type AssetTrackInput,
   buildTracks,
+  cashSideTrack,
   goldPriceModel,
   manualAssetTrack,
   positionTrack,
