@@ -46,7 +46,7 @@ const flat: PropertyInput = {
   completedOn: null,
   fmv2001: null,
 };
-const loanData = { principal: 4_000_000, rate: 8.5, start: "2021-04-05", months: 240, emi_day: 5 };
+const loanData = { principal: 4_000_000, rate: 8.5, start: "2021-04-05", months: 240 };
 
 // A SIP of ₹10,000 on the 10th of every month of the year, bought at ₹100 a unit.
 const sipDates = Array.from({ length: 12 }, (_, i) => `2026-${String(i + 1).padStart(2, "0")}-10`).filter((date) => date <= asOf);
@@ -73,7 +73,7 @@ const months = ["2026-10", "2026-11", "2026-12"];
 const money = monthlyMoney({
   tracks: [fund, property, loan],
   incomes: [salary, rent],
-  holdings: [{ type: "loan", name: "Home loan", data: loanData }],
+  holdings: [{ id: 8, type: "loan", name: "Home loan", institution: "HDFC Bank", data: loanData }],
   months,
   asOf,
   payroll: [],
