@@ -232,6 +232,7 @@ export {
   basicExemption,
   type CapitalGainsTax,
   capitalGainsTax,
+  type TaxRelief,
   costInflationIndex,
   costInflationIndexOn,
   demergerInType,
