@@ -83,6 +83,34 @@ describe("the pages fit the window", () => {
     600_000,
   );
 
+  it("the investments page fits the smallest window: its tables pack inside their cards, on both tabs and every grouping", async () => {
+    const { page, expectNoProblems } = app().page;
+    await atSize(page, SMALL_WINDOW);
+    await goClientSide(page, "/investments");
+    const found: string[] = [];
+    for (const tab of [/^Holding/, /^Sold/]) {
+      await page.getByRole("button", { name: tab }).click();
+      for (const grouping of ["class", "holder", "none"]) {
+        await page.getByLabel("Group by").selectOption(grouping);
+        await pageSettled(page);
+        // The demo family has sold nothing whole: the sold tab may have no table.
+        if (tab.source === "^Holding" && (await page.locator("main table").count()) === 0) found.push(`${grouping}: no table`);
+        found.push(...(await scrollingTables(page)).map((table) => `${tab.source} by ${grouping}: ${table}`));
+      }
+    }
+    expect(found).toEqual([]);
+    expect(await page.locator("main").evaluate((main) => main.scrollWidth - main.clientWidth)).toBe(0);
+    await page.getByRole("button", { name: /^Holding/ }).click();
+    await page.getByLabel("Group by").selectOption("class");
+    // The average cost stands under the price; the holder shows as an avatar and is still named to a screen reader.
+    const row = page.locator("main tbody tr.row").first();
+    expect(await row.locator("td").nth(3).innerText()).toMatch(/\navg ₹[\d,.]+$/);
+    expect(await row.locator("td").nth(1).textContent()).toMatch(/^[A-Z]{1,2}\w+$/);
+    await page.locator("main table").first().evaluate((table) => table.scrollIntoView({ block: "start" }));
+    await screenshots(page, "investments", "page-small", { size: SMALL_WINDOW });
+    expectNoProblems();
+  });
+
   it(
     "every route opens at its top, whatever the page before was scrolled to",
     async () => {
