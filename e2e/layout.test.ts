@@ -111,6 +111,26 @@ describe("the pages fit the window", () => {
     expectNoProblems();
   });
 
+  it("the market tiles keep each figure on one line, and the day's change beside the name, at both sizes", async () => {
+    const { page, expectNoProblems } = app().page;
+    await goClientSide(page, "/");
+    for (const size of [SCREENSHOT_SIZE, SMALL_WINDOW]) {
+      await atSize(page, size);
+      const broken = await page.getByRole("region", { name: "Markets" }).evaluate((strip) =>
+        [...strip.children].flatMap((tile) => {
+          const [head, level, periods] = [...tile.children] as HTMLElement[];
+          const [name, day] = [...head.children] as HTMLElement[];
+          const figures = [name, day, level, ...periods.children] as HTMLElement[];
+          const split = figures.filter((figure) => figure.getClientRects().length !== 1 || figure.offsetHeight > 24).map((figure) => figure.innerText);
+          if (Math.abs(name.getBoundingClientRect().bottom - day.getBoundingClientRect().bottom) > 2) split.push(`${day.innerText} below ${name.innerText}`);
+          return split;
+        }),
+      );
+      expect(broken, `${size.width}×${size.height}`).toEqual([]);
+    }
+    expectNoProblems();
+  });
+
   it(
     "every route opens at its top, whatever the page before was scrolled to",
     async () => {
