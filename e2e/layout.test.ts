@@ -187,6 +187,30 @@ describe("the pages fit the window", () => {
     expectNoProblems();
   });
 
+  it("a toast moves nothing in the sidebar and brings up no scroll bar there at 1380×900", async () => {
+    const { page, expectNoProblems } = app().page;
+    await goClientSide(page, "/tax");
+    await atSize(page, SCREENSHOT_SIZE);
+    const sidebar = () =>
+      page.locator("aside").evaluate((aside) => {
+        const box = aside.querySelector(".sidebar-scroll")!;
+        const at = (element: Element) => {
+          const { left, top, width, height } = element.getBoundingClientRect();
+          return `${element.textContent?.trim()} at ${left},${top} ${width}×${height}`;
+        };
+        return { controls: [...aside.querySelectorAll("a, button, p")].map(at), scrolls: box.scrollHeight > box.clientHeight };
+      });
+    const before = await sidebar();
+    expect(before.scrolls).toBe(false);
+    const other = page.getByRole("textbox", { name: /^Other/ }).first();
+    await other.fill("13803");
+    await other.press("Enter");
+    await page.getByText("Saved", { exact: true }).waitFor();
+    expect(await sidebar()).toEqual(before);
+    await expect.poll(() => page.getByText("Saved", { exact: true }).count(), { timeout: 15_000 }).toBe(0);
+    expectNoProblems();
+  });
+
   it("toasts stand clear of every button, link and status line, at both sizes", async () => {
     const { page, expectNoProblems } = app().page;
     await goClientSide(page, "/tax");
