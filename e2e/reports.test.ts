@@ -6,11 +6,13 @@
 import { execFileSync } from "node:child_process";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { incomeFromRow, loadPortfolioTracks } from "../web/finance";
+import { incomeFromRow, loadPortfolioTracks, monthlyChanges } from "../web/finance";
+import { monthlyMoney } from "../web/dashboard";
+import { loadCashSources } from "../web/dashboard/money/cashSources";
 import { incomeTotals } from "../web/reports/cashFlowFigures";
 import { listIncome } from "../web/data";
 import { growthReport } from "../web/reports/growthReport";
-import { formatDate, formatMoney, formatMoneyShort } from "../web/format";
+import { DASH, formatDate, formatMoney, formatMoneyShort, formatSignedMoney } from "../web/format";
 import { hostBridge } from "../web/data/testing/devhost";
 import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
@@ -181,6 +183,41 @@ describe("the cash-flow page", () => {
     // The month picker of the block switches it too.
     await page.getByLabel("Month", { exact: true }).selectOption("2026-09");
     await page.getByRole("heading", { name: "Where September's change came from" }).waitFor();
+    expectNoProblems();
+  });
+
+  it("counts the let flat's rent once: November's new money came from income, and December's income is all in", async () => {
+    const { page, expectNoProblems } = await app().open("/cashflow");
+    const months = ["2026-11", "2026-12"];
+    const { rows, money } = await throughHost(app(), async () => {
+      const { tracks } = await loadPortfolioTracks(null, DEMO_TODAY);
+      const sources = await loadCashSources(null);
+      const money = monthlyMoney({ tracks, incomes: sources.incomes, holdings: sources.holdings, months, asOf: DEMO_TODAY, payroll: sources.payroll, sips: sources.sips });
+      const flows = Object.fromEntries(money.map((month) => [month.key, month]));
+      return { rows: monthlyChanges(tracks.filter((track) => !track.liability), tracks.filter((track) => track.liability), months, DEMO_TODAY, flows), money };
+    });
+    const [november, december] = rows;
+    const [record] = money;
+    // The rent is November's income, once, and is not taken out of the flat as well.
+    expect(record.incomeItems.filter((item) => item.name === "Rent · Kothrud flat").map((item) => item.amount)).toEqual([30_630]);
+    // (What is taken out is the gold bond's interest, which no income source records.)
+    expect(record.items.filter((item) => item.kind === "out" && /Kothrud/.test(item.label))).toEqual([]);
+    expect(record.fromOther).toBe(0);
+    // So all the new money, the SIPs and the loans' principal less what a holding paid out, came from income.
+    expect(record.sip).toBeGreaterThan(0);
+    expect(record.emiPrincipal).toBeGreaterThan(0);
+    expect(Math.abs(november.fromIncome - (record.sip + record.lump - record.takenOut + record.emiPrincipal))).toBeLessThan(1);
+    expect(Math.abs(november.notFromIncome)).toBeLessThan(0.5);
+
+    const card = page.getByRole("button", { name: /^Nov 2026/ });
+    const figure = (label: string) => card.locator("div").filter({ has: page.getByText(label, { exact: true }) }).locator("dd");
+    await expect.poll(() => figure("From income").innerText()).toBe(formatSignedMoney(november.fromIncome));
+    expect(await figure("Not from income").innerText()).toBe(DASH);
+    // Every income of December was paid on the 1st: nothing is still to come.
+    const panel = page.locator("section").filter({ has: page.getByRole("heading", { name: "Why your wealth moved" }) });
+    await panel.getByText(/^SIPs|^loan principal/).first().waitFor();
+    expect(await panel.getByText("this month's income isn't all in yet").count()).toBe(0);
+    expect(december.fromIncome).toBeGreaterThan(0);
     expectNoProblems();
   });
 
