@@ -18,6 +18,9 @@ import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { reportPath } from "./support/paths";
 import { loadCapitalGains } from "../web/investments/panels/useCapitalGains";
+import { memberGainsForFy, reliefNote } from "../web/investments/panels";
+import { taxIfSoldToday } from "../web/investments/panels/positionGains";
+import { addTransaction } from "../web/data";
 import { turningLongTerm } from "../web/reports/turningLongTerm";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";
 import { pageHeading } from "./support/pageHeading";
@@ -295,6 +298,46 @@ describe("the tax page", () => {
     expect(text).toContain("Tax planner");
     expect(text).toContain("Interest income");
     await screenshots(page, "reports", "tax-small", { size: SMALL_WINDOW });
+    expectNoProblems();
+  });
+
+  it("says when the section 87A rebate takes the tax on a gain: on the holding's panel, and on the tax page once sold", async () => {
+    const { kamala } = app().family!.members;
+    const bond = app().family!.instruments.bond;
+    const fy = Number(DEMO_TODAY.slice(0, 4)) - (Number(DEMO_TODAY.slice(5, 7)) < 4 ? 1 : 0);
+    // Kamala's pension is within the rebate's limit, and her bond fund's units, bought from 2023, are taxed at her slab.
+    const soldToday = await throughHost(app(), async () => {
+      const gains = await loadCapitalGains();
+      const slab = gains.slabs.get(kamala.id)!.taxedOn;
+      const position = gains.positions.find((candidate) => candidate.key === `${bond.id}:${kamala.id}`)!;
+      return taxIfSoldToday(memberGainsForFy(gains.positions, kamala.id, fy, slab).rows, position.open ?? [], gains.asOf, slab);
+    });
+    expect(soldToday.tax).toBe(0);
+    const panelNote = reliefNote(soldToday.relief)!;
+    expect(panelNote).toMatch(/^₹[\d,]+ at slab, taken by the section 87A rebate$/);
+    const holding = await app().open(`/investments/${bond.id}-${kamala.id}`);
+    const figure = holding.page.getByText("Tax if sold today", { exact: true }).locator("..");
+    await figure.getByText(panelNote, { exact: true }).waitFor();
+    expect(await figure.getByText("₹0", { exact: true }).count()).toBe(1);
+    holding.expectNoProblems();
+
+    const units = 2_000;
+    await throughHost(app(), () => addTransaction({ instrument_id: bond.id, member_id: kamala.id, date: "2026-11-10", type: "sell", units: -units, amount: -units * 33 }));
+    const year = await throughHost(app(), async () => {
+      const gains = await loadCapitalGains();
+      return memberGainsForFy(gains.positions, kamala.id, fy, gains.slabs.get(kamala.id)!.taxedOn).year;
+    });
+    expect(year.heads.slab.taxable).toBeGreaterThan(0);
+    expect(year.total).toBe(0);
+    const note = reliefNote(year.relief)!;
+    expect(note).toMatch(/^₹[\d,]+ at slab, taken by the section 87A rebate$/);
+    const { page, expectNoProblems } = await app().open("/tax");
+    await page.getByLabel("Member").selectOption(String(kamala.id));
+    await page.getByRole("button", { name: "Capital gains" }).click();
+    const estimate = page.getByText("Estimated tax", { exact: true }).first().locator("..");
+    await estimate.getByText(`incl. 4% cess, not surcharge. ${note}`).waitFor();
+    await page.getByText(`tax ${formatMoney(0)} (${note})`).waitFor();
+    await screenshots(page, "reports", "tax-gains-rebate");
     expectNoProblems();
   });
 
