@@ -198,7 +198,7 @@ describe("the investments pages", () => {
     const { page, expectNoProblems } = await app().open(`/investments/${index.id}-${index.memberId}`);
     await page.getByRole("button", { name: "Change scheme" }).click();
     await dialog(page).getByLabel("Search AMFI schemes by name").fill("parag flexi");
-    await dialog(page).getByRole("option", { name: /Parag Parikh Flexi Cap/ }).first().click();
+    await dialog(page).getByRole("button", { name: /Parag Parikh Flexi Cap/ }).first().click();
     await dialog(page).getByText(`That scheme is already tracked as “${flexi.name}”.`).waitFor();
     await screenshots(page, "investments", "amfi-link");
     const [stored] = await sql<{ amfi_code: string }>(app(), "SELECT amfi_code FROM instruments WHERE id = ?", [index.id]);

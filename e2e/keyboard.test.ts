@@ -185,7 +185,8 @@ describe("the keyboard", () => {
   });
 
   it("reaches and scrolls a wide table at the smallest window, and a row that takes focus keeps its name in view", async () => {
-    const page = await opened("/investments");
+    // The loans table still scrolls there (the holdings tables pack to fit).
+    const page = await opened("/loans");
     await page.setViewportSize(SMALL_WINDOW);
     const box = page.getByRole("region").filter({ has: page.locator("tbody tr[tabindex]") }).first();
     await box.waitFor();
