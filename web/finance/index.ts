@@ -232,6 +232,7 @@ export {
   basicExemption,
   type CapitalGainsTax,
   capitalGainsTax,
+  cessRate,
   type TaxRelief,
   costInflationIndex,
   costInflationIndexOn,

@@ -37,7 +37,8 @@ const heads = Object.keys(gainHeadLabels) as GainHead[];
 const shortTermLossOrder: GainHead[] = ["stcg_equity", "slab"];
 const shortTermTargets: GainHead[] = ["stcg_equity", "slab", "ltcg_other", "ltcg_equity"];
 const longTermLossOrder: GainHead[] = ["ltcg_equity", "ltcg_other"];
-const cessRate = 0.04;
+/** Health and education cess, on the tax. */
+export const cessRate = 0.04;
 /** Gains at special rates that a resident's unused basic exemption covers. */
 const specialRateHeads: GainHead[] = ["stcg_equity", "ltcg_other", "ltcg_equity"];
 

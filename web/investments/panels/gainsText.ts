@@ -1,5 +1,5 @@
 // The words of the capital-gains panel: head badges, rates, class notes and the slab line.
-import type { GainHead, GainRow, TaxClass, TaxRelief } from "../../finance";
+import { cessRate, type GainHead, type GainRow, type TaxClass, type TaxRelief } from "../../finance";
 import { formatMoney } from "../../format";
 import type { MemberSlab } from "./positionGains";
 
@@ -66,7 +66,7 @@ export function termSummary(rows: Pick<GainRow, "term" | "head">[]): string {
   return `${long} long · ${rows.length - long} short`;
 }
 
-const withCess = 1.04;
+const withCess = 1 + cessRate;
 const halfRupee = 0.5;
 
 function reliefPart(taxBefore: number, taken: number, where: string, relief: string): string | null {
