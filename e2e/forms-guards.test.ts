@@ -26,7 +26,7 @@ describe("Add investment", () => {
       const picker = formDialog(page, "Add investment");
       await picker.getByRole("button", { name: /^Indian stock/ }).click();
       await page.getByRole("dialog").getByLabel("Search").fill("kestrel");
-      await page.getByRole("dialog").getByRole("button", { name: /Kestrel Forge Ltd/ }).click();
+      await page.getByRole("dialog").getByRole("option", { name: /Kestrel Forge Ltd/ }).click();
       return formDialog(page, `First transaction · ${kestrel.name}`);
     };
 

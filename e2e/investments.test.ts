@@ -102,7 +102,7 @@ describe("the investments pages", () => {
     await dialog(page).getByRole("button", { name: /^Mutual fund/ }).click();
     await dialog(page).getByLabel("Belongs to").selectOption(String(members.meera.id));
     await dialog(page).getByLabel("Search").fill("parag flexi");
-    await dialog(page).getByRole("button", { name: /Parag Parikh Flexi Cap/ }).first().click();
+    await dialog(page).getByRole("option", { name: /Parag Parikh Flexi Cap/ }).first().click();
     await dialog(page).getByText("First transaction · Parag Parikh Flexi Cap Fund · Direct").waitFor();
     await dialog(page).getByLabel("Units").fill("10");
     await dialog(page).getByLabel("Price per unit (₹)").fill("150");
@@ -131,9 +131,9 @@ describe("the investments pages", () => {
     await dialog(page).getByRole("button", { name: /^Indian stock/ }).click();
     await dialog(page).getByLabel("Search").fill("orbit");
     // The US listing is left to the international search.
-    await dialog(page).getByRole("button", { name: /Orbit Steel Ltd/ }).waitFor();
-    expect(await dialog(page).getByRole("button", { name: /Orbit Inc/ }).count()).toBe(0);
-    await dialog(page).getByRole("button", { name: /Orbit Steel Ltd/ }).click();
+    await dialog(page).getByRole("option", { name: /Orbit Steel Ltd/ }).waitFor();
+    expect(await dialog(page).getByRole("option", { name: /Orbit Inc/ }).count()).toBe(0);
+    await dialog(page).getByRole("option", { name: /Orbit Steel Ltd/ }).click();
     await dialog(page).getByLabel("Units").fill("20");
     await dialog(page).getByLabel("Total amount (₹)").fill("8,400");
     await dialog(page).getByRole("button", { name: "Add transaction" }).click();

@@ -61,6 +61,62 @@ describe("the keyboard", () => {
     },
   );
 
+  it.each([
+    { path: "/fixed", opener: "Add holding", picks: [["What would you like to add?", /^Fixed deposit/]], form: "Add FD" },
+    { path: "/property", opener: "Add property or gold", picks: [["What would you like to add?", /^Real estate/], ["What kind of property?", /^Plot for investment/]], form: "Add property" },
+    { path: "/loans", opener: "Add loan", picks: [["What kind of loan?", /^Car loan/]], form: "Add car loan" },
+  ] as const)("opens $form after its pickers with focus on Name, and gives focus back to $opener at the end", async ({ path, opener: name, picks, form }) => {
+    const page = await opened(path);
+    const opener = page.locator("header").getByRole("button", { name, exact: true });
+    await opener.focus();
+    await page.keyboard.press("Enter");
+    for (const [title, choice] of picks) {
+      const picker = page.getByRole("dialog", { name: title });
+      await picker.getByRole("button", { name: choice }).focus();
+      await page.keyboard.press("Enter");
+    }
+    const dialog = page.getByRole("dialog", { name: form });
+    await dialog.waitFor();
+    await expect.poll(() => dialog.getByLabel("Name", { exact: true }).evaluate((field) => field === document.activeElement)).toBe(true);
+    await page.keyboard.press("Escape");
+    await dialog.waitFor({ state: "detached" });
+    expect(await opener.evaluate((element) => element === document.activeElement)).toBe(true);
+  });
+
+  it("moves through the fund search's results with the arrow keys, picks with Enter and goes back to the box with Escape", async () => {
+    const page = await opened("/investments");
+    await page.getByRole("button", { name: "Add investment" }).click();
+    const dialog = page.getByRole("dialog");
+    await dialog.getByRole("button", { name: /^Mutual fund/ }).click();
+    const box = dialog.getByLabel("Search");
+    await box.fill("direct");
+    const list = dialog.getByRole("listbox", { name: "Results" });
+    const results = list.getByRole("option");
+    await expect.poll(() => results.count()).toBeGreaterThan(1);
+    const selected = () => list.getByRole("option", { selected: true }).innerText();
+    await box.press("ArrowDown");
+    expect(await results.first().evaluate((option) => option === document.activeElement)).toBe(true);
+    const first = await selected();
+    await page.keyboard.press("ArrowDown");
+    const second = await selected();
+    expect(second).not.toBe(first);
+    await page.keyboard.press("ArrowUp");
+    expect(await selected()).toBe(first);
+    // Escape goes back to the box and leaves the dialog open; Up from the first result does too.
+    await page.keyboard.press("Escape");
+    expect(await box.evaluate((field) => field === document.activeElement)).toBe(true);
+    expect(await dialog.isVisible()).toBe(true);
+    await box.press("ArrowDown");
+    await page.keyboard.press("ArrowUp");
+    expect(await box.evaluate((field) => field === document.activeElement)).toBe(true);
+    // Enter picks the result in focus.
+    await box.press("ArrowDown");
+    await page.keyboard.press("ArrowDown");
+    await page.keyboard.press("Enter");
+    await page.getByRole("dialog", { name: new RegExp(`^First transaction · ${second.split("\n")[0].slice(0, 12)}`) }).waitFor();
+    await page.keyboard.press("Escape");
+  });
+
   it("gives focus back to Add member after a save, the new member in the list", async () => {
     const page = await opened("/members");
     const opener = page.getByRole("button", { name: "Add member" });
@@ -129,7 +185,8 @@ describe("the keyboard", () => {
   });
 
   it("reaches and scrolls a wide table at the smallest window, and a row that takes focus keeps its name in view", async () => {
-    const page = await opened("/investments");
+    // The loans table still scrolls there (the holdings tables pack to fit).
+    const page = await opened("/loans");
     await page.setViewportSize(SMALL_WINDOW);
     const box = page.getByRole("region").filter({ has: page.locator("tbody tr[tabindex]") }).first();
     await box.waitFor();

@@ -83,6 +83,54 @@ describe("the pages fit the window", () => {
     600_000,
   );
 
+  it("the investments page fits the smallest window: its tables pack inside their cards, on both tabs and every grouping", async () => {
+    const { page, expectNoProblems } = app().page;
+    await atSize(page, SMALL_WINDOW);
+    await goClientSide(page, "/investments");
+    const found: string[] = [];
+    for (const tab of [/^Holding/, /^Sold/]) {
+      await page.getByRole("button", { name: tab }).click();
+      for (const grouping of ["class", "holder", "none"]) {
+        await page.getByLabel("Group by").selectOption(grouping);
+        await pageSettled(page);
+        // The demo family has sold nothing whole: the sold tab may have no table.
+        if (tab.source === "^Holding" && (await page.locator("main table").count()) === 0) found.push(`${grouping}: no table`);
+        found.push(...(await scrollingTables(page)).map((table) => `${tab.source} by ${grouping}: ${table}`));
+      }
+    }
+    expect(found).toEqual([]);
+    expect(await page.locator("main").evaluate((main) => main.scrollWidth - main.clientWidth)).toBe(0);
+    await page.getByRole("button", { name: /^Holding/ }).click();
+    await page.getByLabel("Group by").selectOption("class");
+    // The average cost stands under the price; the holder shows as an avatar and is still named to a screen reader.
+    const row = page.locator("main tbody tr.row").first();
+    expect(await row.locator("td").nth(3).innerText()).toMatch(/\navg ₹[\d,.]+$/);
+    expect(await row.locator("td").nth(1).textContent()).toMatch(/^[A-Z]{1,2}\w+$/);
+    await page.locator("main table").first().evaluate((table) => table.scrollIntoView({ block: "start" }));
+    await screenshots(page, "investments", "page-small", { size: SMALL_WINDOW });
+    expectNoProblems();
+  });
+
+  it("the market tiles keep each figure on one line, and the day's change beside the name, at both sizes", async () => {
+    const { page, expectNoProblems } = app().page;
+    await goClientSide(page, "/");
+    for (const size of [SCREENSHOT_SIZE, SMALL_WINDOW]) {
+      await atSize(page, size);
+      const broken = await page.getByRole("region", { name: "Markets" }).evaluate((strip) =>
+        [...strip.children].flatMap((tile) => {
+          const [head, level, periods] = [...tile.children] as HTMLElement[];
+          const [name, day] = [...head.children] as HTMLElement[];
+          const figures = [name, day, level, ...periods.children] as HTMLElement[];
+          const split = figures.filter((figure) => figure.getClientRects().length !== 1 || figure.offsetHeight > 24).map((figure) => figure.innerText);
+          if (Math.abs(name.getBoundingClientRect().bottom - day.getBoundingClientRect().bottom) > 2) split.push(`${day.innerText} below ${name.innerText}`);
+          return split;
+        }),
+      );
+      expect(broken, `${size.width}×${size.height}`).toEqual([]);
+    }
+    expectNoProblems();
+  });
+
   it(
     "every route opens at its top, whatever the page before was scrolled to",
     async () => {
@@ -136,6 +184,30 @@ describe("the pages fit the window", () => {
       for (const line of [/^Backup · /, /^Prices · /]) await expect.poll(() => page.getByRole("complementary").getByText(line).isVisible()).toBe(true);
       await screenshots(page, "layout", `sidebar-${size.width}`, { size });
     }
+    expectNoProblems();
+  });
+
+  it("a toast moves nothing in the sidebar and brings up no scroll bar there at 1380×900", async () => {
+    const { page, expectNoProblems } = app().page;
+    await goClientSide(page, "/tax");
+    await atSize(page, SCREENSHOT_SIZE);
+    const sidebar = () =>
+      page.locator("aside").evaluate((aside) => {
+        const box = aside.querySelector(".sidebar-scroll")!;
+        const at = (element: Element) => {
+          const { left, top, width, height } = element.getBoundingClientRect();
+          return `${element.textContent?.trim()} at ${left},${top} ${width}×${height}`;
+        };
+        return { controls: [...aside.querySelectorAll("a, button, p")].map(at), scrolls: box.scrollHeight > box.clientHeight };
+      });
+    const before = await sidebar();
+    expect(before.scrolls).toBe(false);
+    const other = page.getByRole("textbox", { name: /^Other/ }).first();
+    await other.fill("13803");
+    await other.press("Enter");
+    await page.getByText("Saved", { exact: true }).waitFor();
+    expect(await sidebar()).toEqual(before);
+    await expect.poll(() => page.getByText("Saved", { exact: true }).count(), { timeout: 15_000 }).toBe(0);
     expectNoProblems();
   });
 

@@ -6,16 +6,21 @@
 import { execFileSync } from "node:child_process";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { incomeFromRow, loadPortfolioTracks } from "../web/finance";
+import { incomeFromRow, loadPortfolioTracks, monthlyChanges } from "../web/finance";
+import { monthlyMoney } from "../web/dashboard";
+import { loadCashSources } from "../web/dashboard/money/cashSources";
 import { incomeTotals } from "../web/reports/cashFlowFigures";
 import { listIncome } from "../web/data";
 import { growthReport } from "../web/reports/growthReport";
-import { formatDate, formatMoney, formatMoneyShort } from "../web/format";
+import { DASH, formatDate, formatMoney, formatMoneyShort, formatSignedMoney } from "../web/format";
 import { hostBridge } from "../web/data/testing/devhost";
 import { installBridge } from "../web/data/testing/installBridge";
 import { type App, DEMO_TODAY, sql, useApp } from "./support/app";
 import { reportPath } from "./support/paths";
 import { loadCapitalGains } from "../web/investments/panels/useCapitalGains";
+import { memberGainsForFy, reliefNote } from "../web/investments/panels";
+import { taxIfSoldToday } from "../web/investments/panels/positionGains";
+import { addTransaction } from "../web/data";
 import { turningLongTerm } from "../web/reports/turningLongTerm";
 import { screenshots, SMALL_WINDOW } from "./support/screenshots";
 import { pageHeading } from "./support/pageHeading";
@@ -184,6 +189,41 @@ describe("the cash-flow page", () => {
     expectNoProblems();
   });
 
+  it("counts the let flat's rent once: November's new money came from income, and December's income is all in", async () => {
+    const { page, expectNoProblems } = await app().open("/cashflow");
+    const months = ["2026-11", "2026-12"];
+    const { rows, money } = await throughHost(app(), async () => {
+      const { tracks } = await loadPortfolioTracks(null, DEMO_TODAY);
+      const sources = await loadCashSources(null);
+      const money = monthlyMoney({ tracks, incomes: sources.incomes, holdings: sources.holdings, months, asOf: DEMO_TODAY, payroll: sources.payroll, sips: sources.sips });
+      const flows = Object.fromEntries(money.map((month) => [month.key, month]));
+      return { rows: monthlyChanges(tracks.filter((track) => !track.liability), tracks.filter((track) => track.liability), months, DEMO_TODAY, flows), money };
+    });
+    const [november, december] = rows;
+    const [record] = money;
+    // The rent is November's income, once, and is not taken out of the flat as well.
+    expect(record.incomeItems.filter((item) => item.name === "Rent · Kothrud flat").map((item) => item.amount)).toEqual([30_630]);
+    // (What is taken out is the gold bond's interest, which no income source records.)
+    expect(record.items.filter((item) => item.kind === "out" && /Kothrud/.test(item.label))).toEqual([]);
+    expect(record.fromOther).toBe(0);
+    // So all the new money, the SIPs and the loans' principal less what a holding paid out, came from income.
+    expect(record.sip).toBeGreaterThan(0);
+    expect(record.emiPrincipal).toBeGreaterThan(0);
+    expect(Math.abs(november.fromIncome - (record.sip + record.lump - record.takenOut + record.emiPrincipal))).toBeLessThan(1);
+    expect(Math.abs(november.notFromIncome)).toBeLessThan(0.5);
+
+    const card = page.getByRole("button", { name: /^Nov 2026/ });
+    const figure = (label: string) => card.locator("div").filter({ has: page.getByText(label, { exact: true }) }).locator("dd");
+    await expect.poll(() => figure("From income").innerText()).toBe(formatSignedMoney(november.fromIncome));
+    expect(await figure("Not from income").innerText()).toBe(DASH);
+    // Every income of December was paid on the 1st: nothing is still to come.
+    const panel = page.locator("section").filter({ has: page.getByRole("heading", { name: "Why your wealth moved" }) });
+    await panel.getByText(/^SIPs|^loan principal/).first().waitFor();
+    expect(await panel.getByText("this month's income isn't all in yet").count()).toBe(0);
+    expect(december.fromIncome).toBeGreaterThan(0);
+    expectNoProblems();
+  });
+
   it("refuses an income correction that is not an amount and keeps the month", async () => {
     const { page, expectNoProblems } = await app().open("/cashflow");
     const salary = app().family!.income.ashaSalary.name;
@@ -258,6 +298,46 @@ describe("the tax page", () => {
     expect(text).toContain("Tax planner");
     expect(text).toContain("Interest income");
     await screenshots(page, "reports", "tax-small", { size: SMALL_WINDOW });
+    expectNoProblems();
+  });
+
+  it("says when the section 87A rebate takes the tax on a gain: on the holding's panel, and on the tax page once sold", async () => {
+    const { kamala } = app().family!.members;
+    const bond = app().family!.instruments.bond;
+    const fy = Number(DEMO_TODAY.slice(0, 4)) - (Number(DEMO_TODAY.slice(5, 7)) < 4 ? 1 : 0);
+    // Kamala's pension is within the rebate's limit, and her bond fund's units, bought from 2023, are taxed at her slab.
+    const soldToday = await throughHost(app(), async () => {
+      const gains = await loadCapitalGains();
+      const slab = gains.slabs.get(kamala.id)!.taxedOn;
+      const position = gains.positions.find((candidate) => candidate.key === `${bond.id}:${kamala.id}`)!;
+      return taxIfSoldToday(memberGainsForFy(gains.positions, kamala.id, fy, slab).rows, position.open ?? [], gains.asOf, slab);
+    });
+    expect(soldToday.tax).toBe(0);
+    const panelNote = reliefNote(soldToday.relief)!;
+    expect(panelNote).toMatch(/^₹[\d,]+ at slab, taken by the section 87A rebate$/);
+    const holding = await app().open(`/investments/${bond.id}-${kamala.id}`);
+    const figure = holding.page.getByText("Tax if sold today", { exact: true }).locator("..");
+    await figure.getByText(panelNote, { exact: true }).waitFor();
+    expect(await figure.getByText("₹0", { exact: true }).count()).toBe(1);
+    holding.expectNoProblems();
+
+    const units = 2_000;
+    await throughHost(app(), () => addTransaction({ instrument_id: bond.id, member_id: kamala.id, date: "2026-11-10", type: "sell", units: -units, amount: -units * 33 }));
+    const year = await throughHost(app(), async () => {
+      const gains = await loadCapitalGains();
+      return memberGainsForFy(gains.positions, kamala.id, fy, gains.slabs.get(kamala.id)!.taxedOn).year;
+    });
+    expect(year.heads.slab.taxable).toBeGreaterThan(0);
+    expect(year.total).toBe(0);
+    const note = reliefNote(year.relief)!;
+    expect(note).toMatch(/^₹[\d,]+ at slab, taken by the section 87A rebate$/);
+    const { page, expectNoProblems } = await app().open("/tax");
+    await page.getByLabel("Member").selectOption(String(kamala.id));
+    await page.getByRole("button", { name: "Capital gains" }).click();
+    const estimate = page.getByText("Estimated tax", { exact: true }).first().locator("..");
+    await estimate.getByText(`incl. 4% cess, not surcharge. ${note}`).waitFor();
+    await page.getByText(`tax ${formatMoney(0)} (${note})`).waitFor();
+    await screenshots(page, "reports", "tax-gains-rebate");
     expectNoProblems();
   });
 

@@ -1,6 +1,7 @@
 // The keyboard in the real window (WebKitGTK under Xvfb, driven by
 // WebKitWebDriver, with real key events): a dialog opened from its button
-// keeps Tab and Shift+Tab inside it, and Escape gives focus back to the button.
+// keeps Tab and Shift+Tab inside it, and Escape gives focus back to the button;
+// a form that follows a type picker opens with focus on its Name.
 import { describe, expect, it } from "vitest";
 import { ledgerWithOneMember, useAppWindow } from "./support/appWindow";
 import { waitFor } from "./support/processes";
@@ -49,5 +50,20 @@ describe("the keyboard in the desktop window", () => {
     await waitFor("the dialog to close", async () => ((await session.execute<boolean>(`return !document.querySelector('[role="dialog"]');`)) ? true : undefined));
     expect(await session.execute<boolean>(`return document.activeElement === arguments[0];`, [await button("Add member")])).toBe(true);
     expect(await session.title()).toBe("Family members · Corvane");
+  });
+
+  it("opens Add car loan after its picker with focus on Name, and Escape puts focus back on Add loan", async () => {
+    const { session, go, waitForText, button } = appWindow();
+    await go("/loans", "Loans");
+    await session.click(await button("Add loan"));
+    await waitForText("What kind of loan?");
+    await session.execute(`[...document.querySelectorAll('[role="dialog"] button')].find((each) => each.textContent.trim().startsWith("Car loan")).focus(); return null;`);
+    await session.pressKeys([ENTER]);
+    await waitForText("Add car loan");
+    const focusedLabel = `const active = document.activeElement; return active.labels && active.labels[0] ? active.labels[0].textContent.trim() : active.tagName;`;
+    await waitFor("focus on Name", async () => ((await session.execute<string>(focusedLabel)) === "Name" ? true : undefined));
+    await session.pressKeys([ESCAPE]);
+    await waitFor("the dialog to close", async () => ((await session.execute<boolean>(`return !document.querySelector('[role="dialog"]');`)) ? true : undefined));
+    expect(await session.execute<boolean>(`return document.activeElement === arguments[0];`, [await button("Add loan")])).toBe(true);
   });
 });

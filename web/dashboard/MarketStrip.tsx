@@ -10,9 +10,10 @@ function IndicatorTile({ row }: { row: IndicatorRow }) {
   const tooltip = row.level !== null ? `${label} · close or last price on ${formatDate(row.date)}` : `${label} · couldn't be fetched`;
   return (
     <div title={tooltip} className="min-w-0 rounded-lg border border-border bg-surface px-3 py-2">
-      <div className="flex flex-wrap items-baseline justify-between gap-x-2">
-        <span className="truncate text-[12px] font-medium text-ink-2">{label}</span>
-        <Delta value={row.dayPct} className="text-[12px] whitespace-nowrap">{signedPct(row.dayPct, 2)}</Delta>
+      {/* The day's change keeps its line beside the name, which gives way first in a narrow tile. */}
+      <div className="flex items-baseline justify-between gap-x-2">
+        <span className="min-w-0 truncate text-[12px] font-medium text-ink-2">{label}</span>
+        <Delta value={row.dayPct} className="shrink-0 text-[12px] whitespace-nowrap">{signedPct(row.dayPct, 2)}</Delta>
       </div>
       <div className="num mt-0.5 text-[15px] font-semibold text-ink">{row.level === null ? DASH : formatNumber(row.level, digits)}</div>
       <div className="num mt-0.5 flex flex-wrap gap-x-3 text-[11.5px] text-muted">

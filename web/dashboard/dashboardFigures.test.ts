@@ -56,6 +56,11 @@ describe("net worth", () => {
     expect(hero(parts)).toMatchObject(expected);
   });
 
+  test("one holding is counted in the singular", () => {
+    const one = netWorthFigures({ totals, change: null, positions: [{ closed: false }] as Portfolio["positions"], manual: [] });
+    expect(one.assetsSub).toBe("1 holding");
+  });
+
   test("a fall shows the down mark", () => {
     expect(hero({}, { delta: -50_000, since: "2026-11-16", days: 30 }).badge).toMatchObject({ text: "▼ ₹50,000 in the last 30 days", negative: true });
   });

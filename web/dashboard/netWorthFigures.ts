@@ -47,7 +47,7 @@ export function netWorthFigures(p: Pick<Portfolio, "totals" | "change" | "positi
     ...splitShortMoney(formatMoneyShort(totals.netWorth)),
     full: formatMoney(totals.netWorth),
     badge,
-    assetsSub: `${holdings} holdings`,
+    assetsSub: `${holdings} ${holdings === 1 ? "holding" : "holdings"}`,
     liabilitiesSub,
     coverSub,
   };

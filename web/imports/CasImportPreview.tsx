@@ -107,7 +107,7 @@ export function CasImportPreview({
         error={error}
         busy={busy}
         disabled={selected.size === 0 || memberId == null}
-        label={`Import ${selected.size} holdings`}
+        label={`Import ${selected.size} ${selected.size === 1 ? "holding" : "holdings"}`}
         onCancel={onCancel}
         onImport={onImport}
       />

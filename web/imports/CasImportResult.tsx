@@ -9,7 +9,7 @@ export function CasImportResult({ summary, onAnother }: { summary: CasImportSumm
   const navigate = useNavigate();
   return (
     <ResultCard
-      title={`Imported ${summary.schemes} holdings`}
+      title={`Imported ${summary.schemes} ${summary.schemes === 1 ? "holding" : "holdings"}`}
       actions={
         <>
           <Button variant="primary" onClick={() => void navigate("/investments")}>

@@ -157,7 +157,7 @@ export function ImportPage() {
               const schemes = shown.statement.schemes.filter((_, i) => shown.selected.has(i));
               const result = await importCas(shown.statement, memberId!, schemes, fileName);
               show({ ...shown, result });
-              toast(`Imported ${result.schemes} holdings`);
+              toast(`Imported ${result.schemes} ${result.schemes === 1 ? "holding" : "holdings"}`);
               await client.invalidateQueries({ queryKey: queryKeys.imports });
               try {
                 await refreshPrices();

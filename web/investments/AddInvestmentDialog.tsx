@@ -10,6 +10,7 @@ import { formatNumber } from "../format";
 import { Button, Field, Input, Modal, Select, useSingleFlight, useToast } from "../ui";
 import { type AddKind, addKinds, type AddResult, fundResults, marketResults } from "./addInvestmentKinds";
 import { TransactionDialog } from "./TransactionDialog";
+import { useResultListbox } from "./useResultListbox";
 import { useTypedSearch } from "./useTypedSearch";
 
 type Picked = { instrument: InstrumentInput; memberId: number; result: AddResult };
@@ -37,6 +38,7 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
     [kind],
   );
   const found = useTypedSearch(query, 300, kind ? search : null);
+  const listbox = useResultListbox(found.searching ? 0 : found.results.length);
 
   const pick = (result: AddResult) =>
     picking.run(async () => {
@@ -99,7 +101,14 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
             </Button>
           </div>
           <div className="grid grid-cols-[1fr_180px] gap-3">
-            <Input autoFocus aria-label="Search" placeholder={meta.placeholder} value={query} onChange={(event) => setQuery(event.target.value)} />
+            <Input
+              {...listbox.boxProps}
+              autoFocus
+              aria-label="Search"
+              placeholder={meta.placeholder}
+              value={query}
+              onChange={(event) => setQuery(event.target.value)}
+            />
             <Field label="Belongs to">
               <Select value={memberId ?? ""} onChange={(event) => setChosenMember(Number(event.target.value))}>
                 {members.map((member) => (
@@ -115,27 +124,36 @@ export function AddInvestmentDialog({ onClose }: { onClose: () => void }) {
               {pickError || found.error}
             </p>
           )}
-          <ResultList kind={kind!} found={found} busy={picking.pending} onPick={(result) => void pick(result)} />
+          <ResultList kind={kind!} found={found} listbox={listbox} busy={picking.pending} onPick={(result) => void pick(result)} />
         </div>
       )}
     </Modal>
   );
 }
 
-function ResultList({ kind, found, busy, onPick }: { kind: AddKind; found: ReturnType<typeof useTypedSearch<AddResult>>; busy: boolean; onPick: (result: AddResult) => void }) {
+type ResultListProps = {
+  kind: AddKind;
+  found: ReturnType<typeof useTypedSearch<AddResult>>;
+  listbox: ReturnType<typeof useResultListbox>;
+  busy: boolean;
+  onPick: (result: AddResult) => void;
+};
+
+function ResultList({ kind, found, listbox, busy, onPick }: ResultListProps) {
   if (found.searching) return <p className="py-3 text-[13px] text-muted">{kind === "mf" ? "Searching AMFI schemes…" : "Searching…"}</p>;
   if (found.results.length === 0) return <p className="py-3 text-[13px] text-muted">{found.tooShort ? "Type at least 2 characters." : "No matches."}</p>;
   return (
-    <ul className="max-h-[320px] divide-y divide-line overflow-y-auto rounded-lg border border-border" aria-label="Results">
-      {found.results.map((result) => {
+    <ul {...listbox.listProps} className="max-h-[320px] divide-y divide-line overflow-y-auto rounded-lg border border-border" aria-label="Results">
+      {found.results.map((result, index) => {
         const code = result.symbol ?? (result.amfiCode ? `AMFI ${result.amfiCode}` : "");
         return (
-          <li key={`${result.amfiCode ?? ""}-${result.symbol ?? ""}`}>
+          <li key={`${result.amfiCode ?? ""}-${result.symbol ?? ""}`} role="none">
             <button
               type="button"
+              {...listbox.optionProps(index)}
               disabled={busy}
               onClick={() => onPick(result)}
-              className="flex w-full cursor-pointer items-center justify-between gap-3 px-3 py-2 text-left hover:bg-soft disabled:cursor-wait"
+              className="flex w-full cursor-pointer items-center justify-between gap-3 px-3 py-2 text-left outline-none hover:bg-soft focus-visible:bg-soft focus-visible:ring-2 focus-visible:ring-primary/60 focus-visible:ring-inset disabled:cursor-wait"
             >
               <span className="min-w-0">
                 <span className="block truncate text-[13.5px] text-ink">{result.name}</span>

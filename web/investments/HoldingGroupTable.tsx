@@ -23,6 +23,11 @@ export type TableSetup = {
   onOpen: (position: Position) => void;
 };
 
+// In the room of the smallest window the average cost stands under the price, a column fewer.
+const wideOnly = "@max-[1000px]:hidden";
+const narrowOnly = "hidden @max-[1000px]:block";
+const avgCostTitle = "What you paid for the units you hold ÷ those units, in rupees";
+
 export const holdingPath = (position: Pick<Position, "instrument" | "memberId">) => `/investments/${position.instrument.id}-${position.memberId}`;
 
 function SortHeader({ setup, sortKey, label, right = false, title }: { setup: TableSetup; sortKey: SortKey; label: string; right?: boolean; title?: string }) {
@@ -43,7 +48,7 @@ function NameCell({ position }: { position: Position }) {
   const { instrument } = position;
   const codes = [instrumentLabel(instrument), instrumentCode(instrument, position.folio)].filter(Boolean).join(" · ");
   return (
-    <div className="max-w-[240px] min-w-0 py-1.5">
+    <div className="max-w-[240px] min-w-0 py-1.5 @max-[1000px]:max-w-[124px]">
       <div className="truncate font-medium text-ink" title={instrument.name}>
         {shortFundName(instrument.name)}
       </div>
@@ -62,6 +67,7 @@ function Row({ position, setup }: { position: Position; setup: TableSetup }) {
   const member = setup.members.find((candidate) => candidate.id === position.memberId);
   const gain = positionGain(position);
   const avgCost = position.invested > 0 && position.units > 0 ? position.invested / position.units : null;
+  const avgCostText = avgCost === null ? DASH : `₹${formatNumber(avgCost, 2)}`;
   const openOnKey = (event: KeyboardEvent) => {
     if (event.key !== "Enter") return;
     event.preventDefault();
@@ -75,16 +81,20 @@ function Row({ position, setup }: { position: Position; setup: TableSetup }) {
       {setup.wholeFamily && (
         <td>
           {member && (
-            <span className="inline-flex items-center gap-1.5 whitespace-nowrap">
+            <span className="inline-flex items-center gap-1.5 whitespace-nowrap" title={member.name}>
               <Avatar name={member.name} color={member.color ?? undefined} size={20} />
-              {member.name.split(" ")[0]}
+              {/* In the smallest window's room the avatar stands for the holder; the name is still read out. */}
+              <span className="@max-[1000px]:sr-only">{member.name.split(" ")[0]}</span>
             </span>
           )}
         </td>
       )}
       <td className="r">{position.units ? formatUnits(position.units) : DASH}</td>
-      <td className="r">{formatUnitPrice(position.price, position.instrument.currency)}</td>
-      <td className="r text-muted">{avgCost === null ? DASH : `₹${formatNumber(avgCost, 2)}`}</td>
+      <td className="r">
+        {formatUnitPrice(position.price, position.instrument.currency)}
+        <div className={joinClasses(narrowOnly, "text-[11px] text-muted")}>avg {avgCostText}</div>
+      </td>
+      <td className={joinClasses("r text-muted", wideOnly)}>{avgCostText}</td>
       <td className="r">{formatMoney(position.invested)}</td>
       <td className="r font-medium text-ink">{formatMoney(position.value)}</td>
       <td className="r">
@@ -111,8 +121,13 @@ export function HoldingTableHead({ setup, columns }: { setup: TableSetup; column
         <SortHeader setup={setup} sortKey="name" label={columns.name} />
         {setup.wholeFamily && <SortHeader setup={setup} sortKey="holder" label="Holder" />}
         <th className="r">{columns.units}</th>
-        <th className="r">{columns.price}</th>
-        <th className="r" title="What you paid for the units you hold ÷ those units, in rupees">
+        <th className="r">
+          {columns.price}
+          <span className={narrowOnly}>
+            <span className="sr-only"> and </span>avg cost
+          </span>
+        </th>
+        <th className={joinClasses("r", wideOnly)} title={avgCostTitle}>
           Avg cost
         </th>
         <SortHeader setup={setup} sortKey="invested" label="Invested" right />
@@ -146,8 +161,8 @@ export function HoldingGroupTable({ group, summary, share, setup, columns }: Gro
   return (
     <DetailSection id={group.classKey ? `class-${group.classKey}` : undefined} title={title} sub={`${summary.count} ${summary.count === 1 ? "holding" : "holdings"}${share ?? ""}`} stats={stats}>
       <ScrollBox label={group.label} className="-m-4">
-        {/* Ten columns: tighter cells than the ledger's default keep a fund's table inside the window. */}
-        <table className="ledger [&_td]:px-2.5 [&_td:first-child]:pl-4 [&_th]:px-2.5 [&_th:first-child]:pl-4">
+        {/* Ten columns: packed cells keep a fund's table inside the window (see .ledger.holdings). */}
+        <table className="ledger packed holdings">
           <HoldingTableHead setup={setup} columns={columns} />
           <tbody>
             {group.positions.map((position) => (

@@ -1,6 +1,6 @@
 import { Link } from "react-router";
 import { basicExemption, fyOf, type GainHead, gainHeadLabels } from "../finance";
-import { memberGainsForFy, memberSlab, noIncomeAssumed, useCapitalGains } from "../investments/panels";
+import { memberGainsForFy, memberSlab, noIncomeAssumed, rebateNote, reliefNote, useCapitalGains } from "../investments/panels";
 import { formatDate, formatMoney, formatUnits, fyLabel } from "../format";
 import { Badge, Card, Delta, Loading } from "../ui";
 import { soldLotsNote } from "./soldLotsNote";
@@ -17,6 +17,7 @@ export function CapitalGainsByClass({ memberId, memberName, year }: { memberId: 
   const { rows, year: tax } = memberGainsForFy(data.positions, memberId, year, slab.taxedOn);
   const names = new Map(data.positions.map((position) => [position.key, position.instrument.name]));
   const atSlab = tax.heads.slab.gain + tax.heads.ltcg_other.gain + tax.heads.vda.gain;
+  const relief = reliefNote(tax.relief);
   const figures: [string, number, string][] = [
     ["Equity short-term", tax.heads.stcg_equity.gain, `${formatMoney(tax.heads.stcg_equity.tax)} tax`],
     [
@@ -25,7 +26,7 @@ export function CapitalGainsByClass({ memberId, memberName, year }: { memberId: 
       tax.exemption.limit > 0 ? `${formatMoney(tax.exemption.used)} of ${formatMoney(tax.exemption.limit)} exemption used` : "exempt before Apr 2018",
     ],
     ["At slab & other", atSlab, `slab ${Math.round(slab.rate * 100)}%${slab.basis === "none" ? ` (${noIncomeAssumed})` : slab.assumed ? " (assumed)" : ""}`],
-    ["Estimated tax", tax.total, "incl. 4% cess, not surcharge"],
+    ["Estimated tax", tax.total, relief ? `incl. 4% cess, not surcharge. ${relief}` : "incl. 4% cess, not surcharge"],
   ];
   const label = fyLabel(year);
   return (
@@ -72,10 +73,12 @@ export function CapitalGainsByClass({ memberId, memberName, year }: { memberId: 
                 const lots = rows.filter((row) => row.head === head).sort((x, y) => x.sellDate.localeCompare(y.sellDate));
                 if (lots.length === 0) return null;
                 const figures = tax.heads[head];
+                const rebate = head === "slab" ? rebateNote(tax.relief) : null;
                 return [
                   <tr key={head} className="grp">
                     <td colSpan={7}>
                       {gainHeadLabels[head]} · net {formatMoney(figures.gain)} · taxable {formatMoney(figures.taxable)} · tax {formatMoney(figures.tax)}
+                      {rebate && ` (${rebate})`}
                     </td>
                   </tr>,
                   ...lots.map((lot, i) => (

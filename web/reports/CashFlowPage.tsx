@@ -13,6 +13,7 @@ import { MonthSources } from "./MonthSources";
 import { MonthSplitPanel } from "./MonthSplitPanel";
 import { NetWorthChangeByMonth } from "./NetWorthChangeByMonth";
 import { useMonthlyChanges } from "./useMonthlyChanges";
+import { incomeStillToCome } from "./wealthMovedNotes";
 import { YearSoFarCard } from "./YearSoFarCard";
 
 const currentYear = (basis: YearBasis) => (basis === "fy" ? fyOf(today()) : Number(today().slice(0, 4)));
@@ -108,6 +109,7 @@ export function CashFlowPage() {
               month={thisYear.data.flows.get(recent[1].key)}
               tracks={thisYear.data.assets}
               hasIncome={thisYear.data.hasIncome}
+              incomeToCome={incomeStillToCome(thisYear.money?.incomes ?? [], recent[1].key, today())}
               onMonthByMonth={() => monthByMonth.current?.scrollIntoView({ behavior: "smooth", block: "start" })}
             />
           )}

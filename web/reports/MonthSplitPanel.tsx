@@ -17,6 +17,8 @@ export type MonthSplitPanelProps = {
   month: MonthRecord | undefined;
   tracks: readonly Track[];
   hasIncome: boolean;
+  /** An income of this month pays later in the month. */
+  incomeToCome: boolean;
   /** Brings the month-by-month block into view. */
   onMonthByMonth: () => void;
 };
@@ -40,7 +42,7 @@ function Line({ sign, label, note, className, children }: LineProps) {
 }
 
 /** "Why your wealth moved": this month's change of net worth as earned plus new money, and last month's beside it. */
-export function MonthSplitPanel({ last, current, month, tracks, hasIncome, onMonthByMonth }: MonthSplitPanelProps) {
+export function MonthSplitPanel({ last, current, month, tracks, hasIncome, incomeToCome, onMonthByMonth }: MonthSplitPanelProps) {
   const name = longMonth(current.key);
   const amount = (value: number) => <Delta value={visibleAmount(value)}>{formatMoneyShort(Math.abs(value))}</Delta>;
   return (
@@ -53,7 +55,7 @@ export function MonthSplitPanel({ last, current, month, tracks, hasIncome, onMon
         <Line sign="+" label="Investments earned" note={earnedNote(largestMover(tracks, current))}>
           {amount(current.earned)}
         </Line>
-        <Line sign="+" label="From income" note={fromIncomeNote(current, month, hasIncome)}>
+        <Line sign="+" label="From income" note={fromIncomeNote(current, month, hasIncome, incomeToCome)}>
           {amount(current.fromIncome)}
         </Line>
         <Line sign="+" label="Not from income" note={notFromIncomeNote(current, month)}>

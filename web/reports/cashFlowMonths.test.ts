@@ -199,12 +199,13 @@ describe("where a month's change came from", () => {
 
 describe("the notes of why wealth moved", () => {
   test.each([
-    { name: "no income recorded", row: { partial: false, fromIncome: 0 }, month: record({ sip: 10_000 }), hasIncome: false, note: "add income below to split this" },
-    { name: "income not in yet", row: { partial: true, fromIncome: 0.2 }, month: record({ sip: 10_000 }), hasIncome: true, note: "this month's income isn't all in yet" },
-    { name: "SIPs and principal", row: { partial: true, fromIncome: 20_000 }, month: record({ sip: 10_000, emiPrincipal: 12_000 }), hasIncome: true, note: "SIPs and loan principal" },
-    { name: "principal only", row: { partial: false, fromIncome: 12_000 }, month: record({ sip: 0.3, emiPrincipal: 12_000 }), hasIncome: true, note: "loan principal" },
-    { name: "nothing to name", row: { partial: false, fromIncome: 0 }, month: record(), hasIncome: true, note: null },
-  ])("from income: $name", ({ row, month, hasIncome, note }) => expect(fromIncomeNote(row, month, hasIncome)).toBe(note));
+    { name: "no income recorded", row: { partial: false, fromIncome: 0 }, month: record({ sip: 10_000 }), hasIncome: false, toCome: false, note: "add income below to split this" },
+    { name: "income not in yet", row: { partial: true, fromIncome: 0.2 }, month: record({ sip: 10_000 }), hasIncome: true, toCome: true, note: "this month's income isn't all in yet" },
+    { name: "every income in, nothing from it", row: { partial: true, fromIncome: 0.2 }, month: record({ sip: 10_000 }), hasIncome: true, toCome: false, note: "SIPs" },
+    { name: "SIPs and principal", row: { partial: true, fromIncome: 20_000 }, month: record({ sip: 10_000, emiPrincipal: 12_000 }), hasIncome: true, toCome: true, note: "SIPs and loan principal" },
+    { name: "principal only", row: { partial: false, fromIncome: 12_000 }, month: record({ sip: 0.3, emiPrincipal: 12_000 }), hasIncome: true, toCome: false, note: "loan principal" },
+    { name: "nothing to name", row: { partial: false, fromIncome: 0 }, month: record(), hasIncome: true, toCome: false, note: null },
+  ])("from income: $name", ({ row, month, hasIncome, toCome, note }) => expect(fromIncomeNote(row, month, hasIncome, toCome)).toBe(note));
 
   test.each([
     { notFromIncome: 50_000, items: [{ label: "Bond fund", amount: 50_000, kind: "lump" as const, date: "2026-11-20" }], note: "Bond fund · 20 Nov 2026" },

@@ -2,7 +2,7 @@
 // earned and new money from income or from elsewhere.
 import { useMemo } from "react";
 import { useMonthlyMoney } from "../dashboard";
-import { monthlyChanges, type YearBasis } from "../finance";
+import { cashSideTrack, monthlyChanges, type YearBasis } from "../finance";
 import { useAppContext, usePortfolioTracks } from "../app";
 import { today } from "../format";
 
@@ -13,7 +13,8 @@ export function useMonthlyChanges(year: number, basis: YearBasis) {
   const data = useMemo(() => {
     if (!tracks.data || !money.data) return undefined;
     const asOf = today();
-    const assets = tracks.data.tracks.filter((track) => !track.liability);
+    // The month's tiles and movers count money as the split does, so that they add up to what was earned.
+    const assets = tracks.data.tracks.filter((track) => !track.liability).map(cashSideTrack);
     const loans = tracks.data.tracks.filter((track) => track.liability);
     const months = money.data.months.map((month) => month.key).filter((key) => key <= asOf.slice(0, 7));
     const flows = new Map(money.data.months.map((month) => [month.key, month]));

@@ -1,6 +1,6 @@
 // The small words under the lines of "Why your wealth moved".
 import type { MonthRecord } from "../dashboard";
-import type { MonthChange } from "../finance";
+import { incomeByMonth, type IncomeRecord, type MonthChange } from "../finance";
 import { formatDate, formatSignedMoney } from "../format";
 import { HALF_RUPEE } from "./growthReport";
 import { shortName, type TrackFigures } from "./yearDetail";
@@ -10,10 +10,22 @@ export function earnedNote(mover: TrackFigures | null): string | null {
   return mover ? `biggest: ${shortName(mover.track.label)} ${formatSignedMoney(mover.growth)}` : null;
 }
 
+/** Whether an income of the month (YYYY-MM) pays after `asOf`: the month's income is not all in yet. */
+export function incomeStillToCome(incomes: readonly IncomeRecord[], month: string, asOf: string): boolean {
+  const whole = incomeByMonth([...incomes], [month], `${month}-31`)[month].total;
+  const paid = incomeByMonth([...incomes], [month], asOf)[month].total;
+  return whole - paid >= HALF_RUPEE;
+}
+
 /** What the month's income paid for, or why it can't be told yet. */
-export function fromIncomeNote(row: Pick<MonthChange, "partial" | "fromIncome">, month: MonthRecord | undefined, hasIncome: boolean): string | null {
+export function fromIncomeNote(
+  row: Pick<MonthChange, "partial" | "fromIncome">,
+  month: MonthRecord | undefined,
+  hasIncome: boolean,
+  stillToCome: boolean,
+): string | null {
   if (!hasIncome) return "add income below to split this";
-  if (row.partial && row.fromIncome < HALF_RUPEE) return "this month's income isn't all in yet";
+  if (row.partial && row.fromIncome < HALF_RUPEE && stillToCome) return "this month's income isn't all in yet";
   if (!month) return null;
   const parts = [month.sip >= HALF_RUPEE && "SIPs", month.emiPrincipal >= HALF_RUPEE && "loan principal"].filter(Boolean);
   return parts.length > 0 ? parts.join(" and ") : null;

@@ -140,6 +140,51 @@ describe("Modal", () => {
     expect(document.activeElement).toBe(screen.getByRole("heading", { name: "Family members" }));
   });
 
+  function PickerFlow({ formField }: { formField: boolean }) {
+    const [step, setStep] = useState<"closed" | "picker" | "form">("closed");
+    const close = () => setStep("closed");
+    return (
+      <>
+        <main>
+          <h1>Fixed income</h1>
+          <button type="button" onClick={() => setStep("picker")}>
+            Add holding
+          </button>
+        </main>
+        {step === "picker" && (
+          <Modal open onClose={close} title="What would you like to add?">
+            <button type="button" onClick={() => setStep("form")}>
+              Fixed deposit
+            </button>
+          </Modal>
+        )}
+        {step === "form" && (
+          <Modal open onClose={close} title="Add fixed deposit">
+            {formField ? <Input aria-label="Name" autoFocus /> : <p>Nothing to type</p>}
+          </Modal>
+        )}
+      </>
+    );
+  }
+
+  it.each([
+    ["its first field", true],
+    ["the dialog itself", false],
+  ])("opens the dialog after a picker on %s, and gives focus back to what opened the flow when it closes", (_, formField) => {
+    render(<PickerFlow formField={formField} />);
+    const opener = screen.getByRole("button", { name: "Add holding" });
+    opener.focus();
+    fireEvent.click(opener);
+    const pick = screen.getByRole("button", { name: "Fixed deposit" });
+    pick.focus();
+    fireEvent.click(pick);
+    const form = screen.getByRole("dialog", { name: "Add fixed deposit" });
+    expect(document.activeElement).toBe(formField ? screen.getByLabelText("Name") : form);
+    fireEvent.keyDown(window, { key: "Escape" });
+    expect(screen.queryByRole("dialog")).toBeNull();
+    expect(document.activeElement).toBe(opener);
+  });
+
   it("keeps Tab and Shift+Tab going round inside it, past disabled buttons", () => {
     render(<Opener autoFocusField />);
     openFromButton();

@@ -42,3 +42,22 @@ function holdBackground(): void {
     madeInert.add(child);
   }
 }
+
+// The opener of the dialog that closed last, for a dialog that follows it in
+// the same render (a picker's next step): that one was opened from a control
+// of the closed dialog, which is gone, so focus goes back at the end of the
+// flow to what opened its first dialog. Kept only until the render is over.
+let handedOver: { opener: Element | null } | null = null;
+
+export function handOverOpener(opener: Element | null): void {
+  const handing = { opener };
+  handedOver = handing;
+  queueMicrotask(() => {
+    if (handedOver === handing) handedOver = null;
+  });
+}
+
+/** The opener a dialog that just closed handed over, if any. */
+export function openerHandedOver(): Element | null {
+  return handedOver?.opener ?? null;
+}

@@ -208,6 +208,22 @@ describe("capitalGainsTax on the member's own income", () => {
     expect(result.slabRate).toBe(0);
   });
 
+  // What the reliefs took, before cess: the rebate takes only slab tax, the basic exemption only tax at special rates.
+  test.each<[string, GainRow[], number, YearIncome, { slabTax: number; rebate: number; specialTax: number; basicExemption: number }]>([
+    // ₹9.6 L − ₹75,000 = ₹8.85 L: 10 % on the ₹1 L above ₹8 L, all of it rebated.
+    ["a slab gain the rebate takes whole", [gain("slab", 100_000, "slab", 2025)], 2025, resident(960_000, 960_000), { slabTax: 10_000, rebate: 10_000, specialTax: 0, basicExemption: 0 }],
+    ["a non-resident: no rebate", [gain("slab", 500_000, "slab", 2025)], 2025, nri(0), { slabTax: 5_000, rebate: 0, specialTax: 0, basicExemption: 0 }],
+    ["a gain out of the rebate's band", [gain("slab", 100_000, "slab", 2025)], 2025, resident(1_300_000, 1_300_000), { slabTax: 15_000, rebate: 0, specialTax: 0, basicExemption: 0 }],
+    ["a short-term gain within the basic exemption", [gain("stcg_equity", 200_000, 0.2, 2025)], 2025, resident(0), { slabTax: 0, rebate: 0, specialTax: 40_000, basicExemption: 40_000 }],
+    ["a short-term gain partly above it", [gain("stcg_equity", 600_000, 0.2, 2025)], 2025, resident(0), { slabTax: 0, rebate: 0, specialTax: 120_000, basicExemption: 80_000 }],
+    // The 111A gain lifts income past the rebate's limit and costs the rebate on salary: the rebate took nothing of the gains' tax.
+    ["a gain that costs the rebate", [gain("stcg_equity", 100_000, 0.2, 2025)], 2025, resident(1_275_000, 1_275_000), { slabTax: 0, rebate: 0, specialTax: 20_000, basicExemption: 0 }],
+    ["a non-resident's gain inside the zero slab: nothing to relieve", [gain("slab", 100_000, "slab", 2025)], 2025, nri(0), { slabTax: 0, rebate: 0, specialTax: 0, basicExemption: 0 }],
+  ])("relief: %s", (_, rows, fy, income, relief) => {
+    const result = capitalGainsTax(rows, fy, income);
+    for (const [key, value] of Object.entries(relief)) expect(result.relief[key as keyof typeof relief], key).toBeCloseTo(value, 4);
+  });
+
   test("the slab rate shown is the one the gains reach", () => {
     expect(capitalGainsTax([gain("slab", 100_000, "slab", 2025)], 2025, resident(1_300_000, 1_300_000)).slabRate).toBe(0.15);
   });

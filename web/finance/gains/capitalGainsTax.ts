@@ -11,11 +11,19 @@ import { slabRateEstimate } from "./slabRateEstimate";
 
 export type HeadTax = { gain: number; taxable: number; tax: number };
 
+/**
+ * What the reliefs took off the gains' tax, before cess: the tax at slab on
+ * them before the section 87A rebate and what the rebate took of it, and the
+ * tax at special rates before the unused basic exemption and what it took.
+ */
+export type TaxRelief = { slabTax: number; rebate: number; specialTax: number; basicExemption: number };
+
 export type CapitalGainsTax = {
   heads: Record<GainHead, HeadTax>;
   exemption: { limit: number; used: number; left: number };
   /** The basic exemption, unused by the member's other income, that took gains at special rates out of tax. */
   basicExemptionUsed: number;
+  relief: TaxRelief;
   tax: number;
   cess: number;
   total: number;
@@ -29,7 +37,8 @@ const heads = Object.keys(gainHeadLabels) as GainHead[];
 const shortTermLossOrder: GainHead[] = ["stcg_equity", "slab"];
 const shortTermTargets: GainHead[] = ["stcg_equity", "slab", "ltcg_other", "ltcg_equity"];
 const longTermLossOrder: GainHead[] = ["ltcg_equity", "ltcg_other"];
-const cessRate = 0.04;
+/** Health and education cess, on the tax. */
+export const cessRate = 0.04;
 /** Gains at special rates that a resident's unused basic exemption covers. */
 const specialRateHeads: GainHead[] = ["stcg_equity", "ltcg_other", "ltcg_equity"];
 
@@ -100,6 +109,7 @@ export function capitalGainsTax(rows: GainRow[], fy: number, slab: number | Year
   balance.set("ltcg_equity", (balance.get("ltcg_equity") ?? 0) - used);
 
   let basicExemptionUsed = 0;
+  let basicExemptionSaved = 0;
   const resident = typeof slab !== "number" && slab.resident;
   if (income !== null && resident) {
     let unused = Math.max(0, basicExemption(fy) - income - Math.max(0, balance.get("slab") ?? 0));
@@ -107,6 +117,7 @@ export function capitalGainsTax(rows: GainRow[], fy: number, slab: number | Year
     for (const head of ordered) {
       const gain = Math.max(0, balance.get(head) ?? 0);
       const covered = Math.min(gain, unused);
+      basicExemptionSaved += taxOfHead(gain, of(head).byRate, averageRate(head)) - taxOfHead(gain - covered, of(head).byRate, averageRate(head));
       balance.set(head, gain - covered);
       unused -= covered;
       basicExemptionUsed += covered;
@@ -115,12 +126,15 @@ export function capitalGainsTax(rows: GainRow[], fy: number, slab: number | Year
 
   const result = {} as Record<GainHead, HeadTax>;
   let tax = 0;
+  let specialTax = 0;
   for (const head of heads) {
     const taxable = Math.max(0, balance.get(head) ?? 0);
     const headTax = head === "slab" && income !== null ? 0 : taxOfHead(taxable, of(head).byRate, averageRate(head));
     result[head] = { gain: of(head).net, taxable, tax: headTax };
     tax += headTax;
+    if (specialRateHeads.includes(head)) specialTax += headTax;
   }
+  const relief: TaxRelief = { slabTax: result.slab.tax, rebate: 0, specialTax: specialTax + basicExemptionSaved, basicExemption: basicExemptionSaved };
   if (income !== null) {
     // The slab gains' tax is what they add to the tax on the member's own
     // income, after the rebate: which gains at special rates can also cost,
@@ -131,11 +145,15 @@ export function capitalGainsTax(rows: GainRow[], fy: number, slab: number | Year
     const rebate = resident ? rebate87A(withGains, tax, income + totalGains, fy) : 0;
     result.slab.tax = Math.max(0, withGains - rebate - own);
     tax += result.slab.tax;
+    relief.slabTax = withGains - ownTax;
+    // Gains that lift income past the rebate's limit cost the rebate on other income: none of it is theirs then.
+    relief.rebate = Math.max(0, relief.slabTax - result.slab.tax);
   }
   return {
     heads: result,
     exemption: { limit, used, left: left - used },
     basicExemptionUsed,
+    relief,
     tax,
     cess: tax * cessRate,
     total: tax * (1 + cessRate),

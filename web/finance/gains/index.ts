@@ -1,5 +1,5 @@
 // Capital gains: tax classes, FIFO lots, holding terms, cost inflation and the tax on gains.
-export { type CapitalGainsTax, capitalGainsTax, type HeadTax, type YearIncome } from "./capitalGainsTax";
+export { type CapitalGainsTax, capitalGainsTax, cessRate, type HeadTax, type TaxRelief, type YearIncome } from "./capitalGainsTax";
 export { costInflationIndex, costInflationIndexOn } from "./costInflationIndex";
 export { fifoLots, type FifoResult, type LotInput, type MovedLots, type OpenLot, type Sale } from "./fifoLots";
 export { gainOfLot, type GainRow, gainsOfSales, type UnrealisedGainRow, unrealisedGains } from "./gainOfLot";

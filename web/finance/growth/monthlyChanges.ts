@@ -1,8 +1,10 @@
 // Each month's change of net worth split into what the money earned, what
 // was borrowed or repaid, and the new savings, with how much of them the
-// month's income explains.
+// month's income explains. The holdings' money is taken as it crossed the
+// bank account, as the month's income and spending are: rent a property pays
+// is the month's income, not also money taken out of the property.
 import { addDays, daysBetween } from "../../format";
-import type { Track } from "../tracks";
+import { cashSideTrack, type Track } from "../tracks";
 import { growthBetween } from "./growthBetween";
 import { loanFlowsBetween } from "./loanFlows";
 import { monthEnd } from "./monthEnd";
@@ -53,22 +55,23 @@ export function monthlyChanges(
   incomeByMonth?: Readonly<Record<string, IncomeMonth>>,
 ): MonthChange[] {
   const rows: MonthChange[] = [];
+  const assets = assetTracks.map(cashSideTrack);
   for (const key of months) {
     const first = `${key}-01`;
     if (first > asOf) break;
     const a = addDays(first, -1);
     const end = monthEnd(first);
     const b = end < asOf ? end : asOf;
-    const assets = growthBetween(assetTracks, a, b);
+    const moved = growthBetween(assets, a, b);
     const loans = loanFlowsBetween(liabilityTracks, a, b);
     const { borrowed, repaid, interestAdded } = loans;
-    const newMoney = assets.netIn - borrowed + repaid;
+    const newMoney = moved.netIn - borrowed + repaid;
     const income = incomeByMonth && Object.hasOwn(incomeByMonth, key) ? incomeByMonth[key] : undefined;
     const fromIncome = income && newMoney > 0 ? Math.min(newMoney, Math.max(0, newMoney - income.fromOther)) : 0;
-    const nwStart = assets.start - loans.start;
-    const nwEnd = assets.end - loans.end;
+    const nwStart = moved.start - loans.start;
+    const nwEnd = moved.end - loans.end;
     const stale = new Set<string>();
-    for (const date of [a, b]) if (date < asOf) for (const label of staleLabels(assetTracks, date)) stale.add(label);
+    for (const date of [a, b]) if (date < asOf) for (const label of staleLabels(assets, date)) stale.add(label);
     rows.push({
       key,
       a,
@@ -77,10 +80,10 @@ export function monthlyChanges(
       nwStart,
       nwEnd,
       change: nwEnd - nwStart,
-      earned: assets.growth - interestAdded,
-      ret: assets.ret,
-      added: assets.added,
-      withdrawn: assets.withdrawn,
+      earned: moved.growth - interestAdded,
+      ret: moved.ret,
+      added: moved.added,
+      withdrawn: moved.withdrawn,
       borrowed,
       repaid,
       interestAdded,

@@ -7,7 +7,7 @@ import { errorMessage, setInstrumentCategory } from "../../data";
 import { formatDate, formatMoney, formatUnits, fyLabel } from "../../format";
 import { Delta, Loading, SegmentedControl, Select, useToast } from "../../ui";
 import { Fmv2018Field } from "./Fmv2018Field";
-import { classNote, estimateNote, shortClassLabel, slabText } from "./gainsText";
+import { classNote, estimateNote, reliefNote, shortClassLabel, slabText } from "./gainsText";
 import { OpenLotsTable } from "./OpenLotsTable";
 import { memberGainsForFy, taxIfSoldToday } from "./positionGains";
 import { SalesTable } from "./SalesTable";
@@ -46,6 +46,7 @@ export function CapitalGainsPanel({ pos, wide = false }: { pos: Position; wide?:
   const category = pos.instrument.category ?? "";
   const override = category.startsWith(taxCategoryPrefix) ? category.slice(taxCategoryPrefix.length) : "";
   const autoClass = taxClassOf({ ...pos.instrument, category: null });
+  const soldToday = taxIfSoldToday(yearRows, open, asOf, slab.taxedOn);
 
   const changeClass = async (value: string) => {
     try {
@@ -104,7 +105,7 @@ export function CapitalGainsPanel({ pos, wide = false }: { pos: Position; wide?:
               <div className="flex flex-wrap gap-x-8 gap-y-3 px-4 py-3">
                 <Figure label="Short-term gain" value={<Delta value={shortGain}>{formatMoney(shortGain)}</Delta>} />
                 <Figure label="Long-term gain" value={<Delta value={longGain}>{formatMoney(longGain)}</Delta>} />
-                <Figure label="Tax if sold today" value={formatMoney(taxIfSoldToday(yearRows, open, asOf, slab.taxedOn))} />
+                <Figure label="Tax if sold today" value={formatMoney(soldToday.tax)} note={reliefNote(soldToday.relief)} />
                 {cls === "equity" && (
                   <Figure label={`LTCG exemption left ${fyLabel(fy).replace(/^FY /, "")}`} value={formatMoney(year.exemption.left)} />
                 )}
@@ -136,11 +137,12 @@ export function CapitalGainsPanel({ pos, wide = false }: { pos: Position; wide?:
   );
 }
 
-function Figure({ label, value }: { label: string; value: ReactNode }) {
+function Figure({ label, value, note = null }: { label: string; value: ReactNode; note?: string | null }) {
   return (
     <div>
       <div className="text-[11.5px] text-muted">{label}</div>
       <div className="num text-[15px] font-semibold text-ink">{value}</div>
+      {note && <div className="max-w-[260px] text-[11.5px] text-muted">{note}</div>}
     </div>
   );
 }

@@ -3,6 +3,7 @@ import { useCallback, useState } from "react";
 import { searchMfSchemes } from "../../market";
 import { api } from "../../data";
 import { Input, Select } from "../../ui";
+import { useResultListbox } from "../useResultListbox";
 import { useTypedSearch } from "../useTypedSearch";
 import { fundChoices, shareChoices } from "./fundChoices";
 import type { PathChoice } from "./whatIfPath";
@@ -20,8 +21,11 @@ export function FundSearch({ onPick }: { onPick: (choice: PathChoice) => void })
     [searchIn],
   );
   const found = useTypedSearch(text, 300, search);
+  const shown = found.tooShort ? [] : found.results;
+  const listbox = useResultListbox(shown.length);
   const pick = (choice: PathChoice) => {
     setText("");
+    listbox.focusBox();
     onPick(choice);
   };
   return (
@@ -31,13 +35,22 @@ export function FundSearch({ onPick }: { onPick: (choice: PathChoice) => void })
         <option value="shares">Shares / ETFs</option>
       </Select>
       <div className="relative w-[240px]">
-        <Input aria-label="Search a fund or share" placeholder={placeholders[searchIn]} value={text} onChange={(event) => setText(event.target.value)} className="w-full pr-8" />
+        <Input {...listbox.boxProps} aria-label="Search a fund or share" placeholder={placeholders[searchIn]} value={text} onChange={(event) => setText(event.target.value)} className="w-full pr-8" />
         {found.searching && <Loader2 size={14} aria-label="Searching" className="absolute top-2.5 right-2.5 animate-spin text-muted" />}
-        {!found.tooShort && found.results.length > 0 && (
-          <ul className="absolute top-10 right-0 left-0 z-20 max-h-[260px] overflow-y-auto rounded-lg border border-border bg-elevated py-1 shadow-lg" aria-label="Search results">
-            {found.results.map((choice) => (
-              <li key={choice.kind === "mf" ? `mf:${choice.code}` : choice.kind === "symbol" ? `sym:${choice.symbol}` : choice.label}>
-                <button type="button" onClick={() => pick(choice)} className="block w-full cursor-pointer truncate px-3 py-1.5 text-left text-[13px] text-ink hover:bg-soft">
+        {shown.length > 0 && (
+          <ul
+            {...listbox.listProps}
+            className="absolute top-10 right-0 left-0 z-20 max-h-[260px] overflow-y-auto rounded-lg border border-border bg-elevated py-1 shadow-lg"
+            aria-label="Search results"
+          >
+            {shown.map((choice, index) => (
+              <li key={choice.kind === "mf" ? `mf:${choice.code}` : choice.kind === "symbol" ? `sym:${choice.symbol}` : choice.label} role="none">
+                <button
+                  type="button"
+                  {...listbox.optionProps(index)}
+                  onClick={() => pick(choice)}
+                  className="block w-full cursor-pointer truncate px-3 py-1.5 text-left text-[13px] text-ink outline-none hover:bg-soft focus-visible:bg-soft"
+                >
                   {choice.label}
                   {choice.kind === "symbol" && <span className="ml-2 font-mono text-[11.5px] text-muted">{choice.symbol}</span>}
                 </button>

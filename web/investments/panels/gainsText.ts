@@ -1,5 +1,6 @@
 // The words of the capital-gains panel: head badges, rates, class notes and the slab line.
-import type { GainHead, GainRow, TaxClass } from "../../finance";
+import { cessRate, type GainHead, type GainRow, type TaxClass, type TaxRelief } from "../../finance";
+import { formatMoney } from "../../format";
 import type { MemberSlab } from "./positionGains";
 
 export const headBadges: Record<GainHead, string> = {
@@ -63,4 +64,41 @@ export function termSummary(rows: Pick<GainRow, "term" | "head">[]): string {
   if (long === rows.length) return "All long";
   if (long === 0) return "All short";
   return `${long} long · ${rows.length - long} short`;
+}
+
+const withCess = 1 + cessRate;
+const halfRupee = 0.5;
+
+function reliefPart(taxBefore: number, taken: number, where: string, relief: string): string | null {
+  const [before, off] = [taxBefore * withCess, taken * withCess];
+  if (off < halfRupee) return null;
+  if (before - off < halfRupee) return `${formatMoney(before)} ${where}, taken by the ${relief}`;
+  return `${formatMoney(before)} ${where}, ${formatMoney(off)} of it taken by the ${relief}`;
+}
+
+/**
+ * Why a tax estimate is less than its rates make it: "₹1,138 at slab, taken by
+ * the section 87A rebate"; null when no relief took anything. With cess, as
+ * the estimate is shown.
+ */
+export function reliefNote(relief: TaxRelief): string | null {
+  const parts = [rebateNote(relief), reliefPart(relief.specialTax, relief.basicExemption, "at special rates", "basic exemption")].filter(
+    (part) => part !== null,
+  );
+  return parts.length > 0 ? parts.join("; ") : null;
+}
+
+/** The rebate's part of `reliefNote`, for the line of the gains at slab. */
+export function rebateNote(relief: TaxRelief): string | null {
+  return reliefPart(relief.slabTax, relief.rebate, "at slab", "section 87A rebate");
+}
+
+/** What a sale adds to each figure of the year's relief. */
+export function reliefAdded(withSale: TaxRelief, without: TaxRelief): TaxRelief {
+  return {
+    slabTax: withSale.slabTax - without.slabTax,
+    rebate: withSale.rebate - without.rebate,
+    specialTax: withSale.specialTax - without.specialTax,
+    basicExemption: withSale.basicExemption - without.basicExemption,
+  };
 }

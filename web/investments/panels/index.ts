@@ -8,7 +8,7 @@ export { SalesTable } from "./SalesTable";
 export { Fmv2018Field } from "./Fmv2018Field";
 export { type CapitalGains, useCapitalGains } from "./useCapitalGains";
 export { memberGainsForFy, memberSlab, type MemberSlab, type PositionGains } from "./positionGains";
-export { noIncomeAssumed } from "./gainsText";
+export { noIncomeAssumed, rebateNote, reliefNote } from "./gainsText";
 export { SipsPanel, type SipsPanelProps } from "./SipsPanel";
 export { SipDialog, type SipDialogProps } from "./SipDialog";
 export { SplitSuggestion, type SplitSuggestionProps } from "./SplitSuggestion";

@@ -109,7 +109,14 @@ describe("taxIfSoldToday", () => {
     ["a short-term gain is taxed at 20 % plus cess", 1_100, 100_000 * 0.1 * 0.2 * 1.04],
     ["a loss adds nothing rather than a refund", 900, 0],
   ])("%s", (_, price, tax) => {
-    expect(taxIfSoldToday([], openAt(price), asOf, 0.3)).toBeCloseTo(tax, 2);
+    expect(taxIfSoldToday([], openAt(price), asOf, 0.3).tax).toBeCloseTo(tax, 2);
+  });
+
+  test("a resident with no other income: the sale's gain sits in the basic exemption, and the relief says so", async () => {
+    const { reliefNote } = await import("./gainsText");
+    const sold = taxIfSoldToday([], openAt(1_100), asOf, { income: 0, salary: 0, resident: true });
+    expect(sold.tax).toBe(0);
+    expect(reliefNote(sold.relief)).toBe("₹2,080 at special rates, taken by the basic exemption");
   });
 });
 
@@ -123,7 +130,25 @@ test.each([
 });
 
 describe("gains texts", async () => {
-  const { rateText, slabText, termSummary, shortClassLabel } = await import("./gainsText");
+  const { rateText, slabText, termSummary, shortClassLabel, reliefNote, rebateNote } = await import("./gainsText");
+  const none = { slabTax: 0, rebate: 0, specialTax: 0, basicExemption: 0 };
+  test.each([
+    { relief: none, note: null },
+    // ₹10,940 at 10 %, with cess.
+    { relief: { ...none, slabTax: 1_094, rebate: 1_094 }, note: "₹1,138 at slab, taken by the section 87A rebate" },
+    { relief: { ...none, slabTax: 5_000, rebate: 3_000 }, note: "₹5,200 at slab, ₹3,120 of it taken by the section 87A rebate" },
+    { relief: { ...none, slabTax: 5_000, rebate: 0.2 }, note: null },
+    {
+      relief: { slabTax: 1_000, rebate: 1_000, specialTax: 20_000, basicExemption: 20_000 },
+      note: "₹1,040 at slab, taken by the section 87A rebate; ₹20,800 at special rates, taken by the basic exemption",
+    },
+  ])("relief %o reads $note", ({ relief, note }) => {
+    expect(reliefNote(relief)).toBe(note);
+  });
+  test("the line of the gains at slab names only the rebate", () => {
+    expect(rebateNote({ slabTax: 1_000, rebate: 1_000, specialTax: 20_000, basicExemption: 20_000 })).toBe("₹1,040 at slab, taken by the section 87A rebate");
+    expect(rebateNote({ ...none, specialTax: 20_000, basicExemption: 20_000 })).toBeNull();
+  });
   test.each([
     [0.125, "12.5%"],
     [0.2, "20%"],

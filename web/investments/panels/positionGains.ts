@@ -16,12 +16,14 @@ import {
   type TaxClass,
   taxClassOf,
   type TaxedInstrument,
+  type TaxRelief,
   type TransactionRow,
   type UnrealisedGainRow,
   unrealisedGains,
   type YearIncome,
 } from "../../finance";
 import { addMonths, formatPct } from "../../format";
+import { reliefAdded } from "./gainsText";
 
 export type GainsInstrument = TaxedInstrument & { id: number; currency: string; fmv_2018: number | null };
 
@@ -124,11 +126,12 @@ export function memberGainsForFy(positions: PositionGains[], memberId: number, f
   return { rows, year: capitalGainsTax(rows, fy, slab) };
 }
 
-/** What selling the open lots today adds to the member's tax for the year; never below 0. */
-export function taxIfSoldToday(yearRows: GainRow[], open: UnrealisedGainRow[], asOf: string, slab: number | YearIncome): number {
+/** What selling the open lots today adds to the member's tax for the year (never below 0), and to what the reliefs took off it. */
+export function taxIfSoldToday(yearRows: GainRow[], open: UnrealisedGainRow[], asOf: string, slab: number | YearIncome): { tax: number; relief: TaxRelief } {
   const fy = fyOf(asOf);
-  const withSale = capitalGainsTax([...yearRows, ...open.map((lot) => ({ ...lot, fy }))], fy, slab).total;
-  return Math.max(0, withSale - capitalGainsTax(yearRows, fy, slab).total);
+  const withSale = capitalGainsTax([...yearRows, ...open.map((lot) => ({ ...lot, fy }))], fy, slab);
+  const without = capitalGainsTax(yearRows, fy, slab);
+  return { tax: Math.max(0, withSale.total - without.total), relief: reliefAdded(withSale.relief, without.relief) };
 }
 
 /** A yield on cost: two decimals below 10 %, one from 10 %. */
