@@ -10,6 +10,8 @@ export { dbBatch, dbExecute, dbFirst, dbQuery } from "./sql";
 export { changeRecord, deleteRecord, editRecord, editRecordAs, expectOneRow } from "./recordEdit";
 export type { ExecResult, Row, SqlValue, Stmt } from "./sql";
 export { allSettings, getSetting, setSetting, settingStatement } from "./settings";
+export { editSetting, mergeSetting } from "./settingEdit";
+export type { SettingEntries } from "./settingEdit";
 export { singleFlight } from "./singleFlight";
 
 export { CHANGED_ELSEWHERE, sameValue } from "./mergeEdit";

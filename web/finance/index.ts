@@ -313,6 +313,7 @@ export {
   type TermVerdict,
   useRateCards,
   type UserRateCard,
+  userRateCardEntries,
   userRateCardsSetting,
   withBankDayCount,
 } from "./rateCards";
