@@ -8,6 +8,7 @@ export { isJsonObject, parseJsonList, parseJsonObject } from "./json";
 export type { JsonObject } from "./json";
 export { dbBatch, dbExecute, dbFirst, dbQuery } from "./sql";
 export { changeRecord, deleteRecord, editRecord, editRecordAs, expectOneRow } from "./recordEdit";
+export type { StoredRule } from "./recordEdit";
 export type { ExecResult, Row, SqlValue, Stmt } from "./sql";
 export { allSettings, getSetting, setSetting, settingStatement } from "./settings";
 export { editSetting, mergeSetting } from "./settingEdit";

@@ -63,14 +63,25 @@ async function writeFields(table: EditedTable, stored: StoredRow, merged: JsonOb
 }
 
 /**
+ * A rule the edited row must keep, asked of the row as it would be written
+ * (the edit laid onto the row as stored): the sentence that refuses it, or
+ * null. It is asked at Save, so a change saved meanwhile elsewhere counts.
+ */
+export type StoredRule = (merged: JsonObject) => string | null;
+
+/**
  * Saves a dialog's edit of row `opened.id`. `opened` is the row as the dialog
  * read it; `before` and `after` are the fields (JSON columns as objects) the
  * dialog's save would write untouched and writes now. Only their difference
- * is written, onto the row as stored; nothing at all when they agree.
+ * is written, onto the row as stored; nothing at all when they agree. Where
+ * `rule` refuses the row so written, nothing is written and the save rejects
+ * with its sentence.
  */
-export async function editRecord(table: EditedTable, opened: StoredRow, before: JsonObject, after: JsonObject): Promise<void> {
+export async function editRecord(table: EditedTable, opened: StoredRow, before: JsonObject, after: JsonObject, rule?: StoredRule): Promise<void> {
   const stored = await readRow(table, opened.id);
   const { merged, fields } = mergeEdit(fieldsOf(table, stored), fieldsOf(table, opened), before, after);
+  const refusal = fields.length > 0 ? rule?.(merged) : null;
+  if (refusal) throw new Error(refusal);
   await writeFields(table, stored, merged, fields);
 }
 
@@ -79,9 +90,9 @@ export async function editRecord(table: EditedTable, opened: StoredRow, before: 
  * what `change` makes differ there is laid onto the row as stored now, as
  * `editRecord` does. `change` gives the fields it sets; the others stay.
  */
-export function editRecordAs(table: EditedTable, opened: StoredRow, change: (opened: JsonObject) => JsonObject): Promise<void> {
+export function editRecordAs(table: EditedTable, opened: StoredRow, change: (opened: JsonObject) => JsonObject, rule?: StoredRule): Promise<void> {
   const before = fieldsOf(table, opened);
-  return editRecord(table, opened, before, { ...before, ...change(structuredClone(before)) });
+  return editRecord(table, opened, before, { ...before, ...change(structuredClone(before)) }, rule);
 }
 
 /**
