@@ -89,7 +89,7 @@ export function editAsset(opened: Asset, before: AssetInput, after: AssetInput):
  * of the asset as it would be written and refuses with its sentence.
  */
 export function editAssetAs(opened: Asset, change: (opened: AssetColumns) => Partial<AssetColumns>, rule?: (merged: AssetColumns) => string | null): Promise<void> {
-  return editRecordAs("assets", opened, (fields) => change(fields as AssetColumns), rule && ((merged) => rule(merged as AssetColumns)));
+  return editRecordAs("assets", opened, (fields) => change(fields as AssetColumns), { rule: rule && ((merged) => rule(merged as AssetColumns)) });
 }
 
 /** Applies a change to the asset as stored now; `change` gives the columns it sets, `data` as its object. */
