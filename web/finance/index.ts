@@ -465,6 +465,8 @@ export {
   dueSipInstalments,
   firstSipDate,
   generateSipInstalments,
+  generateSipInstalmentsAfterSave,
+  saveSipPlanWithInstalments,
   isRealPurchase,
   keepSipInstalment,
   loadSipPlans,

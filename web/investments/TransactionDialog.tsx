@@ -1,6 +1,6 @@
 import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
-import { saveSipPlan } from "../finance";
+import { saveSipPlanWithInstalments } from "../finance";
 import { queryKeys } from "../app";
 import { addTransaction, findOrCreateInstrument, type HoldingReading, type InstrumentInput, type Transaction, updateTransaction } from "../data";
 import { formatNumber, today } from "../format";
@@ -120,7 +120,7 @@ export function TransactionDialog({ instrumentId, newInstrument, memberId, curre
   const save = async () => {
     if (sipMode) {
       const { plan } = accepted(sipPlanToSave(sip, instrumentId ?? 0, memberId));
-      await saveSipPlan({ ...plan, instrumentId: await storedInstrument() });
+      await saveSipPlanWithInstalments({ ...plan, instrumentId: await storedInstrument() }, todayIso);
       onSaved("sip");
       return;
     }
