@@ -7,6 +7,8 @@ import { dbFirst, type SqlValue } from "./sql";
 export type HeldRow = { id: number; date: string; units: number };
 
 export type HoldingReading = {
+  /** Whether the instrument and the member are stored: a holding another window deleted may have neither. */
+  present: boolean;
   rows: HeldRow[];
   /** What the rows were when read; null for none. */
   mark: string | null;
@@ -14,13 +16,14 @@ export type HoldingReading = {
 
 const markOf = "(SELECT group_concat(id || '|' || date || '|' || units, ',') FROM (SELECT id, date, units FROM transactions WHERE instrument_id = ? AND member_id = ? ORDER BY id))";
 
-/** The holding's rows, by id, read in one statement with their mark. */
+/** The holding's rows, by id, read in one statement with their mark and whether its instrument and member are stored. */
 export async function readHolding(instrumentId: number, memberId: number): Promise<HoldingReading> {
-  const row = await dbFirst<{ mark: string | null; rows: string }>(
-    `SELECT ${markOf} AS mark, (SELECT json_group_array(json_object('id', id, 'date', date, 'units', units)) FROM (SELECT id, date, units FROM transactions WHERE instrument_id = ? AND member_id = ? ORDER BY id)) AS rows`,
-    [instrumentId, memberId, instrumentId, memberId],
+  const row = await dbFirst<{ present: number; mark: string | null; rows: string }>(
+    "SELECT EXISTS (SELECT 1 FROM instruments WHERE id = ?) AND EXISTS (SELECT 1 FROM members WHERE id = ?) AS present, " +
+      `${markOf} AS mark, (SELECT json_group_array(json_object('id', id, 'date', date, 'units', units)) FROM (SELECT id, date, units FROM transactions WHERE instrument_id = ? AND member_id = ? ORDER BY id)) AS rows`,
+    [instrumentId, memberId, instrumentId, memberId, instrumentId, memberId],
   );
-  return { rows: JSON.parse(row?.rows ?? "[]") as HeldRow[], mark: row?.mark ?? null };
+  return { present: row?.present === 1, rows: JSON.parse(row?.rows ?? "[]") as HeldRow[], mark: row?.mark ?? null };
 }
 
 /** A condition for a write's WHERE: the holding's rows are still as `reading` found them. */

@@ -13,7 +13,7 @@ const attempts = 3;
  * Saves `row` of the member's holding with `write`, given the reading it was
  * weighed on. `ask` is put the oversell question where there is one; false
  * from it saves nothing. True when saved; rejects with the write's error, or
- * with CHANGED_ELSEWHERE when the holding kept changing.
+ * with CHANGED_ELSEWHERE when the holding is gone or kept changing.
  */
 export async function weighedSave(
   holding: { instrumentId: number; memberId: number },
@@ -23,6 +23,8 @@ export async function weighedSave(
 ): Promise<boolean> {
   for (let attempt = 1; ; attempt++) {
     const reading = await readHolding(holding.instrumentId, holding.memberId);
+    // Deleted in another window: nothing to weigh, and nothing to ask about.
+    if (!reading.present) throw new Error(CHANGED_ELSEWHERE);
     const question = holdingOversellQuestion(reading.rows, row);
     if (question && !(await ask(question))) return false;
     try {
