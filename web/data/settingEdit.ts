@@ -10,7 +10,7 @@
 // what that save wrote: a reload that has not landed yet never makes a later
 // save drop an earlier one.
 import type { JsonObject } from "./json";
-import { mergeEdit } from "./mergeEdit";
+import { mergeEdit, sameValue } from "./mergeEdit";
 import { expectOneRow } from "./recordEdit";
 import { dbExecute, dbFirst } from "./sql";
 
@@ -27,10 +27,18 @@ export type SettingEntries = {
  * setting's text as the page read it, and as the page's change leaves it)
  * is laid onto `stored`, entry by entry; `stored` itself when the change
  * touches no entry. Throws CHANGED_ELSEWHERE when an entry the change
- * touches no longer holds what it held in `opened`.
+ * touches no longer holds what it held in `opened`, unless it already holds
+ * what the change gives it.
  */
 export function mergeSetting(entries: SettingEntries, stored: string | null, opened: string | null, changed: string | null): string | null {
-  const { merged, fields } = mergeEdit(entries.read(stored), entries.read(opened), entries.read(opened), entries.read(changed));
+  const [now, before, after] = [entries.read(stored), entries.read(opened), entries.read(changed)];
+  // An entry the other window already left as this change leaves it is no clash: there is nothing to change.
+  for (const key of new Set([...Object.keys(before), ...Object.keys(after)])) {
+    if (!sameValue(now[key], after[key])) continue;
+    if (after[key] === undefined) delete before[key];
+    else before[key] = after[key];
+  }
+  const { merged, fields } = mergeEdit(now, before, before, after);
   return fields.length === 0 ? stored : entries.write(merged);
 }
 

@@ -1,6 +1,6 @@
 import { describe, expect, test } from "vitest";
 import { goldOverrideRule, goldPremiumRule, REFRESH_MINUTES, refreshMinutesRule, schemeRateRule } from "./settingRules";
-import { CHANGED_ELSEWHERE, mergeSetting } from "../data";
+import { mergeSetting } from "../data";
 import { excludedClasses, growthExcludeAfter, growthExcludeSetting, settingTextOf, textSettingWrite, withSetting } from "./settingWrites";
 
 describe("textSettingWrite", () => {
@@ -85,8 +85,8 @@ describe("a class switched in a window that read the list before another window'
     expect(mergeSetting(growthExcludeSetting, "gold", "gold", growthExcludeAfter("gold", "gold", true))).toBeNull();
   });
 
-  test("the class A switched is refused to B, whose copy is older", () => {
-    expect(() => mergeSetting(growthExcludeSetting, stored, opened, growthExcludeAfter(opened, "real_estate", false))).toThrow(CHANGED_ELSEWHERE);
+  test("the class A switched off, switched off again by B, is left as it is", () => {
+    expect(mergeSetting(growthExcludeSetting, stored, opened, growthExcludeAfter(opened, "real_estate", false))).toBe(stored);
   });
 });
 
