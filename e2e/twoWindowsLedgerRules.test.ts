@@ -103,7 +103,55 @@ describe("settings that hold many entries", () => {
   });
 });
 
+describe("rate cards", () => {
+  it("a card saved in each of two windows keeps both", async () => {
+    const pages = [];
+    for (const bank of ["Axis Bank Ltd.", "Yes Bank Ltd."]) {
+      const { last_insert_id: id } = (await app().host.invoke("db_execute", {
+        sql: "INSERT INTO assets(member_id, type, name, institution, currency, data, is_closed) VALUES (NULL, 'fd', ?, ?, 'INR', ?, 0)",
+        params: [`${bank} FD`, bank, JSON.stringify({ principal: 200_000, rate: 7, start: "2025-01-10", maturity: "2027-01-10", compounding: "quarterly", payout: "cumulative", tds_from: "savings" })],
+      })) as { last_insert_id: number };
+      const watched = await opened(`/fixed/${id}`);
+      await section(watched.page, "Rate check").getByText(`No rate cards for “${bank}” yet.`, { exact: false }).waitFor();
+      pages.push(watched);
+    }
+    // Both windows read the cards before either saved.
+    for (const { page } of pages) {
+      await section(page, "Rate check").getByRole("button", { name: "Add a rate card" }).click();
+      const editor = page.getByRole("dialog", { name: "Add a rate card" });
+      await typeDate(editor, "In force from", "01/01/2025");
+      for (const [i, rate] of ["6.9", "7.2", "7.1", "7"].entries()) await editor.getByLabel(`Row ${i + 1} rate`).fill(rate);
+      await editor.getByRole("button", { name: "Save card" }).click();
+      await editor.waitFor({ state: "hidden" });
+    }
+    const stored = JSON.parse((await setting("fd_rate_cards")) ?? "[]") as { bank: string }[];
+    expect(stored.map((card) => card.bank)).toEqual(["axis-bank-ltd", "yes-bank-ltd"]);
+    for (const { expectNoProblems } of pages) expectNoProblems();
+  });
+});
+
 describe("rules checked against the ledger as stored", () => {
+  it("two payouts of what the sanction left are not both stored: the second window is told what is recorded now", async () => {
+    const [{ id, data }] = await sql<{ id: number; data: string }>(app(), "SELECT id, data FROM assets WHERE name = 'IIM Bangalore MBA loan'");
+    const windows = [await opened(`/loans/${id}`), await opened(`/loans/${id}`)];
+    const dialogs: Locator[] = [];
+    for (const { page } of windows) {
+      await section(page, "Study period & payouts").getByRole("button", { name: "Record payout" }).click();
+      const dialog = page.getByRole("dialog", { name: "Record a payout" });
+      await dialog.getByText("₹2,00,000 of the sanction left").waitFor();
+      await dialog.getByLabel("Amount (₹)").fill("2,00,000");
+      dialogs.push(dialog);
+    }
+    await dialogs[0].getByRole("button", { name: "Record payout" }).click();
+    await dialogs[0].waitFor({ state: "detached" });
+    const [recorded] = await sql<{ data: string }>(app(), "SELECT data FROM assets WHERE id = ?", [id]);
+    expect(JSON.parse(recorded.data).disbursals).toHaveLength(JSON.parse(data).disbursals.length + 1);
+    await dialogs[1].getByRole("button", { name: "Record payout" }).click();
+    await dialogs[1].getByText("That's more than the ₹20,00,000 sanctioned (₹20,00,000 already recorded)").waitFor();
+    expect(await sql(app(), "SELECT data FROM assets WHERE id = ?", [id])).toEqual([recorded]);
+    for (const { expectNoProblems } of windows) expectNoProblems();
+  });
+
   it("a redemption dated in a term that a renewal meanwhile replaced is refused in the date field's words", async () => {
     const fd = app().family!.assets.ashaFd;
     const { page, expectNoProblems } = await opened(`/fixed/${fd.id}`);
