@@ -1,9 +1,10 @@
 // The amounts typed on the tax page, kept in setting `tax_entries` as
 // {"<member id>:<FY start>": {"<item key>": rupees}}.
 import type { ElssPurchase } from "../finance";
-import { isJsonObject, parseJsonObject, type JsonObject, type SettingEntries } from "../data";
+import { isJsonObject, parseJsonObject, type JsonObject } from "../data";
 import { parseAmount } from "../format";
 import { amountRule } from "../ui/valueRules";
+import type { SettingEntries } from "../data/settingEdit";
 
 const entryKey = (memberId: number, fy: number) => `${memberId}:${fy}`;
 
