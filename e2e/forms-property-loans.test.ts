@@ -6,7 +6,9 @@
 // property costs open on their newest year, as soon as it appears.
 import type { Locator, Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
+import { owedOn } from "../web/assetPages/loans/loanChanges";
 import { parseJsonObject } from "../web/finance";
+import { formatMoney } from "../web/format";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 
@@ -259,5 +261,76 @@ describe("two windows on one record", () => {
     expect(after.changes).toEqual([...before.changes, { from: "2026-12-01", amount: 4_000 }]);
     first.expectNoProblems();
     second.expectNoProblems();
+  });
+});
+
+describe("two windows on a rule the ledger holds", () => {
+  it("two prepayments, each within what one dialog saw owed, are not both stored: the second window is told what is owed now", async () => {
+    const before = await assetRow(homeLoan);
+    const first = await openAsset("loans", homeLoan);
+    const second = await openAsset("loans", homeLoan);
+    const dialogs: Locator[] = [];
+    for (const { page } of [first, second]) {
+      await page.locator("header").getByRole("button", { name: "Record prepayment" }).click();
+      const dialog = page.getByRole("dialog", { name: "Record a prepayment" });
+      await typeDate(dialog, "Paid on", "01/12/2026");
+      dialogs.push(dialog);
+    }
+    // Both opened on the loan before either saved: each offers the whole amount owed.
+    const owed = owedOn(before.data, "2026-12-01");
+    const amount = String(Math.round(owed - 1_00_000));
+    for (const dialog of dialogs) await dialog.getByLabel("Amount (₹)").fill(amount);
+
+    await dialogs[0].getByRole("button", { name: "Record prepayment" }).click();
+    await toast(first.page, "Prepayment recorded");
+    const recorded = await assetRow(homeLoan);
+    await dialogs[1].getByRole("button", { name: "Record prepayment" }).click();
+    await dialogs[1].getByText(`Only ${formatMoney(owedOn(recorded.data, "2026-12-01"))} was owed on that date`).waitFor();
+    expect(await assetRow(homeLoan)).toEqual(recorded);
+    expect(recorded.data.prepayments).toEqual([...(before.data.prepayments as unknown[]), { date: "2026-12-01", amount: Number(amount), effect: "tenure" }]);
+    first.expectNoProblems();
+    second.expectNoProblems();
+  });
+
+  it("a sale recorded in one window is not replaced by the other's, which says so", async () => {
+    await app().host.invoke("db_execute", {
+      sql: "INSERT INTO assets(member_id, type, name, currency, data, is_closed) VALUES (NULL, 'real_estate', 'Lonavala plot', 'INR', ?, 0)",
+      params: [JSON.stringify({ kind: "Plot", use: "vacant", ledger: 1 })],
+    });
+    const id = await assetId("Lonavala plot");
+    const first = await openAsset("property", "Lonavala plot");
+    const second = await openAsset("property", "Lonavala plot");
+    const sale = async (page: Page, price: string) => {
+      await page.getByRole("button", { name: "Record sale" }).first().click();
+      const dialog = page.getByRole("dialog", { name: "Record sale" });
+      await dialog.getByLabel("Sale price (₹)").fill(price);
+      await dialog.getByRole("button", { name: "Record sale" }).click();
+      return dialog;
+    };
+    await sale(first.page, "42,00,000");
+    await toast(first.page, "Sale recorded");
+    const refused = await sale(second.page, "45,00,000");
+    await refused.getByText("A sale of this property was recorded in another window. Close this dialog to see it.").waitFor();
+    expect(await sql(app(), "SELECT kind, amount FROM property_entries WHERE asset_id = ?", [id])).toEqual([{ kind: "sale", amount: 42_00_000 }]);
+    first.expectNoProblems();
+    second.expectNoProblems();
+  });
+
+  it("a sale recorded on a property deleted in another window says it changed, never the database's words", async () => {
+    await app().host.invoke("db_execute", {
+      sql: "INSERT INTO assets(member_id, type, name, currency, data, is_closed) VALUES (NULL, 'real_estate', 'Alibag plot', 'INR', ?, 0)",
+      params: [JSON.stringify({ kind: "Plot", use: "vacant", ledger: 1 })],
+    });
+    const id = await assetId("Alibag plot");
+    const { page, expectNoProblems } = await openAsset("property", "Alibag plot");
+    await page.getByRole("button", { name: "Record sale" }).first().click();
+    const dialog = page.getByRole("dialog", { name: "Record sale" });
+    await dialog.getByLabel("Sale price (₹)").fill("30,00,000");
+    await app().host.invoke("db_execute", { sql: "DELETE FROM assets WHERE id = ?", params: [id] });
+    await dialog.getByRole("button", { name: "Record sale" }).click();
+    await dialog.getByText("This entry was changed in another window. Close this dialog and open it again to see it as stored.").waitFor();
+    expect(await dialog.getByText(/constraint failed/i).count()).toBe(0);
+    expect(await sql(app(), "SELECT id FROM property_entries WHERE asset_id = ?", [id])).toEqual([]);
+    expectNoProblems();
   });
 });

@@ -109,7 +109,7 @@ const std::vector<std::string> kCountedTables = {
 TEST(Schema, NewLedgerHasExactlyTheTablesIndexesAndTriggers) {
   Ledger ledger;
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
   EXPECT_EQ(ledger.rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
             (std::vector<std::string>{"assets", "backup_state", "documents", "folios", "fx_rates", "history",
                                       "imports", "income", "instruments", "members", "mf_schemes", "notes",
@@ -292,7 +292,7 @@ TEST(Migration, Version4RunsTheRestAndCurrentRunsNothing) {
   Ledger ledger;
   ledger.create_at_version(4, "INSERT INTO members(id, name) VALUES(1, 'Asha');");
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
   EXPECT_EQ(ledger.scalar("SELECT name || ' ' || residency || ' ' || coalesce(tax_slab, 'NULL') FROM members"),
             "Asha resident NULL");
   EXPECT_EQ(ledger.scalar("SELECT count(*) FROM sips"), "0");
@@ -322,7 +322,7 @@ TEST(Migration, Script10MovesTheReferenceConstraintToMemberAndReference) {
       " '2020-01-01');"
       "UPDATE backup_state SET seq = 42, backed_up_seq = 42;");
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
   EXPECT_EQ(ledger.rows("SELECT id, instrument_id, member_id, coalesce(folio, 'NULL'), date, type, units, "
                         "coalesce(price, 'NULL'), amount_minor, coalesce(note, 'NULL'), source, "
                         "coalesce(source_ref, 'NULL'), created_at, coalesce(acquired, 'NULL'), "
@@ -389,7 +389,7 @@ TEST_P(MemberIdsMigration, KeepsEveryRowAndNeverGivesAnIdAgain) {
                                    kMembersAtVersion10);
   const auto before = every_row([&](const std::string& sql) { return ledger.rows_on_disk(sql); });
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "11");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
   EXPECT_EQ(every_row([&](const std::string& sql) { return ledger.rows(sql); }), before);
   EXPECT_EQ(ledger.scalar("PRAGMA foreign_keys"), "1");
 
@@ -416,11 +416,64 @@ INSTANTIATE_TEST_SUITE_P(
                       TaxEntriesCase{"TaxAmountsNotAnObject", "[7, 8]", "4"}),
     [](const ::testing::TestParamInfo<TaxEntriesCase>& info) { return info.param.name; });
 
-TEST(Migration, ALaterVersionOpensUnchanged) {
+struct DismissedKeysCase {
+  std::string name;
+  // Rows of settings as SQL values: ('key', 'value'), ...
+  std::string settings;
+  std::string next_id;
+};
+
+class DismissedKeysMigration : public ::testing::TestWithParam<DismissedKeysCase> {};
+
+// Members 1 and 2 remain; ids above them appear only in what a deleted
+// member dismissed. The next member gets an id above every one named, and
+// no row changes on the way.
+TEST_P(DismissedKeysMigration, StartsTheNextMemberAboveEveryDismissedMember) {
   Ledger ledger;
-  ledger.create_at_version(0, "PRAGMA user_version = 12; CREATE TABLE later(x);");
+  ledger.create_at_version(11, "INSERT INTO members(id, name) VALUES(1, 'Asha'), (2, 'Ravi');"
+                               "INSERT INTO settings(key, value) VALUES " + GetParam().settings + ";"
+                               "UPDATE backup_state SET seq = 42, backed_up_seq = 42;");
+  const auto before = every_row([&](const std::string& sql) { return ledger.rows_on_disk(sql); });
   ASSERT_TRUE(ledger.open().has_value());
   EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
+  EXPECT_EQ(every_row([&](const std::string& sql) { return ledger.rows(sql); }), before);
+
+  ledger.run("INSERT INTO members(name) VALUES('Meera')");
+  EXPECT_EQ(ledger.scalar("SELECT max(id) FROM members"), GetParam().next_id);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Migration, DismissedKeysMigration,
+    ::testing::Values(
+        DismissedKeysCase{"DividendOfADeletedMember", R"(('dividends_dismissed', '["div:3:7:2024-06-01","div:3:1:2024-06-01"]'))", "8"},
+        DismissedKeysCase{"SplitOfADeletedMember", R"(('splits_dismissed', '["3|6|2024-01-01"]'))", "7"},
+        DismissedKeysCase{"DemergerOfADeletedMember", R"(('demergers_dismissed', '["tata-motors-2025|3|5"]'))", "6"},
+        DismissedKeysCase{"TheHighestOfAllThreeLists",
+                          R"(('dividends_dismissed', '["div:3:4:2024-06-01"]'), ('splits_dismissed', '["3|9|2024-01-01"]'),)"
+                          R"( ('demergers_dismissed', '["tata-motors-2025|3|6"]'))",
+                          "10"},
+        DismissedKeysCase{"InstrumentIdsAreNotMemberIds",
+                          R"(('dividends_dismissed', '["div:90:1:2024-06-01"]'), ('splits_dismissed', '["90|2|2024-01-01"]'),)"
+                          R"( ('demergers_dismissed', '["x|90|1"]'))",
+                          "3"},
+        DismissedKeysCase{"UnreadableLists",
+                          R"(('dividends_dismissed', 'not json'), ('splits_dismissed', '{"3|9|2024":1}'),)"
+                          R"( ('demergers_dismissed', '[5, null, "x|3"]'))",
+                          "3"},
+        DismissedKeysCase{"KeysOfAnotherShape",
+                          R"(('dividends_dismissed', '["div:3:abc:2024-06-01","div:3:9","cas:3:9:2024-06-01","div:3:9\"x:1"]'),)"
+                          R"( ('splits_dismissed', '["3||2024-01-01","3|-9|2024"]'))",
+                          "3"},
+        DismissedKeysCase{"ACounterAlreadyHigherStays", R"(('dividends_dismissed', '["div:3:7:2024-06-01"]');)"
+                                                        R"(UPDATE sqlite_sequence SET seq = 20 WHERE name = 'members')",
+                          "21"}),
+    [](const ::testing::TestParamInfo<DismissedKeysCase>& info) { return info.param.name; });
+
+TEST(Migration, ALaterVersionOpensUnchanged) {
+  Ledger ledger;
+  ledger.create_at_version(0, "PRAGMA user_version = 13; CREATE TABLE later(x);");
+  ASSERT_TRUE(ledger.open().has_value());
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "13");
   EXPECT_EQ(ledger.rows("SELECT name FROM sqlite_master"), std::vector<std::string>{"later"});
 }
 

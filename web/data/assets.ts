@@ -83,9 +83,13 @@ export function editAsset(opened: Asset, before: AssetInput, after: AssetInput):
   return editRecord("assets", opened, assetColumns(before), assetColumns(after));
 }
 
-/** Saves a change worked out on the asset as the dialog read it, onto the asset as stored now; `change` gives the columns it sets. */
-export function editAssetAs(opened: Asset, change: (opened: AssetColumns) => Partial<AssetColumns>): Promise<void> {
-  return editRecordAs("assets", opened, (fields) => change(fields as AssetColumns));
+/**
+ * Saves a change worked out on the asset as the dialog read it, onto the
+ * asset as stored now; `change` gives the columns it sets. `rule` is asked
+ * of the asset as it would be written and refuses with its sentence.
+ */
+export function editAssetAs(opened: Asset, change: (opened: AssetColumns) => Partial<AssetColumns>, rule?: (merged: AssetColumns) => string | null): Promise<void> {
+  return editRecordAs("assets", opened, (fields) => change(fields as AssetColumns), { rule: rule && ((merged) => rule(merged as AssetColumns)) });
 }
 
 /** Applies a change to the asset as stored now; `change` gives the columns it sets, `data` as its object. */

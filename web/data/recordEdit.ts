@@ -44,7 +44,7 @@ export function expectOneRow(result: ExecResult): void {
   if (result.changes !== 1) throw new Error(CHANGED_ELSEWHERE);
 }
 
-async function writeFields(table: EditedTable, stored: StoredRow, merged: JsonObject, fields: string[]): Promise<void> {
+async function writeFields(table: EditedTable, stored: StoredRow, merged: JsonObject, fields: string[], guard?: EditChecks["guard"]): Promise<void> {
   if (fields.length === 0) return;
   const written = (column: string): SqlValue => {
     const value = merged[column];
@@ -54,24 +54,43 @@ async function writeFields(table: EditedTable, stored: StoredRow, merged: JsonOb
   const sets = fields.map((column) => `${column} = ?`).join(", ");
   const unchanged = fields.map((column) => ` AND ${column} IS ?`).join("");
   expectOneRow(
-    await dbExecute(`UPDATE ${table} SET ${sets}${stamp[table] ?? ""} WHERE id = ?${unchanged}`, [
+    await dbExecute(`UPDATE ${table} SET ${sets}${stamp[table] ?? ""} WHERE id = ?${unchanged}${guard ? ` AND ${guard.sql}` : ""}`, [
       ...fields.map(written),
       stored.id,
       ...fields.map((column) => stored[column] as SqlValue),
+      ...(guard?.params ?? []),
     ]),
   );
 }
 
 /**
+ * A rule the edited row must keep, asked of the row as it would be written
+ * (the edit laid onto the row as stored): the sentence that refuses it, or
+ * null. It is asked at Save, so a change saved meanwhile elsewhere counts.
+ */
+export type StoredRule = (merged: JsonObject) => string | null;
+
+/** What else an edit's write must hold to apply: a rule on the row, a condition on other rows in the same statement. */
+export type EditChecks = {
+  rule?: StoredRule;
+  /** A condition for the UPDATE's WHERE; when it fails nothing is written and the save rejects with CHANGED_ELSEWHERE. */
+  guard?: { sql: string; params: SqlValue[] };
+};
+
+/**
  * Saves a dialog's edit of row `opened.id`. `opened` is the row as the dialog
  * read it; `before` and `after` are the fields (JSON columns as objects) the
  * dialog's save would write untouched and writes now. Only their difference
- * is written, onto the row as stored; nothing at all when they agree.
+ * is written, onto the row as stored; nothing at all when they agree. Where
+ * `checks.rule` refuses the row so written, nothing is written and the save
+ * rejects with its sentence.
  */
-export async function editRecord(table: EditedTable, opened: StoredRow, before: JsonObject, after: JsonObject): Promise<void> {
+export async function editRecord(table: EditedTable, opened: StoredRow, before: JsonObject, after: JsonObject, checks: EditChecks = {}): Promise<void> {
   const stored = await readRow(table, opened.id);
   const { merged, fields } = mergeEdit(fieldsOf(table, stored), fieldsOf(table, opened), before, after);
-  await writeFields(table, stored, merged, fields);
+  const refusal = fields.length > 0 ? checks.rule?.(merged) : null;
+  if (refusal) throw new Error(refusal);
+  await writeFields(table, stored, merged, fields, checks.guard);
 }
 
 /**
@@ -79,9 +98,9 @@ export async function editRecord(table: EditedTable, opened: StoredRow, before: 
  * what `change` makes differ there is laid onto the row as stored now, as
  * `editRecord` does. `change` gives the fields it sets; the others stay.
  */
-export function editRecordAs(table: EditedTable, opened: StoredRow, change: (opened: JsonObject) => JsonObject): Promise<void> {
+export function editRecordAs(table: EditedTable, opened: StoredRow, change: (opened: JsonObject) => JsonObject, checks: EditChecks = {}): Promise<void> {
   const before = fieldsOf(table, opened);
-  return editRecord(table, opened, before, { ...before, ...change(structuredClone(before)) });
+  return editRecord(table, opened, before, { ...before, ...change(structuredClone(before)) }, checks);
 }
 
 /**

@@ -50,8 +50,10 @@ const ASSET_INSERT =
   "INSERT INTO assets(member_id, type, name, institution, currency, data, nominee, notes, is_closed) VALUES (?,?,?,?,?,?,?,?,?)";
 const INCOME_UPDATE = "UPDATE income SET member_id=?, kind=?, name=?, amount=?, frequency=?, start=?, end_date=?, data=? WHERE id=?";
 const INCOME_INSERT = "INSERT INTO income(member_id, kind, name, amount, frequency, start, end_date, data) VALUES (?,?,?,?,?,?,?,?)";
-const TXN_INSERT =
-  "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source) VALUES (?,?,?,?,?,?,?,?,?, 'manual')";
+// A row goes in only under an instrument and a member still stored.
+const TXN_ADD =
+  "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source) " +
+  "SELECT ?,?,?,?,?,?,?,?,?, 'manual' WHERE EXISTS (SELECT 1 FROM instruments WHERE id = ?) AND EXISTS (SELECT 1 FROM members WHERE id = ?)";
 const TAX_ENTRIES_FORGET =
   "UPDATE settings SET value = (SELECT json_group_object(entry.key, " +
   "CASE WHEN entry.type IN ('object','array') THEN json(entry.value) ELSE entry.value END) " +
@@ -305,14 +307,14 @@ const cases: Case[] = [
   {
     name: "addTransaction of a buy without folio, price or note",
     run: () => addTransaction({ instrument_id: 4, member_id: 2, date: "2024-05-02", type: "buy", units: 10.5, amount: 1234.565 }),
-    calls: [execute(TXN_INSERT, [4, 2, null, "2024-05-02", "buy", 10.5, null, 123457, null])],
+    calls: [execute(TXN_ADD, [4, 2, null, "2024-05-02", "buy", 10.5, null, 123457, null, 4, 2])],
     gives: { changes: 1, last_insert_id: 1 },
   },
   {
     name: "addTransaction of a sale with folio, price and note",
     run: () =>
       addTransaction({ instrument_id: 4, member_id: 2, folio: "123/45", date: "2024-06-01", type: "sell", units: -2, price: 50.25, amount: -100.5, note: "part" }),
-    calls: [execute(TXN_INSERT, [4, 2, "123/45", "2024-06-01", "sell", -2, 50.25, -10050, "part"])],
+    calls: [execute(TXN_ADD, [4, 2, "123/45", "2024-06-01", "sell", -2, 50.25, -10050, "part", 4, 2])],
   },
   {
     name: "updateTransaction writes only the fields changed, onto the row as stored",

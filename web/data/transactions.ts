@@ -1,7 +1,8 @@
 import { rupeesToPaise } from "../format/paise";
 import { DIVIDEND_SOURCE, dismissDividend } from "./dividends";
 import type { JsonObject } from "./json";
-import { deleteRecord, editRecord } from "./recordEdit";
+import { deleteRecord, editRecord, expectOneRow } from "./recordEdit";
+import { holdingAsRead, type HoldingReading } from "./unitsHeld";
 import { dbExecute, dbFirst, dbQuery, type ExecResult, type Stmt } from "./sql";
 
 export type Transaction = {
@@ -45,9 +46,22 @@ export function listTransactions(instrumentId: number, memberId: number): Promis
   );
 }
 
-export function addTransaction(transaction: TransactionInput): Promise<ExecResult> {
-  const { sql, params } = addTransactionStatement(transaction);
-  return dbExecute(sql, params);
+/**
+ * Adds the row, only while its instrument and member are stored (else it
+ * rejects with CHANGED_ELSEWHERE: another window deleted the holding) and,
+ * given `reading`, only while the holding's rows are as read then.
+ */
+export async function addTransaction(transaction: TransactionInput, reading?: HoldingReading): Promise<ExecResult> {
+  const { params } = addTransactionStatement(transaction);
+  const guard = reading ? holdingAsRead(transaction.instrument_id, transaction.member_id, reading) : null;
+  const result = await dbExecute(
+    "INSERT INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source) " +
+      "SELECT ?,?,?,?,?,?,?,?,?, 'manual' WHERE EXISTS (SELECT 1 FROM instruments WHERE id = ?) AND EXISTS (SELECT 1 FROM members WHERE id = ?)" +
+      (guard ? ` AND ${guard.sql}` : ""),
+    [...(params ?? []), transaction.instrument_id, transaction.member_id, ...(guard?.params ?? [])],
+  );
+  expectOneRow(result);
+  return result;
 }
 
 /** The statement `addTransaction` runs, for writing many in one `dbBatch`. */
@@ -86,9 +100,10 @@ function transactionColumns(transaction: TransactionFields): JsonObject {
  * what changed from `before` to `after` is laid onto the row as stored now.
  * A synced dividend whose amount the user corrects is noted with the units
  * it was corrected for, so that a later sync scales the corrected amount
- * instead of recomputing it.
+ * instead of recomputing it. Given `reading`, the row is written only while
+ * the holding's rows are as read then (else CHANGED_ELSEWHERE).
  */
-export async function updateTransaction(opened: Transaction, before: TransactionFields, after: TransactionFields): Promise<void> {
+export async function updateTransaction(opened: Transaction, before: TransactionFields, after: TransactionFields, reading?: HoldingReading): Promise<void> {
   const was = transactionColumns(before);
   const now = transactionColumns(after);
   if (opened.source === DIVIDEND_SOURCE && now.amount_minor !== was.amount_minor) {
@@ -98,7 +113,7 @@ export async function updateTransaction(opened: Transaction, before: Transaction
     );
     now.note = `Edited for ${sixDecimals(held?.u ?? 0)} units`;
   }
-  await editRecord("transactions", opened, was, now);
+  await editRecord("transactions", opened, was, now, reading ? { guard: holdingAsRead(opened.instrument_id, opened.member_id, reading) } : {});
 }
 
 /** Deleting a synced dividend also keeps the sync from adding it again. */

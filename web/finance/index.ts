@@ -324,6 +324,7 @@ export {
   type TermVerdict,
   useRateCards,
   type UserRateCard,
+  userRateCardEntries,
   userRateCardsSetting,
   withBankDayCount,
 } from "./rateCards";
@@ -475,6 +476,8 @@ export {
   dueSipInstalments,
   firstSipDate,
   generateSipInstalments,
+  generateSipInstalmentsAfterSave,
+  saveSipPlanWithInstalments,
   isRealPurchase,
   keepSipInstalment,
   loadSipPlans,

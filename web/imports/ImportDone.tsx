@@ -2,10 +2,10 @@
 // changed or did not show of the SIP plans, and the SIPs it suggests.
 import { useState } from "react";
 import { Link } from "react-router";
-import { keepSipInstalment, saveSipPlan, type SipPurchase } from "../finance";
+import { keepSipInstalment, saveSipPlanWithInstalments, type SipPurchase } from "../finance";
 import { useInvalidateAll } from "../app";
 import { deleteTransaction, errorMessage } from "../data";
-import { formatDate, formatMoney } from "../format";
+import { formatDate, formatMoney, today } from "../format";
 import { Button, useConfirm, useToast } from "../ui";
 import type { CasImportSummary, SipSuggestion } from "./cas";
 import { instalmentsConfirmedLine, shortFundName } from "./importTexts";
@@ -44,7 +44,7 @@ export function ImportDone({ summary }: { summary: CasImportSummary }) {
 
   async function startSip(suggestion: SipSuggestion, index: number) {
     try {
-      await saveSipPlan({
+      const plan = {
         instrumentId: suggestion.instrumentId,
         memberId: suggestion.memberId,
         folio: suggestion.folio,
@@ -56,7 +56,8 @@ export function ImportDone({ summary }: { summary: CasImportSummary }) {
         status: "active",
         stepUp: 0,
         generatedThrough: suggestion.lastBuy,
-      });
+      } as const;
+      await saveSipPlanWithInstalments(plan, today());
       setSetUp((done) => new Set(done).add(index));
       await invalidateAll();
       toast("SIP set up");

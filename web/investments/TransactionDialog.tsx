@@ -1,12 +1,13 @@
 import { useQuery } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
-import { saveSipPlan } from "../finance";
+import { saveSipPlanWithInstalments } from "../finance";
 import { queryKeys } from "../app";
-import { addTransaction, findOrCreateInstrument, type InstrumentInput, type Transaction, unitsHeldOn, updateTransaction } from "../data";
+import { addTransaction, findOrCreateInstrument, type HoldingReading, type InstrumentInput, type Transaction, updateTransaction } from "../data";
 import { formatNumber, today } from "../format";
 import { DateInput, Field, FormDialog, Input, Select, Switch, useConfirm } from "../ui";
 import { loadInstrument } from "./instrumentRead";
 import { oversellQuestion } from "./oversell";
+import { weighedSave } from "./weighedSave";
 import { PriceOnDateHint } from "./PriceOnDateHint";
 import { SIP_AMOUNT_REQUIRED, SIP_START_REQUIRED, sipAmountRule } from "./sipAmount";
 import {
@@ -113,29 +114,30 @@ export function TransactionDialog({ instrumentId, newInstrument, memberId, curre
     setDraft((current) => ({ ...current, price, units: unitsTyped || current.amount === "" ? current.units : unitsFromAmount(current.amount, price) }));
   };
 
-  // A new holding holds nothing yet; a stored one is asked what it held on the date, this row left out.
-  const saleAgreed = async (units: number, date: string) => {
-    // A stored sale whose units and date stay as they were was answered for when it was saved.
-    if (!(units < 0) || (edit && edit.units === units && edit.date === date)) return true;
-    const held = instrumentId === null ? 0 : await unitsHeldOn(instrumentId, memberId, date, edit?.id ?? null);
-    const question = oversellQuestion(units, held, date);
-    return question === null || (await confirm(question));
-  };
-
   // Only once what was typed is accepted: a refused form stores no instrument either.
   const storedInstrument = async () => instrumentId ?? (await findOrCreateInstrument(newInstrument!));
 
   const save = async () => {
     if (sipMode) {
       const { plan } = accepted(sipPlanToSave(sip, instrumentId ?? 0, memberId));
-      await saveSipPlan({ ...plan, instrumentId: await storedInstrument() });
+      await saveSipPlanWithInstalments({ ...plan, instrumentId: await storedInstrument() }, todayIso);
       onSaved("sip");
       return;
     }
     const fields = edit ? accepted(editToSave(edit, start, draft, priceTyped)).fields : accepted(transactionToSave(draft, priceTyped)).fields;
-    if (!(await saleAgreed(fields.units, fields.date))) return;
-    if (edit) await updateTransaction(edit, accepted(editToSave(edit, start, start, priceTyped)).fields, fields);
-    else await addTransaction({ ...fields, instrument_id: await storedInstrument(), member_id: memberId });
+    const row = { id: edit?.id ?? null, date: fields.date, units: fields.units };
+    if (instrumentId === null) {
+      // A new holding holds nothing yet.
+      const question = oversellQuestion(fields.units, 0, fields.date);
+      if (question && !(await confirm(question))) return;
+      await addTransaction({ ...fields, instrument_id: await storedInstrument(), member_id: memberId });
+    } else {
+      const write = (reading: HoldingReading) =>
+        edit
+          ? updateTransaction(edit, accepted(editToSave(edit, start, start, priceTyped)).fields, fields, reading)
+          : addTransaction({ ...fields, instrument_id: instrumentId, member_id: memberId }, reading);
+      if (!(await weighedSave({ instrumentId, memberId }, row, confirm, write))) return;
+    }
     onSaved("txn");
   };
 

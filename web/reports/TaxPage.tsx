@@ -2,12 +2,12 @@ import { useEffect, useState } from "react";
 import { Link } from "react-router";
 import { fyOf, propertyUseLabel } from "../finance";
 import { useAppContext, useInvalidateAll, useMembers } from "../app";
-import { errorMessage, setSetting } from "../data";
+import { editSetting, errorMessage } from "../data";
 import { DASH, formatMoney, fyLabel, today } from "../format";
 import { Badge, Button, Card, EmptyState, Loading, PageHeader, SegmentedControl, Select, useToast } from "../ui";
 import { CapitalGainsByClass } from "./CapitalGainsByClass";
 import { DeductionSection } from "./DeductionSection";
-import { houseSetOff, withEntry } from "./taxEntries";
+import { houseSetOff, taxEntrySetting, withEntry } from "./taxEntries";
 import { useTaxPlan } from "./useTaxPlan";
 
 type Tab = "deductions" | "gains";
@@ -42,7 +42,7 @@ export function TaxPage() {
   const save = async (key: string, change: number | "remove") => {
     if (!data || memberId === null) return;
     try {
-      await setSetting("tax_entries", withEntry(data.entriesText, memberId, fy, key, change));
+      await editSetting("tax_entries", taxEntrySetting, data.entriesText, (text) => withEntry(text, memberId, fy, key, change));
       await invalidateAll();
       toast("Saved");
     } catch (error) {

@@ -1,5 +1,6 @@
 import { describe, expect, test } from "vitest";
-import { deductionRule, elssPurchases, entriesFor, entryChange, houseSetOff, withEntry } from "./taxEntries";
+import { CHANGED_ELSEWHERE, mergeSetting } from "../data";
+import { deductionRule, elssPurchases, entriesFor, entryChange, houseSetOff, taxEntrySetting, withEntry } from "./taxEntries";
 
 describe("typed tax amounts", () => {
   test.each([
@@ -33,6 +34,47 @@ describe("typed tax amounts", () => {
     { text: '{"1:2025":{"a":"12,000","b":"x","c":0}}', entries: { a: 12_000, c: 0 } },
     { text: '{"1:2025":5}', entries: {} },
   ])("reading $text", ({ text, entries }) => expect(entriesFor(text, 1, 2025)).toEqual(entries));
+});
+
+describe("a deduction saved from a window that read the amounts before another window's save", () => {
+  const text = (value: object) => JSON.stringify(value);
+  // Window A saved ₹50,000 of 80C for member 1 after window B read the amounts.
+  const opened = text({ "2:2025": { "d80:parents": 20_000 } });
+  const stored = text({ "2:2025": { "d80:parents": 20_000 }, "1:2025": { "c80:ppf": 50_000 } });
+  test.each([
+    {
+      case: "another item of the same member and year joins A's",
+      change: withEntry(opened, 1, 2025, "d80:self", 25_000),
+      merged: { "2:2025": { "d80:parents": 20_000 }, "1:2025": { "c80:ppf": 50_000, "d80:self": 25_000 } },
+    },
+    {
+      case: "an item of another member's year changes beside A's",
+      change: withEntry(opened, 2, 2025, "d80:parents", 30_000),
+      merged: { "2:2025": { "d80:parents": 30_000 }, "1:2025": { "c80:ppf": 50_000 } },
+    },
+    {
+      case: "an item cleared empties only its own member and year",
+      change: withEntry(opened, 2, 2025, "d80:parents", "remove"),
+      merged: { "1:2025": { "c80:ppf": 50_000 } },
+    },
+    {
+      case: "a value that is not a member's amounts is kept as stored",
+      change: withEntry(opened, 3, 2024, "c80:elss", 10_000),
+      stored: text({ "2:2025": { "d80:parents": 20_000 }, "9:2020": 5 }),
+      merged: { "2:2025": { "d80:parents": 20_000 }, "9:2020": 5, "3:2024": { "c80:elss": 10_000 } },
+    },
+  ])("$case", ({ change, merged, ...row }) => {
+    expect(JSON.parse(mergeSetting(taxEntrySetting, row.stored ?? stored, opened, change)!)).toEqual(merged);
+  });
+
+  test("the same item changed in both windows is refused, not written over", () => {
+    expect(() => mergeSetting(taxEntrySetting, stored, opened, withEntry(opened, 1, 2025, "c80:ppf", 60_000))).toThrow(CHANGED_ELSEWHERE);
+  });
+
+  test("a save that changes no item gives the stored text back untouched", () => {
+    const spaced = '{"1:2025": {"c80:ppf": 50000}}';
+    expect(mergeSetting(taxEntrySetting, spaced, spaced, withEntry(spaced, 1, 2025, "c80:ppf", 50_000))).toBe(spaced);
+  });
 });
 
 describe("ELSS purchases", () => {

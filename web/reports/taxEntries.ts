@@ -4,6 +4,7 @@ import { type ElssPurchase, movesCostOnly } from "../finance";
 import { isJsonObject, parseJsonObject, type JsonObject } from "../data";
 import { parseAmount } from "../format";
 import { amountRule } from "../ui/valueRules";
+import type { SettingEntries } from "../data/settingEdit";
 
 const entryKey = (memberId: number, fy: number) => `${memberId}:${fy}`;
 
@@ -42,6 +43,35 @@ export function withEntry(text: string | null | undefined, memberId: number, fy:
   else all[key] = entries;
   return JSON.stringify(all);
 }
+
+/**
+ * The setting's entries one amount each, under the member-and-year and the
+ * item together, so that two windows saving different items of one member's
+ * year both keep theirs. A member-and-year value that is not an object is
+ * kept whole, as it was stored.
+ */
+export const taxEntrySetting: SettingEntries = {
+  read(text) {
+    const entries: JsonObject = {};
+    for (const [key, items] of Object.entries(parseJsonObject(text))) {
+      if (!isJsonObject(items)) entries[JSON.stringify([key])] = items;
+      else for (const [item, amount] of Object.entries(items)) entries[JSON.stringify([key, item])] = amount;
+    }
+    return entries;
+  },
+  write(entries) {
+    const all: JsonObject = {};
+    for (const [entry, value] of Object.entries(entries)) {
+      const [key, item] = JSON.parse(entry) as [string, string?];
+      if (item === undefined) all[key] = value;
+      else {
+        const group = all[key];
+        all[key] = { ...(isJsonObject(group) ? group : {}), [item]: value };
+      }
+    }
+    return JSON.stringify(all);
+  },
+};
 
 const elssName = /elss|tax saver|taxsaver/i;
 

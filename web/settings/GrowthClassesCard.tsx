@@ -2,7 +2,7 @@ import { LineChart } from "lucide-react";
 import { assetClasses } from "../finance";
 import { Card, Switch } from "../ui";
 import { CardTitle } from "./CardTitle";
-import { excludedClasses, growthExcludeAfter } from "./settingWrites";
+import { excludedClasses, growthExcludeAfter, growthExcludeSetting } from "./settingWrites";
 import type { SettingsCopy } from "./useSettings";
 
 /** Which asset classes the wealth growth report counts. */
@@ -22,7 +22,9 @@ export function GrowthClassesCard({ settings }: { settings: SettingsCopy }) {
             <Switch
               checked={!excluded.has(assetClass.key)}
               label={`Count ${assetClass.label} in wealth growth`}
-              onChange={(counted) => void settings.save("growth_exclude", growthExcludeAfter(settings.current("growth_exclude"), assetClass.key, counted))}
+              onChange={(counted) =>
+                void settings.saveEntries("growth_exclude", growthExcludeSetting, (text) => growthExcludeAfter(text, assetClass.key, counted))
+              }
             />
           </li>
         ))}

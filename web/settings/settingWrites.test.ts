@@ -1,6 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { goldOverrideRule, goldPremiumRule, REFRESH_MINUTES, refreshMinutesRule, schemeRateRule } from "./settingRules";
-import { excludedClasses, growthExcludeAfter, settingTextOf, textSettingWrite, withSetting } from "./settingWrites";
+import { mergeSetting } from "../data";
+import { excludedClasses, growthExcludeAfter, growthExcludeSetting, settingTextOf, textSettingWrite, withSetting } from "./settingWrites";
 
 describe("textSettingWrite", () => {
   test.each([
@@ -66,6 +67,26 @@ describe("growth_exclude", () => {
   test("reads the stored list in order", () => {
     expect(excludedClasses("gold, real_estate")).toEqual(["gold", "real_estate"]);
     expect(excludedClasses(undefined)).toEqual([]);
+  });
+});
+
+describe("a class switched in a window that read the list before another window's switch", () => {
+  // Window A left out real estate after window B read "gold".
+  const [opened, stored] = ["gold", "gold,real_estate"];
+  test.each([
+    { case: "another class left out joins A's", key: "cash", counted: false, merged: "gold,real_estate,cash" },
+    { case: "a class switched back on leaves A's in place", key: "gold", counted: true, merged: "real_estate" },
+    { case: "a switch that changes nothing writes nothing", key: "gold", counted: false, merged: stored },
+  ])("$case", ({ key, counted, merged }) => {
+    expect(mergeSetting(growthExcludeSetting, stored, opened, growthExcludeAfter(opened, key, counted))).toBe(merged);
+  });
+
+  test("the last class switched back on clears the setting", () => {
+    expect(mergeSetting(growthExcludeSetting, "gold", "gold", growthExcludeAfter("gold", "gold", true))).toBeNull();
+  });
+
+  test("the class A switched off, switched off again by B, is left as it is", () => {
+    expect(mergeSetting(growthExcludeSetting, stored, opened, growthExcludeAfter(opened, "real_estate", false))).toBe(stored);
   });
 });
 

@@ -1,6 +1,7 @@
 // What the settings page writes and keeps: the rule for a text setting left
 // after an edit, the stored form of the classes left out of the growth
 // report, and the page's copy of the settings as they load again.
+import type { SettingEntries } from "../data";
 import type { ValueRule } from "../ui/valueRules";
 
 /** A write of one setting: the text, or null to clear it. */
@@ -47,6 +48,12 @@ export function growthExcludeAfter(stored: string | null | undefined, key: strin
   const excluded = counted ? rest : [...rest, key];
   return excluded.length > 0 ? excluded.join(",") : null;
 }
+
+/** `growth_exclude` as entries, one a class left out, so two windows switching different classes both keep theirs. */
+export const growthExcludeSetting: SettingEntries = {
+  read: (text) => Object.fromEntries(excludedClasses(text).map((key) => [key, true])),
+  write: (entries) => (Object.keys(entries).length > 0 ? Object.keys(entries).join(",") : null),
+};
 
 /** The settings with one written: a null value leaves the key out, as `allSettings` does. */
 export function withSetting(settings: Record<string, string>, key: string, value: string | null): Record<string, string> {

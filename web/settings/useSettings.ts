@@ -5,7 +5,7 @@
 import { useQuery, useQueryClient } from "@tanstack/react-query";
 import { useCallback, useRef } from "react";
 import { queryKeys, useInvalidateAll } from "../app";
-import { allSettings, errorMessage, setSetting } from "../data";
+import { allSettings, editSetting, errorMessage, type SettingEntries, setSetting } from "../data";
 import { useToast } from "../ui";
 import { withSetting } from "./settingWrites";
 
@@ -20,6 +20,12 @@ export type SettingsCopy = {
    * when the setting was written.
    */
   save(key: string, value: string | null, then?: () => Promise<unknown>): Promise<boolean>;
+  /**
+   * Saves `change` of a setting that holds many entries onto the setting as
+   * stored, entry by entry (`editSetting`); a refused or failed write is
+   * toasted. True when the change was saved.
+   */
+  saveEntries(key: string, entries: SettingEntries, change: (text: string | null) => string | null): Promise<boolean>;
 };
 
 export function useSettings(): SettingsCopy {
@@ -56,6 +62,21 @@ export function useSettings(): SettingsCopy {
     },
     [client, invalidateAll, toast],
   );
+  const saveEntries = useCallback(
+    async (key: string, entries: SettingEntries, change: (text: string | null) => string | null) => {
+      const opened = client.getQueryData<Record<string, string>>(queryKeys.settings)?.[key] ?? null;
+      try {
+        const text = await editSetting(key, entries, opened, change);
+        client.setQueryData<Record<string, string>>(queryKeys.settings, (settings) => withSetting(settings ?? {}, key, text));
+      } catch (error) {
+        toast(errorMessage(error), "err");
+        return false;
+      }
+      await invalidateAll();
+      return true;
+    },
+    [client, invalidateAll, toast],
+  );
   const current = useCallback(
     (key: string) =>
       writing.current.has(key)
@@ -63,7 +84,7 @@ export function useSettings(): SettingsCopy {
         : client.getQueryData<Record<string, string>>(queryKeys.settings)?.[key],
     [client],
   );
-  return { stored, current, save };
+  return { stored, current, save, saveEntries };
 }
 
 const emptySettings: Record<string, string> = {};

@@ -33,9 +33,9 @@ export function RateCardsDialog({ banks, bank: startBank, scheme: startScheme, n
   const list = (bank?.cards ?? []).filter((card) => card.scheme === scheme).sort((a, b) => (a.effective < b.effective ? 1 : -1));
   const card = list.find((candidate) => candidate.effective === selected) ?? null;
 
-  const write = async (next: UserRateCard[], text: string) => {
+  const write = async (change: (stored: UserRateCard[]) => UserRateCard[], text: string) => {
     try {
-      await cards.save(next);
+      await cards.save(change);
       toast(text);
       return true;
     } catch (failure) {
@@ -46,7 +46,7 @@ export function RateCardsDialog({ banks, bank: startBank, scheme: startScheme, n
 
   const saveCard = async (saved: UserRateCard, edited: Editing) => {
     const replacing = edited.card ? { bank: edited.bank, scheme: edited.scheme, effective: edited.card.effective } : undefined;
-    if (!(await write(withCard(cards.user, saved, replacing), "Rate card saved"))) return;
+    if (!(await write((stored) => withCard(stored, saved, replacing), "Rate card saved"))) return;
     setEditing(null);
     if (newBankName !== undefined) {
       onClose();
@@ -59,7 +59,7 @@ export function RateCardsDialog({ banks, bank: startBank, scheme: startScheme, n
 
   const remove = async (removed: RateCard) => {
     const agreed = await confirm({ title: "Remove this card?", body: `The card from ${formatDate(removed.effective)} is removed from your rate cards.`, confirm: "Remove", danger: true });
-    if (agreed && (await write(withoutCard(cards.user, { bank: bankKey, scheme, effective: removed.effective }), "Card removed"))) setSelected(null);
+    if (agreed && (await write((stored) => withoutCard(stored, { bank: bankKey, scheme, effective: removed.effective }), "Card removed"))) setSelected(null);
   };
 
   if (editing) {

@@ -3,7 +3,7 @@ import { tdsPolicy } from "../../finance";
 import { editAssetAs } from "../../data";
 import { DateInput, Field, FormDialog, Input } from "../../ui";
 import { CompareFirst } from "./CompareFirst";
-import { redeemAmountCheck, redeemAmountOn, redeemDefaults, redeemedData } from "./depositTerms";
+import { redeemAmountCheck, redeemAmountOn, redeemDateRefusal, redeemDefaults, redeemedData } from "./depositTerms";
 import type { DepositDialogProps } from "./RenewFdDialog";
 import { depositDateBounds, depositWords } from "./renewFd";
 
@@ -24,7 +24,11 @@ export function RedeemFdDialog({ holding, onClose, onSaved, onCompare }: Deposit
         : undefined;
 
   const save = async () => {
-    await editAssetAs(holding.asset, ({ data }) => ({ is_closed: 1, data: redeemedData(data, values.date, values.amount) }));
+    await editAssetAs(
+      holding.asset,
+      ({ data }) => ({ is_closed: 1, data: redeemedData(data, values.date, values.amount) }),
+      ({ data }) => redeemDateRefusal(data, values.date, noun),
+    );
     onSaved();
   };
 

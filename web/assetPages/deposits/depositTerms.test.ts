@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { correctFdTerm, fdSummary, fdValueAfterTds, tdsPolicy } from "../../finance";
-import { addedBadge, heldLine, redeemAmountCheck, redeemDefaults, redeemedData, termEdit, termEditForm, termsSub } from "./depositTerms";
+import { addedBadge, heldLine, redeemAmountCheck, redeemDateRefusal, redeemDefaults, redeemedData, termEdit, termEditForm, termEditChecks, termsSub } from "./depositTerms";
 
 const first = { principal: 100_000, rate: 7, start: "2024-06-01", maturity: "2025-06-01", compounding: "quarterly", payout: "cumulative" };
 const renewed = { ...first, principal: 110_000, rate: 7.25, start: "2025-06-01", maturity: "2027-06-01", tds_from: "savings", history: [{ ...first, maturity_value: 107_186, tds: 0, renewed_on: "2025-06-01" }] };
@@ -51,7 +51,33 @@ describe("termEditForm", () => {
   });
 });
 
+describe("a term a deposit list renewed", () => {
+  // As the import leaves it: the renewed term keeps the maturity amount the list gave, no TDS recorded.
+  const imported = {
+    ...first,
+    principal: 107_186,
+    start: "2025-06-01",
+    maturity: "2026-06-01",
+    history: [{ ...first, payout_freq: null, maturity_value: 107_186, renewed_on: "2025-06-01" }],
+  };
+  it("opens its correction with what it paid, so an untouched form is accepted", () => {
+    const { form } = termEditForm(imported, fdSummary(imported, "2026-01-01"), 0);
+    expect(form.received).toBe("107186");
+    expect(termEditChecks.received(form.received)).toBeNull();
+    // Without the amount the correction refuses with "Enter what the term paid out".
+    expect(correctFdTerm(imported, 0, termEdit(form))).toMatchObject({ history: [{ maturity_value: 107_186 }] });
+  });
+});
+
 describe("redeem", () => {
+  it.each([
+    { case: "a date in the current term", date: "2026-01-01", refusal: null },
+    { case: "the day the current term began", date: "2025-06-01", refusal: null },
+    { case: "a date in the term a renewal meanwhile replaced", date: "2024-10-01", refusal: "Can't be before the FD started" },
+  ])("against the deposit as stored: $case", ({ date, refusal }) => {
+    expect(redeemDateRefusal(renewed, date, "FD")).toBe(refusal);
+  });
+
   it("defaults to the maturity once it has passed, else today, at the value after TDS", () => {
     const nro = { ...first, account_kind: "nro" };
     expect(redeemDefaults(nro, "2025-07-15")).toEqual({ date: "2025-06-01", amount: String(Math.round(fdValueAfterTds(nro, "2025-06-01", tdsPolicy(nro)).value)) });

@@ -2,7 +2,7 @@
 import { type FdSummary, fdValueAfterTds, type ManualHolding, tdsPolicy } from "../../finance";
 import { formatMoney, formatMoneyShort, parseAmount, today as todayOf } from "../../format";
 import { amountRule, rateRule } from "../../ui";
-import { currentTerm, renewalChecks } from "./renewFd";
+import { currentTerm, depositDateBounds, renewalChecks } from "./renewFd";
 
 type Data = ManualHolding["data"];
 
@@ -94,6 +94,16 @@ export function redeemAmountOn(data: Data, date: string): string {
 const redeemAmount = amountRule({ tooLow: "Enter the amount" });
 /** What the amount received refuses once typed: not a number, not above 0, past what the ledger holds. */
 export const redeemAmountCheck = redeemAmount.check;
+
+/**
+ * Why a redemption on `date` cannot close the deposit as stored, or null:
+ * the date falls before its current term began (a renewal saved since the
+ * dialog opened moves that start), in the date field's own words.
+ */
+export function redeemDateRefusal(data: Data, date: string, noun: string): string | null {
+  const { min, minMessage } = depositDateBounds(String(data.start ?? ""), noun);
+  return min && date < min ? minMessage : null;
+}
 
 /** The deposit's data once redeemed on `date` for the accepted `amount`; every other key is kept. */
 export function redeemedData(data: Data, date: string, amount: string): Data {

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { builtInBanks, mergeRateCards, type UserRateCard } from "../../finance";
+import { CHANGED_ELSEWHERE, mergeSetting } from "../../data";
+import { builtInBanks, mergeRateCards, type UserRateCard, userRateCardEntries } from "../../finance";
 import { bankKeyOf, defaultEditorRows, type EditorForm, editorCard, withCard, withoutCard } from "./rateCardEditor";
 
 describe("bankKeyOf", () => {
@@ -86,5 +87,29 @@ describe("withCard and withoutCard", () => {
     expect(withCard([other, mine], { ...mine, effective: other.effective }, mine)).toEqual([{ ...mine, effective: other.effective }]);
     // A new card replaces only one of its own date.
     expect(withCard([other, mine], moved)).toEqual([other, mine, moved]);
+  });
+});
+
+describe("a card saved from a window that read the cards before another window's save", () => {
+  const card = (bank: string, effective: string, rate: number): UserRateCard => ({ bank, scheme: "domestic", effective, effective_basis: "user", slabs: [{ from: "1y", to: "2y", rate }] });
+  const sbi = card("sbi", "2025-01-01", 6.8);
+  const hdfc = card("hdfc", "2025-02-01", 7.1);
+  const axis = card("axis", "2025-03-01", 7.2);
+  // Window A saved the HDFC card after window B read [sbi].
+  const opened = JSON.stringify([sbi]);
+  const stored = JSON.stringify([sbi, hdfc]);
+  const saved = (change: (cards: UserRateCard[]) => UserRateCard[]) => mergeSetting(userRateCardEntries, stored, opened, JSON.stringify(change([sbi])));
+
+  it.each([
+    { case: "a new card joins A's", change: (cards: UserRateCard[]) => withCard(cards, axis), merged: [sbi, hdfc, axis] },
+    { case: "a card edited in place keeps A's", change: (cards: UserRateCard[]) => withCard(cards, { ...sbi, slabs: [] }), merged: [{ ...sbi, slabs: [] }, hdfc] },
+    { case: "a card moved to another date keeps A's", change: (cards: UserRateCard[]) => withCard(cards, { ...sbi, effective: "2024-12-01" }, sbi), merged: [hdfc, { ...sbi, effective: "2024-12-01" }] },
+    { case: "a card removed keeps A's", change: (cards: UserRateCard[]) => withoutCard(cards, sbi), merged: [hdfc] },
+  ])("$case", ({ change, merged }) => {
+    expect(JSON.parse(saved(change)!)).toEqual(merged);
+  });
+
+  it("a card A saved is refused to B, whose copy is older", () => {
+    expect(() => saved((cards) => withCard(cards, { ...hdfc, slabs: [] }))).toThrow(CHANGED_ELSEWHERE);
   });
 });

@@ -4,7 +4,7 @@ import type { Asset, JsonObject } from "../../data";
 import { formatMoney, parseAmount, today } from "../../format";
 import { DateInput, Field, Input } from "../../ui";
 import { LoanEntryDialog } from "./LoanEntryDialog";
-import { PAYOUT_AMOUNT, PAYOUT_DATE, payoutList, payoutRefusal, payoutRoom, withPayoutReplaced } from "./payouts";
+import { PAYOUT_AMOUNT, PAYOUT_DATE, payoutList, payoutRefusal, payoutRoom, withPayoutChecked } from "./payouts";
 import { loanChangeWriter } from "./saveLoanData";
 
 type PayoutDialogProps = {
@@ -25,8 +25,8 @@ export function PayoutDialog({ row, data, terms, index, onClose, onSaved }: Payo
   const [amount, setAmount] = useState(entry ? String(entry.amount) : "");
   const { others, left } = payoutRoom(list, terms.principal, index);
   const amountCheck = (text: string) => payoutRefusal(text, terms.principal, others);
-  // Written from what is stored now, so a payout saved meanwhile elsewhere is not lost.
-  const change = (add?: LoanPayout) => (stored: JsonObject) => withPayoutReplaced(stored, payoutList(stored, loanTerms(stored) ?? terms), entry, add);
+  // Written from what is stored now, and checked against it, so a payout saved meanwhile elsewhere is neither lost nor exceeded.
+  const change = (add?: LoanPayout) => (stored: JsonObject) => withPayoutChecked(stored, loanTerms(stored) ?? terms, entry, add);
 
   const write = loanChangeWriter(row.id, onSaved);
   const save = () => write(change({ date, amount: Number(parseAmount(amount)) }), entry ? "Payout updated" : "Payout recorded");

@@ -14,6 +14,7 @@ import {
   prepaymentRefusal,
   replaceInList,
   withEntryReplaced,
+  withPrepaymentReplaced,
 } from "./loanChanges";
 import { loanChangeWriter } from "./saveLoanData";
 
@@ -46,7 +47,7 @@ export function PrepaymentDialog({ row, data, index, disbursed, floating, onClos
   const preview = accepted && date ? prepaymentPreview(base, replaceInList(base, "prepayments", "date", undefined, item()), form, today()) : [];
 
   const write = loanChangeWriter(row.id, onSaved);
-  const save = () => write((stored) => withEntryReplaced(stored, "prepayments", "date", entry, item()), entry ? "Prepayment updated" : "Prepayment recorded");
+  const save = () => write((stored) => withPrepaymentReplaced(stored, entry, item()), entry ? "Prepayment updated" : "Prepayment recorded");
   const remove = () => write((stored) => withEntryReplaced(stored, "prepayments", "date", entry), "Prepayment deleted");
 
   const typed = form.amount ?? 0;

@@ -62,6 +62,49 @@ export function prepaymentRefusal(text: string, owed: number): string | null {
   return amountUpTo(prepaid, text, owed + 1, `Only ${formatMoney(owed)} was owed on that date`);
 }
 
+/** Each prepayment's amount beside what the loan owed on its date with the others counted. */
+function prepaymentRoom(data: StoredData): { entry: StoredData; date: string; amount: number; owed: number }[] {
+  return storedList(data.prepayments).map((entry, i) => {
+    const date = String(entry.date ?? "");
+    return { entry, date, amount: Number(entry.amount) || 0, owed: owedOn(replaceInList(data, "prepayments", "date", i), date) };
+  });
+}
+
+const sameEntry = (a: unknown, b: unknown) => JSON.stringify(a) === JSON.stringify(b);
+
+/**
+ * Why `data`, the loan as it would be stored with `added` among its
+ * prepayments, cannot stand, or null (`was`: the loan before). `added` is
+ * refused in the dialog's own sentence when it is more than was owed on its
+ * date; a prepayment dated later that it pushes over what was owed then is
+ * named. One that was over already before is left as it was.
+ */
+export function prepaymentsRefusal(was: StoredData, data: StoredData, added: JsonObject): string | null {
+  const room = prepaymentRoom(data);
+  const own = room.find(({ entry }) => sameEntry(entry, added));
+  const refusal = own ? prepaymentRefusal(String(own.amount), own.owed) : null;
+  if (refusal || !own) return refusal;
+  const overBefore = prepaymentRoom(was).filter(({ amount, owed }) => amount > owed + 1);
+  const pushed = room.find(
+    ({ entry, date, amount, owed }) => entry !== own.entry && date >= own.date && amount > owed + 1 && !overBefore.some((before) => sameEntry(before.entry, entry)),
+  );
+  return pushed ? `That leaves the prepayment of ${formatMoney(pushed.amount)} on ${formatDate(pushed.date)} more than the ${formatMoney(pushed.owed)} owed then` : null;
+}
+
+/**
+ * The stored data with the prepayment `was` (as the dialog read it) taken
+ * out and `add` put in, checked against the loan as stored: throws the
+ * refusal of `prepaymentsRefusal` where a prepayment recorded meanwhile in
+ * another window leaves less owed than the dialog saw, and the
+ * changed-elsewhere sentence where `was` is no longer stored.
+ */
+export function withPrepaymentReplaced(stored: StoredData, was: JsonObject | null, add: JsonObject): JsonObject {
+  const data = withEntryReplaced(stored, "prepayments", "date", was, add);
+  const refusal = prepaymentsRefusal(stored, data, add);
+  if (refusal) throw new Error(refusal);
+  return data;
+}
+
 export const NEW_RATE = "Enter the new rate, like 8.25";
 // 0 is a rate a bank may set (a no-cost EMI); above 40 % is a typing slip.
 const newRate = rateRule({ allowZero: true, max: 40 });

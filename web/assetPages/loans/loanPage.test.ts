@@ -1,5 +1,5 @@
 import { describe, expect, test } from "vitest";
-import { type LoanSummary } from "../../finance";
+import { type LoanSummary, loanTerms } from "../../finance";
 import { dateRefusal } from "../../ui/dateInputCommit";
 import {
   changeDateBounds,
@@ -12,7 +12,9 @@ import {
   rateChangeDayRefusal,
   replaceInList,
   withEntryReplaced,
+  withPrepaymentReplaced,
 } from "./loanChanges";
+import { withPayoutChecked } from "./payouts";
 import { chargeLine } from "./loanCost";
 import { outstandingNote, repoNote } from "./loanNotes";
 import { monthsBetweenEnds, periodLabel, spanText, tenureText } from "./loanTexts";
@@ -151,6 +153,44 @@ describe("changes to a loan", () => {
     expect(withEntryReplaced(stored, "prepayments", "date", read).prepayments).toEqual([{ date: "2024-06-01", amount: 9 }]);
     expect(withEntryReplaced(stored, "prepayments", "date", null, { date: "2023-01-01", amount: 1 }).prepayments).toHaveLength(3);
     expect(() => withEntryReplaced({ prepayments: [] }, "prepayments", "date", read)).toThrow("This entry was changed in another window");
+  });
+});
+
+describe("a loan change checked against the loan as stored, changed since the dialog read it", () => {
+  const loan = { principal: 10_00_000, rate: 9, months: 120, start: "2020-02-05" };
+  const owed = (data: Record<string, unknown>, date: string) => Math.round(owedOn(data, date));
+  // Another window's prepayment: most of what was owed in mid-2024.
+  const elsewhere = { date: "2024-06-01", amount: owed(loan, "2024-06-01") - 50_000, effect: "tenure" };
+  const stored = { ...loan, prepayments: [elsewhere] };
+
+  test.each([
+    { case: "one on the same day for what the dialog saw owed", add: { date: "2024-06-01", amount: owed(loan, "2024-06-01") - 50_000 }, refusal: /^Only ₹[\d,]+ was owed on that date$/ },
+    { case: "one dated before it that pushes it over what was owed then", add: { date: "2024-01-01", amount: 1_00_000 }, refusal: /^That leaves the prepayment of ₹[\d,]+ on 1 Jun 2024 more than the ₹[\d,]+ owed then$/ },
+    { case: "one within what is left", add: { date: "2024-07-01", amount: 20_000 }, refusal: null },
+  ])("a prepayment: $case", ({ add, refusal }) => {
+    const item = { ...add, effect: "tenure" };
+    if (refusal) expect(() => withPrepaymentReplaced(stored, null, item)).toThrow(refusal);
+    else expect(withPrepaymentReplaced(stored, null, item).prepayments).toEqual([elsewhere, item]);
+  });
+
+  test("a prepayment edited before one stored already over what was owed is not blamed for it", () => {
+    const mine = { date: "2024-01-01", amount: 10_000, effect: "tenure" };
+    const over = { date: "2024-06-01", amount: 50_00_000, effect: "tenure" };
+    expect(withPrepaymentReplaced({ ...loan, prepayments: [mine, over] }, mine, { ...mine, effect: "emi" }).prepayments).toEqual([{ ...mine, effect: "emi" }, over]);
+  });
+
+  const education = { kind: "Education loan", principal: 20_00_000, rate: 10, disbursed_on: "2023-07-01", start: "2027-01-05", months: 60 };
+  const terms = loanTerms(education)!;
+  test.each([
+    { case: "over what another window's payout left of the sanction", recorded: [18_00_000, 2_00_000], add: 2_00_000, was: null, refusal: "That's more than the ₹20,00,000 sanctioned (₹20,00,000 already recorded)" },
+    { case: "within what is left", recorded: [18_00_000], add: 2_00_000, was: null, refusal: null },
+    { case: "an edit of a stored payout, itself not counted twice", recorded: [18_00_000, 1_00_000], add: 2_00_000, was: 1_00_000, refusal: null },
+  ])("a payout: $case", ({ recorded, add, was, refusal }) => {
+    const data = { ...education, disbursals: recorded.map((amount, i) => ({ date: `202${3 + i}-07-01`, amount })) };
+    const payout = { date: "2026-07-01", amount: add };
+    const edited = was === null ? null : { date: `202${3 + recorded.indexOf(was)}-07-01`, amount: was };
+    if (refusal) expect(() => withPayoutChecked(data, terms, edited, payout)).toThrow(refusal);
+    else expect(withPayoutChecked(data, terms, edited, payout).disbursals).toContainEqual(payout);
   });
 });
 

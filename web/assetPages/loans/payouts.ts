@@ -90,6 +90,24 @@ export function withPayoutReplaced(stored: JsonObject, list: readonly LoanPayout
 }
 
 /**
+ * The stored data with the payout `was` replaced by `add`, checked against
+ * the sanction as stored: throws the dialog's own sentence where payouts
+ * recorded meanwhile in another window leave less of it than `add`, and the
+ * changed-elsewhere sentence where `was` is no longer stored.
+ */
+export function withPayoutChecked(stored: JsonObject, terms: LoanTerms, was: LoanPayout | null, add?: LoanPayout): JsonObject {
+  const list = payoutList(stored, terms);
+  const data = withPayoutReplaced(stored, list, was, add);
+  if (add) {
+    const at = was === null ? -1 : list.findIndex((payout) => payout.date === was.date && payout.amount === was.amount);
+    const { others } = payoutRoom(list, terms.principal, at < 0 ? undefined : at);
+    const refusal = payoutRefusal(String(add.amount), terms.principal, others);
+    if (refusal) throw new Error(refusal);
+  }
+  return data;
+}
+
+/**
  * The data with the payouts written out: the list without the entry at
  * `remove`, plus `add`, by date; the first payout's date becomes the loan's
  * and the single typed first payout gives way to the list.

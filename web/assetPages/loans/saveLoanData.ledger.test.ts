@@ -3,7 +3,10 @@
 import { expect, test } from "vitest";
 import { CHANGED_ELSEWHERE, dbExecute, dbFirst, saveAsset } from "../../data";
 import { useDevhost } from "../../data/testing/devhost";
-import { withEntryReplaced } from "./loanChanges";
+import { loanTerms } from "../../finance";
+import { formatMoney } from "../../format";
+import { owedOn, withEntryReplaced, withPrepaymentReplaced } from "./loanChanges";
+import { withPayoutChecked } from "./payouts";
 import { saveLoanData } from "./saveLoanData";
 
 useDevhost();
@@ -43,4 +46,41 @@ test("a loan deleted meanwhile is not written again", async () => {
   await dbExecute("DELETE FROM assets WHERE id = ?", [loan]);
   await expect(saveLoanData(loan, (data) => data)).rejects.toThrow(CHANGED_ELSEWHERE);
   expect(await dbFirst("SELECT id FROM assets WHERE id = ?", [loan])).toBeNull();
+});
+
+test("two prepayments, each within what the dialog saw owed, do not both go in: the second is refused against the stored loan", async () => {
+  const data = { principal: 50_00_000, rate: 8.5, months: 240, start: "2020-02-05" };
+  const loan = await saveAsset({ member_id: null, type: "loan", name: "Home loan", data });
+  const owed = owedOn(data, "2024-03-01");
+  // Both windows opened the dialog before either saved: each saw the whole amount owed.
+  const prepayment = { date: "2024-03-01", amount: Math.round(owed - 1_00_000), effect: "tenure" };
+  await saveLoanData(loan, (stored) => withPrepaymentReplaced(stored, null, prepayment));
+  const left = owedOn((await stored(loan)).data, "2024-03-01");
+  await expect(saveLoanData(loan, (stored) => withPrepaymentReplaced(stored, null, { ...prepayment, effect: "emi" }))).rejects.toThrow(
+    `Only ${formatMoney(left)} was owed on that date`,
+  );
+  expect((await stored(loan)).data.prepayments).toEqual([prepayment]);
+});
+
+test("a prepayment dated before a stored one that it would push over what was owed is refused", async () => {
+  const data = { principal: 10_00_000, rate: 9, months: 120, start: "2020-02-05" };
+  const loan = await saveAsset({ member_id: null, type: "loan", name: "Car loan", data });
+  const later = { date: "2024-06-01", amount: Math.round(owedOn(data, "2024-06-01") - 50_000), effect: "tenure" };
+  await saveLoanData(loan, (stored) => withPrepaymentReplaced(stored, null, later));
+  await expect(saveLoanData(loan, (stored) => withPrepaymentReplaced(stored, null, { date: "2024-01-01", amount: 1_00_000, effect: "tenure" }))).rejects.toThrow(
+    `That leaves the prepayment of ${formatMoney(later.amount)} on 1 Jun 2024 more than`,
+  );
+  expect((await stored(loan)).data.prepayments).toEqual([later]);
+});
+
+test("two payouts of what the sanction left are not both stored: the second is refused against the stored payouts", async () => {
+  const data = { kind: "Education loan", principal: 20_00_000, rate: 10, disbursed_on: "2023-07-01", start: "2027-01-05", months: 60, disbursals: [{ date: "2023-07-01", amount: 18_00_000 }] };
+  const loan = await saveAsset({ member_id: null, type: "loan", name: "Education loan", data });
+  const terms = loanTerms(data)!;
+  const payout = { date: "2024-07-01", amount: 2_00_000 };
+  await saveLoanData(loan, (stored) => withPayoutChecked(stored, loanTerms(stored) ?? terms, null, payout));
+  await expect(saveLoanData(loan, (stored) => withPayoutChecked(stored, loanTerms(stored) ?? terms, null, { ...payout, date: "2024-08-01" }))).rejects.toThrow(
+    "That's more than the ₹20,00,000 sanctioned (₹20,00,000 already recorded)",
+  );
+  expect((await stored(loan)).data.disbursals).toEqual([{ date: "2023-07-01", amount: 18_00_000 }, payout]);
 });

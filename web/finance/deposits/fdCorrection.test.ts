@@ -80,5 +80,7 @@ describe("undoFdRenewal", () => {
     expect(undoFdRenewal(once)).toEqual({ principal: 1, start: "2020-01-01", payout: "payout" });
     const plain = { principal: 5 };
     expect(undoFdRenewal(plain)).toBe(plain);
+    // The maturity amount an import kept for the term taken back goes with it.
+    expect(undoFdRenewal({ ...once, maturity_value: 2.2 })).toEqual({ principal: 1, start: "2020-01-01", payout: "payout" });
   });
 });

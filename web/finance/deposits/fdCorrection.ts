@@ -54,6 +54,8 @@ export function undoFdRenewal(data: StoredData): StoredData {
   const restored: StoredData = { ...last };
   for (const key of ["maturity_value", "renewed_on", "tds"]) delete restored[key];
   const result: StoredData = { ...data, ...restored };
+  // A maturity amount a deposit list gave belonged to the term taken back.
+  delete result.maturity_value;
   for (const key of ["compounding", "payout", "payout_freq"]) if (!(key in last)) delete result[key];
   if (history.length > 1) result.history = history.slice(0, -1);
   else delete result.history;

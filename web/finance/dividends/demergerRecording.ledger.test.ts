@@ -100,7 +100,7 @@ describe("user rate cards", () => {
   test("saved as a JSON list and read back", async () => {
     expect(await loadUserRateCards()).toEqual([]);
     const cards = [{ bank: "icici", bank_name: "ICICI Bank", scheme: "domestic" as const, effective: "2025-01-01", effective_basis: "user", slabs: [{ from: "1y", to: "2y", rate: 7.25 }] }];
-    await saveUserRateCards(cards);
+    await saveUserRateCards([], () => cards);
     expect(await loadUserRateCards()).toEqual(cards);
   });
 

@@ -18,6 +18,7 @@ import {
   savePropertyEntry,
   savePropertyValue,
   setEntryOverride,
+  SALE_RECORDED_ELSEWHERE,
   undoPropertySale,
 } from "./propertyWrites";
 
@@ -93,6 +94,7 @@ describe("property entries and the asset's summary", () => {
     await recordPropertySale(flat, { date: "2999-01-01", price: 9_000_000, costs: 100_000, note: "Agreement signed" });
     expect(await assetData(flat)).toMatchObject({ closed: 0, data: { closed: { date: "2999-01-01", amount: 8_900_000 } } });
 
+    await undoPropertySale(flat);
     await recordPropertySale(flat, { date: "2024-03-01", price: 8_000_000, costs: 0 });
     expect(await assetData(flat)).toMatchObject({ closed: 1, data: { closed: { date: "2024-03-01", amount: 8_000_000 } } });
     expect((await entries(flat)).map((e) => e.kind)).toEqual(["purchase", "sale"]);
@@ -241,5 +243,27 @@ describe("two windows on one recurring cost", () => {
     await deletePropertyEntry(read.id, flat);
     await expect(addEntryChange(read, "2025-06-05", 3_500)).rejects.toThrow(CHANGED_ELSEWHERE);
     expect(await entries(flat)).toEqual([]);
+  });
+});
+
+describe("two windows on one property's sale", () => {
+  test("the second sale is refused and the first stays, costs and all", async () => {
+    const flat = await property();
+    await recordPropertySale(flat, { date: "2024-03-01", price: 8_000_000, costs: 80_000 });
+    await expect(recordPropertySale(flat, { date: "2024-04-01", price: 9_000_000, costs: 0 })).rejects.toThrow(SALE_RECORDED_ELSEWHERE);
+    expect((await entries(flat)).map(({ kind, amount }) => [kind, amount])).toEqual([
+      ["sale", 8_000_000],
+      ["sale_cost", 80_000],
+    ]);
+  });
+
+  test.each([
+    { write: (id: number) => recordPropertySale(id, { date: "2024-03-01", price: 8_000_000, costs: 80_000 }) },
+    { write: (id: number) => savePropertyEntry({ asset_id: id, date: "2024-03-01", kind: "repair", amount: 5_000 }) },
+  ])("a sale or cost on a property deleted in another window says it changed, adding nothing (%#)", async ({ write }) => {
+    const flat = await property();
+    await dbExecute("DELETE FROM assets WHERE id = ?", [flat]);
+    await expect(write(flat)).rejects.toThrow(CHANGED_ELSEWHERE);
+    expect(await dbQuery("SELECT id FROM property_entries")).toEqual([]);
   });
 });

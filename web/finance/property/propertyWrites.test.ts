@@ -28,8 +28,7 @@ test("moving a valuation deletes the old date and writes the new one in one batc
 test("a sale without costs writes no selling-cost row", async () => {
   bridge = installRecordingBridge();
   await recordPropertySale(4, { date: "2024-02-01", price: 100, costs: 0, note: "" });
-  const statements = bridge.calls[0].args.statements as { sql: string; params: unknown[] }[];
-  expect(statements.map((s) => s.params)).toEqual([[4], [4, "2024-02-01", "sale", 100, null]]);
+  expect(bridge.calls[0].args.params).toEqual([4, "2024-02-01", "sale", 100, null, 4, 4]);
 });
 
 test("linking writes back to the same fixed table it read", async () => {

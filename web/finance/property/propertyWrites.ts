@@ -4,7 +4,20 @@
 // A change to an entry (a month corrected, an amount changed) is applied to
 // the entry as stored now, never to the copy the page read: two windows on
 // one property would otherwise each write back the other's change away.
-import { changeRecord, dbBatch, dbExecute, deleteRecord, editRecord, expectOneRow, isJsonObject, type JsonObject, type SqlValue, type Stmt } from "../../data";
+import {
+  CHANGED_ELSEWHERE,
+  changeRecord,
+  dbBatch,
+  dbExecute,
+  dbFirst,
+  deleteRecord,
+  editRecord,
+  expectOneRow,
+  isJsonObject,
+  type JsonObject,
+  type SqlValue,
+  type Stmt,
+} from "../../data";
 import { isRecurringEntry } from "./propertyEntries";
 import { propertyEntryFromRow } from "./propertyParts";
 import { syncPropertySummary } from "./propertySummary";
@@ -26,12 +39,14 @@ function entryColumns(entry: PropertyEntryInput): JsonObject {
   };
 }
 
-/** Adds an entry. */
+/** Adds an entry; refused with CHANGED_ELSEWHERE, adding none, when the property was deleted meanwhile. */
 export async function savePropertyEntry(entry: PropertyEntryInput): Promise<void> {
   const columns = entryColumns(entry);
-  await dbExecute(
-    "INSERT INTO property_entries(date, kind, amount, frequency, end_date, note, data, asset_id) VALUES (?,?,?,?,?,?,?,?)",
-    [...Object.values(columns).map((value) => (isJsonObject(value) ? JSON.stringify(value) : value) as SqlValue), entry.asset_id],
+  expectOneRow(
+    await dbExecute(
+      "INSERT INTO property_entries(date, kind, amount, frequency, end_date, note, data, asset_id) SELECT ?,?,?,?,?,?,?,? WHERE EXISTS (SELECT 1 FROM assets WHERE id = ?)",
+      [...Object.values(columns).map((value) => (isJsonObject(value) ? JSON.stringify(value) : value) as SqlValue), entry.asset_id, entry.asset_id],
+    ),
   );
   await syncPropertySummary(entry.asset_id);
 }
@@ -136,25 +151,32 @@ const deleteSale: (assetId: number) => Stmt = (assetId) => ({
   params: [assetId],
 });
 
-/** Replaces the recorded sale. */
+/** What recording a sale says when one was recorded meanwhile, in another window. */
+export const SALE_RECORDED_ELSEWHERE = "A sale of this property was recorded in another window. Close this dialog to see it.";
+
+/**
+ * Records the sale, with its selling costs as an entry of their own. The
+ * rows go in one statement that applies only while the property is stored
+ * and has no sale: a second "Record sale" never replaces the first (it is
+ * refused with SALE_RECORDED_ELSEWHERE), and a property deleted meanwhile
+ * gets none (CHANGED_ELSEWHERE).
+ */
 export async function recordPropertySale(
   assetId: number,
   sale: { date: string; price: number; costs: number; note?: string | null },
 ): Promise<void> {
-  const statements: Stmt[] = [
-    deleteSale(assetId),
-    {
-      sql: "INSERT INTO property_entries(asset_id, date, kind, amount, note) VALUES (?,?,?,?,?)",
-      params: [assetId, sale.date, "sale", sale.price, orNull(sale.note)],
-    },
-  ];
-  if (sale.costs > 0) {
-    statements.push({
-      sql: "INSERT INTO property_entries(asset_id, date, kind, amount) VALUES (?,?,?,?)",
-      params: [assetId, sale.date, "sale_cost", sale.costs],
-    });
+  const rows: SqlValue[][] = [[assetId, sale.date, "sale", sale.price, orNull(sale.note)]];
+  if (sale.costs > 0) rows.push([assetId, sale.date, "sale_cost", sale.costs, null]);
+  const result = await dbExecute(
+    "INSERT INTO property_entries(asset_id, date, kind, amount, note) " +
+      `SELECT * FROM (VALUES ${rows.map(() => "(?,?,?,?,?)").join(", ")}) ` +
+      "WHERE EXISTS (SELECT 1 FROM assets WHERE id = ?) AND NOT EXISTS (SELECT 1 FROM property_entries WHERE asset_id = ? AND kind = 'sale')",
+    [...rows.flat(), assetId, assetId],
+  );
+  if (result.changes !== rows.length) {
+    const stored = await dbFirst("SELECT id FROM assets WHERE id = ?", [assetId]);
+    throw new Error(stored ? SALE_RECORDED_ELSEWHERE : CHANGED_ELSEWHERE);
   }
-  await dbBatch(statements);
   await syncPropertySummary(assetId);
 }
 

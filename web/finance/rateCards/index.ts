@@ -18,4 +18,4 @@ export {
 } from "./rollingComparison";
 export { addTenor, parseTenor, type Tenor, tenorLabel } from "./tenor";
 export { type RateCards, rateCardsQueryKey, useRateCards } from "./useRateCards";
-export { loadUserRateCards, saveUserRateCards, userRateCardsSetting } from "./userRateCards";
+export { loadUserRateCards, saveUserRateCards, userRateCardEntries, userRateCardsSetting } from "./userRateCards";

@@ -13,7 +13,8 @@ export type RateCards = {
   loading: boolean;
   user: UserRateCard[];
   banks: Bank[];
-  save(cards: UserRateCard[]): Promise<void>;
+  /** Saves what `change` makes of the cards onto the cards as stored, card by card. */
+  save(change: (cards: UserRateCard[]) => UserRateCard[]): Promise<void>;
 };
 
 export function useRateCards(): RateCards {
@@ -22,11 +23,11 @@ export function useRateCards(): RateCards {
   const user = useMemo(() => query.data ?? [], [query.data]);
   const banks = useMemo(() => mergeRateCards(builtInBanks, user), [user]);
   const save = useCallback(
-    async (cards: UserRateCard[]) => {
-      await saveUserRateCards(cards);
+    async (change: (cards: UserRateCard[]) => UserRateCard[]) => {
+      await saveUserRateCards(user, change);
       await queryClient.invalidateQueries({ queryKey: rateCardsQueryKey });
     },
-    [queryClient],
+    [queryClient, user],
   );
   return { loading: query.isLoading, user, banks, save };
 }

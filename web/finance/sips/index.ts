@@ -1,5 +1,5 @@
 // Systematic investment plans: their schedules, matching to purchases and the instalments written.
-export { generateSipInstalments, writeDueSipInstalments } from "./sipInstalments";
+export { generateSipInstalments, generateSipInstalmentsAfterSave, saveSipPlanWithInstalments, writeDueSipInstalments } from "./sipInstalments";
 export { isRealPurchase, matchSipInstalments, type SipMatch, type SipPair, type SipPeriod, type SipPurchase } from "./sipMatching";
 export { detectSipPattern, type SipPattern } from "./sipPattern";
 export { type SipFrequency, sipFrequencyOptions, type SipPlan, type SipRow, type SipStatus, toSipPlan } from "./sipPlan";

@@ -91,6 +91,21 @@ describe("writing due instalments", () => {
     expect(await generatedThrough(planId)).toBe("2024-03-05");
   });
 
+  test("a plan saved while a run that read the plans before it is under way has its instalments written when the save resolves", async () => {
+    const { market } = ledger();
+    await fundWithPlan("250", { start: "2024-03-01" });
+    market.setNavHistory("250", [{ date: "2024-03-05", nav: 25 }]);
+    market.setNavHistory("260", [{ date: "2024-03-05", nav: 20 }]);
+    // A portfolio read began writing before the plan was saved.
+    const underWay = writer.generateSipInstalments("2024-03-10");
+    const memberId = await addMember();
+    const instrumentId = await addInstrument({ kind: "mf", name: "Fund 260", amfi_code: "260" });
+    const plan = { instrumentId, memberId, folio: "F1", amount: 5000, frequency: "monthly", day: 5, start: "2024-03-01", end: null, status: "active", generatedThrough: null, stepUp: 0 } as const;
+    await writer.saveSipPlanWithInstalments(plan, "2024-03-10");
+    expect((await instalments(instrumentId)).map((row) => [row.date, row.units])).toEqual([["2024-03-05", 250]]);
+    expect(await underWay).toBe(1);
+  });
+
   test("a price of 0 counts as none: that plan waits, and the other plans are still written", async () => {
     const { market } = ledger();
     const broken = await fundWithPlan("300", { start: "2024-03-01" });

@@ -2,11 +2,11 @@
 // right between statement imports. Each instalment is written at the price
 // of its day, unless a real purchase already stands for it.
 import { priceOnDate } from "../prices";
-import { dbBatch, dbFirst, dbQuery, type Instrument, singleFlight, type Stmt, type Transaction } from "../../data";
+import { dbBatch, dbFirst, dbQuery, type Instrument, type Stmt, type Transaction } from "../../data";
 import { addDays, rupeesToPaise } from "../../format";
 import { matchSipInstalments } from "./sipMatching";
 import type { SipPlan } from "./sipPlan";
-import { loadSipPlans } from "./sipPlans";
+import { loadSipPlans, saveSipPlan, type SipPlanInput } from "./sipPlans";
 import { sipPurchaseOf } from "./sipPurchaseRow";
 import { dueSipInstalments } from "./sipSchedule";
 
@@ -77,5 +77,36 @@ async function planStatements(plan: SipPlan, instrument: Instrument, due: { date
   return statements;
 }
 
+let running: Promise<number> | null = null;
+
 /** The writer, single-flight: a call during a run gets that run's count. */
-export const generateSipInstalments: (today: string) => Promise<number> = singleFlight(writeDueSipInstalments);
+export function generateSipInstalments(today: string): Promise<number> {
+  if (running) return running;
+  const run = writeDueSipInstalments(today).finally(() => {
+    if (running === run) running = null;
+  });
+  running = run;
+  return run;
+}
+
+/**
+ * The writer for a save of a plan: resolves once the instalments due are
+ * written by a run that read the plans after the save, so that whatever the
+ * page reads next shows them. A run already under way read the plans before
+ * the save: it is waited for, not joined.
+ */
+export async function generateSipInstalmentsAfterSave(today: string): Promise<number> {
+  await running?.catch(() => undefined);
+  return generateSipInstalments(today);
+}
+
+/**
+ * Saves a plan, then writes the instalments that fell due (best effort: one
+ * without a price yet waits for the next run), so that the page reads after
+ * a "Set up SIP" find the holding with them; gives the plan's id.
+ */
+export async function saveSipPlanWithInstalments(plan: SipPlanInput, today: string): Promise<number> {
+  const id = await saveSipPlan(plan);
+  await generateSipInstalmentsAfterSave(today).catch(() => undefined);
+  return id;
+}

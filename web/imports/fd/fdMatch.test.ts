@@ -79,7 +79,20 @@ describe("fdDataFromRow", () => {
       maturity: "2025-01-10",
       compounding: "quarterly",
       payout,
+      ...(maturity_value ? { maturity_value } : {}),
     });
+  });
+
+  test("two terms of one account in one list: the renewed term keeps the maturity amount the list gave for it", () => {
+    const first = fdDataFromRow({}, deposit({ maturity_value: 107_250 }), "new");
+    const renewed = fdDataFromRow(first, deposit({ start: "2025-01-10", maturity: "2026-01-10", principal: 107_250, maturity_value: 115_300 }), "renewal");
+    expect(renewed.history).toEqual([
+      { principal: 100000, rate: 7.1, start: "2024-01-10", maturity: "2025-01-10", compounding: "quarterly", payout: "cumulative", payout_freq: null, maturity_value: 107_250, renewed_on: "2025-01-10" },
+    ]);
+    expect(renewed).toMatchObject({ principal: 107_250, start: "2025-01-10", maturity_value: 115_300 });
+    // Renewed by a list without maturity amounts, the new term holds none of the old one's.
+    expect(fdDataFromRow(first, deposit({ start: "2025-01-10", maturity: "2026-01-10" }), "renewal")).not.toHaveProperty("maturity_value");
+    expect(fdDataFromRow(first, deposit({ rate: 7.2 }), "update")).not.toHaveProperty("maturity_value");
   });
 });
 

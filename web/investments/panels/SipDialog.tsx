@@ -1,5 +1,5 @@
 import { useState } from "react";
-import { type Position, saveSipPlan, sipAmountOn, sipDates, sipFrequencyOptions, type SipPlanInput } from "../../finance";
+import { type Position, saveSipPlanWithInstalments, sipAmountOn, sipDates, sipFrequencyOptions, type SipPlanInput } from "../../finance";
 import { addDays, formatDate, formatMoney, today } from "../../format";
 import { DateInput, Field, FormDialog, Input, Select, Switch } from "../../ui";
 import { SIP_AMOUNT_REQUIRED, SIP_START_REQUIRED, sipAmountRule } from "../sipAmount";
@@ -40,7 +40,7 @@ export function SipDialog({ pos, plan, onClose, onSaved }: SipDialogProps) {
   const save = async () => {
     const result = sipPlanToSave(form, plan, todayIso);
     if ("error" in result) throw new Error(result.error);
-    await saveSipPlan(result.plan);
+    await saveSipPlanWithInstalments(result.plan, todayIso);
     onSaved(isNew ? (result.plan.generatedThrough === null ? "SIP set up · past instalments are being added" : "SIP set up") : "SIP updated");
   };
 
