@@ -2,6 +2,7 @@
 import { cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { type RecordedCall, type RecordingBridge, emptyLedger, installRecordingBridge } from "../data/testing/recordingBridge";
+import { LEDGER_BUSY } from "../data/errorMessage";
 import { ToastProvider } from "../ui";
 import { VaultScreen } from "./VaultScreen";
 
@@ -111,7 +112,7 @@ describe("first run", () => {
     press("Continue");
     type("Your name", "Asha Rao");
     press("Open my ledger");
-    expect(await screen.findByText("database is locked")).toBeTruthy();
+    expect(await screen.findByText(LEDGER_BUSY)).toBeTruthy();
     press("Open my ledger");
     await vi.waitFor(() => expect(commands().filter((command) => command === "db_batch")).toHaveLength(2));
     expect(commands()).not.toContain("db_execute");
