@@ -2,7 +2,9 @@
 
 #include <sodium.h>
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 #include "crypto/hex.h"
 #include "crypto/ledger_key.h"
@@ -16,7 +18,9 @@ namespace corvane {
 
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
+// Enough that the page's largest reads at unlock (the transactions, in four
+// parts) leave a connection free for its small ones.
+constexpr std::size_t kReaderCount = 6;
 
 // PRAGMA key with SQLCipher's raw-key literal, so SQLCipher uses the key as
 // is instead of deriving one from a passphrase. The text holds the key, so
@@ -42,19 +46,17 @@ void save_pending_refresh_token(AppState& state, LedgerConnection& connection) {
   if (token) (void)set_setting(connection, kSettingDriveRefreshToken, *token);
 }
 
-}  // namespace
-
-std::expected<LedgerPtr, std::string> open_ledger_connection(const std::filesystem::path& file,
-                                                           const SecretBytes& key) {
+std::expected<LedgerPtr, std::string> open_keyed(const std::filesystem::path& file, const SecretBytes& key,
+                                                 int access) {
   sqlite3* handle = nullptr;
-  const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+  const int flags = access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   const int opened = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
   LedgerPtr connection(new LedgerConnection(handle));
   if (opened != SQLITE_OK) {
     return std::unexpected(handle != nullptr ? connection->error_text() : std::string(sqlite3_errstr(opened)));
   }
   sqlite3_extended_result_codes(handle, 1);
-  sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+  sqlite3_busy_timeout(handle, LedgerConnection::kBusyTimeoutMs);
   // SQLCipher reports a wrong key on standard error unless told not to; this
   // is a logging switch, not a cipher setting, so the file format is
   // untouched.
@@ -69,7 +71,28 @@ std::expected<LedgerPtr, std::string> open_ledger_connection(const std::filesyst
   }
   if (auto keyed = apply_raw_key(*connection, key); !keyed) return std::unexpected(keyed.error());
   if (!key_opens_file(*connection)) return std::unexpected(std::string(kWrongLedgerKeyText));
-  if (auto set = connection->execute_batch("PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE;"); !set) {
+  return connection;
+}
+
+std::expected<std::vector<LedgerPtr>, std::string> open_readers(const std::filesystem::path& file,
+                                                               const SecretBytes& key) {
+  std::vector<LedgerPtr> readers;
+  for (std::size_t i = 0; i < kReaderCount; ++i) {
+    auto reader = open_keyed(file, key, SQLITE_OPEN_READONLY);
+    if (!reader) return std::unexpected(reader.error());
+    (*reader)->refuse_outside_statements();
+    readers.push_back(std::move(*reader));
+  }
+  return readers;
+}
+
+}  // namespace
+
+std::expected<LedgerPtr, std::string> open_ledger_connection(const std::filesystem::path& file,
+                                                           const SecretBytes& key) {
+  auto connection = open_keyed(file, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  if (!connection) return connection;
+  if (auto set = (*connection)->execute_batch("PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE;"); !set) {
     return std::unexpected(set.error());
   }
   return connection;
@@ -80,12 +103,22 @@ std::expected<void, std::string> open_ledger(AppState& state, const SecretBytes&
   if (!connection) return std::unexpected(connection.error());
   if (auto migrated = migrate_schema(**connection); !migrated) return migrated;
   (*connection)->refuse_outside_statements();
+  // Opened after the migrations: a reader compiles against the schema it
+  // finds when it opens.
+  auto readers = open_readers(ledger_path(state.data_dir), key);
+  if (!readers) return std::unexpected(readers.error());
+  state.stops.page = false;
+  state.stops.all = false;
+  (*connection)->stop_on(state.stops);
+  for (LedgerPtr& reader : *readers) reader->stop_on(state.stops);
   save_pending_refresh_token(state, **connection);
   {
     auto db = state.db.lock();
     if (!db) return std::unexpected(db.error());
     **db = std::move(*connection);
   }
+  state.readers.open(std::move(*readers));
+  state.unlocked = true;
   auto held_key = state.key.lock();
   if (!held_key) return std::unexpected(held_key.error());
   std::optional<SecretBytes>& slot = **held_key;
