@@ -71,6 +71,7 @@ std::expected<LedgerPtr, std::string> open_keyed(const std::filesystem::path& fi
   }
   if (auto keyed = apply_raw_key(*connection, key); !keyed) return std::unexpected(keyed.error());
   if (!key_opens_file(*connection)) return std::unexpected(std::string(kWrongLedgerKeyText));
+  if (auto set = connection->execute_batch("PRAGMA foreign_keys = ON"); !set) return std::unexpected(set.error());
   return connection;
 }
 
@@ -92,7 +93,7 @@ std::expected<LedgerPtr, std::string> open_ledger_connection(const std::filesyst
                                                            const SecretBytes& key) {
   auto connection = open_keyed(file, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   if (!connection) return connection;
-  if (auto set = (*connection)->execute_batch("PRAGMA foreign_keys = ON; PRAGMA journal_mode = DELETE;"); !set) {
+  if (auto set = (*connection)->execute_batch("PRAGMA journal_mode = DELETE"); !set) {
     return std::unexpected(set.error());
   }
   return connection;

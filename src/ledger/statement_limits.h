@@ -19,6 +19,6 @@ inline constexpr const char* kPageStatementTooLongText =
 inline constexpr std::size_t kLargestAnswerBytes = std::size_t{64} << 20;
 inline constexpr const char* kAnswerTooLargeText =
     "This read's answer is larger than 64 MB, more than the ledger sends at once.";
-inline constexpr const char* kValueTooLargeText = "A value larger than 64 MB cannot be stored in the ledger.";
+inline constexpr const char* kValueTooLargeText = "A value larger than 64 MB is more than the ledger holds.";
 
 }  // namespace corvane
