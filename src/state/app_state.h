@@ -48,9 +48,9 @@ struct AppState {
   AppState& operator=(const AppState&) = delete;
 
   const std::filesystem::path data_dir;
+  StatementStops stops;   // declared first: every connection reads it until it closes
   Guarded<LedgerPtr> db;  // the writing connection; only a null pointer means "locked"
   ReaderPool readers;     // read-only connections for the page's reads, open while db is
-  StatementStops stops;
   // Whether the ledger is open, for answers that must not wait for a
   // statement to end: set once the connection is published, cleared as a lock
   // begins.
