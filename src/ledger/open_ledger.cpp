@@ -12,6 +12,7 @@
 #include "ledger/schema_migration.h"
 #include "ledger/settings_keys.h"
 #include "ledger/settings_store.h"
+#include "ledger/sqlite_heap.h"
 #include "runtime/data_folder.h"
 
 namespace corvane {
@@ -48,6 +49,7 @@ void save_pending_refresh_token(AppState& state, LedgerConnection& connection) {
 
 std::expected<LedgerPtr, std::string> open_keyed(const std::filesystem::path& file, const SecretBytes& key,
                                                  int access) {
+  const bool heap_wipes = use_sqlite_heap();
   sqlite3* handle = nullptr;
   const int flags = access | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
   const int opened = sqlite3_open_v2(file.c_str(), &handle, flags, nullptr);
@@ -64,10 +66,13 @@ std::expected<LedgerPtr, std::string> open_keyed(const std::filesystem::path& fi
     return std::unexpected(silenced.error());
   }
   // SQLite's memory (pages, rows, statements) is wiped as it is freed, so the
-  // ledger's contents do not stay readable once it locks. A switch of the
-  // whole library, not of the file: the file format is untouched.
-  if (auto wiped = connection->execute_batch("PRAGMA cipher_memory_security = ON"); !wiped) {
-    return std::unexpected(wiped.error());
+  // ledger's contents do not stay readable once it locks: by its heap, or
+  // where that could not be put in place, by SQLCipher block by block. A
+  // switch of the whole library, not of the file: the format is untouched.
+  if (!heap_wipes) {
+    if (auto wiped = connection->execute_batch("PRAGMA cipher_memory_security = ON"); !wiped) {
+      return std::unexpected(wiped.error());
+    }
   }
   if (auto keyed = apply_raw_key(*connection, key); !keyed) return std::unexpected(keyed.error());
   if (!key_opens_file(*connection)) return std::unexpected(std::string(kWrongLedgerKeyText));

@@ -19,7 +19,7 @@ inline constexpr const char* kWrongLedgerKeyText = "Could not open the database 
 
 // Opens (creating when missing) the database at `file`, keys it with `key`,
 // verifies the key, and turns on foreign keys and the DELETE journal.
-// SQLCipher is told to wipe the memory it frees (cipher_memory_security). The
+// SQLite's memory is wiped as it is freed (sqlite_heap.h). The
 // connection has a 5,000 ms busy time-out, extended result codes and no
 // SQLite mutex. Errors: the database's text, or kWrongLedgerKeyText when the
 // key does not open the file; a connection that failed is closed.
