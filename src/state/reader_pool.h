@@ -43,6 +43,9 @@ class ReaderPool {
   ReaderPool() = default;
   ReaderPool(const ReaderPool&) = delete;
   ReaderPool& operator=(const ReaderPool&) = delete;
+  // Closes the pool as close() does, so that no read still running can hand
+  // its connection back to a pool that is gone.
+  ~ReaderPool() { close(); }
 
   // Makes `readers` the pool's connections; any held before are closed as by
   // close().
