@@ -37,10 +37,7 @@ std::optional<Answer> read_on(LedgerConnection& connection, const std::string& s
   return JsonText(std::move(*rows));
 }
 
-// A reader serves reads one after another, so none may keep a transaction
-// (a BEGIN sent as a query) and with it a hold on the file that would keep
-// every write from committing.
-void end_open_transaction(LedgerConnection& connection) {
+void roll_back_if_open(LedgerConnection& connection) {
   if (sqlite3_get_autocommit(connection.handle()) == 0) (void)connection.execute_batch("ROLLBACK");
 }
 
@@ -53,12 +50,11 @@ std::optional<Answer> read_on_reader(AppState& state, const std::string& sql,
     LedgerConnection::PageStatements page(reader->connection());
     answer = read_on(reader->connection(), sql, params, true);
   }
-  end_open_transaction(reader->connection());
+  // A reader serves reads one after another, so none may keep a transaction
+  // (a BEGIN sent as a query) and with it a hold on the file that would keep
+  // every write from committing.
+  roll_back_if_open(reader->connection());
   return answer;
-}
-
-void roll_back_if_open(LedgerConnection& connection) {
-  if (sqlite3_get_autocommit(connection.handle()) == 0) (void)connection.execute_batch("ROLLBACK");
 }
 
 Answer run_batch(LedgerConnection& connection, const std::vector<Stmt>& statements) {
