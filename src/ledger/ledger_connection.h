@@ -1,5 +1,6 @@
-// LedgerConnection: the open SQLCipher connection to corvane.db, owned by
-// AppState.db from unlock to lock, with its cache of prepared statements.
+// LedgerConnection: an open SQLCipher connection to corvane.db, with its
+// cache of prepared statements: the writing one owned by AppState.db and the
+// read-only ones by AppState.readers, from unlock to lock.
 // Closing it (destruction) finalises every statement it still holds.
 //
 // Thread rules: used by one thread at a time: under the AppState.db lock for
