@@ -38,7 +38,12 @@ bool use_sqlite_heap() {
     raise_locked_memory_limit();
     static const sqlite3_mem_methods methods = {heap_malloc, heap_free,     heap_realloc, heap_size,
                                                 heap_roundup, heap_init, heap_shutdown, nullptr};
-    return sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) == SQLITE_OK;
+    if (sqlite3_config(SQLITE_CONFIG_MALLOC, &methods) != SQLITE_OK) return false;
+    // SQLite's count of its memory takes a mutex of its own around every
+    // allocation, a second one beside the arena's, that the readers running
+    // side by side would all queue on. Nothing here reads the count.
+    (void)sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
   }();
   return used;
 }
