@@ -6,7 +6,7 @@
 // arguments, the rows written out and the reply. The allocator keeps freed
 // blocks as they were, so without this they would stay readable in the
 // process's memory long after the ledger locks. SQLite's own memory is wiped
-// by SQLCipher (cipher_memory_security, set when the ledger opens).
+// by its heap (ledger/sqlite_heap.h).
 //
 // Linked into the programs only (the desktop app and the development host):
 // replacing the global operator delete is a whole program's choice.

@@ -103,7 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ForeignKeysOff", "db_execute", "PRAGMA foreign_keys = OFF",
                 "PRAGMA foreign_keys is not allowed on the ledger"},
         Refused{"TempStoreDirectory", "db_execute", "PRAGMA temp_store_directory = '{out}'",
-                "PRAGMA temp_store_directory is not allowed on the ledger"}),
+                "PRAGMA temp_store_directory is not allowed on the ledger"},
+        // A pragma read as a table is compiled only when its rows are first
+        // stepped: the refusal is still worded as the ledger's.
+        Refused{"PragmaAsATable", "db_query", "SELECT * FROM pragma_database_list",
+                "PRAGMA database_list is not allowed on the ledger"},
+        Refused{"PragmaAsATableInAWrite", "db_execute",
+                "INSERT INTO notes(kind, title, body) SELECT 'general', name, file FROM pragma_database_list",
+                "PRAGMA database_list is not allowed on the ledger"},
+        Refused{"PragmaAsATableInABatch", "db_batch", "SELECT count(*) FROM pragma_compile_options",
+                "PRAGMA compile_options is not allowed on the ledger"}),
     [](const ::testing::TestParamInfo<Refused>& info) { return std::string(info.param.name); });
 
 // A sample of what the page and the native side send once the ledger is open,

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ledger/statement_limits.h"
 #include "support/dispatch.h"
 #include "support/ledger_fixture.h"
 
@@ -190,6 +191,22 @@ INSTANTIATE_TEST_SUITE_P(
         SqlCase{"BatchStatementWithoutSql", {}, Ledger::kOpen, "db_batch",
                 json{{"statements", json::array({json{{"params", json::array()}}})}}, "",
                 "invalid args `statements` for command `db_batch`: key 'sql' not found"},
+        // ---- limits
+        SqlCase{"AnswerPastItsLimit", {}, Ledger::kOpen, "db_query",
+                query("SELECT zeroblob(40000000) AS a, zeroblob(40000000) AS b"), "", kAnswerTooLargeText},
+        SqlCase{"ManySmallRowsPastTheLimit", {}, Ledger::kOpen, "db_query",
+                query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1100) "
+                      "SELECT i, zeroblob(60000) AS v FROM n"),
+                "", kAnswerTooLargeText},
+        SqlCase{"ValuePastTheLimitInARead", {}, Ledger::kOpen, "db_query", query("SELECT zeroblob(70000000) AS v"), "",
+                kValueTooLargeText},
+        SqlCase{"ValuePastTheLimitInAWrite", {kTable}, Ledger::kOpen, "db_execute",
+                query("INSERT INTO t VALUES (zeroblob(?))", json::array({70000000})), "", kValueTooLargeText,
+                "SELECT count(*) AS n FROM t", R"([{"n":0}])"},
+        SqlCase{"TextPastTheLimitInABatch", {kTable}, Ledger::kOpen, "db_batch",
+                json{{"statements", json::array({statement("INSERT INTO t VALUES (1)"),
+                                                 statement("INSERT INTO t VALUES (hex(zeroblob(40000000)))")})}},
+                "", kValueTooLargeText, "SELECT count(*) AS n FROM t", R"([{"n":0}])"},
         // ---- state
         SqlCase{"QueryWhenLocked", {}, Ledger::kLocked, "db_query", query("SELECT 1"), "", "locked"},
         SqlCase{"ExecuteWhenLocked", {}, Ledger::kLocked, "db_execute", query("SELECT 1"), "", "locked"},

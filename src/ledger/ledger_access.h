@@ -10,8 +10,6 @@
 
 namespace corvane {
 
-inline constexpr const char* kLedgerLockedText = "locked";
-
 // Runs `work(LedgerConnection&)` while holding the AppState.db lock, for the
 // whole of `work`. `work` answers std::expected<T, std::string>. Answers
 // "state poisoned" when the lock is poisoned and "locked" when no ledger is

@@ -19,19 +19,21 @@ inline constexpr const char* kWrongLedgerKeyText = "Could not open the database 
 
 // Opens (creating when missing) the database at `file`, keys it with `key`,
 // verifies the key, and turns on foreign keys and the DELETE journal.
-// SQLCipher is told to wipe the memory it frees (cipher_memory_security). The
+// SQLite's memory is wiped as it is freed (sqlite_heap.h). The
 // connection has a 5,000 ms busy time-out, extended result codes and no
 // SQLite mutex. Errors: the database's text, or kWrongLedgerKeyText when the
 // key does not open the file; a connection that failed is closed.
 [[nodiscard]] std::expected<LedgerPtr, std::string> open_ledger_connection(const std::filesystem::path& file,
                                                                          const SecretBytes& key);
 
-// Opens corvane.db in the data folder as above, migrates its schema, makes the
-// connection refuse every statement that reaches outside the ledger's tables
-// (refuse_outside_statements), stores a Google refresh token received while
-// the ledger was locked (its write is not checked; the token leaves memory
-// either way), then publishes the
-// connection in AppState.db and a copy of the key in AppState.key, one lock
+// Opens corvane.db in the data folder as above, migrates its schema, opens
+// the read-only connections of the ReaderPool beside it, makes every
+// connection refuse the statements that reach outside the ledger's tables
+// (refuse_outside_statements) and obey AppState.stops (lowered here), stores
+// a Google refresh token received while the ledger was locked (its write is
+// not checked; the token leaves memory either way), then publishes the
+// connection in AppState.db, the readers in AppState.readers, sets
+// AppState.unlocked, and puts a copy of the key in AppState.key, one lock
 // after the other. A connection or key held before is replaced (the old key
 // wiped). Errors: those of open_ledger_connection, of migrate_schema, or
 // "state poisoned"; before publishing, AppState is unchanged on failure.

@@ -1,12 +1,18 @@
-// db_query, db_execute and db_batch: the page's SQL, run on the one open
-// connection under the AppState.db lock, with positional JSON parameters
-// (sql_json.h gives the value mapping).
+// db_query, db_execute and db_batch: the page's SQL, with positional JSON
+// parameters (sql_json.h gives the value mapping). Reads run on a read-only
+// connection of the ReaderPool, side by side; writes on the one writing
+// connection under the AppState.db lock, in the order they take it. Each
+// statement runs in a transaction of its own (a batch's in one), so a read
+// sees a write whole or not at all.
 //
-// Every command answers "locked" with no open ledger and "state poisoned" on
-// a poisoned lock; db_execute and db_batch answer
+// Every command answers "locked" with no open ledger, or once a lock or a
+// quit has begun (a statement running then stops where it stands), and
+// "state poisoned" on a poisoned lock; db_execute and db_batch answer
 // "A backup is being restored. Try again in a moment." while a restore runs,
-// without touching the database. Database failures answer the database's
-// text and leave the connection usable.
+// without touching the database. A command's statements stop after
+// kPageStatementTime and a read's answer after kLargestAnswerBytes, each
+// with its sentence (statement_limits.h). Database failures answer the
+// database's text and leave the connection usable.
 #pragma once
 
 #include <cstdint>
@@ -46,7 +52,8 @@ struct ExecResult {
                                                                       const std::vector<nlohmann::json>& params);
 
 // Rows of the first statement of `sql`, prepared through the statement cache,
-// answered as the text read_rows writes.
+// answered as the text read_rows writes. A statement that writes runs on the
+// writing connection instead.
 Answer db_query(CommandContext& context, std::string sql, std::vector<nlohmann::json> params);
 // One statement outside any explicit transaction.
 Answer db_execute(CommandContext& context, std::string sql, std::vector<nlohmann::json> params);

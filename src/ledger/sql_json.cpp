@@ -128,7 +128,7 @@ std::expected<void, std::string> bind_json_params(sqlite3_stmt* statement, std::
   return {};
 }
 
-std::expected<std::string, std::string> read_rows(sqlite3_stmt* statement) {
+std::expected<std::string, RowsFailure> read_rows(sqlite3_stmt* statement, std::size_t largest) {
   // Read after the first step: a cached statement whose tables changed is
   // compiled again by that step, and may then have other columns.
   std::vector<RowMember> layout;
@@ -139,7 +139,7 @@ std::expected<std::string, std::string> read_rows(sqlite3_stmt* statement) {
   while (true) {
     int stepped = sqlite3_step(statement);
     if (stepped == SQLITE_DONE) break;
-    if (stepped != SQLITE_ROW) return std::unexpected(std::string(sqlite3_errmsg(sqlite3_db_handle(statement))));
+    if (stepped != SQLITE_ROW) return std::unexpected(RowsFailure::kDatabase);
     if (rows.size() == 1) {
       layout = row_layout(statement);
     } else {
@@ -149,6 +149,9 @@ std::expected<std::string, std::string> read_rows(sqlite3_stmt* statement) {
     for (const RowMember& member : layout) {
       rows += member.lead;
       append_column_value(rows, statement, member.column);
+      // Looked at each value, not each row: one row can hold many values
+      // each just under the ledger's limit on a value.
+      if (rows.size() > largest) return std::unexpected(RowsFailure::kTooLarge);
     }
     rows += '}';
   }

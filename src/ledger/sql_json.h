@@ -11,6 +11,7 @@
 
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <expected>
 #include <span>
 #include <string>
@@ -27,11 +28,16 @@ namespace corvane {
 [[nodiscard]] std::expected<void, std::string> bind_json_params(sqlite3_stmt* statement,
                                                                std::span<const nlohmann::json> params);
 
+// Why read_rows gave no answer: a step failed (the connection's error text
+// says why), or the answer outgrew its limit.
+enum class RowsFailure { kDatabase, kTooLarge };
+
 // Steps `statement` to its end and answers the JSON text of its rows, each
 // an object keyed by column name in ascending byte order of the names (of two
 // columns with one name the later wins). Each row is written as it is
-// stepped, with no tree built of it. Error: the database's text (whatever
-// was written is dropped, never answered as a shorter list).
-[[nodiscard]] std::expected<std::string, std::string> read_rows(sqlite3_stmt* statement);
+// stepped, with no tree built of it. Errors: kDatabase, or kTooLarge as soon
+// as the text passes `largest` bytes (whatever was written is dropped, never
+// answered as a shorter list; the statement is left part way, for its reset).
+[[nodiscard]] std::expected<std::string, RowsFailure> read_rows(sqlite3_stmt* statement, std::size_t largest);
 
 }  // namespace corvane

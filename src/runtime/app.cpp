@@ -23,6 +23,10 @@ std::optional<std::string> App::quit_question() const {
 
 bool App::quit() {
   if (!state_) return true;
+  // A statement that would never end must not hold up the tasks' end, nor
+  // the process's.
+  state_->stops.page = true;
+  state_->stops.all = true;
   const bool stopped = state_->background.stop(kQuitWait);
   remove_document_copies(state_->data_dir);
   return stopped;

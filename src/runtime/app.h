@@ -43,8 +43,9 @@ class App {
   // nothing. Any thread.
   [[nodiscard]] std::optional<std::string> quit_question() const;
 
-  // Stops the background tasks of the managed state (BackgroundTasks::stop)
-  // and waits up to kQuitWait for them, then removes the decrypted document
+  // Stops every statement on the ledger where it stands (AppState.stops), and
+  // the background tasks of the managed state (BackgroundTasks::stop), and
+  // waits up to kQuitWait for them, then removes the decrypted document
   // copies as locking does. Answers false when a task was still running
   // then. Without a managed state there is nothing to stop.
   [[nodiscard]] bool quit();

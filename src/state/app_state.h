@@ -2,8 +2,10 @@
 // the process ends (a test's App ends it sooner, after App::quit).
 //
 // Lock rules: each Guarded field guards only itself; code holds at most one of
-// them at a time and never takes a second while holding one. `restoring` is
-// read without any lock. `background` has its own rules.
+// them at a time and never takes a second while holding one. `restoring`,
+// `unlocked` and `stops` are read without any lock. `readers` and
+// `background` have their own rules; neither is used while a Guarded lock is
+// held, nor holds one.
 #pragma once
 
 #include <atomic>
@@ -17,16 +19,11 @@
 #include "crypto/secret_bytes.h"
 #include "state/background_tasks.h"
 #include "state/guarded.h"
+#include "state/ledger_ptr.h"
+#include "state/reader_pool.h"
+#include "state/statement_stops.h"
 
 namespace corvane {
-
-// The open ledger connection; defined with the ledger code. Only a null
-// pointer means "locked".
-class LedgerConnection;
-struct LedgerConnectionDeleter {
-  void operator()(LedgerConnection* connection) const;
-};
-using LedgerPtr = std::unique_ptr<LedgerConnection, LedgerConnectionDeleter>;
 
 struct AccessToken {
   std::string token;
@@ -51,7 +48,13 @@ struct AppState {
   AppState& operator=(const AppState&) = delete;
 
   const std::filesystem::path data_dir;
-  Guarded<LedgerPtr> db;
+  StatementStops stops;   // declared first: every connection reads it until it closes
+  Guarded<LedgerPtr> db;  // the writing connection; only a null pointer means "locked"
+  ReaderPool readers;     // read-only connections for the page's reads, open while db is
+  // Whether the ledger is open, for answers that must not wait for a
+  // statement to end: set once the connection is published, cleared as a lock
+  // begins.
+  std::atomic<bool> unlocked{false};
   Guarded<std::optional<SecretBytes>> key;  // 32 bytes while unlocked
   Guarded<std::optional<AccessToken>> access_token;
   Guarded<std::optional<std::string>> pending_refresh_token;

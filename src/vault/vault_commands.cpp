@@ -138,6 +138,9 @@ Answer vault_change_password(CommandContext& context, std::string old_password, 
 }
 
 Answer vault_lock(CommandContext& context) {
+  // First, so that a statement of the page's that would never end holds up
+  // neither the last backup nor the lock.
+  stop_page_statements(context.state);
   drive_backup_before_lock(context);
   lock_ledger(context.state);
   return nlohmann::ordered_json(nullptr);

@@ -44,8 +44,8 @@ Answer vault_recover(CommandContext& context, std::string recovery_key, std::str
 // open or locked. Answers null.
 Answer vault_change_password(CommandContext& context, std::string old_password, std::string new_password);
 
-// Runs the last Drive backup when one is due, then lock_ledger. Answers null;
-// never fails.
+// Stops the page's statements (stop_page_statements), runs the last Drive
+// backup when one is due, then lock_ledger. Answers null; never fails.
 Answer vault_lock(CommandContext& context);
 
 std::vector<Command> vault_commands();

@@ -7,8 +7,7 @@ namespace corvane {
 
 Answer vault_status(CommandContext& context) {
   AppState& state = context.state;
-  bool unlocked = false;
-  if (auto db = state.db.lock()) unlocked = static_cast<bool>(**db);
+  const bool unlocked = state.unlocked.load();
   nlohmann::ordered_json status;
   status["exists"] = ledger_exists(state.data_dir);
   status["unlocked"] = unlocked;

@@ -19,6 +19,7 @@
 
 #include "fuzz_support.h"
 #include "ledger/sql_json.h"
+#include "ledger/statement_limits.h"
 #include "util/json_depth.h"
 
 namespace {
@@ -60,7 +61,7 @@ std::expected<json, std::string> select(const std::string& sql, const std::vecto
   if (auto bound = corvane::bind_json_params(statement, parameters); !bound) {
     answer = std::unexpected(bound.error());
   } else {
-    auto rows = corvane::read_rows(statement);
+    auto rows = corvane::read_rows(statement, corvane::kLargestAnswerBytes);
     check(rows.has_value());
     answer = json::parse(*rows);  // throws, and so stops the run, on text that is not JSON
   }
