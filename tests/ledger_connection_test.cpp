@@ -19,6 +19,15 @@ std::size_t cached_count(LedgerFixture& fixture) {
          }).value();
 }
 
+// The page's queries run on the read-only connections. One after another
+// they are served by the same one (the pool lends the connection given back
+// last), which is the connection borrowed next.
+std::size_t reader_cached_count(LedgerFixture& fixture) {
+  auto reader = fixture.state().readers.borrow();
+  EXPECT_TRUE(reader.has_value());
+  return reader ? reader->connection().cached_statement_count() : 0;
+}
+
 testing::Reply query(LedgerFixture& fixture, const std::string& sql, nlohmann::json params = nlohmann::json::array()) {
   return call_command(fixture.app(), "db_query", {{"sql", sql}, {"params", std::move(params)}});
 }
@@ -27,12 +36,13 @@ TEST(StatementCache, KeepsTheSixteenMostRecentQueries) {
   LedgerFixture fixture(LedgerFixture::Kdf::kCheap);
   ASSERT_TRUE(query(fixture, "SELECT 0").has_value());
   ASSERT_TRUE(query(fixture, "SELECT 0").has_value());
-  EXPECT_EQ(cached_count(fixture), 1u);
+  EXPECT_EQ(reader_cached_count(fixture), 1u);
   for (int i = 1; i <= 20; ++i) ASSERT_TRUE(query(fixture, "SELECT " + std::to_string(i)).has_value());
-  EXPECT_EQ(cached_count(fixture), LedgerConnection::kStatementCacheCapacity);
+  EXPECT_EQ(reader_cached_count(fixture), LedgerConnection::kStatementCacheCapacity);
   // Writes are compiled every time and never cached.
+  const std::size_t writer_cached = cached_count(fixture);
   ASSERT_TRUE(call_command(fixture.app(), "db_execute", {{"sql", "CREATE TABLE t(v)"}, {"params", nlohmann::json::array()}}));
-  EXPECT_EQ(cached_count(fixture), LedgerConnection::kStatementCacheCapacity);
+  EXPECT_EQ(cached_count(fixture), writer_cached);
 }
 
 TEST(StatementCache, AReusedStatementStartsFresh) {
@@ -57,7 +67,7 @@ TEST(StatementCache, GoesWithTheConnectionAtLock) {
   ASSERT_TRUE(query(fixture, "SELECT 1").has_value());
   ASSERT_TRUE(call_command(fixture.app(), "vault_lock").has_value());
   ASSERT_TRUE(call_command(fixture.app(), "vault_unlock", {{"password", LedgerFixture::kPassword}}).has_value());
-  EXPECT_EQ(cached_count(fixture), 0u);
+  EXPECT_EQ(reader_cached_count(fixture), 0u);
 }
 
 }  // namespace
