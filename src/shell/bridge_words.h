@@ -14,7 +14,7 @@
 // All of it runs on the main thread, in the context of the message.
 #pragma once
 
-#include <webkit2/webkit2.h>
+#include <jsc/jsc.h>
 
 #include <cstddef>
 #include <cstdint>
