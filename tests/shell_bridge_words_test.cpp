@@ -39,7 +39,7 @@ TEST_P(BridgeWordsTexts, ReadBackAsTheirTextAndAreWipedOnceRead) {
 }
 
 // Every remainder of the text's length over four, UTF-8 of more than one
-// byte, and a text longer than the words of one page.
+// byte, and a text past the limit (the lists themselves have none).
 INSTANTIATE_TEST_SUITE_P(Texts, BridgeWordsTexts,
                          ::testing::Values(std::string(), "a", "ab", "abc", "abcd", "{\"ok\":\"−₹50 L\"}",
                                            std::string(70000, 'x')),

@@ -16,7 +16,7 @@
 // this script wipes its own once sent or decoded. A longer text goes as it is.
 (() => {
   "use strict";
-  const WORDS_LIMIT = 64 * 1024;
+  const WORDS_LIMIT = 16 * 1024;
   const callMethod = Function.prototype.call.bind(Function.prototype.call);
   const bind = (method, self) => callMethod(Function.prototype.bind, method, self);
   const handler = window.webkit.messageHandlers.ipc;

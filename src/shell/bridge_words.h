@@ -9,7 +9,8 @@
 // kBridgeWordsLimit bytes as [byte length, word, word, ...], its UTF-8 packed
 // four bytes to a word in the machine's order, and wipe the list once read.
 // A longer text (a large read, a spreadsheet's bytes) goes as a string:
-// a list costs WebKit microseconds per element.
+// a list costs WebKit about two microseconds per word each way, some 8 ms
+// at the limit against 1 ms for the string.
 //
 // All of it runs on the main thread, in the context of the message.
 #pragma once
@@ -27,7 +28,7 @@
 namespace corvane {
 
 // The same limit stands in bridge.js.
-inline constexpr std::size_t kBridgeWordsLimit = 64 * 1024;
+inline constexpr std::size_t kBridgeWordsLimit = 16 * 1024;
 
 // The text a message carries as a list of words, in a copy of its own. When
 // this goes, the copy and the message's list are wiped. A message that is
