@@ -7,7 +7,8 @@
 // list of numbers can be wiped in place, and WebKit's own copy of it holds
 // numbers, not text. So the bridge script and this side send a text of up to
 // kBridgeWordsLimit bytes as [byte length, word, word, ...], its UTF-8 packed
-// four bytes to a word in the machine's order, and wipe the list once read.
+// four bytes to a little-endian word (the order of every machine the app is
+// built for, read here in place), and wipe the list once read.
 // A longer text (a large read, a spreadsheet's bytes) goes as a string:
 // a list costs WebKit about two microseconds per word each way, some 8 ms
 // at the limit against 1 ms for the string.
