@@ -52,7 +52,8 @@ class MessageWords {
 };
 
 // `text` as a list of words in `context`; the copies made on the way are
-// wiped before this returns.
+// wiped before this returns. REQUIRES: text.size() <= kBridgeWordsLimit
+// (a length word holds less than 4 GiB).
 [[nodiscard]] GObjectPtr<JSCValue> new_reply_words(JSCContext* context, std::string_view text);
 
 // Overwrites every element of a list made by new_reply_words with 0, once
