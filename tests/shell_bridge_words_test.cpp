@@ -39,10 +39,10 @@ TEST_P(BridgeWordsTexts, ReadBackAsTheirTextAndAreWipedOnceRead) {
 }
 
 // Every remainder of the text's length over four, UTF-8 of more than one
-// byte, and a text past the limit (the lists themselves have none).
+// byte, and a text at the limit.
 INSTANTIATE_TEST_SUITE_P(Texts, BridgeWordsTexts,
                          ::testing::Values(std::string(), "a", "ab", "abc", "abcd", "{\"ok\":\"−₹50 L\"}",
-                                           std::string(70000, 'x')),
+                                           std::string(kBridgeWordsLimit, 'x')),
                          [](const auto& info) { return "length_" + std::to_string(info.param.size()); });
 
 TEST_F(BridgeWords, ReadsTheLittleEndianWordsThePageWrites) {
@@ -81,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileList{"no_words", "() => []", true},
                       HostileList{"a_length_past_the_words", "() => [5, 0x41414141]", true},
                       HostileList{"a_negative_length", "() => [-1, 0x41414141]", true},
+                      HostileList{"more_words_than_a_text_at_the_limit", "() => [4, ...new Array(4097).fill(0x41414141)]", true},
                       HostileList{"words_that_are_not_numbers", "() => ['abcd']", true}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -33,7 +33,9 @@ inline constexpr std::size_t kBridgeWordsLimit = 16 * 1024;
 
 // The text a message carries as a list of words, in a copy of its own. When
 // this goes, the copy and the message's list are wiped. A message that is
-// not such a list carries none (text() is empty, is_words() false).
+// not a list carries none (text() is empty, is_words() false); nor does a
+// list that is empty, longer than a text at the limit needs, or whose length
+// word is more than its words hold (is_words() true).
 class MessageWords {
  public:
   explicit MessageWords(JSCValue* message);
@@ -41,12 +43,13 @@ class MessageWords {
   MessageWords& operator=(const MessageWords&) = delete;
   ~MessageWords();
 
-  [[nodiscard]] bool is_words() const { return words_.get() != nullptr; }
+  [[nodiscard]] bool is_words() const { return is_words_; }
   [[nodiscard]] std::string_view text() const { return text_; }
 
  private:
   JSCValue* message_;
-  GObjectPtr<JSCValue> words_;  // a typed array in the context, made from the list
+  bool is_words_ = false;
+  GObjectPtr<JSCValue> words_;  // an Int32Array over this side's memory, the list copied in
   std::span<std::uint8_t> bytes_;
   std::string_view text_;
 };
