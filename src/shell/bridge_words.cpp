@@ -18,11 +18,29 @@ constexpr const char* kListIntoWords = "(list, words) => { words.set(list); }";
 constexpr const char* kWordsToList = "(words) => Array.from(words)";
 constexpr const char* kWipeList = "(list) => { if (Array.isArray(list)) list.fill(0); }";
 
+// The function `source` evaluates to in `context`, compiled once per
+// context: compiling it for every message cost the bridge a millisecond or
+// two a call. WebKit may replace its context after a while; the functions of
+// the one before are let go then.
+JSCValue* script_in(JSCContext* context, const char* source) {
+  struct Compiled {
+    JSCContext* context = nullptr;
+    std::vector<std::pair<const char*, GObjectPtr<JSCValue>>> functions;
+  };
+  static Compiled compiled;  // main thread only
+  if (compiled.context != context) compiled = Compiled{context, {}};
+  for (auto& [known, function] : compiled.functions) {
+    if (known == source) return function.get();
+  }
+  compiled.functions.emplace_back(source, GObjectPtr<JSCValue>::adopt(jsc_context_evaluate(context, source, -1)));
+  return compiled.functions.back().second.get();
+}
+
 GObjectPtr<JSCValue> call_script(JSCContext* context, const char* function, JSCValue* first, JSCValue* second = nullptr) {
-  auto script = GObjectPtr<JSCValue>::adopt(jsc_context_evaluate(context, function, -1));
+  JSCValue* script = script_in(context, function);
   return GObjectPtr<JSCValue>::adopt(second == nullptr
-                                         ? jsc_value_function_call(script.get(), JSC_TYPE_VALUE, first, G_TYPE_NONE)
-                                         : jsc_value_function_call(script.get(), JSC_TYPE_VALUE, first, JSC_TYPE_VALUE,
+                                         ? jsc_value_function_call(script, JSC_TYPE_VALUE, first, G_TYPE_NONE)
+                                         : jsc_value_function_call(script, JSC_TYPE_VALUE, first, JSC_TYPE_VALUE,
                                                                    second, G_TYPE_NONE));
 }
 
