@@ -10,8 +10,8 @@
 // four bytes to a little-endian word (the order of every machine the app is
 // built for, read here in place), and wipe the list once read.
 // A longer text (a large read, a spreadsheet's bytes) goes as a string:
-// a list costs WebKit about two microseconds per word each way, some 8 ms
-// at the limit against 1 ms for the string.
+// a list costs WebKit about two microseconds per word each way, a call at
+// the limit some 7 to 10 ms more than as a string.
 //
 // All of it runs on the main thread, in the context of the message.
 #pragma once
