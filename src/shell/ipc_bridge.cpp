@@ -10,6 +10,7 @@
 #include "shell/app_page_calls.h"
 #include "shell/app_scheme.h"
 #include "shell/bridge_protocol.h"
+#include "shell/bridge_words.h"
 #include "shell/file_dialogs.h"
 #include "shell/gobject_ptr.h"
 #include "shell/main_thread.h"
@@ -31,9 +32,17 @@ class PendingReply {
   PendingReply& operator=(const PendingReply&) = delete;
   ~PendingReply() { webkit_script_message_reply_unref(reply_); }
 
+  // A reply up to the limit goes as a list of words, wiped once WebKit has
+  // its copy (see bridge_words.h); a longer one as a string.
   void send(const std::string& reply_text) {
-    auto value = GObjectPtr<JSCValue>::adopt(jsc_value_new_string(context_.get(), reply_text.c_str()));
-    webkit_script_message_reply_return_value(reply_, value.get());
+    if (reply_text.size() > kBridgeWordsLimit) {
+      auto value = GObjectPtr<JSCValue>::adopt(jsc_value_new_string(context_.get(), reply_text.c_str()));
+      webkit_script_message_reply_return_value(reply_, value.get());
+      return;
+    }
+    auto list = new_reply_words(context_.get(), reply_text);
+    webkit_script_message_reply_return_value(reply_, list.get());
+    wipe_words(list.get());
   }
 
  private:
@@ -50,19 +59,20 @@ void answer_on_main(std::shared_ptr<PendingReply> pending, Answer answer) {
   });
 }
 
-// The call in the message's text, read in place (a spreadsheet's bytes make
-// megabytes of it), when the app's own page sent it; a message that is not
-// text reads as empty.
+// The call in the message, read in place (a spreadsheet's bytes make
+// megabytes of it), when the app's own page sent it. Passwords and ledger
+// rows travel in it: every copy made here is wiped.
 std::expected<BridgeRequest, std::string> read_message(JSCValue* message, WebKitWebView* view, std::string_view key) {
-  // Passwords and ledger rows travel in it: wiped before it is freed.
+  const MessageWords words(message);
   auto wipe_and_free = [](gchar* text) {
     sodium_memzero(text, std::strlen(text));
     g_free(text);
   };
   std::unique_ptr<gchar, decltype(wipe_and_free)> text(
-      jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr, wipe_and_free);
+      !words.is_words() && jsc_value_is_string(message) ? jsc_value_to_string(message) : nullptr, wipe_and_free);
+  const std::string_view sent = words.is_words() ? words.text() : text ? std::string_view(text.get()) : "";
   const gchar* page_uri = view != nullptr ? webkit_web_view_get_uri(view) : nullptr;
-  auto call = app_page_call(page_uri != nullptr ? page_uri : "", kAppOrigin, key, text ? text.get() : "");
+  auto call = app_page_call(page_uri != nullptr ? page_uri : "", kAppOrigin, key, sent);
   if (!call) return std::unexpected(std::string(kAppPageRefusedText));
   return read_bridge_request(*call);
 }

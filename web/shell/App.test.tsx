@@ -2,6 +2,7 @@
 import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { cleanup, fireEvent, render, screen, waitFor } from "@testing-library/react";
 import { MemoryRouter, useLocation } from "react-router";
+import { Text } from "recharts";
 import { afterEach, describe, expect, it } from "vitest";
 import { type RecordedCall, type RecordingBridge, emptyLedger, installRecordingBridge } from "../data/testing/recordingBridge";
 import { ToastProvider } from "../ui";
@@ -87,6 +88,26 @@ describe("App", () => {
     fireEvent.click(screen.getByRole("button", { name: "Lock now" }));
     expect(await screen.findByRole("heading", { name: "Welcome back" })).toBeTruthy();
     expect(commands().filter((command) => command.startsWith("vault_"))).toEqual(["vault_status", "vault_lock", "vault_status"]);
+  });
+
+  it("leaves no figure the chart library measured in the page once locked", async () => {
+    unlockedLedger();
+    renderApp();
+    // A label the chart library measures makes its span under <body>; the
+    // span keeps the last text measured, a tick's figure as the review found it.
+    const label = render(
+      <svg>
+        <Text width={120}>−₹50 L</Text>
+      </svg>,
+    );
+    const measuring = () => document.getElementById("recharts_measurement_span");
+    expect(measuring()?.parentElement).toBe(document.body);
+    label.unmount();
+    measuring()!.textContent = "−₹50 L";
+    fireEvent.click(await screen.findByRole("button", { name: "Lock now" }));
+    expect(await screen.findByRole("heading", { name: "Welcome back" })).toBeTruthy();
+    await waitFor(() => expect(measuring()).toBeNull());
+    expect(document.body.textContent).not.toContain("₹");
   });
 
   it("stays unlocked when vault_lock fails", async () => {

@@ -6,6 +6,7 @@ import { AppProvider } from "../app";
 import { api } from "../data/api";
 import { inShell } from "../data/ipc";
 import type { VaultStatus } from "../data/nativeTypes";
+import { removeChartTraces } from "./chartTraces";
 import { BackgroundJobs } from "./jobs";
 import { AppLayout } from "./layout";
 import { lockFunction } from "./lockFunction";
@@ -29,6 +30,11 @@ function VaultGate() {
   useEffect(() => {
     void readStatus();
   }, [readStatus]);
+  // Once the app's tree is gone, so that no chart measures again after it.
+  const locked = gate !== null && !gate.status.unlocked;
+  useEffect(() => {
+    if (locked) removeChartTraces(document);
+  }, [locked]);
   const lock = useMemo(
     () => lockFunction({ lockVault: api.lock, clearCache: () => client.clear(), readStatus }),
     [client, readStatus],
