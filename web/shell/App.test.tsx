@@ -89,6 +89,30 @@ describe("App", () => {
     expect(commands().filter((command) => command.startsWith("vault_"))).toEqual(["vault_status", "vault_lock", "vault_status"]);
   });
 
+  it("asks for the ledger's reads as soon as vault_unlock answers, while the status check is still out", async () => {
+    let unlocked = false;
+    let answerStatus: () => void = () => undefined;
+    bridge = installRecordingBridge((call) => {
+      if (call.command === "vault_unlock") unlocked = true;
+      if (call.command !== "vault_status") return finishedFirstRun(call);
+      const status = { exists: true, unlocked, data_dir: "/data" };
+      return unlocked ? new Promise((resolve) => (answerStatus = () => resolve(status))) : status;
+    });
+    renderApp();
+    fireEvent.change(await screen.findByLabelText("Master password"), { target: { value: "correct horse" } });
+    fireEvent.click(screen.getByRole("button", { name: "Unlock" }));
+    const sqlAsked = () => bridge!.calls.filter((call) => call.command === "db_query").map((call) => call.args.sql as string);
+    // The portfolio's reads, the tracks' history and the month's SIP plans, all before the gate knows the vault is open.
+    await waitFor(() => {
+      expect(sqlAsked().some((sql) => sql.includes("FROM transactions"))).toBe(true);
+      expect(sqlAsked().some((sql) => sql.includes("FROM history"))).toBe(true);
+      expect(sqlAsked().some((sql) => sql.includes("FROM sips"))).toBe(true);
+    });
+    expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
+    answerStatus();
+    expect(await screen.findByRole("navigation", { name: "Main" })).toBeTruthy();
+  });
+
   it("stays unlocked when vault_lock fails", async () => {
     unlockedLedger((call) => {
       if (call.command === "vault_lock") throw "state poisoned";
