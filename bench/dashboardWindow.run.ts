@@ -3,8 +3,8 @@
 // synthetic twenty-year family ledger (or, with CORVANE_LEDGER=demo, the
 // demo family) written through the window's bridge.
 // The app binary is build/corvane (or $CORVANE_APP) with its embedded page.
-// Prints the median of the runs, their stages, and whether the 2 s target
-// was met; the page times its own stages (see pressUnlockAndWatch).
+// Prints the median of the runs, their stages, and whether the target was
+// met (250 ms for the demo family, 500 ms for the synthetic ledger); the page times its own stages (see pressUnlockAndWatch).
 //
 //   npm run bench:dashboard-window
 import { loadavg } from "node:os";
@@ -15,7 +15,8 @@ import { median } from "./median";
 import type { UnlockStages } from "./syntheticApp";
 
 const runs = 3;
-const target = 2000;
+// On a quiet machine: the demo family's household, and twenty years of a large family's.
+const target = process.env.CORVANE_LEDGER === "demo" ? 250 : 500;
 
 test("dashboard from unlock in the desktop window", async () => {
   console.log(`${benchLedgerName()} · machine load average ${loadavg().map((n) => n.toFixed(1)).join(" ")}`);
