@@ -4,7 +4,8 @@
 // demo family) written through the window's bridge.
 // The app binary is build/corvane (or $CORVANE_APP) with its embedded page.
 // Prints the median of the runs, their stages, and whether the target was
-// met (250 ms for the demo family, 500 ms for the synthetic ledger); the page times its own stages (see pressUnlockAndWatch).
+// met (250 ms for the demo family, 500 ms for the synthetic ledger); the
+// page times its own stages (see pressUnlockAndWatch).
 //
 //   npm run bench:dashboard-window
 import { loadavg } from "node:os";
