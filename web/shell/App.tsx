@@ -42,8 +42,10 @@ function VaultGate() {
   const { status, setup } = gate;
   if (!status.unlocked) {
     const enter = () => {
+      // The gate's few small reads go first, so the frame is not held behind the ledger's large ones.
+      const setupRead = readLedgerSetup();
       startLedgerReads(client, pathname);
-      void readStatus(readLedgerSetup());
+      void readStatus(setupRead);
     };
     return <VaultScreen exists={status.exists} onUnlocked={enter} />;
   }
