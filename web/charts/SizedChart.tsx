@@ -20,7 +20,6 @@ export function SizedChart({ height, children }: SizedChartProps) {
     const element = box.current;
     if (!element) return;
     setWidth(element.clientWidth);
-    if (typeof ResizeObserver === "undefined") return;
     const observer = new ResizeObserver(() => setWidth(element.clientWidth));
     observer.observe(element);
     return () => observer.disconnect();
