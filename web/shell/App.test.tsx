@@ -89,11 +89,13 @@ describe("App", () => {
     expect(commands().filter((command) => command.startsWith("vault_"))).toEqual(["vault_status", "vault_lock", "vault_status"]);
   });
 
-  it("asks for the ledger's reads as soon as vault_unlock answers, while the status check is still out", async () => {
+  it("asks for the ledger's reads as soon as vault_unlock answers, and opens the frame once they and the status have answered", async () => {
     let unlocked = false;
     let answerStatus: () => void = () => undefined;
+    const heldHistory: (() => void)[] = [];
     bridge = installRecordingBridge((call) => {
       if (call.command === "vault_unlock") unlocked = true;
+      if (call.command === "db_query" && (call.args.sql as string).includes("FROM history")) return new Promise((resolve) => heldHistory.push(() => resolve([])));
       if (call.command !== "vault_status") return finishedFirstRun(call);
       const status = { exists: true, unlocked, data_dir: "/data" };
       return unlocked ? new Promise((resolve) => (answerStatus = () => resolve(status))) : status;
@@ -115,6 +117,10 @@ describe("App", () => {
     expect(familyNameRead).toBeLessThan(queries.findIndex((call) => (call.args.sql as string).includes("FROM transactions")));
     expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
     answerStatus();
+    // The dashboard's tracks still wait for their history: the page is not drawn half loaded.
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
+    for (const answer of heldHistory) answer();
     expect(await screen.findByRole("navigation", { name: "Main" })).toBeTruthy();
   });
 

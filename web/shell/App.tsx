@@ -25,9 +25,12 @@ function VaultGate() {
   const [gate, setGate] = useState<Gate | null>(null);
   const client = useQueryClient();
   const { pathname } = useLocation();
-  // `setupRead`: the set-up reads already under way, begun beside the status check.
-  const readStatus = useCallback(async (setupRead?: Promise<LedgerSetup | null>) => {
-    const status = await api.status().catch(() => NO_LEDGER);
+  // `setupRead`: the set-up reads already under way, begun beside the status
+  // check; `pageReads`: the first page's reads, which the gate waits for, so
+  // that the frame and the page are drawn once with their figures rather
+  // than loading, then drawn again as each read answers.
+  const readStatus = useCallback(async (setupRead?: Promise<LedgerSetup | null>, pageReads?: Promise<void>) => {
+    const [status] = await Promise.all([api.status().catch(() => NO_LEDGER), pageReads]);
     setGate({ status, setup: status.unlocked ? await (setupRead ?? readLedgerSetup()) : null });
   }, []);
   useEffect(() => {
@@ -42,10 +45,8 @@ function VaultGate() {
   const { status, setup } = gate;
   if (!status.unlocked) {
     const enter = () => {
-      // The gate's few small reads go first, so the frame is not held behind the ledger's large ones.
       const setupRead = readLedgerSetup();
-      startLedgerReads(client, pathname);
-      void readStatus(setupRead);
+      void readStatus(setupRead, startLedgerReads(client, pathname));
     };
     return <VaultScreen exists={status.exists} onUnlocked={enter} />;
   }
