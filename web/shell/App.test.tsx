@@ -117,9 +117,10 @@ describe("App", () => {
     expect(familyNameRead).toBeLessThan(queries.findIndex((call) => (call.args.sql as string).includes("FROM transactions")));
     expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
     answerStatus();
-    // The dashboard's tracks still wait for their history: the page is not drawn half loaded.
+    // The dashboard's tracks still wait for their history: the page is not drawn half loaded, and Unlock stays busy.
     await new Promise((resolve) => setTimeout(resolve, 50));
     expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
+    expect(screen.getByRole("button", { name: "Unlock" }).getAttribute("aria-busy")).toBe("true");
     for (const answer of heldHistory) answer();
     expect(await screen.findByRole("navigation", { name: "Main" })).toBeTruthy();
   });

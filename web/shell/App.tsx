@@ -44,17 +44,14 @@ function VaultGate() {
   if (!gate) return <Loading />;
   const { status, setup } = gate;
   if (!status.unlocked) {
-    const enter = () => {
-      const setupRead = readLedgerSetup();
-      void readStatus(setupRead, startLedgerReads(client, pathname));
-    };
+    const enter = () => readStatus(readLedgerSetup(), startLedgerReads(client, pathname));
     return <VaultScreen exists={status.exists} onUnlocked={enter} />;
   }
   if (setup && resumeStep(setup) === "family") {
     // What was read at unlock predates the family: the pages read it again.
     const enter = () => {
       client.removeQueries();
-      void readStatus();
+      return readStatus();
     };
     return <VaultScreen key="family" exists startAt="family" onUnlocked={enter} />;
   }

@@ -20,8 +20,8 @@ import { newPasswordError, passwordsMatchError, startOverConfirmed } from "./vau
 type VaultScreenProps = {
   /** A ledger is on this device. */
   exists: boolean;
-  /** Asks the gate to read the vault's status again. */
-  onUnlocked: () => void;
+  /** Asks the gate to read the vault's status again; the step's button stays busy until the gate has. */
+  onUnlocked: () => Promise<void> | void;
   /** The step to open at: by default unlock when a ledger exists, else create. */
   startAt?: VaultStep;
 };
@@ -66,14 +66,14 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
   // Focus was in the form that goes with these screens: the app's page takes it.
   const enterApp = () => {
     focusHeadingOnArrival();
-    onUnlocked();
+    return onUnlocked();
   };
 
   const unlock = () =>
     run(async () => {
       await api.unlock(password);
       clearPasswords();
-      enterApp();
+      await enterApp();
     });
 
   const recover = () =>
@@ -84,7 +84,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
       setTypedKey("");
       clearPasswords();
       toast("Password reset. Your ledger is unlocked.");
-      enterApp();
+      await enterApp();
     });
 
   const startOver = () =>
@@ -113,7 +113,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
       const setup = familySetup(familyName, people);
       if ("error" in setup) throw new Error(setup.error);
       await dbBatch(setup.statements);
-      enterApp();
+      await enterApp();
     });
 
   const afterRestore = (folder: string) => {
