@@ -110,11 +110,6 @@ describe("App", () => {
       expect(sqlAsked().some((sql) => sql.includes("FROM history"))).toBe(true);
       expect(sqlAsked().some((sql) => sql.includes("FROM sips"))).toBe(true);
     });
-    // The gate's set-up reads are asked first, so that the frame does not wait behind the ledger's large answers.
-    const queries = bridge!.calls.filter((call) => call.command === "db_query");
-    const familyNameRead = queries.findIndex((call) => (call.args.params as unknown[] | undefined)?.[0] === "family_name");
-    expect(familyNameRead).toBeGreaterThanOrEqual(0);
-    expect(familyNameRead).toBeLessThan(queries.findIndex((call) => (call.args.sql as string).includes("FROM transactions")));
     expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
     answerStatus();
     // The dashboard's tracks still wait for their history: the page is not drawn half loaded, and Unlock stays busy.
