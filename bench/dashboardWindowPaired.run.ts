@@ -9,7 +9,7 @@
 import { loadavg } from "node:os";
 import { resolve } from "node:path";
 import { test } from "vitest";
-import { startWindowDriver, writeSyntheticLedger } from "./desktopWindow";
+import { benchLedgerName, startWindowDriver, writeBenchLedger } from "./desktopWindow";
 import { median } from "./median";
 
 const rounds = Number(process.env.CORVANE_ROUNDS ?? 8);
@@ -23,11 +23,12 @@ function builds(): string[] {
 
 test("two builds' dashboards from unlock in the desktop window, in turns", async () => {
   const paths = builds();
+  console.log(benchLedgerName());
   const times: number[][] = [[], []];
   const driver = await startWindowDriver();
   try {
     const first = await driver.openWindow(paths[0]);
-    await writeSyntheticLedger(first).finally(() => first.close());
+    await writeBenchLedger(first).finally(() => first.close());
     for (let round = 0; round < rounds; round++) {
       for (const build of round % 2 === 0 ? [0, 1] : [1, 0]) {
         const window = await driver.openWindow(paths[build]);

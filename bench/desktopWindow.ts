@@ -8,6 +8,8 @@ import { freePort, start, stop, waitFor } from "../e2e/support/processes";
 import { WebDriverSession } from "../e2e/support/webdriver";
 import { startXvfb } from "../e2e/support/xvfb";
 import { DEVHOST_PASSWORD } from "../web/data/testing/devhost";
+import { installBridge } from "../web/data/testing/installBridge";
+import { seedDemoFamily } from "../web/demo/demoFamily";
 import { today } from "../web/format";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
 import { pressUnlockAndWatch, type UnlockStages } from "./syntheticApp";
@@ -84,7 +86,26 @@ async function openWindow(base: string, binary: string): Promise<DesktopWindow> 
 }
 
 /** A new vault holding the synthetic twenty-year family ledger. */
-export async function writeSyntheticLedger(window: DesktopWindow): Promise<void> {
+async function writeSyntheticLedger(window: DesktopWindow): Promise<void> {
   await window.invoke("vault_create", { password: DEVHOST_PASSWORD });
   for (const batch of insertStatements(syntheticLedger(today()))) await window.invoke("db_batch", { statements: batch });
+}
+
+/** A new vault holding the demo family, seeded from node through the window's bridge. */
+async function writeDemoFamily(window: DesktopWindow): Promise<void> {
+  await window.invoke("vault_create", { password: DEVHOST_PASSWORD });
+  const uninstall = installBridge({ invoke: window.invoke, openDialog: async () => null, saveDialog: async () => null });
+  try {
+    await seedDemoFamily();
+  } finally {
+    uninstall();
+  }
+}
+
+/** `CORVANE_LEDGER`: "demo" for the demo family, otherwise the synthetic twenty-year ledger. */
+export const benchLedgerName = () => (process.env.CORVANE_LEDGER === "demo" ? "the demo family" : "the synthetic 60,000-transaction ledger");
+
+/** A new vault holding the ledger `CORVANE_LEDGER` names (see benchLedgerName). */
+export function writeBenchLedger(window: DesktopWindow): Promise<void> {
+  return process.env.CORVANE_LEDGER === "demo" ? writeDemoFamily(window) : writeSyntheticLedger(window);
 }

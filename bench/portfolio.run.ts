@@ -1,11 +1,12 @@
 // The portfolio's speed on a family ledger of twenty years (see
 // syntheticLedger.ts): (a) `computePortfolio` alone on the raw read, and
+// within it `valueHoldings`, which values every holding, and
 // (b) `loadPortfolio` end to end through the development host on a real
 // SQLCipher ledger, as the page's central read runs. Prints milliseconds
 // and memory. As in the app, the page (this process) and the host each have
 // a core of their own: this process runs on CPU 0 (the npm script pins it)
-// and the host's threads are moved to CPU 1. Targets: (a) under 100 ms,
-// (b) under 500 ms.
+// and the host's threads are moved to CPU 1. Targets: (a) under 80 ms,
+// `valueHoldings` too, (b) under 500 ms.
 //
 //   npm run bench:portfolio        (needs the development host built; set
 //                                   CORVANE_DEVHOST to use another build)
@@ -16,6 +17,7 @@ import { test } from "vitest";
 import { dbBatch } from "../web/data";
 import { today } from "../web/format";
 import { computePortfolio, loadPortfolio, loadPortfolioData } from "../web/finance/portfolio";
+import { valueHoldings } from "../web/finance/portfolio/valueHoldings";
 import { startDevhost } from "../web/data/testing/devhost";
 import { hostProcess } from "./hostProcess";
 import { insertStatements, syntheticLedger } from "./syntheticLedger";
@@ -105,6 +107,7 @@ test("portfolio on a twenty-year family ledger", async () => {
     collect();
     const loadRss = peakRss();
     const compute = await timed(hostPid, loadPortfolioData, (fresh) => computePortfolio(fresh, null, date));
+    const holdings = await timed(hostPid, loadPortfolioData, (fresh) => valueHoldings(fresh, null, date));
     const computeRss = peakRss();
 
     collect();
@@ -114,7 +117,8 @@ test("portfolio on a twenty-year family ledger", async () => {
     collect();
     const retained = process.memoryUsage().heapUsed - before;
 
-    report("(a) computePortfolio", compute, 100);
+    report("(a) computePortfolio", compute, 80);
+    report("    of it valueHoldings", holdings, 80);
     report("(b) loadPortfolio end to end", load, 500);
     console.log(
       `memory: page process peak RSS ${megabytes(startRss)} at start, ${megabytes(seededRss)} after seeding, ` +

@@ -48,7 +48,7 @@ describe("the app's memory after a lock", () => {
     const page = await descendantRunning({ name: "WebKitWebProces" }, app);
     // Waits for `what`; the display is kept as a picture when it never shows.
     const shows = (what: string) =>
-      waitFor(`the window to show ${what}`, async () => ((await session.execute<boolean>(shownScript, [what])) ? true : undefined), 600).catch(async (error) => {
+      waitFor(`the window to show ${what}`, async () => ((await session.execute<boolean>(shownScript, [what])) ? true : undefined)).catch(async (error) => {
         await captureDisplay(display, { x: 0, y: 0, width: 1600, height: 1000 }, reportPath("shell-memory-failure.png"));
         throw error;
       });

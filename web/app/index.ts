@@ -1,7 +1,16 @@
 // The application frame's context and hooks: what every page reads through.
 export { AppProvider } from "./AppProvider";
 export { useAppContext, type AppContextValue } from "./AppContext";
-export { useInvalidateAll, useMembers, usePortfolio, usePortfolioTracks } from "./portfolioQueries";
+export {
+  membersQuery,
+  portfolioQuery,
+  portfolioTracksQuery,
+  useInvalidateAll,
+  useMembers,
+  usePortfolio,
+  usePortfolioTracks,
+} from "./portfolioQueries";
+export { storedMemberId } from "./memberStore";
 export { useScopeLabel } from "./scopeLabel";
 export { BASIS_OPTIONS, useBasis, type Basis } from "./basis";
 export { ACCESS_REMOVED, driveStatusLine, useDriveStatus, type DriveLine, type DriveLineTone } from "./driveStatus";

@@ -1,11 +1,14 @@
-import { Bar, BarChart, CartesianGrid, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
+import { Bar, BarChart, CartesianGrid, ReferenceLine, Tooltip, XAxis, YAxis } from "recharts";
 import { formatMoney, formatMoneyShort, formatSignedMoney } from "../format";
 import { cashFlowDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
 import { xAxisProps, yAxisProps } from "./axisProps";
-import { barCursor, chartMargin, gridStroke } from "./chartStyle";
+import { axisTickStyle, barCursor, chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { monthAndYear, monthName } from "./monthTick";
+import { niceTicks } from "./niceTicks";
+import { SizedChart } from "./SizedChart";
+import { labelWidth, plotWidthOf, spacedTicks, stackedRange } from "./axisTicks";
 
 export type CashFlowItem = { label: string; amount: number };
 
@@ -31,23 +34,44 @@ const flows = [
 /** Money in above the line and money out below it, month by month. */
 export function CashFlowBars({ months, height = 210 }: { months: readonly CashFlowMonth[]; height?: number }) {
   const rows: CashFlowRow[] = months.map((month) => ({ ...month, duesDown: -month.dues, sipsDown: -month.sips }));
+  const valueTicks = niceTicks(...stackedRange(rows.map((row) => [row.income, row.otherIn, row.duesDown, row.sipsDown])));
+  const keys = rows.map((row) => row.key);
   return (
     <ChartFrame name="Money in and out, month by month" description={cashFlowDescription(months)}>
       {(label) => (
-        <ResponsiveContainer width="100%" height={height}>
-          <BarChart {...label} data={rows} margin={chartMargin} stackOffset="sign" barCategoryGap="22%">
-            <CartesianGrid vertical={false} stroke={gridStroke} />
-            {/* Every month has its column; in a narrow panel only the names that fit are written, or they run together. */}
-            <XAxis dataKey="key" tickFormatter={monthName} interval="preserveStart" minTickGap={6} {...xAxisProps} />
-            <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-            <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <CashFlowTooltip row={hoveredRow<CashFlowRow>(props)} />} />
-            <ReferenceLine y={0} stroke="var(--rule)" />
-            <Bar dataKey="income" stackId="flow" fill="var(--primary)" maxBarSize={18} isAnimationActive={false} />
-            <Bar dataKey="otherIn" stackId="flow" fill="var(--cat-cash)" maxBarSize={18} isAnimationActive={false} />
-            <Bar dataKey="duesDown" stackId="flow" fill="var(--cat-fixed)" maxBarSize={18} isAnimationActive={false} />
-            <Bar dataKey="sipsDown" stackId="flow" fill="var(--cat-equity)" maxBarSize={18} isAnimationActive={false} />
-          </BarChart>
-        </ResponsiveContainer>
+        <SizedChart height={height}>
+          {(width) => (
+            <BarChart {...label} width={width} height={height} data={rows} margin={chartMargin} stackOffset="sign" barCategoryGap="22%">
+              <CartesianGrid vertical={false} stroke={gridStroke} />
+              {/* Every month has its column; in a narrow panel only the names that fit are written, or they run together. */}
+              <XAxis
+                dataKey="key"
+                tickFormatter={monthName}
+                ticks={spacedTicks(keys, (key) => labelWidth(monthName(key), axisTickStyle.fontSize), {
+                  plotWidth: plotWidthOf(width, chartMargin),
+                  gap: 6,
+                  bands: true,
+                  keep: "start",
+                })}
+                interval={0}
+                {...xAxisProps}
+              />
+              <YAxis
+                tickFormatter={(value: number) => formatMoneyShort(value)}
+                ticks={valueTicks}
+                domain={[valueTicks[0], valueTicks[valueTicks.length - 1]]}
+                interval={0}
+                {...yAxisProps}
+              />
+              <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <CashFlowTooltip row={hoveredRow<CashFlowRow>(props)} />} />
+              <ReferenceLine y={0} stroke="var(--rule)" />
+              <Bar dataKey="income" stackId="flow" fill="var(--primary)" maxBarSize={18} isAnimationActive={false} />
+              <Bar dataKey="otherIn" stackId="flow" fill="var(--cat-cash)" maxBarSize={18} isAnimationActive={false} />
+              <Bar dataKey="duesDown" stackId="flow" fill="var(--cat-fixed)" maxBarSize={18} isAnimationActive={false} />
+              <Bar dataKey="sipsDown" stackId="flow" fill="var(--cat-equity)" maxBarSize={18} isAnimationActive={false} />
+            </BarChart>
+          )}
+        </SizedChart>
       )}
     </ChartFrame>
   );

@@ -1,11 +1,14 @@
-import { Bar, BarChart, CartesianGrid, Cell, ReferenceLine, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
+import { Bar, BarChart, CartesianGrid, Cell, ReferenceLine, Tooltip, XAxis, YAxis } from "recharts";
 import { formatMoney, formatMoneyShort, formatPct, formatSignedMoney } from "../format";
 import { growthYearFigures, yearlyDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
-import { xAxisProps, yAxisProps } from "./axisProps";
+import { xAxisProps, yAxisProps, yearAxisTick, yearTickSize } from "./axisProps";
 import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
+import { niceTicks } from "./niceTicks";
 import { signedTone } from "./signedTone";
+import { SizedChart } from "./SizedChart";
+import { labelWidth, plotWidthOf, spacedTicks, stackedRange } from "./axisTicks";
 
 export type GrowthYearRow = {
   label: string;
@@ -19,24 +22,46 @@ export type GrowthYearRow = {
 
 /** Per year: the new money put in and what the investments grew or lost on top. */
 export function GrowthByYearBars({ rows, height = 260 }: { rows: readonly GrowthYearRow[]; height?: number }) {
+  const valueTicks = niceTicks(...stackedRange(rows.map((row) => [row.netIn, row.growth])));
+  const labels = rows.map((row) => row.label);
   return (
     <ChartFrame name="New money and growth, year by year" description={yearlyDescription(rows, growthYearFigures)}>
       {(label) => (
-        <ResponsiveContainer width="100%" height={height}>
-          <BarChart {...label} data={rows as GrowthYearRow[]} margin={chartMargin} stackOffset="sign">
-            <CartesianGrid vertical={false} stroke={gridStroke} />
-            <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} tick={{ ...xAxisProps.tick, fontSize: 12 }} />
-            <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} {...yAxisProps} />
-            <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <GrowthTooltip row={hoveredRow<GrowthYearRow>(props)} />} />
-            <ReferenceLine y={0} stroke="var(--rule)" />
-            <Bar dataKey="netIn" stackId="year" fill="var(--s5)" maxBarSize={44} isAnimationActive={false} />
-            <Bar dataKey="growth" stackId="year" maxBarSize={44} isAnimationActive={false}>
-              {rows.map((row) => (
-                <Cell key={row.label} fill={row.growth < 0 ? "var(--loss)" : "var(--primary)"} />
-              ))}
-            </Bar>
-          </BarChart>
-        </ResponsiveContainer>
+        <SizedChart height={height}>
+          {(width) => (
+            <BarChart {...label} width={width} height={height} data={rows as GrowthYearRow[]} margin={chartMargin} stackOffset="sign">
+              <CartesianGrid vertical={false} stroke={gridStroke} />
+              <XAxis
+                dataKey="label"
+                tickFormatter={withoutFy}
+                ticks={spacedTicks(labels, (text) => labelWidth(withoutFy(text), yearTickSize), {
+                  plotWidth: plotWidthOf(width, chartMargin),
+                  gap: 5,
+                  bands: true,
+                  keep: "end",
+                })}
+                interval={0}
+                {...xAxisProps}
+                tick={yearAxisTick}
+              />
+              <YAxis
+                tickFormatter={(value: number) => formatMoneyShort(value)}
+                ticks={valueTicks}
+                domain={[valueTicks[0], valueTicks[valueTicks.length - 1]]}
+                interval={0}
+                {...yAxisProps}
+              />
+              <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <GrowthTooltip row={hoveredRow<GrowthYearRow>(props)} />} />
+              <ReferenceLine y={0} stroke="var(--rule)" />
+              <Bar dataKey="netIn" stackId="year" fill="var(--s5)" maxBarSize={44} isAnimationActive={false} />
+              <Bar dataKey="growth" stackId="year" maxBarSize={44} isAnimationActive={false}>
+                {rows.map((row) => (
+                  <Cell key={row.label} fill={row.growth < 0 ? "var(--loss)" : "var(--primary)"} />
+                ))}
+              </Bar>
+            </BarChart>
+          )}
+        </SizedChart>
       )}
     </ChartFrame>
   );

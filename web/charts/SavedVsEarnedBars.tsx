@@ -2,7 +2,7 @@ import { Bar, BarChart, CartesianGrid, Cell, LabelList, ReferenceLine, Responsiv
 import { formatMoney, formatMoneyShort, formatSignedMoney } from "../format";
 import { savedEarnedFigures, yearlyDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
-import { xAxisProps, yAxisProps } from "./axisProps";
+import { xAxisProps, yAxisProps, yearAxisTick } from "./axisProps";
 import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { compactMoneyTick } from "./compactMoneyTick";
@@ -56,7 +56,7 @@ export function SavedVsEarnedBars({ rows, height = 260 }: { rows: readonly Saved
         <ResponsiveContainer width="100%" height={height}>
           <BarChart {...label} data={rows as SavedEarnedRow[]} margin={{ ...chartMargin, top: 22 }} stackOffset="sign">
             <CartesianGrid vertical={false} stroke={gridStroke} />
-            <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} tick={{ ...xAxisProps.tick, fontSize: 12 }} />
+            <XAxis dataKey="label" tickFormatter={withoutFy} {...xAxisProps} tick={yearAxisTick} />
             <YAxis ticks={ticks} domain={[ticks[0], ticks[ticks.length - 1]]} tickFormatter={compactMoneyTick} {...yAxisProps} />
             <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <SavedEarnedTooltip row={hoveredRow<SavedEarnedRow>(props)} />} />
             <ReferenceLine y={0} stroke="var(--rule)" />

@@ -1,18 +1,21 @@
-import { Area, CartesianGrid, ComposedChart, Line, ReferenceDot, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
+import { Area, CartesianGrid, ComposedChart, Line, ReferenceDot, Tooltip, XAxis, YAxis } from "recharts";
 import type { Track } from "../finance";
 import { formatDate, formatMoney, formatMoneyShort } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
 import { datedDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
-import { xAxisProps, yAxisProps } from "./axisProps";
+import { pointAxisTick, xAxisProps, yAxisProps } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";
 import { chartSeries } from "./chartSeries";
-import { chartMargin, gridStroke } from "./chartStyle";
+import { axisTickStyle, chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { lastPointLabel } from "./LastPointLabel";
 import { monthTick } from "./monthTick";
+import { niceTicks } from "./niceTicks";
 import { SeriesFigures } from "./SeriesFigures";
 import { signedTone } from "./signedTone";
+import { SizedChart } from "./SizedChart";
+import { labelWidth, plotWidthOf, spacedTicks } from "./axisTicks";
 
 export type ValueChartProps = {
   tracks: readonly Track[];
@@ -39,63 +42,92 @@ export function ValueChart({ tracks, asOf, years = null, height = 230, stacked =
   }));
   if (rows.length < 2) return <ChartEmpty height={height} text="Your wealth chart appears once there is some history." />;
   const last = rows[rows.length - 1];
+  let top = Number.NEGATIVE_INFINITY;
+  let bottom = stacked ? 0 : Number.POSITIVE_INFINITY;
+  for (const row of rows) {
+    top = Math.max(top, row.assets, row.invested);
+    if (!stacked) bottom = Math.min(bottom, row.assets, row.invested);
+  }
+  const valueTicks = niceTicks(top, bottom);
+  const dates = rows.map((row) => row.date);
+  const margin = stacked ? { ...chartMargin, top: 24 } : chartMargin;
 
   return (
     <>
       <ChartFrame name="Wealth and money put in, month by month" description={datedDescription(rows, (last) => [["Wealth", last.assets], ["money put in", last.invested]])}>
         {(label) => (
-          <ResponsiveContainer width="100%" height={height}>
-            <ComposedChart {...label} data={rows} margin={stacked ? { ...chartMargin, top: 24 } : chartMargin}>
-              {areaGradient(gradientId, "var(--primary)")}
-              <CartesianGrid vertical={false} stroke={gridStroke} />
-              <XAxis dataKey="date" tickFormatter={monthTick} minTickGap={28} {...xAxisProps} />
-              <YAxis tickFormatter={(value: number) => formatMoneyShort(value)} domain={stacked ? [0, "auto"] : ["auto", "auto"]} {...yAxisProps} />
-              <Tooltip isAnimationActive={false} content={(props) => <ValueTooltip row={hoveredRow<ValueRow>(props)} />} />
-              {stacked ? (
-                <>
-                  <Area
-                    dataKey="base"
-                    stackId="wealth"
-                    type="stepAfter"
-                    stroke="var(--contrib)"
-                    strokeDasharray="4 3"
-                    fill="var(--contrib)"
-                    fillOpacity={0.12}
-                    isAnimationActive={false}
-                  />
-                  <Area
-                    dataKey="gain"
-                    stackId="wealth"
-                    type="monotone"
-                    stroke="var(--primary)"
-                    strokeWidth={2}
-                    fill={`url(#${gradientId})`}
-                    isAnimationActive={false}
-                  />
-                  <ReferenceDot
-                    x={last.date}
-                    y={last.assets}
-                    r={3.5}
-                    fill="var(--primary)"
-                    stroke="var(--surface)"
-                    label={lastPointLabel(formatMoneyShort(last.assets), "above")}
-                  />
-                </>
-              ) : (
-                <>
-                  <Area
-                    dataKey="assets"
-                    type="monotone"
-                    stroke="var(--primary)"
-                    strokeWidth={2}
-                    fill={`url(#${gradientId})`}
-                    isAnimationActive={false}
-                  />
-                  <Line dataKey="invested" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
-                </>
-              )}
-            </ComposedChart>
-          </ResponsiveContainer>
+          <SizedChart height={height}>
+            {(width) => (
+              <ComposedChart {...label} width={width} height={height} data={rows} margin={margin}>
+                {areaGradient(gradientId, "var(--primary)")}
+                <CartesianGrid vertical={false} stroke={gridStroke} />
+                <XAxis
+                  dataKey="date"
+                  tickFormatter={monthTick}
+                  ticks={spacedTicks(dates, (date) => labelWidth(monthTick(date), axisTickStyle.fontSize), {
+                    plotWidth: plotWidthOf(width, margin),
+                    gap: 28,
+                    bands: false,
+                    keep: "end",
+                  })}
+                  interval={0}
+                  {...xAxisProps}
+                  tick={pointAxisTick}
+                />
+                <YAxis
+                  tickFormatter={(value: number) => formatMoneyShort(value)}
+                  ticks={valueTicks}
+                  domain={[valueTicks[0], valueTicks[valueTicks.length - 1]]}
+                  interval={0}
+                  {...yAxisProps}
+                />
+                <Tooltip isAnimationActive={false} content={(props) => <ValueTooltip row={hoveredRow<ValueRow>(props)} />} />
+                {stacked ? (
+                  <>
+                    <Area
+                      dataKey="base"
+                      stackId="wealth"
+                      type="stepAfter"
+                      stroke="var(--contrib)"
+                      strokeDasharray="4 3"
+                      fill="var(--contrib)"
+                      fillOpacity={0.12}
+                      isAnimationActive={false}
+                    />
+                    <Area
+                      dataKey="gain"
+                      stackId="wealth"
+                      type="monotone"
+                      stroke="var(--primary)"
+                      strokeWidth={2}
+                      fill={`url(#${gradientId})`}
+                      isAnimationActive={false}
+                    />
+                    <ReferenceDot
+                      x={last.date}
+                      y={last.assets}
+                      r={3.5}
+                      fill="var(--primary)"
+                      stroke="var(--surface)"
+                      label={lastPointLabel(formatMoneyShort(last.assets), "above")}
+                    />
+                  </>
+                ) : (
+                  <>
+                    <Area
+                      dataKey="assets"
+                      type="monotone"
+                      stroke="var(--primary)"
+                      strokeWidth={2}
+                      fill={`url(#${gradientId})`}
+                      isAnimationActive={false}
+                    />
+                    <Line dataKey="invested" type="stepAfter" stroke="var(--contrib)" strokeDasharray="4 3" dot={false} isAnimationActive={false} />
+                  </>
+                )}
+              </ComposedChart>
+            )}
+          </SizedChart>
         )}
       </ChartFrame>
       {withFigures && <SeriesFigures columns={["Wealth", "Money put in"]} rows={rows.map((row) => ({ date: row.date, values: [row.assets, row.invested] }))} />}

@@ -1,5 +1,11 @@
 // Axis settings shared by every cartesian chart, spread into Recharts' axes.
+import { tickText } from "./AxisTickText";
 import { axisTickStyle, xAxisLine } from "./chartStyle";
 
-export const xAxisProps = { tick: axisTickStyle, tickLine: false, axisLine: xAxisLine } as const;
-export const yAxisProps = { tick: axisTickStyle, tickLine: false, axisLine: false, width: 76 } as const;
+export const xAxisProps = { tick: tickText(axisTickStyle), tickLine: false, axisLine: xAxisLine } as const;
+export const yAxisProps = { tick: tickText(axisTickStyle), tickLine: false, axisLine: false, width: 76 } as const;
+/** The year labels under bars, a little larger than other ticks. */
+export const yearTickSize = 12;
+export const yearAxisTick = tickText({ ...axisTickStyle, fontSize: yearTickSize });
+/** The dates under an axis of points, the last one ending at its point. */
+export const pointAxisTick = tickText(axisTickStyle, { lastEndsAtPoint: true });

@@ -20,5 +20,5 @@ export { useRefreshPrices } from "./useRefreshPrices";
 export { CashFlowPanel } from "./CashFlowPanel";
 export { HoldingsTreemap, type HoldingsTreemapProps } from "./treemap/HoldingsTreemap";
 export { LargestHoldingsPanel } from "./treemap/LargestHoldingsPanel";
-export { useCashSources, type CashSources } from "./money/cashSources";
+export { cashSourcesQuery, useCashSources, type CashSources } from "./money/cashSources";
 export { useMoneyForPeriod, useMonthlyMoney } from "./money/useMonthlyMoney";

@@ -42,7 +42,9 @@ describe("parseIsoDate and toIsoDate", () => {
 });
 
 test("localMidnight is the parsed date's time, asked once or many times", () => {
-  for (const iso of ["2024-03-10", "2024-11-03", "2024-07", "not a date"]) {
+  // Clock changes, partial and unreadable texts, days that roll over, years and parts outside the remembered range.
+  const texts = ["2024-03-10", "2024-11-03", "2024-07", "not a date", "2024-02-30", "2023-12-31", "2024-01-05T10:00:00", "1899-12-31", "1900-01-01", "2199-12-31", "2200-01-01", "2024-13-01", "2024-00-10", "2024-05-00", "2024-05-32"];
+  for (const iso of texts) {
     const time = parseIsoDate(iso).getTime();
     expect([localMidnight(iso), localMidnight(iso)]).toEqual([time, time]);
   }

@@ -26,8 +26,10 @@ const isDigitAt = (text: string, at: number) => {
 /** Whether the text starts with four digits, a dash, two digits, a dash and two digits. */
 function isPlainIso(text: string): boolean {
   if (text.length < 10 || text.charCodeAt(4) !== 45 || text.charCodeAt(7) !== 45) return false;
-  for (const at of [0, 1, 2, 3, 5, 6, 8, 9]) if (!isDigitAt(text, at)) return false;
-  return true;
+  return (
+    isDigitAt(text, 0) && isDigitAt(text, 1) && isDigitAt(text, 2) && isDigitAt(text, 3) &&
+    isDigitAt(text, 5) && isDigitAt(text, 6) && isDigitAt(text, 8) && isDigitAt(text, 9)
+  );
 }
 
 /** Year, month (1-12) and day read from a date text; NaN parts when unreadable. */
@@ -80,17 +82,32 @@ export function parseIsoDate(iso: string): Date {
 }
 
 // A session meets a few thousand distinct dates, each asked for again and
-// again by every valuation; forget them all past this many.
-const rememberedMidnights = 50_000;
-const midnights = new Map<string, number>();
+// again by every valuation: a family's return alone reads tens of thousands.
+// Each plain date of these years has a slot of its own, found from its
+// digits, where looking the text up cost a hash of every new string.
+const firstSlotYear = 1900;
+const slotYears = 300;
+let midnightSlots: Float64Array | null = null;
 
-/** `parseIsoDate(iso).getTime()`, remembered per text. */
+/** The slot of a plain date's midnight, or -1 outside the slots' years or for a month or day out of range. */
+function midnightSlot(iso: string): number {
+  if (typeof iso !== "string" || !isPlainIso(iso)) return -1;
+  const year = digit(iso, 0) * 1000 + digit(iso, 1) * 100 + digit(iso, 2) * 10 + digit(iso, 3);
+  const month = digit(iso, 5) * 10 + digit(iso, 6);
+  const day = digit(iso, 8) * 10 + digit(iso, 9);
+  if (year < firstSlotYear || year >= firstSlotYear + slotYears || month < 1 || month > 12 || day < 1 || day > 31) return -1;
+  return ((year - firstSlotYear) * 12 + month - 1) * 31 + day - 1;
+}
+
+/** `parseIsoDate(iso).getTime()`, remembered for every plain date. */
 export function localMidnight(iso: string): number {
-  let time = midnights.get(iso);
-  if (time === undefined) {
-    if (midnights.size >= rememberedMidnights) midnights.clear();
+  const slot = midnightSlot(iso);
+  if (slot < 0) return parseIsoDate(iso).getTime();
+  midnightSlots ??= new Float64Array(slotYears * 12 * 31).fill(NaN);
+  let time = midnightSlots[slot];
+  if (Number.isNaN(time)) {
     time = parseIsoDate(iso).getTime();
-    midnights.set(iso, time);
+    midnightSlots[slot] = time;
   }
   return time;
 }

@@ -110,6 +110,37 @@ describe("App", () => {
     expect(document.body.textContent).not.toContain("₹");
   });
 
+  it("asks for the ledger's reads as soon as vault_unlock answers, and opens the frame once they and the status have answered", async () => {
+    let unlocked = false;
+    let answerStatus: () => void = () => undefined;
+    const heldHistory: (() => void)[] = [];
+    bridge = installRecordingBridge((call) => {
+      if (call.command === "vault_unlock") unlocked = true;
+      if (call.command === "db_query" && (call.args.sql as string).includes("FROM history")) return new Promise((resolve) => heldHistory.push(() => resolve([])));
+      if (call.command !== "vault_status") return finishedFirstRun(call);
+      const status = { exists: true, unlocked, data_dir: "/data" };
+      return unlocked ? new Promise((resolve) => (answerStatus = () => resolve(status))) : status;
+    });
+    renderApp();
+    fireEvent.change(await screen.findByLabelText("Master password"), { target: { value: "correct horse" } });
+    fireEvent.click(screen.getByRole("button", { name: "Unlock" }));
+    const sqlAsked = () => bridge!.calls.filter((call) => call.command === "db_query").map((call) => call.args.sql as string);
+    // The portfolio's reads, the tracks' history and the month's SIP plans, all before the gate knows the vault is open.
+    await waitFor(() => {
+      expect(sqlAsked().some((sql) => sql.includes("FROM transactions"))).toBe(true);
+      expect(sqlAsked().some((sql) => sql.includes("FROM history"))).toBe(true);
+      expect(sqlAsked().some((sql) => sql.includes("FROM sips"))).toBe(true);
+    });
+    expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
+    answerStatus();
+    // The dashboard's tracks still wait for their history: the page is not drawn half loaded, and Unlock stays busy.
+    await new Promise((resolve) => setTimeout(resolve, 50));
+    expect(screen.queryByRole("navigation", { name: "Main" })).toBeNull();
+    expect(screen.getByRole("button", { name: "Unlock" }).getAttribute("aria-busy")).toBe("true");
+    for (const answer of heldHistory) answer();
+    expect(await screen.findByRole("navigation", { name: "Main" })).toBeTruthy();
+  });
+
   it("stays unlocked when vault_lock fails", async () => {
     unlockedLedger((call) => {
       if (call.command === "vault_lock") throw "state poisoned";

@@ -1,5 +1,6 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo, useState } from "react";
+import { useLocation } from "react-router";
 import { Loading } from "../ui";
 import { type LedgerSetup, readLedgerSetup, resumeStep, VaultScreen } from "../vault";
 import { AppProvider } from "../app";
@@ -12,6 +13,7 @@ import { AppLayout } from "./layout";
 import { lockFunction } from "./lockFunction";
 import { OutsideShellNotice } from "./OutsideShellNotice";
 import { AppRoutes } from "./routes";
+import { startLedgerReads } from "./unlockReads";
 
 // A failed status call reads as "no ledger", which leads to the first-run screens.
 const NO_LEDGER: VaultStatus = { exists: false, unlocked: false, data_dir: "" };
@@ -23,9 +25,14 @@ type Gate = { status: VaultStatus; setup: LedgerSetup | null };
 function VaultGate() {
   const [gate, setGate] = useState<Gate | null>(null);
   const client = useQueryClient();
-  const readStatus = useCallback(async () => {
-    const status = await api.status().catch(() => NO_LEDGER);
-    setGate({ status, setup: status.unlocked ? await readLedgerSetup() : null });
+  const { pathname } = useLocation();
+  // `setupRead`: the set-up reads already under way, begun beside the status
+  // check; `pageReads`: the first page's reads, which the gate waits for, so
+  // that the frame and the page are drawn once with their figures rather
+  // than loading, then drawn again as each read answers.
+  const readStatus = useCallback(async (setupRead?: Promise<LedgerSetup | null>, pageReads?: Promise<void>) => {
+    const [status] = await Promise.all([api.status().catch(() => NO_LEDGER), pageReads]);
+    setGate({ status, setup: status.unlocked ? await (setupRead ?? readLedgerSetup()) : null });
   }, []);
   useEffect(() => {
     void readStatus();
@@ -42,8 +49,18 @@ function VaultGate() {
 
   if (!gate) return <Loading />;
   const { status, setup } = gate;
-  if (!status.unlocked) return <VaultScreen exists={status.exists} onUnlocked={() => void readStatus()} />;
-  if (setup && resumeStep(setup) === "family") return <VaultScreen key="family" exists startAt="family" onUnlocked={() => void readStatus()} />;
+  if (!status.unlocked) {
+    const enter = () => readStatus(readLedgerSetup(), startLedgerReads(client, pathname));
+    return <VaultScreen exists={status.exists} onUnlocked={enter} />;
+  }
+  if (setup && resumeStep(setup) === "family") {
+    // What was read at unlock predates the family: the pages read it again.
+    const enter = () => {
+      client.removeQueries();
+      return readStatus();
+    };
+    return <VaultScreen key="family" exists startAt="family" onUnlocked={enter} />;
+  }
   return (
     <AppProvider onLock={lock}>
       <BackgroundJobs />

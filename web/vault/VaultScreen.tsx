@@ -20,8 +20,8 @@ import { newPasswordError, passwordsMatchError, startOverConfirmed } from "./vau
 type VaultScreenProps = {
   /** A ledger is on this device. */
   exists: boolean;
-  /** Asks the gate to read the vault's status again. */
-  onUnlocked: () => void;
+  /** Asks the gate to read the vault's status again; the step's button stays busy until the gate has. */
+  onUnlocked: () => Promise<void> | void;
   /** The step to open at: by default unlock when a ledger exists, else create. */
   startAt?: VaultStep;
 };
@@ -74,7 +74,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
   // Focus was in the form that goes with these screens: the app's page takes it.
   const enterApp = () => {
     focusHeadingOnArrival();
-    onUnlocked();
+    return onUnlocked();
   };
 
   // A restored ledger that did not open has been swapped back out: the
@@ -98,7 +98,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
     run(async () => {
       await unlocking(api.unlock(password));
       clearPasswords();
-      enterApp();
+      await enterApp();
     });
 
   const recover = () =>
@@ -109,7 +109,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
       setTypedKey("");
       clearPasswords();
       toast("Password reset. Your ledger is unlocked.");
-      enterApp();
+      await enterApp();
     });
 
   const startOver = () =>
@@ -138,7 +138,7 @@ export function VaultScreen({ exists, onUnlocked, startAt }: VaultScreenProps) {
       const setup = familySetup(familyName, people);
       if ("error" in setup) throw new Error(setup.error);
       await dbBatch(setup.statements);
-      enterApp();
+      await enterApp();
     });
 
   // The first folder told is the one that holds the ledger this screen began with.

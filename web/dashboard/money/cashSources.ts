@@ -1,6 +1,6 @@
 // What the money model reads besides the value tracks: income records, the
 // loans and policies, payroll accounts and SIP plans of the member in view.
-import { useQuery } from "@tanstack/react-query";
+import { queryOptions, useQuery } from "@tanstack/react-query";
 import { type IncomeRecord, incomeFromRow, loadSipPlans, withBankDayCount } from "../../finance";
 import { dbQuery, type Income, isJsonObject, type JsonObject, listAssets, listIncome } from "../../data";
 import { queryKeys, useAppContext } from "../../app";
@@ -55,7 +55,9 @@ export async function loadCashSources(memberId: number | null): Promise<CashSour
   };
 }
 
+export const cashSourcesQuery = (memberId: number | null) =>
+  queryOptions({ queryKey: queryKeys.cashSources(memberId), queryFn: () => loadCashSources(memberId) });
+
 export function useCashSources() {
-  const { memberId } = useAppContext();
-  return useQuery({ queryKey: queryKeys.cashSources(memberId), queryFn: () => loadCashSources(memberId) });
+  return useQuery(cashSourcesQuery(useAppContext().memberId));
 }

@@ -1,6 +1,6 @@
 // The central read against a real ledger: the development host with a new
 // vault, reached over loopback as the page reaches the shell.
-import { beforeEach, describe, expect, test } from "vitest";
+import { beforeEach, describe, expect, test, vi } from "vitest";
 import { dbBatch, dbExecute, dbQuery, setSetting } from "../../data";
 import { addDays, today } from "../../format";
 import { useDevhost } from "../../data/testing/devhost";
@@ -99,6 +99,8 @@ describe("a load", () => {
     const { p, raw } = await loadPortfolio(null);
     expect(raw.members).toHaveLength(2);
     expect(p.totals).toMatchObject({ assets: 1200, liabilities: 400, netWorth: 800 });
+    // The load does not wait for the snapshots' write.
+    await vi.waitFor(async () => expect(await snapshots()).toHaveLength(3));
     expect(await snapshots()).toEqual([
       { date: today(), member_id: 0, assets: 1200, liabilities: 400, invested: 1000 },
       { date: today(), member_id: asha, assets: 1200, liabilities: 0, invested: 1000 },
@@ -111,6 +113,7 @@ describe("a load", () => {
     expect(await snapshots()).toEqual([]);
     await addAsset(null, "loan", { outstanding: 400, principal: 1000 });
     await loadPortfolio(null);
+    await vi.waitFor(async () => expect(await snapshots()).toHaveLength(1));
     expect(await snapshots()).toEqual([{ date: today(), member_id: 0, assets: 0, liabilities: 400, invested: 0 }]);
   });
 

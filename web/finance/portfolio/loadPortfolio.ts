@@ -9,10 +9,23 @@ import { saveSnapshots } from "./saveSnapshots";
 
 export type LoadedPortfolio = { raw: PortfolioData; p: Portfolio };
 
-/** The ledger as the valuation reads it, once today's due SIP instalments are written (best effort). */
+/**
+ * The ledger as the valuation reads it, with today's due SIP instalments
+ * written (best effort). The read does not wait for the instalments: on most
+ * days none is due, so it goes out beside their check, and only a check that
+ * wrote some reads the ledger again.
+ */
 export async function readPortfolioLedger(): Promise<PortfolioData> {
-  await generateSipInstalments(today()).catch(() => undefined);
-  return loadPortfolioData();
+  const [written, read] = await Promise.all([
+    generateSipInstalments(today()).catch(() => 0),
+    loadPortfolioData().then(
+      (data) => ({ data }),
+      (error: unknown) => ({ error }),
+    ),
+  ]);
+  if (written > 0) return loadPortfolioData();
+  if ("error" in read) throw read.error;
+  return read.data;
 }
 
 /**
@@ -26,6 +39,7 @@ export async function loadPortfolio(
   const date = today();
   const raw = await read();
   const p = computePortfolio(raw, memberId, date);
-  if (memberId === null) await saveSnapshots(raw, p).catch(() => undefined);
+  // Only the next days' change reads them: the page does not wait for the write.
+  if (memberId === null) void saveSnapshots(raw, p).catch(() => undefined);
   return { raw, p };
 }
