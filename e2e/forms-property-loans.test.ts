@@ -11,6 +11,7 @@ import { parseJsonObject } from "../web/finance";
 import { formatMoney } from "../web/format";
 import { sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
+import { pageSettled } from "./support/clientRoute";
 
 const app = useApp({ path: "/loans" });
 const homeLoan = "SBI home loan";
@@ -323,6 +324,10 @@ describe("two windows on a rule the ledger holds", () => {
     });
     const id = await assetId("Alibag plot");
     const { page, expectNoProblems } = await openAsset("property", "Alibag plot");
+    // The jobs a page starts on opening (prices, sync) read the ledger again
+    // when they end: one ending after the delete would close the dialog with
+    // the page, before its Save is tried.
+    await pageSettled(page);
     await page.getByRole("button", { name: "Record sale" }).first().click();
     const dialog = page.getByRole("dialog", { name: "Record sale" });
     await dialog.getByLabel("Sale price (₹)").fill("30,00,000");
