@@ -605,6 +605,23 @@ describe("pension statements", () => {
     expect(data).toMatchObject({ balance: 950000, withdrawn: 100000 });
   });
 
+  test("a CSV holding both tiers puts each tier's figures and contributions into its own account, once", async () => {
+    const members = await family();
+    const { statement: nps, memberId } = await read("nps-both-tiers.csv", "nps", members);
+    await importNps(nps, memberId!, "nps.csv");
+    await importNps(nps, memberId!, "nps.csv");
+    const accounts = await dbQuery<{ name: string; data: string }>("SELECT name, data FROM assets ORDER BY id");
+    expect(
+      accounts.map((account) => {
+        const data = JSON.parse(account.data);
+        return [account.name, data.tier, data.balance, data.contributions.map((c: { total: number }) => c.total)];
+      }),
+    ).toEqual([
+      ["NPS Tier I", "I", 1000000, [10000, 10000, 10000]],
+      ["NPS Tier II", "II", 110000, [40000, 50000]],
+    ]);
+  });
+
   test("an older statement adds its history and leaves the balance", async () => {
     const members = await family();
     const { statement: nps, memberId } = await read("nps-tier1.pdf", "nps", members);
