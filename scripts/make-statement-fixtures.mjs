@@ -301,7 +301,6 @@ const mergerExpected = {
     ],
     warnings: [
       'Kestrel Large Cap Fund - Direct Growth: "Switch Out - Merger" on 15 Nov 2024 (950.000 units) passes units on without a sale: no gain or loss is counted.',
-      'Kestrel Bluechip Fund - Direct Growth: "Switch In - Merger" on 15 Nov 2024 (1,249.920 units) brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace or the ₹24,998.75 cost the statement prints; where it holds none, their cost is not known and no gain is counted on them.',
     ],
   },
 };
@@ -372,9 +371,8 @@ const transmissionInExpected = {
         value: 42000,
       }),
     ],
-    warnings: [
-      'Kestrel Midcap Fund - Direct Growth: "Transmission - In (From LATE RAVI RAO)" on 20 Sep 2024 (1,500.000 units) brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace; where it holds none, their cost is not known and no gain is counted on them.',
-    ],
+    // Where the arriving units' cost comes from is the ledger's to say: the preview says it.
+    warnings: [],
   },
 };
 
