@@ -20,12 +20,12 @@ describe("the preview of a scheme merger", () => {
     await page.getByRole("button", { name: "Open" }).click();
     await page.getByRole("button", { name: "Import 2 holdings" }).waitFor();
     await page
-      .getByText(`${newUnits}they keep the purchase dates of the old scheme's lots in this statement, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`)
+      .getByText(`${newUnits}they keep the purchase dates of the old scheme's lots in the ledger and this statement, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`)
       .waitFor();
 
     await page.getByLabel("Import Kestrel Large Cap Fund - Direct Growth").uncheck();
     await page.getByText(`${newUnits}the ledger holds no lots for them, so they take the ₹24,998.75 cost the statement prints, with no purchase date.`).waitFor();
-    expect(await page.getByText("in this statement, at the", { exact: false }).count()).toBe(0);
+    expect(await page.getByText("and this statement, at the", { exact: false }).count()).toBe(0);
     expectNoProblems();
   });
 });

@@ -183,7 +183,7 @@ describe("consolidated account statements", () => {
     expect(await count("transactions")).toBe(stored);
   });
 
-  const merged = 'Kestrel Bluechip Fund - Direct Growth: "Switch In - Merger" on 15 Nov 2024 (1,249.920 units) brings units that were not bought: ';
+  const mergedNote = 'Kestrel Bluechip Fund - Direct Growth: "Switch In - Merger" on 15 Nov 2024 (1,249.920 units) brings units that were not bought: ';
   const nominated = 'Kestrel Midcap Fund - Direct Growth: "Transmission - In (From LATE RAVI RAO)" on 20 Sep 2024 (1,500.000 units) brings units that were not bought: ';
   test.each([
     {
@@ -191,21 +191,21 @@ describe("consolidated account statements", () => {
       before: [],
       file: "merger-2024-25",
       only: null,
-      note: `${merged}they keep the purchase dates of the old scheme's lots in this statement, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`,
+      note: `${mergedNote}they keep the purchase dates of the old scheme's lots in the ledger and this statement, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`,
     },
     {
       label: "a merger imported before",
       before: ["merger-2024-25"],
       file: "merger-2024-25",
       only: null,
-      note: `${merged}they keep the purchase dates of the old scheme's lots in the ledger, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`,
+      note: `${mergedNote}they keep the purchase dates of the old scheme's lots in the ledger, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`,
     },
     {
       label: "a merger whose old scheme is left out",
       before: [],
       file: "merger-2024-25",
       only: "INF0KS006017",
-      note: `${merged}the ledger holds no lots for them, so they take the ₹24,998.75 cost the statement prints, with no purchase date.`,
+      note: `${mergedNote}the ledger holds no lots for them, so they take the ₹24,998.75 cost the statement prints, with no purchase date.`,
     },
     {
       label: "a transmission after the late holder's statement",
@@ -231,6 +231,23 @@ describe("consolidated account statements", () => {
     const { statement } = await read(`cas-cams-${file}.pdf`, "cas", [ravi, asha]);
     const chosen = statement.schemes.filter((candidate) => only == null || candidate.isin === only);
     expect(await carriedCostNotes(statement, chosen, memberOf(file))).toEqual([note]);
+  });
+
+  test("the preview counts the old scheme's lots an earlier statement brought when this one prints only its merger row", async () => {
+    const [, asha] = await family();
+    const { statement } = await read("cas-cams-merger-2024-25.pdf", "cas", [asha]);
+    const [old, merged] = statement.schemes;
+    const bought = { ...old, txns: old.txns.filter((txn) => txn.type !== "merger_out"), closingUnits: 950 };
+    await importCas({ ...statement, schemes: [bought] }, asha.id, [bought], "earlier.pdf");
+    const mergerOnly = { ...old, txns: old.txns.filter((txn) => txn.type === "merger_out") };
+    const later = { ...statement, schemes: [mergerOnly, merged] };
+    expect(await carriedCostNotes(later, later.schemes, asha.id)).toEqual([
+      `${mergedNote}they keep the purchase dates of the old scheme's lots in the ledger and this statement, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`,
+    ]);
+    // Without those lots in the ledger only the printed cost is left.
+    expect(await carriedCostNotes(later, later.schemes, (await saveMember({ name: "Vikram Rao" })))).toEqual([
+      `${mergedNote}the ledger holds no lots for them, so they take the ₹24,998.75 cost the statement prints, with no purchase date.`,
+    ]);
   });
 
   test("a bonus stored earlier with its amount is corrected to 0", async () => {

@@ -11,21 +11,34 @@ import { isCarriedIn, lotsCarriedBy, printedCost } from "./carriedRows";
 /** Where an arriving row's cost comes from. */
 export type CarriedCost = "ledger" | "statement" | "printed" | "unknown";
 
+// Registrars print units to three decimals.
+const UNIT_MATCH = 0.001;
+
 const instrumentOf = async (isin: string) => (await dbFirst<{ id: number }>("SELECT id FROM instruments WHERE isin = ? ORDER BY id LIMIT 1", [isin]))?.id ?? null;
 
-/** The old scheme's merger row of the same day among the schemes imported with it, the same folio first, when that scheme brings lots of its own. */
-function mergedFromStatement(row: CasTransaction, scheme: CasScheme, schemes: readonly CasScheme[]): CasScheme | null {
-  const sources = schemes.filter((other) => other !== scheme && other.txns.some((txn) => txn.type === "merger_out" && txn.date === row.date));
+/**
+ * Whether the old scheme of a merger is imported with it and brings lots:
+ * its merger row of the same day is among the schemes chosen (the same
+ * folio first), and units were bought into it, in this statement or in the
+ * ledger, before that day. The import writes that scheme first.
+ */
+async function mergedWithStatement(row: CasTransaction, scheme: CasScheme, imported: readonly CasScheme[], memberId: number): Promise<boolean> {
+  const sources = imported.filter((other) => other !== scheme && other.txns.some((txn) => txn.type === "merger_out" && txn.date === row.date));
   const old = sources.find((other) => other.folio === scheme.folio) ?? sources[0];
-  const bought = old?.txns.some((txn) => txn.units > 0 && txn.amount > 0 && txn.date <= row.date);
-  return old && bought ? old : null;
+  if (!old) return false;
+  if (old.txns.some((txn) => txn.units > 0 && txn.amount > 0 && txn.date <= row.date)) return true;
+  const held = await dbFirst<{ units: number | null }>(
+    "SELECT sum(t.units) AS units FROM transactions t JOIN instruments i ON i.id = t.instrument_id WHERE i.isin = ? AND t.member_id = ? AND t.date < ?",
+    [old.isin, memberId, row.date],
+  );
+  return (held?.units ?? 0) > UNIT_MATCH;
 }
 
 async function carriedCost(row: CasTransaction, scheme: CasScheme, imported: readonly CasScheme[], memberId: number): Promise<CarriedCost> {
   const instrumentId = (await instrumentOf(scheme.isin)) ?? -1;
   const lots = await lotsCarriedBy({ row, scheme }, { instrumentId, memberId, isin: scheme.isin });
   if (lots.length) return "ledger";
-  if (row.type === "merger_in" && mergedFromStatement(row, scheme, imported)) return "statement";
+  if (row.type === "merger_in" && (await mergedWithStatement(row, scheme, imported, memberId))) return "statement";
   return printedCost({ row, scheme }) != null ? "printed" : "unknown";
 }
 
@@ -38,7 +51,7 @@ function noteText(row: CasTransaction, scheme: CasScheme, cost: CarriedCost): st
     case "ledger":
       return `${what}: they keep the purchase dates${atPrinted ? "" : " and cost"} of ${whose} lots in the ledger${atPrinted}; no gain is counted on the move.`;
     case "statement":
-      return `${what}: they keep the purchase dates${atPrinted ? "" : " and cost"} of the old scheme's lots in this statement${atPrinted}; no gain is counted on the move.`;
+      return `${what}: they keep the purchase dates${atPrinted ? "" : " and cost"} of the old scheme's lots in the ledger and this statement${atPrinted}; no gain is counted on the move.`;
     case "printed":
       return `${what}: the ledger holds no lots for them, so they take the ₹${formatNumber(printed!, 2)} cost the statement prints, with no purchase date.`;
     case "unknown":
