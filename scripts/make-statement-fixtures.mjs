@@ -301,7 +301,6 @@ const mergerExpected = {
     ],
     warnings: [
       'Kestrel Large Cap Fund - Direct Growth: "Switch Out - Merger" on 15 Nov 2024 (950.000 units) passes units on without a sale: no gain or loss is counted.',
-      'Kestrel Bluechip Fund - Direct Growth: "Switch In - Merger" on 15 Nov 2024 (1,249.920 units) brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace or the ₹24,998.75 cost the statement prints; where it holds none, their cost is not known and no gain is counted on them.',
     ],
   },
 };
@@ -372,9 +371,8 @@ const transmissionInExpected = {
         value: 42000,
       }),
     ],
-    warnings: [
-      'Kestrel Midcap Fund - Direct Growth: "Transmission - In (From LATE RAVI RAO)" on 20 Sep 2024 (1,500.000 units) brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace; where it holds none, their cost is not known and no gain is counted on them.',
-    ],
+    // Where the arriving units' cost comes from is the ledger's to say: the preview says it.
+    warnings: [],
   },
 };
 
@@ -1116,6 +1114,54 @@ const printedDate = (iso) => {
 };
 const npsCsvExpected = (source) => ({ ...tierOneExpected, source });
 
+// One CSV holding both tiers' statements, Tier II's rows after Tier I's.
+const tierTwoCsvRows = [
+  ['NPS Transaction Statement for Tier II Account'],
+  ['Statement for Tier II Account'],
+  ['PRAN', '1100 1234 5678'],
+  ['Subscriber Name', 'ASHA RAO'],
+  [],
+  ['Value of your Holdings (Investments) as on March 31, 2024 (in ₹)', 'Total Contribution in your account as on March 31, 2024 (in ₹)', 'Total Withdrawal as on March 31, 2024 (in ₹)', 'No of Contributions'],
+  ['₹ 1,10,000.00', '₹ 90,000.00', '₹ 0.00', '2'],
+  [],
+  ['Particulars', 'Scheme wise Value of your Holdings (in ₹)', 'Total Units', 'NAV as on 28-Mar-2024 (in ₹)'],
+  ['NPS TRUST- A/C SBI PENSION FUNDS PRIVATE LIMITED SCHEME E - TIER II', '66,000.00', '1320.0000', '50.0000'],
+  ['NPS TRUST- A/C SBI PENSION FUNDS PRIVATE LIMITED SCHEME G - TIER II', '44,000.00', '2200.0000', '20.0000'],
+  [],
+  ['Contribution/Redemption Details'],
+  ['Date', 'Particulars', 'Uploaded By', 'Employee Contribution (₹)', 'Employer Contribution (₹)', 'Total (₹)'],
+  ['01-Apr-2023', 'Opening balance', '', '', '', '0.00'],
+  ['10-Jun-2023', 'By Voluntary Contribution', 'eNPS online', '40,000.00', '0.00', '40,000.00'],
+  ['15-Nov-2023', 'By Voluntary Contribution', 'POP SP-12', '50,000.00', '0.00', '50,000.00'],
+  ['31-Mar-2024', 'Closing balance', '', '', '', '90,000.00'],
+  ['Transaction Details are as per records of the CRA'],
+];
+const bothTiersCsvExpected = {
+  ...npsCsvExpected('csv'),
+  warnings: ['This file also holds a Tier II statement (₹1,10,000 on 31 Mar 2024): it is imported with this one, into the Tier II account.'],
+  otherTier: {
+    ...npsBase,
+    source: 'csv',
+    tier: 'II',
+    schemeChoice: null,
+    value: 110000,
+    totalContribution: 90000,
+    totalWithdrawal: 0,
+    charges: null,
+    contributionsCount: 2,
+    xirr: null,
+    schemes: [
+      npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'E', 'II', 66000, 1320, 50),
+      npsScheme('SBI PENSION FUNDS PRIVATE LIMITED', 'G', 'II', 44000, 2200, 20),
+    ],
+    contributions: [
+      { date: '2023-06-10', particulars: 'By Voluntary Contribution', uploadedBy: 'eNPS online', employee: 40000, employer: 0, total: 40000 },
+      { date: '2023-11-15', particulars: 'By Voluntary Contribution', uploadedBy: 'POP SP-12', employee: 50000, employer: 0, total: 50000 },
+    ],
+    warnings: [],
+  },
+};
+
 // ---------------------------------------------------------- deposit lists
 
 // A bank's CSV: title rows, headings with a maturity amount and holder, a
@@ -1707,6 +1753,8 @@ writeJson('nps-both-tiers-withdrawal.pdf.json', { kind: 'nps', statement: withdr
 
 writeCsv('nps-tier1.csv', npsRows(printedDate));
 writeJson('nps-tier1.csv.json', { kind: 'nps', statement: npsCsvExpected('csv') });
+writeCsv('nps-both-tiers.csv', [...npsRows(printedDate), [], ...tierTwoCsvRows]);
+writeJson('nps-both-tiers.csv.json', { kind: 'nps', statement: bothTiersCsvExpected });
 writeSheet('nps-tier1.xlsx', npsRows(dateCell), 'xlsx');
 writeJson('nps-tier1.xlsx.json', { kind: 'nps', statement: npsCsvExpected('sheet') });
 

@@ -2,7 +2,7 @@ import { ArrowLeft, FileUp } from "lucide-react";
 import { useState } from "react";
 import { Link, useNavigate } from "react-router";
 import { DetailSection, NoteBar, paletteColor, SummaryCard, ValueChart } from "../charts";
-import { assetTrack, assetTypeOf, defaultSchemeRates, npsAllocation, taxLimits, tracksXirr } from "../finance";
+import { assetTrack, assetTypeOf, defaultSchemeRates, npsAllocation, tracksXirr } from "../finance";
 import { useInvalidateAll, useMembers } from "../app";
 import { deleteAsset, errorMessage } from "../data";
 import { formatDate, formatMoney, formatNumber, formatPct, today } from "../format";
@@ -10,7 +10,8 @@ import { Button, PageHeader, useConfirm, useToast } from "../ui";
 import { AssetFormDialog } from "./AssetFormDialog";
 import type { AssetPageContext } from "./assetPageContext";
 import { kpiTiles } from "./kpiTiles";
-import { contributionYears, npsKpis, npsRate, schemeLines, statementRows } from "./npsAccount";
+import { npsKpis, npsRate, schemeLines, statementRows } from "./npsAccount";
+import { NpsContributions } from "./NpsContributions";
 
 const toneOf = (n: number) => (n >= 0 ? "text-primary" : "text-loss");
 const signedMoney = (n: number) => <span className={toneOf(n)}>{formatMoney(Math.abs(n))}</span>;
@@ -35,10 +36,8 @@ export function NpsAccountPage({ holding: m, fxAt, goldPerGram, schemeRates }: A
   const member = members.find((candidate) => candidate.id === m.asset.member_id);
   const imported = Boolean(data.source);
   const points = statementRows(data);
-  const years = contributionYears(data, date);
   const allocation = npsAllocation(data);
   const lines = allocation ? schemeLines(data, allocation) : [];
-  const contributed = Number(data.contributed) || 0;
   const charges = Number(data.charges) || 0;
   const importStatement = () => navigate("/import?for=nps");
 
@@ -200,61 +199,7 @@ export function NpsAccountPage({ holding: m, fxAt, goldPerGram, schemeRates }: A
           )}
         </DetailSection>
 
-        <DetailSection
-          title="Contributions"
-          sub={`Your own count towards 80CCD(1B), up to ${formatMoney(taxLimits.nps)} a year over the ₹1.5 L of 80C; the employer's fall under 80CCD(2)`}
-        >
-          {years.length === 0 ? (
-            <p className="text-[13px] text-muted">Contributions come from imported statements, one financial year at a time.</p>
-          ) : (
-            <>
-              <table className="ledger">
-                <thead>
-                  <tr>
-                    <th>Date</th>
-                    <th>Particulars</th>
-                    <th className="r">Your own</th>
-                    <th className="r">Employer's</th>
-                    <th className="r">Total</th>
-                  </tr>
-                </thead>
-                <tbody>
-                  {years.flatMap((year) => [
-                    <tr key={`fy-${year.fy}`} className="grp">
-                      <td colSpan={2}>
-                        {year.label}
-                        {year.partial && <span className="font-normal text-muted"> · part of the year imported</span>}
-                      </td>
-                      <td className="r">{formatMoney(year.own)}</td>
-                      <td className="r">{formatMoney(year.employer)}</td>
-                      <td className="r">{formatMoney(year.own + year.employer)}</td>
-                    </tr>,
-                    ...(year.items.length === 0
-                      ? [
-                          <tr key={`none-${year.fy}`}>
-                            <td colSpan={5} className="text-muted">
-                              No contributions this year.
-                            </td>
-                          </tr>,
-                        ]
-                      : year.items.map((item) => (
-                          <tr key={item.ref}>
-                            <td className="whitespace-nowrap">{formatDate(item.date)}</td>
-                            <td>{item.particulars}</td>
-                            <td className="r">{formatMoney(item.employee)}</td>
-                            <td className="r">{formatMoney(item.employer)}</td>
-                            <td className="r">{formatMoney(item.total)}</td>
-                          </tr>
-                        ))),
-                  ])}
-                </tbody>
-              </table>
-              <p className="mt-3 text-[12px] text-muted">
-                {contributed > 0 ? `${formatMoney(contributed)} contributed since opening. ` : ""}Older years appear as you import their statements.
-              </p>
-            </>
-          )}
-        </DetailSection>
+        <NpsContributions data={data} asOf={date} />
       </div>
 
       {editing && (

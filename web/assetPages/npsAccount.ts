@@ -107,6 +107,16 @@ export function contributionYears(data: Data, asOf: string): ContributionYear[] 
   });
 }
 
+export type NpsWithdrawalRow = { ref: string; date: string; particulars: string; amount: number };
+
+/** The money taken out of the account, newest first. */
+export function npsWithdrawals(data: Data): NpsWithdrawalRow[] {
+  return storedList(data.withdrawals)
+    .map((row, i) => ({ ref: storedText(row.ref) || `w-${i}`, date: storedDate(row.date), particulars: storedText(row.particulars), amount: toNumber(row.amount) }))
+    .filter((row) => row.date)
+    .sort((a, b) => (a.date < b.date ? 1 : a.date > b.date ? -1 : 0));
+}
+
 export const npsClasses = [
   { key: "E", label: "Equity" },
   { key: "C", label: "Corporate bonds" },

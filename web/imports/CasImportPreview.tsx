@@ -1,9 +1,12 @@
 // The preview of a consolidated account statement: who, which period, and
 // the schemes to import.
+import { useQuery } from "@tanstack/react-query";
 import type { Member } from "../data";
 import { formatDate, formatMoney, formatUnits } from "../format";
 import { joinClasses, ScrollBox } from "../ui";
 import { Fact, Facts, Notes, PreviewCard, PreviewFooter } from "./PreviewParts";
+import { carriedCostNotes } from "./cas/carriedCostNotes";
+import { isCarriedIn } from "./cas/carriedRows";
 import { MemberSelect } from "./MemberSelect";
 import type { CasScheme, CasStatement } from "./reading";
 
@@ -12,6 +15,22 @@ const SHOWN_WARNINGS = 4;
 function nomineeText(scheme: CasScheme, statement: CasStatement): string {
   if (scheme.nominees.length) return scheme.nominees.join(", ");
   return scheme.kind === "mf" && statement.format === "CAMS_KFIN" ? "none" : "—";
+}
+
+/**
+ * What the ledger says of the cost that arriving transmission and merger
+ * rows bring, for the member and schemes chosen; nothing until it answers.
+ * Under the portfolio's key, so a write elsewhere asks again.
+ */
+function useCarriedCostNotes(fileName: string, statement: CasStatement, selected: ReadonlySet<number>, memberId: number | null): string[] {
+  const chosen = statement.schemes.filter((_, i) => selected.has(i));
+  const arriving = chosen.some((scheme) => scheme.txns.some(isCarriedIn));
+  const { data = [] } = useQuery({
+    queryKey: ["portfolio", "carried-cost", fileName, statement.investor.pan, statement.period.to, memberId, [...selected].sort((a, b) => a - b)],
+    queryFn: () => carriedCostNotes(statement, chosen, memberId!),
+    enabled: arriving && memberId != null,
+  });
+  return arriving && memberId != null ? data : [];
 }
 
 export function CasImportPreview({
@@ -48,7 +67,9 @@ export function CasImportPreview({
     else next.add(i);
     onSelected(next);
   };
-  const extra = warnings.length - SHOWN_WARNINGS;
+  const carried = useCarriedCostNotes(fileName, statement, selected, memberId);
+  const notes = [...carried, ...warnings];
+  const extra = notes.length - SHOWN_WARNINGS;
 
   return (
     <PreviewCard fileName={fileName} badge={statement.format === "CAMS_KFIN" ? "CAMS / KFintech" : "NSDL / CDSL"}>
@@ -62,7 +83,7 @@ export function CasImportPreview({
         <Fact label="Selected value">{formatMoney(selectedValue, true)}</Fact>
         <MemberSelect label="Import into" members={members} memberId={memberId} onChange={onMember} />
       </Facts>
-      <Notes notes={[...warnings.slice(0, SHOWN_WARNINGS), ...(extra > 0 ? [`+ ${extra} more notes`] : [])]} />
+      <Notes notes={[...notes.slice(0, SHOWN_WARNINGS), ...(extra > 0 ? [`+ ${extra} more notes`] : [])]} />
       <ScrollBox label="What the statement holds" vertical className="max-h-[50vh] rounded-lg border border-line">
         <table className="w-full text-[13px]">
           <thead className="sticky top-0 bg-surface text-left text-[11.5px] text-muted">

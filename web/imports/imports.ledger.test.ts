@@ -8,6 +8,7 @@ import { dbBatch, dbExecute, dbFirst, dbQuery, type Member, saveMember } from ".
 import { loadPortfolio, npsFyContributions } from "../finance";
 import { useMarketLedger } from "../testing/marketLedger";
 import { importCas } from "./cas";
+import { carriedCostNotes } from "./cas/carriedCostNotes";
 import { importFdRows, rememberFdMapping } from "./fd";
 import { EMPTY_FILE, type FdList, type ImportRead, readImportFile } from "./importFile";
 import { importNps, npsImportTarget } from "./nps";
@@ -180,6 +181,73 @@ describe("consolidated account statements", () => {
       expect(await importCas(statement, side === "out" ? ravi.id : asha.id, statement.schemes, `${side}.pdf`)).toMatchObject({ inserted: 0 });
     }
     expect(await count("transactions")).toBe(stored);
+  });
+
+  const mergedNote = 'Kestrel Bluechip Fund - Direct Growth: "Switch In - Merger" on 15 Nov 2024 (1,249.920 units) brings units that were not bought: ';
+  const nominated = 'Kestrel Midcap Fund - Direct Growth: "Transmission - In (From LATE RAVI RAO)" on 20 Sep 2024 (1,500.000 units) brings units that were not bought: ';
+  test.each([
+    {
+      label: "a merger with the old scheme in the same statement",
+      before: [],
+      file: "merger-2024-25",
+      only: null,
+      note: `${mergedNote}they keep the purchase dates of the old scheme's lots in the ledger and this statement, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`,
+    },
+    {
+      label: "a merger imported before",
+      before: ["merger-2024-25"],
+      file: "merger-2024-25",
+      only: null,
+      note: `${mergedNote}they keep the purchase dates of the old scheme's lots in the ledger, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`,
+    },
+    {
+      label: "a merger whose old scheme is left out",
+      before: [],
+      file: "merger-2024-25",
+      only: "INF0KS006017",
+      note: `${mergedNote}the ledger holds no lots for them, so they take the ₹24,998.75 cost the statement prints, with no purchase date.`,
+    },
+    {
+      label: "a transmission after the late holder's statement",
+      before: ["transmission-out"],
+      file: "transmission-in",
+      only: null,
+      note: `${nominated}they keep the purchase dates and cost of the previous holder's lots in the ledger; no gain is counted on the move.`,
+    },
+    {
+      label: "a transmission alone",
+      before: [],
+      file: "transmission-in",
+      only: null,
+      note: `${nominated}the ledger holds no lots for them and the statement prints no cost, so their cost is not known and no gain is counted on them. Importing the previous holder's statement gives them that holder's cost and dates.`,
+    },
+  ])("the preview says where arriving units' cost comes from: $label", async ({ before, file, only, note }) => {
+    const [ravi, asha] = await family();
+    const memberOf = (name: string) => (name === "transmission-out" ? ravi.id : asha.id);
+    for (const name of before) {
+      const { statement } = await read(`cas-cams-${name}.pdf`, "cas", [ravi, asha]);
+      await importCas(statement, memberOf(name), statement.schemes, `${name}.pdf`);
+    }
+    const { statement } = await read(`cas-cams-${file}.pdf`, "cas", [ravi, asha]);
+    const chosen = statement.schemes.filter((candidate) => only == null || candidate.isin === only);
+    expect(await carriedCostNotes(statement, chosen, memberOf(file))).toEqual([note]);
+  });
+
+  test("the preview counts the old scheme's lots an earlier statement brought when this one prints only its merger row", async () => {
+    const [, asha] = await family();
+    const { statement } = await read("cas-cams-merger-2024-25.pdf", "cas", [asha]);
+    const [old, merged] = statement.schemes;
+    const bought = { ...old, txns: old.txns.filter((txn) => txn.type !== "merger_out"), closingUnits: 950 };
+    await importCas({ ...statement, schemes: [bought] }, asha.id, [bought], "earlier.pdf");
+    const mergerOnly = { ...old, txns: old.txns.filter((txn) => txn.type === "merger_out") };
+    const later = { ...statement, schemes: [mergerOnly, merged] };
+    expect(await carriedCostNotes(later, later.schemes, asha.id)).toEqual([
+      `${mergedNote}they keep the purchase dates of the old scheme's lots in the ledger and this statement, at the ₹24,998.75 cost the statement prints; no gain is counted on the move.`,
+    ]);
+    // Without those lots in the ledger only the printed cost is left.
+    expect(await carriedCostNotes(later, later.schemes, (await saveMember({ name: "Vikram Rao" })))).toEqual([
+      `${mergedNote}the ledger holds no lots for them, so they take the ₹24,998.75 cost the statement prints, with no purchase date.`,
+    ]);
   });
 
   test("a bonus stored earlier with its amount is corrected to 0", async () => {
@@ -603,6 +671,23 @@ describe("pension statements", () => {
     expect(data.contributions.map((c: { total: number }) => c.total)).toEqual([30000, 30000]);
     expect(npsFyContributions(data, 2023, "2024-03-31")).toMatchObject({ own: 50000, employer: 10000 });
     expect(data).toMatchObject({ balance: 950000, withdrawn: 100000 });
+  });
+
+  test("a CSV holding both tiers puts each tier's figures and contributions into its own account, once", async () => {
+    const members = await family();
+    const { statement: nps, memberId } = await read("nps-both-tiers.csv", "nps", members);
+    await importNps(nps, memberId!, "nps.csv");
+    await importNps(nps, memberId!, "nps.csv");
+    const accounts = await dbQuery<{ name: string; data: string }>("SELECT name, data FROM assets ORDER BY id");
+    expect(
+      accounts.map((account) => {
+        const data = JSON.parse(account.data);
+        return [account.name, data.tier, data.balance, data.contributions.map((c: { total: number }) => c.total)];
+      }),
+    ).toEqual([
+      ["NPS Tier I", "I", 1000000, [10000, 10000, 10000]],
+      ["NPS Tier II", "II", 110000, [40000, 50000]],
+    ]);
   });
 
   test("an older statement adds its history and leaves the balance", async () => {

@@ -28,10 +28,12 @@ const TRANSMISSION_DAYS = 180;
 export const isCarriedIn = (row: Pick<CasTransaction, "type">) => row.type === "transmission_in" || row.type === "merger_in";
 const isCarriedOut = (type: string) => type === "transmission_out" || type === "merger_out";
 
+type CarriedRow = Pick<StatementTransaction, "scheme" | "row">;
+
 type SourceRow = { id: number; instrument_id: number; member_id: number; units: number };
 
 /** The row on the other side: the old scheme's merger row of that day, else the other holder's transmission of these units. */
-async function sourceRow(txn: StatementTransaction, holding: Holding): Promise<SourceRow | null> {
+async function sourceRow(txn: CarriedRow, holding: Holding): Promise<SourceRow | null> {
   const { row, scheme } = txn;
   if (row.type === "merger_in") {
     return (
@@ -65,8 +67,14 @@ async function lotsTakenBy(source: SourceRow): Promise<OpenLot[]> {
   return moved.find((entry) => entry.id === source.id)?.lots ?? [];
 }
 
+/** The lots, as the ledger has them now, whose cost and dates an arriving row takes over; empty when it holds none. */
+export async function lotsCarriedBy(txn: CarriedRow, holding: Holding): Promise<OpenLot[]> {
+  const source = await sourceRow(txn, holding);
+  return source ? lotsTakenBy(source) : [];
+}
+
 /** The cost the statement prints for the holding, when this row is all it was bought with. */
-function printedCost(txn: StatementTransaction): number | null {
+export function printedCost(txn: CarriedRow): number | null {
   const { scheme } = txn;
   const adding = scheme.txns.filter((row) => row.units > 0);
   const sold = scheme.txns.some((row) => row.units < 0);
@@ -104,8 +112,7 @@ export async function withCarriedCosts(transactions: readonly StatementTransacti
       result.push(txn);
       continue;
     }
-    const source = await sourceRow(txn, holding);
-    let lots = arrivingLots(txn.row.units, source ? await lotsTakenBy(source) : [], printedCost(txn));
+    let lots = arrivingLots(txn.row.units, await lotsCarriedBy(txn, holding), printedCost(txn));
     // Stored before: its lots are what they were then. An earlier reader's
     // copy, stored as printed, is mended to the cost in one row.
     if (await storedRef(txn.ref, holding.memberId)) lots = [{ units: txn.row.units, cost: lots.reduce((sum, lot) => sum + lot.cost, 0), acquired: null }];

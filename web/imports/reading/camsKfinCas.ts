@@ -232,26 +232,17 @@ function voidRowWarnings(scheme: CasScheme): string[] {
   return [`${scheme.name}: ${what.join("; ")}. ${stay} for no units, cost or gain.`];
 }
 
-const carriedIn = (txn: CasTransaction) => txn.type === "transmission_in" || txn.type === "merger_in";
 const carriedOut = (txn: CasTransaction) => txn.type === "transmission_out" || txn.type === "merger_out";
 
 /**
- * Units passed on at a death or in a merger, named: they move without a
- * sale, and the preview says where the cost of those that arrive comes from.
+ * Units passed on at a death or in a merger, named: they leave without a
+ * sale. Where the cost of those that arrive comes from depends on the
+ * ledger, so the preview says that.
  */
 function carriedRowWarnings(scheme: CasScheme): string[] {
   const rowText = (txn: CasTransaction) => `"${txn.description}" on ${formatDate(txn.date)} (${formatNumber(Math.abs(txn.units), 3)} units)`;
   const out = scheme.txns.filter(carriedOut);
-  const arrived = scheme.txns.filter(carriedIn);
-  const warnings: string[] = [];
-  if (out.length) warnings.push(`${scheme.name}: ${out.map(rowText).join("; ")} passes units on without a sale: no gain or loss is counted.`);
-  if (arrived.length) {
-    const printed = scheme.cost != null && arrived.length === scheme.txns.filter((txn) => txn.units > 0).length ? ` or the ₹${formatNumber(scheme.cost, 2)} cost the statement prints` : "";
-    warnings.push(
-      `${scheme.name}: ${arrived.map(rowText).join("; ")} brings units that were not bought: they keep the cost and purchase dates the ledger holds for the units they replace${printed}; where it holds none, their cost is not known and no gain is counted on them.`,
-    );
-  }
-  return warnings;
+  return out.length ? [`${scheme.name}: ${out.map(rowText).join("; ")} passes units on without a sale: no gain or loss is counted.`] : [];
 }
 
 /** "stamp duty ₹2.50 (10 Apr 2023)"; one kind's lines together: "stamp duty ₹3.00 (12 lines, 5 Apr 2023 to 5 Mar 2024)". */

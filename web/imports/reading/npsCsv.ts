@@ -11,6 +11,8 @@ import {
   NOT_AN_NPS_STATEMENT,
   npsContributionDate,
   npsSchemeInfo,
+  otherTier,
+  otherTierWarning,
 } from "./npsStatement";
 import type { NpsStatement, NpsStatementContribution, NpsStatementScheme, NpsTier } from "./npsTypes";
 import { longDate, parseRupees } from "./statementText";
@@ -25,10 +27,23 @@ const rowText = (row: Row) => row.map((_, i) => cell(row, i)).join(" ");
 const balanceRow = /^(Opening|Closing) balance$/i;
 const percentCell = /^-?\d+(\.\d+)?\s*%$/;
 
+const tierOf = (text: string): NpsTier | null => {
+  if (!/Statement for Tier/i.test(text)) return null;
+  return /Tier\s+(II|I)\b/i.exec(text)?.[1].toUpperCase() === "II" ? "II" : "I";
+};
+
 function statementTier(rows: Row[]): NpsTier {
-  const line = rows.map(rowText).find((text) => /Statement for Tier/i.test(text));
-  const tier = line ? /Tier\s+(II|I)\b/i.exec(line)?.[1].toUpperCase() : undefined;
-  return tier === "II" ? "II" : "I";
+  return rows.map((row) => tierOf(rowText(row))).find((tier) => tier != null) ?? "I";
+}
+
+/**
+ * Where a second statement, of the other tier, begins in the same file (its
+ * bare title row when that comes just before the tier's row), or -1.
+ */
+function otherTierStart(rows: Row[], tier: NpsTier): number {
+  const at = rows.findIndex((row) => tierOf(rowText(row)) === otherTier(tier));
+  if (at < 0) return -1;
+  return at > 0 && /^NPS Transaction Statement$/i.test(rowText(rows[at - 1]).trim()) ? at - 1 : at;
 }
 
 function statementPran(rows: Row[]): string {
@@ -171,9 +186,14 @@ function openingDate(rows: Row[]): string | null {
  * `NOT_AN_NPS_STATEMENT`, `NO_PRAN`, `NO_SUMMARY_CSV`, `NO_VALUATION_DATE`
  * and `NO_SUMMARY_FIGURES`.
  */
-export function parseNpsCsv(rows: Row[], source: "csv" | "sheet" = "csv"): NpsStatement {
-  if (!isNpsStatement(rows.slice(0, 20).map(rowText).join("\n"))) throw new Error(NOT_AN_NPS_STATEMENT);
-  const tier = statementTier(rows);
+export function parseNpsCsv(all: Row[], source: "csv" | "sheet" = "csv"): NpsStatement {
+  if (!isNpsStatement(all.slice(0, 20).map(rowText).join("\n"))) throw new Error(NOT_AN_NPS_STATEMENT);
+  const tier = statementTier(all);
+  // A file can hold both tiers' statements one after the other: each is read
+  // from its own rows, so the second's figures and rows never join the first.
+  const split = otherTierStart(all, tier);
+  const rows = split < 0 ? all : all.slice(0, split);
+  const other = split < 0 ? null : otherStatement(all.slice(split), source);
   const pran = statementPran(rows);
   const read = summary(rows);
   const { navDate, schemes: schemeList } = schemes(rows);
@@ -198,6 +218,15 @@ export function parseNpsCsv(rows: Row[], source: "csv" | "sheet" = "csv"): NpsSt
       contributions: contributed.read,
       unreadContributions: contributed.unread,
     },
-    [],
+    split < 0 ? [] : [otherTierWarning(other, otherTier(tier))],
+    other,
   );
+}
+
+function otherStatement(rows: Row[], source: "csv" | "sheet"): NpsStatement | null {
+  try {
+    return parseNpsCsv(rows, source);
+  } catch {
+    return null;
+  }
 }

@@ -1,7 +1,7 @@
 // The pension statement as Protean's PDF, read from its text lines.
-import { formatDate, formatMoney, parseDayFirstDate } from "../../format";
+import { parseDayFirstDate } from "../../format";
 import { STATEMENT_DATE } from "./casPatterns";
-import { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo } from "./npsStatement";
+import { finishNpsStatement, isNpsStatement, NO_PRAN, NO_VALUATION_DATE, NOT_AN_NPS_STATEMENT, npsSchemeInfo, otherTier, otherTierWarning } from "./npsStatement";
 import type { NpsStatement, NpsStatementContribution, NpsStatementScheme, NpsTier } from "./npsTypes";
 import { withoutPageFurniture } from "./pageFurniture";
 import { LONG_DATE, longDate, parseRupees } from "./statementText";
@@ -40,16 +40,9 @@ function statementTier(lines: string[]): NpsTier {
  * page of a long statement repeats its own tier's heading, which is not one.
  */
 function otherTierStart(lines: string[], tier: NpsTier): number {
-  const at = lines.findIndex((line, i) => i >= 15 && tierHeading.exec(line)?.[1].toUpperCase() === (tier === "I" ? "II" : "I"));
+  const at = lines.findIndex((line, i) => i >= 15 && tierHeading.exec(line)?.[1].toUpperCase() === otherTier(tier));
   if (at < 0) return -1;
   return at > 0 && /^NPS Transaction Statement$/i.test(lines[at - 1].trim()) ? at - 1 : at;
-}
-
-/** What the preview says of the other tier's statement: imported with this one into its own account, or left out. */
-export function otherTierWarning(other: NpsStatement | null, tier: NpsTier): string {
-  const named = `This file also holds a Tier ${tier} statement`;
-  if (!other) return `${named}, which couldn't be read and is left out.`;
-  return `${named} (${formatMoney(other.value)} on ${formatDate(other.period.to)}): it is imported with this one, into the Tier ${tier} account.`;
 }
 
 function subscriberName(lines: string[]): string | null {
@@ -161,7 +154,7 @@ export function parseNpsPdf(all: string[]): NpsStatement {
   const split = otherTierStart(all, tier);
   const lines = split < 0 ? all : all.slice(0, split);
   const other = split < 0 ? null : otherStatement(all.slice(split));
-  const warnings = split < 0 ? [] : [otherTierWarning(other, tier === "I" ? "II" : "I")];
+  const warnings = split < 0 ? [] : [otherTierWarning(other, otherTier(tier))];
   const text = lines.join("\n");
   const pran = /PRAN\s+(\d{12})/.exec(text)?.[1];
   if (!pran) throw new Error(NO_PRAN);

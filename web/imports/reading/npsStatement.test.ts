@@ -175,6 +175,20 @@ describe("parseNpsCsv", () => {
     expect(read.unreadContributions).toBe(4);
   });
 
+  test("a second statement of the other tier that can't be read is named and left out, its rows kept off the first", () => {
+    const unreadable = `NPS Transaction Statement for Tier I Account
+PRAN,1100 1234 9999
+Contribution/Redemption Details
+Date,Particulars,Uploaded By,Employee Contribution (₹),Employer Contribution (₹),Total (₹)
+07-Jul-2023,By Contribution for June,Nodal Office,"9,000.00","9,000.00","18,000.00"`;
+    const alone = parseNpsCsv(parseCsv(csvStatement));
+    const read = parseNpsCsv(parseCsv(`${csvStatement}\n${unreadable}`));
+    expect(read.otherTier).toBeUndefined();
+    expect(read.warnings).toEqual(["This file also holds a Tier I statement, which couldn't be read and is left out.", ...alone.warnings]);
+    expect(read.contributions).toEqual(alone.contributions);
+    expect(read.unreadContributions).toBe(alone.unreadContributions);
+  });
+
   const without = (pattern: RegExp, replacement = "") => parseCsv(csvStatement.replace(pattern, replacement));
   test.each([
     ["not a statement", without(/NPS Transaction Statement/), NOT_AN_NPS_STATEMENT],

@@ -1,9 +1,9 @@
 // What both forms of the pension statement share: recognising one, the
 // scheme names, and finishing a read statement.
-import { formatNumber, parseDayFirstDate, validIsoOrNull } from "../../format";
+import { formatDate, formatMoney, formatNumber, parseDayFirstDate, validIsoOrNull } from "../../format";
 import { cyrb53 } from "./cyrb53";
 import { duplicateIndices } from "./duplicateIndex";
-import type { NpsAssetClass, NpsStatement, NpsStatementDraft } from "./npsTypes";
+import type { NpsAssetClass, NpsStatement, NpsStatementDraft, NpsTier } from "./npsTypes";
 
 export const NOT_AN_NPS_STATEMENT = "This isn't an NPS transaction statement from Protean (NSDL) CRA.";
 export const NO_PRAN = "Couldn't find the PRAN in this statement.";
@@ -19,6 +19,15 @@ export function npsSchemeInfo(name: string): { pfm: string | null; assetClass: N
   const assetClass = /SCHEME\s+([ECGA])\s*-\s*TIER/i.exec(name)?.[1].toUpperCase() as NpsAssetClass | undefined;
   const pfm = /A\/C\s+(.+?)\s+SCHEME\b/i.exec(name)?.[1].trim();
   return { pfm: pfm ?? null, assetClass: assetClass ?? null };
+}
+
+export const otherTier = (tier: NpsTier): NpsTier => (tier === "I" ? "II" : "I");
+
+/** What the preview says of the other tier's statement in the same file: imported with this one into its own account, or left out. */
+export function otherTierWarning(other: NpsStatement | null, tier: NpsTier): string {
+  const named = `This file also holds a Tier ${tier} statement`;
+  if (!other) return `${named}, which couldn't be read and is left out.`;
+  return `${named} (${formatMoney(other.value)} on ${formatDate(other.period.to)}): it is imported with this one, into the Tier ${tier} account.`;
 }
 
 const printedDate = /^\d{2}-[A-Za-z]{3}-\d{4}$/;
