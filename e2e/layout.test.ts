@@ -207,7 +207,7 @@ describe("the pages fit the window", () => {
     await other.press("Enter");
     await page.getByText("Saved", { exact: true }).waitFor();
     expect(await sidebar()).toEqual(before);
-    await expect.poll(() => page.getByText("Saved", { exact: true }).count(), { timeout: 15_000 }).toBe(0);
+    await expect.poll(() => page.getByText("Saved", { exact: true }).count()).toBe(0);
     expectNoProblems();
   });
 

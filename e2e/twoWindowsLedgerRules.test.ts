@@ -273,8 +273,8 @@ describe("a SIP set up on the holding's page", () => {
     const rows = await sql(app(), "SELECT id FROM transactions WHERE instrument_id = ? AND member_id = ?", [flexi.id, memberId]);
     expect(rows.length).toBeGreaterThanOrEqual(3);
     // Without leaving the page: the transactions card counts the instalments, and the plan waits on none of them.
-    await page.getByText(`${rows.length} in the ledger`, { exact: true }).waitFor({ timeout: 5_000 });
-    await sips.getByText("₹7,777").first().waitFor({ timeout: 5_000 });
+    await page.getByText(`${rows.length} in the ledger`, { exact: true }).waitFor();
+    await sips.getByText("₹7,777").first().waitFor();
     expect(await sips.getByText("Waiting for NAV").count()).toBe(0);
     expectNoProblems();
   });
