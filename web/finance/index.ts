@@ -471,6 +471,8 @@ export {
   nextSipInstalment,
   reconcileSipsWithCas,
   saveSipPlan,
+  type SipLedgerRow,
+  sipReconciliationOf,
   setSipStatus,
   sipAmountOn,
   sipDates,

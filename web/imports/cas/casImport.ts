@@ -3,16 +3,21 @@
 // an overlapping statement again adds nothing twice; what the statement
 // says was held settles each holding's stated rows, so statements imported
 // in any order leave every holding at each statement's figure on its date.
+//
+// The import reads what it needs first, a few queries for the whole
+// statement, works out every write from that, and sends them in one batch:
+// one transaction, so a lock or any failure part way leaves none of it.
 import { syncAmfi } from "../../market";
-import { dbBatch, dbExecute, dbFirst, dbQuery, type SqlValue, type Stmt } from "../../data";
+import { dbBatch, dbFirst, dbQuery, instrumentInsert, instrumentKeys, type SqlValue, type Stmt } from "../../data";
+import type { SipLedgerRow } from "../../finance";
 import { rupeesToPaise, today } from "../../format";
 import { type CasScheme, type CasStatement, type CasTransaction, HOLDING_DESCRIPTION } from "../reading";
 import { groupRows, type StatementTransaction } from "./casGroupRows";
-import { instrumentForCasScheme } from "./casInstrument";
-import { matchCasSips } from "./casSips";
+import { casInstrumentPlan } from "./casInstrument";
+import { type CasSipFindings, casSipFindings } from "./casSips";
 import { type CasImportSummary, emptyCasSummary } from "./casSummary";
 import { type Known, knownRows, type LedgerRow } from "./knownRows";
-import { holdingRows, insertedBy, resettleHolding } from "./settleHolding";
+import { holdingsRows, insertedBy, resettleWrites } from "./settleHolding";
 import { type HoldingRow, settleStatedHoldings, UNIT_TOLERANCE } from "./statedHoldings";
 import { type Holding, statedRowWrites, type Write } from "./statedRowWrites";
 import { storedForm, storedOtherwiseBefore } from "./storedForm";
@@ -38,18 +43,31 @@ const MEND_BONUS = "UPDATE transactions SET amount_minor = 0 WHERE source_ref = 
 const MEND_ROW = "UPDATE transactions SET note = ?, type = ?, amount_minor = ? WHERE id = ?";
 const BATCH_OF_REFS = 500;
 
+const INSERT_IMPORT = "INSERT INTO imports(file_name, format, investor, stats) VALUES (?,?,?,?)";
+const BATCH_OF_IDS = 500;
+
+const chunksOf = <T>(items: readonly T[], size: number) =>
+  Array.from({ length: Math.ceil(items.length / size) }, (_, i) => items.slice(i * size, (i + 1) * size));
+const marks = (items: readonly unknown[]) => items.map(() => "?").join(",");
+
 /** The references of the member's rows among `refs`. */
 async function storedRefs(memberId: number, refs: string[]): Promise<Set<string>> {
-  const stored = new Set<string>();
-  for (let at = 0; at < refs.length; at += BATCH_OF_REFS) {
-    const chunk = refs.slice(at, at + BATCH_OF_REFS);
-    const rows = await dbQuery<{ source_ref: string }>(
-      `SELECT source_ref FROM transactions WHERE member_id = ? AND source_ref IN (${chunk.map(() => "?").join(",")})`,
-      [memberId, ...chunk],
-    );
-    for (const row of rows) stored.add(row.source_ref);
-  }
-  return stored;
+  const read = await Promise.all(
+    chunksOf(refs, BATCH_OF_REFS).map((chunk) =>
+      dbQuery<{ source_ref: string }>(`SELECT source_ref FROM transactions WHERE member_id = ? AND source_ref IN (${marks(chunk)})`, [memberId, ...chunk]),
+    ),
+  );
+  return new Set(read.flat().map((row) => row.source_ref));
+}
+
+/** The instruments among `ids` the member has a SIP plan for. */
+async function plannedSips(memberId: number, ids: readonly number[]): Promise<Set<number>> {
+  const read = await Promise.all(
+    chunksOf(ids, BATCH_OF_IDS).map((chunk) =>
+      dbQuery<{ instrument_id: number }>(`SELECT DISTINCT instrument_id FROM sips WHERE member_id = ? AND instrument_id IN (${marks(chunk)})`, [memberId, ...chunk]),
+    ),
+  );
+  return new Set(read.flat().map((row) => row.instrument_id));
 }
 
 function transactionWrite({ scheme, row, ref }: StatementTransaction, instrumentId: number, memberId: number): Write {
@@ -85,8 +103,6 @@ function coveredByDemerger(rows: readonly HoldingRow[], units: number): boolean 
   return demerged > 0 && units <= held + UNIT_TOLERANCE;
 }
 
-type GroupResult = { rows: number; inserted: number };
-
 /** The writes of the statement's transactions: new ones inserted, known ones mended where they were stored otherwise. */
 function transactionWrites(transactions: readonly StatementTransaction[], known: Known, rows: readonly LedgerRow[], holding: Holding): Write[] {
   const byRef = new Map(rows.map((row) => [row.source_ref, row]));
@@ -107,39 +123,68 @@ function transactionWrites(transactions: readonly StatementTransaction[], known:
 }
 
 /**
- * Writes one security's schemes in one batch: a failing batch rolls back
- * alone. Then settles the holding again, since the statement's purchases may
- * have replaced expected SIP instalments.
+ * The holding's rows as they stand once its transactions are written, as
+ * the SIP matcher reads them: known rows as mended, new ones after them
+ * (with ids no stored row has).
  */
-async function importGroup(
-  schemes: CasScheme[],
+function rowsWithTransactions(rows: readonly LedgerRow[], transactions: readonly StatementTransaction[], known: Known, fresh: readonly StatementTransaction[]): SipLedgerRow[] {
+  const mended = new Map<number, CasTransaction>();
+  for (const [txn, row] of known.byFigures) mended.set(row.id, txn.row);
+  const byRef = new Map(rows.map((row) => [row.source_ref, row]));
+  for (const txn of transactions) {
+    const stored = known.byRef.has(txn) ? byRef.get(txn.ref) : undefined;
+    if (stored && storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn.row)) mended.set(stored.id, txn.row);
+  }
+  const stored = rows.map((row) => {
+    const statementRow = mended.get(row.id);
+    if (!statementRow) return row;
+    const { type, amountMinor, note } = storedForm(statementRow);
+    return { ...row, type, amount_minor: amountMinor, note };
+  });
+  const added = fresh.map(({ scheme, row }, i) => {
+    const { type, amountMinor, note } = storedForm(row);
+    return { id: -1 - i, date: row.date, amount_minor: amountMinor, units: row.units, type, folio: scheme.folio, source: "cas", note };
+  });
+  return [...stored, ...added];
+}
+
+/** One security's place in the import: its schemes and the instrument they go to. */
+type Security = { schemes: CasScheme[]; instrumentId: number; priced: boolean };
+
+type SecurityWrites = { writes: Write[]; rows: number; sips: CasSipFindings; unpriced: string | null };
+
+/**
+ * The writes of one security's schemes: its transactions, its SIP plans'
+ * instalments the statement confirms, its stated rows settled, its price
+ * and folio.
+ */
+async function securityWrites(
+  { schemes, instrumentId, priced }: Security,
   statement: CasStatement,
   memberId: number,
   coverage: StatementCoverage,
-  summary: CasImportSummary,
-): Promise<GroupResult> {
+  ledger: { rows: readonly LedgerRow[]; refs: ReadonlySet<string>; hasPlan: boolean },
+): Promise<SecurityWrites> {
   const [lead] = schemes;
-  const instrumentId = await instrumentForCasScheme(lead);
   const holding = { instrumentId, memberId, isin: lead.isin };
   const { transactions, figures: read } = groupRows(schemes, statement.period.from, statement.format === "CAMS_KFIN");
-  const rows = await holdingRows(instrumentId, memberId);
+  const { rows } = ledger;
   const figures = read.filter((figure) => !coveredByDemerger(rows, figure.units));
 
-  const known = knownRows(transactions, rows, await storedRefs(memberId, transactions.map((txn) => txn.ref)));
+  const known = knownRows(transactions, rows, ledger.refs);
   const writes = transactionWrites(transactions, known, rows, holding);
-  const added = transactions.filter((txn) => !known.byRef.has(txn) && !known.byFigures.has(txn)).map(({ row, scheme }) => ({ date: row.date, units: row.units, folio: scheme.folio }));
-  const settled = settleStatedHoldings({ rows, added, stated: figures, statementDates: datesFor(coverage, lead.isin) });
+  const fresh = transactions.filter((txn) => !known.byRef.has(txn) && !known.byFigures.has(txn));
+  // The statement's purchases replace the expected instalments they confirm
+  // before the holding is settled, so its figures are met without them.
+  const sips = casSipFindings(rowsWithTransactions(rows, transactions, known, fresh), ledger.hasPlan, instrumentId, memberId, lead, statement.period);
+  writes.push(...sips.statements.map((stmt) => ({ stmt, inserts: false })));
+
+  const added = fresh.map(({ row, scheme }) => ({ date: row.date, units: row.units, folio: scheme.folio }));
+  const kept = rows.filter((row) => !sips.deleted.has(row.id));
+  const settled = settleStatedHoldings({ rows: kept, added, stated: figures, statementDates: datesFor(coverage, lead.isin) });
   writes.push(...(await statedRowWrites(holding, settled)));
   for (const scheme of schemes) writes.push(...schemeFacts(scheme, instrumentId, memberId).map((stmt) => ({ stmt, inserts: false })));
-  let inserted = insertedBy(writes, await dbBatch(writes.map((write) => write.stmt)));
-
-  const instrument = await dbFirst<{ symbol: string | null; amfi_code: string | null }>("SELECT symbol, kind, amfi_code FROM instruments WHERE id=?", [
-    instrumentId,
-  ]);
-  if (!instrument?.symbol && !instrument?.amfi_code) summary.unpriced.push(lead.name);
-  await matchCasSips(instrumentId, memberId, lead, statement.period, summary);
-  inserted += await resettleHolding(holding, datesFor(coverage, lead.isin));
-  return { rows: transactions.length + read.length, inserted };
+  return { writes, rows: transactions.length + read.length, sips, unpriced: priced ? null : lead.name };
 }
 
 /** The chosen schemes by security, in statement order. */
@@ -149,9 +194,39 @@ function bySecurity(schemes: readonly CasScheme[]): CasScheme[][] {
   return [...groups.values()];
 }
 
+/**
+ * Each security's instrument: the one stored, else a new one under the
+ * next free id, written first in the batch. Securities that come to one
+ * instrument (a scheme's growth and reinvestment ISINs under one AMFI code)
+ * are one security.
+ */
+async function securitiesOf(schemes: readonly CasScheme[]): Promise<{ securities: Security[]; creates: Write[] }> {
+  const groups = bySecurity(schemes);
+  const plans = await Promise.all(groups.map((group) => casInstrumentPlan(group[0])));
+  let nextId = (await dbFirst<{ id: number }>("SELECT coalesce(max(id), 0) + 1 AS id FROM instruments"))!.id;
+  const creates: Write[] = [];
+  const created = new Map<string, number>();
+  const byInstrument = new Map<number, Security>();
+  groups.forEach((group, i) => {
+    const { found, input } = plans[i];
+    const keys = instrumentKeys(input).map(([sql, params]) => `${sql}|${JSON.stringify(params)}`);
+    let instrumentId = found?.id ?? keys.map((key) => created.get(key)).find((id) => id !== undefined);
+    if (instrumentId === undefined) {
+      instrumentId = nextId++;
+      creates.push({ stmt: instrumentInsert(input, instrumentId), inserts: false });
+      for (const key of keys) created.set(key, instrumentId);
+    }
+    const priced = Boolean(found ? found.symbol || found.amfi_code : input.symbol || input.amfi_code);
+    const security = byInstrument.get(instrumentId);
+    if (security) security.schemes.push(...group);
+    else byInstrument.set(instrumentId, { schemes: [...group], instrumentId, priced });
+  });
+  return { securities: [...byInstrument.values()], creates };
+}
+
 /** The member's holdings that earlier depository statements listed and this one does not. */
 async function unlisted(memberId: number, statement: CasStatement): Promise<{ instrumentId: number; isin: string }[]> {
-  const listed = new Set(statement.schemes.map((scheme) => scheme.isin));
+  const listed = new Set([...statement.schemes.map((scheme) => scheme.isin), ...(statement.unread ?? [])]);
   const held = await dbQuery<{ instrumentId: number; isin: string | null }>(
     "SELECT DISTINCT t.instrument_id AS instrumentId, i.isin FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
       "WHERE t.member_id = ? AND t.source = 'cas' AND t.note = ?",
@@ -161,11 +236,11 @@ async function unlisted(memberId: number, statement: CasStatement): Promise<{ in
 }
 
 /**
- * Imports the chosen schemes for the member, each security in a batch of
- * its own: a failing one rolls back alone and ends the import with its
- * error, with no `imports` row; those before it stay, and a second import
- * adds only what is missing. A depository statement then settles the
- * member's holdings it no longer lists.
+ * Imports the chosen schemes for the member in one transaction: a failure
+ * (a lock, a row the ledger refuses) writes nothing of the statement and no
+ * `imports` row, and the import answers its error. A depository statement
+ * also settles the member's holdings it no longer lists; one it lists but
+ * could not read, or that was left unselected, is left as the ledger has it.
  */
 export async function importCas(statement: CasStatement, memberId: number, schemes: readonly CasScheme[], fileName: string): Promise<CasImportSummary> {
   try {
@@ -175,30 +250,51 @@ export async function importCas(statement: CasStatement, memberId: number, schem
   }
   const depository = statement.format === "NSDL_CDSL";
   const chosen = new Set(schemes.map((scheme) => scheme.isin));
-  const leftOut = [...new Set(statement.schemes.map((scheme) => scheme.isin).filter((isin) => !chosen.has(isin)))];
+  const listed = [...statement.schemes.map((scheme) => scheme.isin), ...(statement.unread ?? [])];
+  const leftOut = [...new Set(listed.filter((isin) => !chosen.has(isin)))];
   const current: CoveredStatement | null = depository && statement.period.to ? { date: statement.period.to, leftOut } : null;
-  const coverage = await statementCoverage(memberId, current);
 
-  const summary = emptyCasSummary();
-  for (const group of bySecurity(schemes)) {
-    const { rows, inserted } = await importGroup(group, statement, memberId, coverage, summary);
-    summary.inserted += inserted;
-    // Rows left out because the ledger holds them count as already there.
-    summary.skipped += Math.max(0, rows - inserted);
-    summary.schemes += group.length;
-  }
-  if (current) {
-    for (const { instrumentId, isin } of await unlisted(memberId, statement)) {
-      summary.inserted += await resettleHolding({ instrumentId, memberId, isin }, datesFor(coverage, isin));
-    }
-  }
-
-  const stored: CasImportSummary = { ...summary, period: statement.period, on: today(), ...(depository ? { memberId, leftOut } : {}) };
-  await dbExecute("INSERT INTO imports(file_name, format, investor, stats) VALUES (?,?,?,?)", [
-    fileName,
-    statement.format,
-    statement.investor.name ?? statement.investor.pan ?? null,
-    JSON.stringify(stored),
+  const [coverage, { securities, creates }, gone] = await Promise.all([
+    statementCoverage(memberId, current),
+    securitiesOf(schemes),
+    current ? unlisted(memberId, statement) : Promise.resolve([]),
   ]);
-  return stored;
+  const inImport = new Set(securities.map((security) => security.instrumentId));
+  const settleAlone = gone.filter(({ instrumentId }) => !inImport.has(instrumentId));
+  const ids = [...inImport, ...settleAlone.map(({ instrumentId }) => instrumentId)];
+  const refs = securities.flatMap(({ schemes: group }) => groupRows(group, statement.period.from, !depository).transactions.map((txn) => txn.ref));
+  const [rows, stored, plans] = await Promise.all([holdingsRows(memberId, ids), storedRefs(memberId, refs), plannedSips(memberId, [...inImport])]);
+
+  const perSecurity = await Promise.all(
+    securities.map((security) =>
+      securityWrites(security, statement, memberId, coverage, { rows: rows.get(security.instrumentId)!, refs: stored, hasPlan: plans.has(security.instrumentId) }),
+    ),
+  );
+  const settledAlone = await Promise.all(
+    settleAlone.map(({ instrumentId, isin }) => resettleWrites({ instrumentId, memberId, isin }, rows.get(instrumentId)!, datesFor(coverage, isin))),
+  );
+  const writes = [...creates, ...perSecurity.flatMap((security) => security.writes), ...settledAlone.flat()];
+  // What the batch will insert: each insert is of a row the ledger was read not to hold.
+  const inserts = (list: readonly Write[]) => list.filter((write) => write.inserts).length;
+  const summary: CasImportSummary = {
+    ...emptyCasSummary(),
+    schemes: schemes.length,
+    inserted: inserts(writes),
+    skipped: perSecurity.reduce((sum, security) => sum + Math.max(0, security.rows - inserts(security.writes)), 0),
+    unpriced: perSecurity.flatMap((security) => (security.unpriced ? [security.unpriced] : [])),
+    sips: perSecurity.flatMap((security) => (security.sips.reconciliation ? [security.sips.reconciliation] : [])),
+    sipSuggestions: perSecurity.flatMap((security) => (security.sips.suggestion ? [security.sips.suggestion] : [])),
+    period: statement.period,
+    on: today(),
+    ...(depository ? { memberId, leftOut } : {}),
+  };
+  const investor = statement.investor.name ?? statement.investor.pan ?? null;
+  const importRow = { sql: INSERT_IMPORT, params: [fileName, statement.format, investor, JSON.stringify(summary)] };
+  const results = await dbBatch([...writes.map((write) => write.stmt), importRow]);
+  const inserted = insertedBy(writes, results.slice(0, writes.length));
+  if (inserted === summary.inserted) return summary;
+  // Another window wrote some of these rows between the reads and the batch.
+  const recounted = { ...summary, inserted, skipped: summary.skipped + summary.inserted - inserted };
+  await dbBatch([{ sql: "UPDATE imports SET stats = ? WHERE id = ?", params: [JSON.stringify(recounted), results.at(-1)!.last_insert_id] }]);
+  return recounted;
 }
