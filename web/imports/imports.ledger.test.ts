@@ -376,7 +376,7 @@ describe("a depository statement closes nothing it could not read", () => {
     expect(await unitsByIsin()).toEqual([
       { isin: "INE0AL101018", units: 50 },
       { isin: "INE0OS101012", units: 75 },
-      { isin: "INE306N07QA5", units: 10 },
+      { isin: "INE306N07QB3", units: 10 },
       { isin: "INF0KS004018", units: 276 },
       { isin: "INF0KS005015", units: 1500 },
       { isin: "INF0UP101013", units: 190.9 },
@@ -392,7 +392,7 @@ describe("a depository statement closes nothing it could not read", () => {
     expect(held).toEqual({
       INE0AL101018: [60217.5, "equity"],
       INE0OS101012: [30915, "equity"],
-      INE306N07QA5: [10125, "debt"],
+      INE306N07QB3: [10125, "debt"],
       INF0KS004018: [31740, "equity"],
       INF0KS005015: [31725, "debt"],
       INF0UP101013: [21953.5, "equity"],
@@ -414,7 +414,7 @@ describe("a depository statement closes nothing it could not read", () => {
       "INE0AL101018 ALPHA INDUSTRIES LIMITED 50.000 1,204.35 6,021.75",
       "Corporate Bonds",
       "ISIN Security Coupon Rate (%)Maturity Date Face Value (₹) Quantity Market Price (₹) Value (₹)",
-      "INE306N07QA5 TATA CAPITAL LTD NCD SR 2028 8.25 20-11-2028 1,000.00 10 1,012.50 10,125.00",
+      "INE306N07QB3 TATA CAPITAL LTD NCD SR 2028 8.25 20-11-2028 1,000.00 10 1,012.50 10,125.00",
       "Mutual Funds (M)",
       "ISIN Scheme Name No. of UnitsAverage Cost Per Units (₹) NAV (₹) Value (₹)",
       "INF0KS004018 KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH 276.000 108.6957 115.0000 31,740.00",
