@@ -333,12 +333,14 @@ describe("the import page", () => {
 
   it("an import the lock cuts off leaves nothing, and after unlock the page says it wasn't imported", async () => {
     const page = await fresh();
-    const name = "cas-kestrel-2023-24.pdf";
-    const before = await sql<{ n: number }>(app(), "SELECT count(*) AS n FROM transactions");
+    const name = "cas-nsdl-2026-10-meera.pdf";
+    const { meera } = app().family!.members;
+    const counts = () => sql<{ rows: number; imports: number }>(app(), "SELECT (SELECT count(*) FROM transactions) AS rows, (SELECT count(*) FROM imports) AS imports");
+    const before = await counts();
     await pick(page, fixture(name));
     await page.getByLabel("PDF password").fill(passwordOf(name));
     await page.getByRole("button", { name: "Open" }).click();
-    await page.getByRole("button", { name: "Import 4 holdings" }).waitFor();
+    await page.getByLabel("Import into").selectOption(String(meera.id));
     // The import's write is held back until the user has locked: the lock
     // lands between the import's reads and its write, as an idle lock can.
     let held: (() => void) | null = null;
@@ -357,7 +359,7 @@ describe("the import page", () => {
     const sent = (command: string) => (response: { url(): string; request(): { postData(): string | null } }) =>
       response.url().endsWith("/ipc") && (response.request().postData() ?? "").includes(command);
     const writeAnswered = page.waitForResponse(sent("INSERT INTO imports"));
-    await page.getByRole("button", { name: "Import 4 holdings" }).click();
+    await page.getByRole("button", { name: "Import 6 holdings" }).click();
     await expect.poll(() => cutOff).toBe(true);
     await page.getByRole("button", { name: "Lock now" }).click();
     await page.getByLabel("Master password").waitFor();
@@ -369,17 +371,19 @@ describe("the import page", () => {
     await page.getByRole("button", { name: "Unlock" }).click();
     await pageHeading(page, "Import statements");
     await page.getByRole("status").filter({ hasText: "The statement wasn't imported: the ledger was locked first. Import it again." }).waitFor();
-    expect(await sql<{ n: number }>(app(), "SELECT count(*) AS n FROM transactions")).toEqual(before);
-    expect(await sql(app(), "SELECT id FROM imports WHERE file_name = ?", [name])).toEqual([]);
+    expect(await counts()).toEqual(before);
 
     // Imported again it is written whole, and the sentence goes with the next file.
     await pick(page, fixture(name));
     await page.getByLabel("PDF password").fill(passwordOf(name));
     await page.getByRole("button", { name: "Open" }).click();
+    await page.getByLabel("Import into").selectOption(String(meera.id));
     expect(await page.getByText("The statement wasn't imported", { exact: false }).count()).toBe(0);
-    await page.getByRole("button", { name: "Import 4 holdings" }).click();
-    await page.getByRole("heading", { name: "Imported 4 holdings" }).waitFor();
-    expect(await sql(app(), "SELECT file_name FROM imports WHERE file_name = ?", [name])).toEqual([{ file_name: name }]);
+    await page.getByRole("button", { name: "Import 6 holdings" }).click();
+    await page.getByRole("heading", { name: "Imported 6 holdings" }).waitFor();
+    const after = (await counts())[0];
+    expect(after.imports).toBe(before[0].imports + 1);
+    expect(after.rows).toBeGreaterThan(before[0].rows);
   });
 
   it("previews a pension statement and imports it into a new account", async () => {
