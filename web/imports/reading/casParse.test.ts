@@ -70,6 +70,16 @@ describe("registrars' rows", () => {
       txn: { type: "sell", amount: -5000 },
     },
     {
+      label: "a date in month numbers",
+      row: "05-04-2023 Purchase - Systematic Investment 5,000.00 312.456 16.0023 1,234.567",
+      txn: { date: "2023-04-05", type: "sip", amount: 5000 },
+    },
+    {
+      label: "a date with slashes",
+      row: "05/04/2023 Redemption (5,000.00) (312.456) 16.0023 922.111",
+      txn: { date: "2023-04-05", type: "sell", amount: -5000 },
+    },
+    {
       label: "spaces in the line collapse",
       row: "  05-Apr-2023    Purchase   1,000.00   10.000   100.0000   10.000  ",
       txn: { description: "Purchase", type: "buy", amount: 1000 },
