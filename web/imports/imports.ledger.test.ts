@@ -57,6 +57,30 @@ async function read<K extends ImportRead["kind"]>(name: string, kind: K, members
   return got as Extract<ImportRead, { kind: K }>;
 }
 
+type Bridge = Parameters<typeof installBridge>[0];
+const installedBridge = () => (globalThis as { window: { __CORVANE__: Bridge } }).window.__CORVANE__;
+
+/** The work's result and the write batches it sent; `beforeBatch` runs before each is sent. */
+async function withBatches<T>(work: () => Promise<T>, beforeBatch: () => Promise<unknown> = async () => {}): Promise<{ result: T; batches: number }> {
+  const bridge = installedBridge();
+  let batches = 0;
+  const restore = installBridge({
+    ...bridge,
+    invoke: async (command, args, options) => {
+      if (command === "db_batch") {
+        batches++;
+        await beforeBatch();
+      }
+      return bridge.invoke(command, args, options);
+    },
+  });
+  try {
+    return { result: await work(), batches };
+  } finally {
+    restore();
+  }
+}
+
 const count = async (table: string) => (await dbFirst<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))!.n;
 const unitsByIsin = () =>
   dbQuery<{ isin: string; units: number }>(
@@ -161,25 +185,17 @@ describe("consolidated account statements", () => {
     const members = await family();
     const { statement, memberId } = await read_("cas-kestrel-2023-24.pdf", members);
     const { host } = ledger();
-    const bridge = (globalThis as { window: { __CORVANE__: Parameters<typeof installBridge>[0] } }).window.__CORVANE__;
-    const batches: number[] = [];
-    const restore = installBridge({
-      ...bridge,
-      invoke: async (command, args, options) => {
-        // The lock lands once every read is done, as the write is sent.
-        if (command === "db_batch") {
-          batches.push((args.statements as unknown[]).length);
-          await host.invoke("vault_lock");
-        }
-        return bridge.invoke(command, args, options);
+    let batches = 0;
+    // The lock lands once every read is done, as the write is sent.
+    const locked = withBatches(
+      () => importCas(statement, memberId!, statement.schemes, "kestrel.pdf"),
+      async () => {
+        batches++;
+        await host.invoke("vault_lock");
       },
-    });
-    try {
-      await expect(importCas(statement, memberId!, statement.schemes, "kestrel.pdf")).rejects.toThrow();
-    } finally {
-      restore();
-    }
-    expect(batches).toHaveLength(1);
+    );
+    await expect(locked).rejects.toThrow();
+    expect(batches).toBe(1);
     await host.invoke("vault_unlock", { password: DEVHOST_PASSWORD });
     expect([await count("transactions"), await count("instruments"), await count("imports")]).toEqual([0, 0, 0]);
     const imported = await importCas(statement, memberId!, statement.schemes, "kestrel.pdf");
@@ -519,8 +535,11 @@ describe("statements as printers lay them out", () => {
     const { statement, memberId } = await read_(name, members);
     await importCas(statement, memberId!, statement.schemes, name);
     const before = await dbQuery("SELECT * FROM transactions ORDER BY id");
-    expect(await importCas(statement, memberId!, statement.schemes, name)).toMatchObject({ inserted: 0 });
+    const again = await withBatches(() => importCas(statement, memberId!, statement.schemes, name));
+    expect(again).toMatchObject({ result: { inserted: 0 }, batches: 1 });
     expect(await dbQuery("SELECT * FROM transactions ORDER BY id")).toEqual(before);
+    const stored = await dbQuery<{ stats: string }>("SELECT stats FROM imports ORDER BY id DESC LIMIT 1");
+    expect(JSON.parse(stored[0].stats)).toEqual(again.result);
   });
 
   test("an overlapping later statement adds nothing of an earlier one stored with a page's heading glued to a row", async () => {

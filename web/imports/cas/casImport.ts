@@ -113,7 +113,8 @@ function transactionWrites(transactions: readonly StatementTransaction[], known:
       writes.push(...mendWrite(found, txn.row));
       continue;
     }
-    writes.push(transactionWrite(txn, holding.instrumentId, holding.memberId));
+    // A row whose reference the member's rows hold is not written again.
+    if (!known.byRef.has(txn)) writes.push(transactionWrite(txn, holding.instrumentId, holding.memberId));
     const stored = known.byRef.has(txn) ? byRef.get(txn.ref) : undefined;
     if (stored && storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn.row)) writes.push(...mendWrite(stored, txn.row));
     // A copy stored before bonuses were written without their amount is mended.
