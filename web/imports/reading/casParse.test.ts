@@ -504,6 +504,12 @@ describe("depository rows", () => {
     expect(read.unread).toEqual(["INE306N07QA5"]);
   });
 
+  test("a line of another table naming a holding's ISIN leaves the holding as read", () => {
+    const read = statement(["INE002A01018 RELIANCE 10 2,950.40 29,504.00", "Statement of Transactions", "INE002A01018 RELIANCE Opening Balance 10.000"]);
+    expect(read.schemes.map((holding) => [holding.isin, holding.closingUnits])).toEqual([["INE002A01018", 10]]);
+    expect(read.unread).toBeUndefined();
+  });
+
   test.each([
     ["a fund's NAV rounded to four places over many units", "INF0KS004018 KESTREL LIQUID FUND 1,00,000.000 1,234.5678 12,34,56,785.00", 1],
     ["a rupee off", "INE002A01018 RELIANCE 10 2,950.40 29,505.00", 1],
@@ -545,7 +551,7 @@ describe("depository rows", () => {
 
   test.each([
     ["no decimal figure", "INE002A01018 RELIANCE 10 2950 29504", [unreadRowWarning("INE002A01018", "INE002A01018 RELIANCE 10 2950 29504")]],
-    ["one figure only", "INE002A01018 RELIANCE 29,504.00", [unreadRowWarning("INE002A01018", "INE002A01018 RELIANCE 29,504.00")]],
+    ["one figure only: another table's line", "INE002A01018 RELIANCE Opening Balance 29.000", []],
     ["no units left", "INE002A01018 RELIANCE 0.000 2,950.40 0.00", []],
     ["a lower-case ISIN", "ine002a01018 RELIANCE 10.000 2,950.40 29,504.00", []],
   ])("%s: no holding", (_label, row, named) => {

@@ -19,7 +19,11 @@ const dematAccount = /\b(?:NSDL|CDSL)?\s*Demat Account\b/i;
 // A holding's ISIN stands first or after its name, as the table prints it.
 const holdingIsin = /(?:^|\s)(IN[A-Z0-9]{10})(?=\s|$)/;
 const anyIsin = /\bIN[A-Z0-9]{10}\b/;
-const anyFigure = /(?:^|\s)\(?-?[\d,]*\d(?:\.\d+)?\)?(?=\s|$)/;
+const figureToken = /^\(?-?[\d,]*\d(?:\.\d+)?\)?$/;
+// A holding's row prints at least its units and its value; a line with its
+// ISIN and less (an opening balance in a list of transactions) is another
+// table's.
+const looksLikeHolding = (rest: string) => rest.split(" ").filter((token) => figureToken.test(token)).length >= 2;
 // One printed figure: "10", "1,008.60", "(2,750.00)". "7.18%" is a coupon, not a figure.
 const figure = /^\(?-?[\d,]*\d(?:\.\d+)?\)?$/;
 const decimalFigure = /\d\.\d/;
@@ -187,7 +191,7 @@ export function parseDepositoryCas(lines: string[]): CasStatement {
     const rest = `${line.slice(0, match.index)} ${line.slice(match.index + match[0].length)}`.trim();
     const row = readHolding(rest, section, columns);
     if (!row) {
-      if (anyFigure.test(rest) && !unread.has(isin)) unread.set(isin, unreadWarning(isin, line, rest, section, columns));
+      if (looksLikeHolding(rest) && !unread.has(isin)) unread.set(isin, unreadWarning(isin, line, rest, section, columns));
       continue;
     }
     const folio = row.folio === undefined ? trailingFolio.exec(row.name) : null;
