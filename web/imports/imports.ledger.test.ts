@@ -203,6 +203,25 @@ describe("consolidated account statements", () => {
     expect(await count("imports")).toBe(1);
   });
 
+  test("an instrument another window stores between the import's reads and its write takes the id it meant: the import is read again and written whole", async () => {
+    const [, asha] = await family();
+    const fund = scheme({ closingUnits: 10, cost: 800 });
+    let stored = false;
+    const { result, batches } = await withBatches(
+      () => importCas(statement([fund]), asha.id, [fund], "one.pdf"),
+      async () => {
+        if (stored) return;
+        stored = true;
+        await dbExecute("INSERT INTO instruments(kind, name, currency) VALUES ('stock', 'Bought by hand', 'INR')");
+      },
+    );
+    expect(batches).toBe(2);
+    expect(result).toMatchObject({ inserted: 1 });
+    expect(await dbQuery("SELECT name FROM instruments ORDER BY id")).toEqual([{ name: "Bought by hand" }, { name: fund.name }]);
+    expect(await unitsByIsin()).toEqual([{ isin: fund.isin, units: 10 }]);
+    expect(await count("imports")).toBe(1);
+  });
+
   test("two monthly depository statements leave each holding at the later statement's units", async () => {
     const members = await family();
     const february = await read("cas-nsdl-2024-02.pdf", "cas", members);

@@ -8,7 +8,7 @@
 // statement, works out every write from that, and sends them in one batch:
 // one transaction, so a lock or any failure part way leaves none of it.
 import { syncAmfi } from "../../market";
-import { dbBatch, dbFirst, dbQuery, instrumentInsert, instrumentKeys, type SqlValue, type Stmt } from "../../data";
+import { dbBatch, dbFirst, dbQuery, errorMessage, instrumentInsert, instrumentKeys, type SqlValue, type Stmt } from "../../data";
 import type { SipLedgerRow } from "../../finance";
 import { rupeesToPaise, today } from "../../format";
 import { type CasScheme, type CasStatement, type CasTransaction, HOLDING_DESCRIPTION } from "../reading";
@@ -249,6 +249,20 @@ export async function importCas(statement: CasStatement, memberId: number, schem
   } catch {
     // An old scheme list still links most funds; the rest link by name later.
   }
+  try {
+    return await writeStatement(statement, memberId, schemes, fileName);
+  } catch (error) {
+    // Another window stored an instrument under the id this import meant for
+    // a new one after it read the ledger; the batch wrote nothing, and the
+    // import read afresh finds the next free id.
+    if (!errorMessage(error).includes(INSTRUMENT_ID_TAKEN)) throw error;
+    return writeStatement(statement, memberId, schemes, fileName);
+  }
+}
+
+const INSTRUMENT_ID_TAKEN = "UNIQUE constraint failed: instruments.id";
+
+async function writeStatement(statement: CasStatement, memberId: number, schemes: readonly CasScheme[], fileName: string): Promise<CasImportSummary> {
   const depository = statement.format === "NSDL_CDSL";
   const chosen = new Set(schemes.map((scheme) => scheme.isin));
   const listed = [...statement.schemes.map((scheme) => scheme.isin), ...(statement.unread ?? [])];
