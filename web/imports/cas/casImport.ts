@@ -8,13 +8,13 @@
 // statement, works out every write from that, and sends them in one batch:
 // one transaction, so a lock or any failure part way leaves none of it.
 import { syncAmfi } from "../../market";
-import { dbBatch, dbFirst, dbQuery, errorMessage, instrumentInsert, instrumentKeys, type SqlValue, type Stmt } from "../../data";
+import { dbBatch, dbQuery, errorMessage, type SqlValue, type Stmt } from "../../data";
 import type { SipLedgerRow } from "../../finance";
 import { rupeesToPaise, today } from "../../format";
 import { type CasScheme, type CasStatement, type CasTransaction, HOLDING_DESCRIPTION } from "../reading";
 import { groupRows, type StatementTransaction } from "./casGroupRows";
-import { casInstrumentPlan } from "./casInstrument";
 import { type CasSipFindings, casSipFindings } from "./casSips";
+import { type Security, securitiesOf } from "./casSecurities";
 import { type CasImportSummary, emptyCasSummary } from "./casSummary";
 import { type Known, knownRows, type LedgerRow } from "./knownRows";
 import { holdingsRows, insertedBy, resettleWrites } from "./settleHolding";
@@ -149,9 +149,6 @@ function rowsWithTransactions(rows: readonly LedgerRow[], transactions: readonly
   return [...stored, ...added];
 }
 
-/** One security's place in the import: its schemes and the instrument they go to. */
-type Security = { schemes: CasScheme[]; instrumentId: number; priced: boolean };
-
 type SecurityWrites = { writes: Write[]; rows: number; sips: CasSipFindings; unpriced: string | null };
 
 /**
@@ -186,43 +183,6 @@ async function securityWrites(
   writes.push(...(await statedRowWrites(holding, settled)));
   for (const scheme of schemes) writes.push(...schemeFacts(scheme, instrumentId, memberId).map((stmt) => ({ stmt, inserts: false })));
   return { writes, rows: transactions.length + read.length, sips, unpriced: priced ? null : lead.name };
-}
-
-/** The chosen schemes by security, in statement order. */
-function bySecurity(schemes: readonly CasScheme[]): CasScheme[][] {
-  const groups = new Map<string, CasScheme[]>();
-  for (const scheme of schemes) groups.set(scheme.isin, [...(groups.get(scheme.isin) ?? []), scheme]);
-  return [...groups.values()];
-}
-
-/**
- * Each security's instrument: the one stored, else a new one under the
- * next free id, written first in the batch. Securities that come to one
- * instrument (a scheme's growth and reinvestment ISINs under one AMFI code)
- * are one security.
- */
-async function securitiesOf(schemes: readonly CasScheme[]): Promise<{ securities: Security[]; creates: Write[] }> {
-  const groups = bySecurity(schemes);
-  const plans = await Promise.all(groups.map((group) => casInstrumentPlan(group[0])));
-  let nextId = (await dbFirst<{ id: number }>("SELECT coalesce(max(id), 0) + 1 AS id FROM instruments"))!.id;
-  const creates: Write[] = [];
-  const created = new Map<string, number>();
-  const byInstrument = new Map<number, Security>();
-  groups.forEach((group, i) => {
-    const { found, input } = plans[i];
-    const keys = instrumentKeys(input).map(([sql, params]) => `${sql}|${JSON.stringify(params)}`);
-    let instrumentId = found?.id ?? keys.map((key) => created.get(key)).find((id) => id !== undefined);
-    if (instrumentId === undefined) {
-      instrumentId = nextId++;
-      creates.push({ stmt: instrumentInsert(input, instrumentId), inserts: false });
-      for (const key of keys) created.set(key, instrumentId);
-    }
-    const priced = Boolean(found ? found.symbol || found.amfi_code : input.symbol || input.amfi_code);
-    const security = byInstrument.get(instrumentId);
-    if (security) security.schemes.push(...group);
-    else byInstrument.set(instrumentId, { schemes: [...group], instrumentId, priced });
-  });
-  return { securities: [...byInstrument.values()], creates };
 }
 
 /** The member's holdings that earlier depository statements listed and this one does not. */
