@@ -103,22 +103,33 @@ function coveredByDemerger(rows: readonly HoldingRow[], units: number): boolean 
   return demerged > 0 && units <= held + UNIT_TOLERANCE;
 }
 
-/** The writes of the statement's transactions: new ones inserted, known ones mended where they were stored otherwise. */
-function transactionWrites(transactions: readonly StatementTransaction[], known: Known, rows: readonly LedgerRow[], holding: Holding): Write[] {
+/**
+ * The stored rows that the statement's rows make into what they are stored
+ * as now: rows found by their figures, and rows found by reference that an
+ * importer reading them as printed stored otherwise. By row id.
+ */
+function mendedRows(transactions: readonly StatementTransaction[], known: Known, rows: readonly LedgerRow[]): Map<number, { stored: LedgerRow; row: CasTransaction }> {
   const byRef = new Map(rows.map((row) => [row.source_ref, row]));
-  const writes: Write[] = [];
+  const mended = new Map<number, { stored: LedgerRow; row: CasTransaction }>();
   for (const txn of transactions) {
     const found = known.byFigures.get(txn);
-    if (found) {
-      writes.push(...mendWrite(found, txn.row));
-      continue;
-    }
-    // A row whose reference the member's rows hold is not written again.
-    if (!known.byRef.has(txn)) writes.push(transactionWrite(txn, holding.instrumentId, holding.memberId));
-    const stored = known.byRef.has(txn) ? byRef.get(txn.ref) : undefined;
-    if (stored && storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn.row)) writes.push(...mendWrite(stored, txn.row));
-    // A copy stored before bonuses were written without their amount is mended.
-    if (txn.row.type === "bonus" && txn.row.amount !== 0) writes.push({ stmt: { sql: MEND_BONUS, params: [txn.ref] }, inserts: false });
+    const stored = found ?? (known.byRef.has(txn) ? byRef.get(txn.ref) : undefined);
+    if (stored && (found || (storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn.row)))) mended.set(stored.id, { stored, row: txn.row });
+  }
+  return mended;
+}
+
+/**
+ * The writes of the statement's transactions: new ones inserted (a row
+ * whose reference the member's rows hold is not written again), known ones
+ * mended where they were stored otherwise.
+ */
+function transactionWrites(transactions: readonly StatementTransaction[], known: Known, fresh: readonly StatementTransaction[], mended: ReturnType<typeof mendedRows>, holding: Holding): Write[] {
+  const writes = fresh.map((txn) => transactionWrite(txn, holding.instrumentId, holding.memberId));
+  for (const { stored, row } of mended.values()) writes.push(...mendWrite(stored, row));
+  // A copy stored before bonuses were written without their amount is mended.
+  for (const txn of transactions) {
+    if (!known.byFigures.has(txn) && txn.row.type === "bonus" && txn.row.amount !== 0) writes.push({ stmt: { sql: MEND_BONUS, params: [txn.ref] }, inserts: false });
   }
   return writes;
 }
@@ -128,16 +139,9 @@ function transactionWrites(transactions: readonly StatementTransaction[], known:
  * the SIP matcher reads them: known rows as mended, new ones after them
  * (with ids no stored row has).
  */
-function rowsWithTransactions(rows: readonly LedgerRow[], transactions: readonly StatementTransaction[], known: Known, fresh: readonly StatementTransaction[]): SipLedgerRow[] {
-  const mended = new Map<number, CasTransaction>();
-  for (const [txn, row] of known.byFigures) mended.set(row.id, txn.row);
-  const byRef = new Map(rows.map((row) => [row.source_ref, row]));
-  for (const txn of transactions) {
-    const stored = known.byRef.has(txn) ? byRef.get(txn.ref) : undefined;
-    if (stored && storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn.row)) mended.set(stored.id, txn.row);
-  }
+function rowsWithTransactions(rows: readonly LedgerRow[], fresh: readonly StatementTransaction[], mended: ReturnType<typeof mendedRows>): SipLedgerRow[] {
   const stored = rows.map((row) => {
-    const statementRow = mended.get(row.id);
+    const statementRow = mended.get(row.id)?.row;
     if (!statementRow) return row;
     const { type, amountMinor, note } = storedForm(statementRow);
     return { ...row, type, amount_minor: amountMinor, note };
@@ -170,11 +174,12 @@ async function securityWrites(
   const figures = read.filter((figure) => !coveredByDemerger(rows, figure.units));
 
   const known = knownRows(transactions, rows, ledger.refs);
-  const writes = transactionWrites(transactions, known, rows, holding);
   const fresh = transactions.filter((txn) => !known.byRef.has(txn) && !known.byFigures.has(txn));
+  const mended = mendedRows(transactions, known, rows);
+  const writes = transactionWrites(transactions, known, fresh, mended, holding);
   // The statement's purchases replace the expected instalments they confirm
   // before the holding is settled, so its figures are met without them.
-  const sips = casSipFindings(rowsWithTransactions(rows, transactions, known, fresh), ledger.hasPlan, instrumentId, memberId, lead, statement.period);
+  const sips = casSipFindings(rowsWithTransactions(rows, fresh, mended), ledger.hasPlan, instrumentId, memberId, lead, statement.period);
   writes.push(...sips.statements.map((stmt) => ({ stmt, inserts: false })));
 
   const added = fresh.map(({ row, scheme }) => ({ date: row.date, units: row.units, folio: scheme.folio }));
