@@ -1,6 +1,7 @@
 // What both forms of the pension statement share: recognising one, the
 // scheme names, and finishing a read statement.
 import { formatNumber, parseDayFirstDate, validIsoOrNull } from "../../format";
+import { STATEMENT_DATE } from "./casPatterns";
 import { cyrb53 } from "./cyrb53";
 import { duplicateIndices } from "./duplicateIndex";
 import type { NpsAssetClass, NpsStatement, NpsStatementDraft } from "./npsTypes";
@@ -21,7 +22,7 @@ export function npsSchemeInfo(name: string): { pfm: string | null; assetClass: N
   return { pfm: pfm ?? null, assetClass: assetClass ?? null };
 }
 
-const printedDate = /^\d{2}-[A-Za-z]{3}-\d{4}$/;
+const printedDate = new RegExp(`^${STATEMENT_DATE}$`);
 const isoDate = /^\d{4}-\d{2}-\d{2}$/;
 
 /** Whether a cell is written as a contribution date at all, readable or not. */
