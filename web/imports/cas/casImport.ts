@@ -155,8 +155,14 @@ function rowsWithTransactions(rows: readonly LedgerRow[], fresh: readonly Statem
   return [...stored, ...added];
 }
 
-/** The holding's rows as the batch leaves them, when it passes units on or takes them in. */
-type SecurityWrites = { writes: Write[]; rows: number; sips: CasSipFindings; unpriced: string | null; after: HoldingAfter | null };
+type SecurityWrites = {
+  writes: Write[];
+  rows: number;
+  sips: CasSipFindings;
+  unpriced: string | null;
+  /** The holding's rows as the batch leaves them, when it passes units on or takes them in. */
+  after: HoldingAfter | null;
+};
 
 /**
  * Where units carried in may have come from: the holdings as the batch
@@ -202,8 +208,11 @@ async function securityWrites(
   const stated = await statedRowWrites(holding, settled);
   writes.push(...stated.writes);
   for (const scheme of schemes) writes.push(...schemeFacts(scheme, instrumentId, memberId).map((stmt) => ({ stmt, inserts: false })));
-  const after = carrying ? holdingAfter(holding, rows, fresh, mended, sips.deleted, stated.after) : null;
-  if (after && carrying) writes.push(...carriedFollowUps(after, carrying.arrivals));
+  let after: HoldingAfter | null = null;
+  if (carrying) {
+    after = holdingAfter(holding, rows, fresh, mended, sips.deleted, stated.after);
+    writes.push(...carriedFollowUps(after, carrying.arrivals));
+  }
   return { writes, rows: transactions.length + read.length, sips, unpriced: priced ? null : lead.name, after };
 }
 
