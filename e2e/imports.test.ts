@@ -5,7 +5,9 @@
 // investor's overlapping registrars' statements and depository statement as
 // their printers lay them out, down to the investments page; a pension
 // statement and a deposit list through their previews; a sheet of neither
-// kind; a second file dropped while the first is read. Each result is
+// kind; a second file dropped while the first is read; the other
+// depository's statement with headings PDF.js joins and funds held in demat;
+// a forty-fund statement; an import the lock cuts off. Each result is
 // checked in the ledger.
 import { readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -13,7 +15,8 @@ import { fileURLToPath } from "node:url";
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
 import { formatMoney, formatUnits } from "../web/format";
-import { sql, useApp } from "./support/app";
+import { largeStatementPdf } from "../web/testing/largeStatement";
+import { DEVHOST_PASSWORD, sql, useApp } from "./support/app";
 import { screenshots } from "./support/screenshots";
 import { pageHeading } from "./support/pageHeading";
 import { scratchFolder } from "./support/scratch";
@@ -241,6 +244,147 @@ describe("the import page", () => {
       expect(text, name).toContain(formatMoney(units * price));
     }
     expectNoProblems();
+  });
+
+  it("imports the other depository's statement, its headings joined and its funds in demat, each holding at its units, value and tax class", async () => {
+    const page = await fresh();
+    const { meera } = app().family!.members;
+    const name = "cas-cdsl-2026-11-meera.pdf";
+    await pick(page, fixture(name));
+    await page.getByLabel("PDF password").fill(passwordOf(name));
+    await page.getByRole("button", { name: "Open" }).click();
+    await page.getByText("NSDL / CDSL", { exact: true }).waitFor();
+    await page.getByLabel("Import into").selectOption(String(meera.id));
+    await page.getByRole("button", { name: "Import 6 holdings" }).click();
+    await page.getByRole("heading", { name: "Imported 6 holdings" }).waitFor();
+
+    const { page: list, expectNoProblems } = await app().open("/investments");
+    await pageHeading(list, "Investments");
+    await list.getByLabel("Holder").selectOption(String(meera.id));
+    const row = (text: string) => list.locator("tbody tr.row").filter({ hasText: text });
+    await row("OSPREY LOGISTICS LIMITED").waitFor();
+    const held: [string, number, number, string][] = [
+      ["OSPREY LOGISTICS LIMITED", 75, 30915, "Share"],
+      ["ALPHA INDUSTRIES LIMITED", 50, 60217.5, "Share"],
+      ["TATA CAPITAL LTD NCD SR 2028", 10, 10125, "Share"],
+      ["KESTREL LARGE CAP FUND", 276, 31740, "Mutual fund"],
+      ["KESTREL SHORT DURATION FUND", 1500, 31725, "Mutual fund"],
+      ["UPSILON FLEXI CAP FUND", 190.9, 21953.5, "Mutual fund"],
+    ];
+    for (const [holding, units, value, kind] of held) {
+      const text = await row(holding).innerText();
+      expect(text, holding).toContain(formatUnits(units));
+      expect(text, holding).toContain(formatMoney(value));
+      expect(text, holding).toContain(kind);
+      expect(text, holding).not.toContain("ALPHAIND");
+    }
+    // Each fund is taxed by its scheme: the equity fund as equity, the short-duration fund and the bond as debt.
+    for (const [holding, taxed] of [
+      ["KESTREL LARGE CAP FUND", "Taxed as equity"],
+      ["KESTREL SHORT DURATION FUND", "Taxed as debt"],
+      ["TATA CAPITAL LTD NCD SR 2028", "Taxed as debt"],
+    ]) {
+      await row(holding).click();
+      await list.getByText(taxed, { exact: false }).first().waitFor();
+      await list.goBack();
+      await list.getByLabel("Holder").selectOption(String(meera.id));
+      await row(holding).waitFor();
+    }
+    expectNoProblems();
+  });
+
+  it("imports a statement of forty funds, every holding at the statement's units and value", async () => {
+    const page = await fresh();
+    const { asha } = app().family!.members;
+    const path = join(await scratchFolder("imports"), "cas-forty-funds.pdf");
+    writeFileSync(path, largeStatementPdf(40, 12));
+    await pick(page, path);
+    await page.getByLabel("Import into").selectOption(String(asha.id));
+    await page.getByRole("button", { name: "Import 40 holdings" }).click();
+    await page.getByRole("heading", { name: "Imported 40 holdings" }).waitFor();
+    await page.getByText("480 new transactions.", { exact: true }).waitFor();
+    const held = await sql<{ name: string; units: number; price: number }>(
+      app(),
+      "SELECT i.name, round(sum(t.units), 3) AS units, (SELECT p.close FROM prices p WHERE p.instrument_id = i.id ORDER BY p.date DESC LIMIT 1) AS price " +
+        "FROM transactions t JOIN instruments i ON i.id = t.instrument_id WHERE t.member_id = ? AND i.name LIKE 'Kestrel Fund %' GROUP BY i.id ORDER BY i.name",
+      [asha.id],
+    );
+    // Each fund bought ₹5,000 a month for a year at a price that rose by 0.25 a month from 20 + its number.
+    const expected = Array.from({ length: 40 }, (_, index) => {
+      let units = 0;
+      for (let month = 0; month < 12; month++) units = Math.round((units + Math.round((5000 / (20 + index + month * 0.25)) * 1000) / 1000) * 1000) / 1000;
+      return { name: `Kestrel Fund ${String(index + 1).padStart(3, "0")} - Direct Growth`, units, price: 20 + index + 11 * 0.25 };
+    });
+    expect(held).toEqual(expected);
+
+    const { page: list, expectNoProblems } = await app().open("/investments");
+    await pageHeading(list, "Investments");
+    await list.getByLabel("Holder").selectOption(String(asha.id));
+    const row = (text: string) => list.locator("tbody tr.row").filter({ hasText: text });
+    // The list names a fund without its plan.
+    const shown = (fund: { name: string }) => fund.name.replace(" - Direct Growth", "");
+    await row(shown(expected[0])).waitFor();
+    for (const fund of expected) {
+      const text = await row(shown(fund)).innerText();
+      expect(text, fund.name).toContain(formatUnits(fund.units));
+      expect(text, fund.name).toContain(formatMoney(Math.round(fund.units * fund.price * 100) / 100));
+    }
+    expectNoProblems();
+  });
+
+  it("an import the lock cuts off leaves nothing, and after unlock the page says it wasn't imported", async () => {
+    const page = await fresh();
+    const name = "cas-nsdl-2026-10-meera.pdf";
+    const { meera } = app().family!.members;
+    const counts = () => sql<{ rows: number; imports: number }>(app(), "SELECT (SELECT count(*) FROM transactions) AS rows, (SELECT count(*) FROM imports) AS imports");
+    const before = await counts();
+    await pick(page, fixture(name));
+    await page.getByLabel("PDF password").fill(passwordOf(name));
+    await page.getByRole("button", { name: "Open" }).click();
+    await page.getByLabel("Import into").selectOption(String(meera.id));
+    // The import's write is held back until the user has locked: the lock
+    // lands between the import's reads and its write, as an idle lock can.
+    let held: (() => void) | null = null;
+    const locked = new Promise<void>((resolve) => {
+      held = resolve;
+    });
+    let cutOff = false;
+    await page.route("**/ipc", async (route) => {
+      const body = route.request().postData() ?? "";
+      if (!cutOff && body.includes('"db_batch"') && body.includes("INSERT INTO imports")) {
+        cutOff = true;
+        await locked;
+      }
+      await route.continue();
+    });
+    const sent = (command: string) => (response: { url(): string; request(): { postData(): string | null } }) =>
+      response.url().endsWith("/ipc") && (response.request().postData() ?? "").includes(command);
+    const writeAnswered = page.waitForResponse(sent("INSERT INTO imports"));
+    await page.getByRole("button", { name: "Import 6 holdings" }).click();
+    await expect.poll(() => cutOff).toBe(true);
+    await page.getByRole("button", { name: "Lock now" }).click();
+    await page.getByLabel("Master password").waitFor();
+    // The write is answered "locked", and the import asks whether the ledger is.
+    const statusAsked = writeAnswered.then(() => page.waitForResponse(sent('"vault_status"')));
+    held!();
+    await statusAsked;
+    await page.getByLabel("Master password").fill(DEVHOST_PASSWORD);
+    await page.getByRole("button", { name: "Unlock" }).click();
+    await pageHeading(page, "Import statements");
+    await page.getByRole("status").filter({ hasText: "The statement wasn't imported: the ledger was locked first. Import it again." }).waitFor();
+    expect(await counts()).toEqual(before);
+
+    // Imported again it is written whole, and the sentence goes with the next file.
+    await pick(page, fixture(name));
+    await page.getByLabel("PDF password").fill(passwordOf(name));
+    await page.getByRole("button", { name: "Open" }).click();
+    await page.getByLabel("Import into").selectOption(String(meera.id));
+    expect(await page.getByText("The statement wasn't imported", { exact: false }).count()).toBe(0);
+    await page.getByRole("button", { name: "Import 6 holdings" }).click();
+    await page.getByRole("heading", { name: "Imported 6 holdings" }).waitFor();
+    const after = (await counts())[0];
+    expect(after.imports).toBe(before[0].imports + 1);
+    expect(after.rows).toBeGreaterThan(before[0].rows);
   });
 
   it("previews a pension statement and imports it into a new account", async () => {

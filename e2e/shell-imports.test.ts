@@ -1,7 +1,8 @@
 // The import page in the real desktop window: a locked consolidated account
 // statement read by PDF.js and its worker inside WebKitGTK, under the app's
 // content security policy, opened with a wrong and then the right password
-// and imported into the ledger.
+// and imported into the ledger; a depository statement whose headings PDF.js
+// gives joined, read and imported there too.
 import { readFile } from "node:fs/promises";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
@@ -9,7 +10,8 @@ import { useAppWindow } from "./support/appWindow";
 import { reportPath } from "./support/paths";
 import { captureDisplay } from "./support/xvfb";
 
-const fixture = fileURLToPath(new URL("../web/imports/fixtures/cas-cams-kfin.pdf", import.meta.url));
+const fixtureOf = (name: string) => fileURLToPath(new URL(`../web/imports/fixtures/${name}`, import.meta.url));
+const fixture = fixtureOf("cas-cams-kfin.pdf");
 
 // A ledger with one member, made through the bridge as the first-run screens make it.
 const appWindow = useAppWindow({
@@ -58,5 +60,43 @@ describe("the import page in the desktop window", () => {
     const shot = reportPath("shell-imports-cas-result.png");
     await captureDisplay(display, await session.windowRect(), shot);
     expect((await readFile(shot)).subarray(1, 4).toString()).toBe("PNG");
+  });
+
+  it("reads a depository statement whose headings run together and imports each holding at its units", async () => {
+    const { session, go, field, button, waitForText, invoke } = appWindow();
+    await go("/import", "Import statements");
+    await waitForText("Choose or drop a statement");
+    const depository = fixtureOf("cas-cdsl-2026-11-meera.pdf");
+    const bytes = (await readFile(depository)).toString("base64");
+    await session.execute(
+      `const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+       const files = new DataTransfer();
+       files.items.add(new File([bytes], "cas-cdsl-2026-11-meera.pdf", { type: "application/pdf" }));
+       const input = document.querySelector('input[type="file"]');
+       input.files = files.files;
+       input.dispatchEvent(new Event("change", { bubbles: true }));
+       return null;`,
+      [bytes],
+    );
+    await waitForText("PDF password");
+    await session.type(await field("PDF password"), JSON.parse(await readFile(`${depository}.json`, "utf8")).password as string);
+    await session.click(await button("Open"));
+    await waitForText("Import 6 holdings");
+    await session.click(await button("Import 6 holdings"));
+    await waitForText("Imported 6 holdings");
+    const held = await invoke<{ isin: string; kind: string; units: number }[]>("db_query", {
+      sql:
+        "SELECT i.isin, i.kind, round(sum(t.units), 3) AS units FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
+        "WHERE i.isin IN ('INE0OS101012', 'INE0AL101018', 'INE306N07QB3', 'INF0KS004018', 'INF0KS005015', 'INF0UP101013') GROUP BY i.id ORDER BY i.isin",
+      params: [],
+    });
+    expect(held).toEqual([
+      { isin: "INE0AL101018", kind: "stock", units: 50 },
+      { isin: "INE0OS101012", kind: "stock", units: 75 },
+      { isin: "INE306N07QB3", kind: "stock", units: 10 },
+      { isin: "INF0KS004018", kind: "mf", units: 276 },
+      { isin: "INF0KS005015", kind: "mf", units: 1500 },
+      { isin: "INF0UP101013", kind: "mf", units: 190.9 },
+    ]);
   });
 });

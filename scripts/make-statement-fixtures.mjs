@@ -1717,6 +1717,109 @@ const unionExpected = readableList('Union Bank of India', unionRows, 1, { maturi
   { line: 3, account_no: '5502', principal: 75000, rate: 7, start: '2024-09-01', maturity: '2027-09-01' },
 ]);
 
+// Two months of one investor from both depositories, drawn as their printers
+// set them: the later statement's headings set flush against each other, so
+// PDF.js gives "Coupon Rate (%)Maturity Date" and "No. of UnitsAverage Cost
+// Per Units (₹)" as one text each; a stock symbol before the company's name;
+// funds held in demat beside shares; the registrar-held funds with the
+// scheme's name before its ISIN; the period in month numbers.
+const measure = new PDFDocument({ autoFirstPage: false });
+measure.registerFont('body', FONT);
+measure.font('body').fontSize(7);
+/** Cells drawn each where the one before ends, as one printed text. */
+const flush = (x, ...texts) => {
+  const cells = [];
+  for (const text of texts) {
+    cells.push([x, text]);
+    x += measure.widthOfString(text);
+  }
+  return cells;
+};
+const MEERA_PAN = 'PQRST6789U';
+const meeraHead = (title, period) => [
+  [[180, title]],
+  [[180, `Statement for the period from ${period}`]],
+  [[40, 'Email Id :'], [85, 'meera.rao@example.in']],
+  'MEERA RAO',
+  [[40, `PAN : ${MEERA_PAN}`]],
+];
+const M = [40, 100, 280, 330, 390, 450, 510];
+const mRow = (...cells) => cells.map((text, i) => [M[i], text]);
+const meeraOctoberPages = [
+  [
+    ...meeraHead('NSDL Consolidated Account Statement', '01-Oct-2026 to 31-Oct-2026'),
+    'NSDL Demat Account',
+    'Equity Shares',
+    holding('ISIN', 'Security', 'Current Bal.', 'Market Price (₹)', 'Value (₹)'),
+    holding('INE0OS101012', 'OSPREY LOGISTICS LIMITED', '75', '400.00', '30,000.00'),
+    holding('INE0AL101018', 'ALPHA INDUSTRIES LIMITED', '50', '1,180.00', '59,000.00'),
+    'Corporate Bonds',
+    [[40, 'ISIN'], [100, 'Security'], [250, 'Coupon'], [290, 'Maturity'], [350, 'Face Value'], [400, 'Quantity'], [450, 'Market Price (₹)'], [510, 'Value (₹)']],
+    [[40, 'INE306N07QB3'], [100, 'TATA CAPITAL LTD NCD SR 2028'], [250, '8.25%'], [290, '20-Nov-2028'], [350, '1,000.00'], [400, '10'], [450, '1,010.00'], [510, '10,100.00']],
+    'Mutual Funds (M)',
+    holding('ISIN', 'Scheme', 'Units', 'NAV (₹)', 'Value (₹)'),
+    holding('INF0KS004018', 'KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH', '276.000', '110.0000', '30,360.00'),
+    holding('INF0KS005015', 'KESTREL SHORT DURATION FUND - DIRECT PLAN - GROWTH', '1,500.000', '21.0000', '31,500.00'),
+    'Mutual Fund Units held as on statement date (F)',
+    [[40, 'ISIN'], [110, 'Scheme'], [290, 'Folio'], [350, 'Units'], [400, 'NAV (₹)'], [460, 'Invested (₹)'], [530, 'Value (₹)']],
+    fundRow('INF0UP101013', 'UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH', '7712345/21', ['190.900', '110.0000', '20,000.00', '20,999.00']),
+    [[40, 'Total Portfolio Value'], [530, '1,81,959.00']],
+    [[480, 'Page 1 of 1']],
+  ],
+];
+const meeraNovemberPages = [
+  [
+    ...meeraHead('Central Depository Services (India) Limited - Consolidated Account Statement', '01-11-2026 to 30-11-2026'),
+    'CDSL Demat Account',
+    [[40, 'DP Name : Harbour Broking Ltd'], [250, 'BO ID : 1203450000765432']],
+    'Equity Shares',
+    [[40, 'ISIN'], [100, 'Stock Symbol'], [150, 'Company Name'], [330, 'Current Bal'], ...flush(390, 'Market Price (₹)', 'Value (₹)')],
+    mRow('INE0OS101012', 'OSPREYLOG', 'OSPREY LOGISTICS LIMITED', '75.000', '412.20', '30,915.00'),
+    mRow('INE0AL101018', 'ALPHAIND', 'ALPHA INDUSTRIES LIMITED', '50.000', '1,204.35', '60,217.50'),
+    'Corporate Bonds',
+    [[40, 'ISIN'], [100, 'Security'], ...flush(250, 'Coupon Rate (%)', 'Maturity Date'), [350, 'Face Value (₹)'], [400, 'Quantity'], [450, 'Market Price (₹)'], [510, 'Value (₹)']],
+    [[40, 'INE306N07QB3'], [100, 'TATA CAPITAL LTD NCD SR 2028'], [250, '8.25'], [290, '20-11-2028'], [350, '1,000.00'], [400, '10'], [450, '1,012.50'], [510, '10,125.00']],
+    'Mutual Funds (M)',
+    [[40, 'ISIN'], [100, 'Scheme Name'], ...flush(300, 'No. of Units', 'Average Cost Per Units (₹)'), [450, 'NAV (₹)'], [510, 'Value (₹)']],
+    [[40, 'INF0KS004018'], [100, 'KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH'], [340, '276.000'], [400, '108.6957'], [450, '115.0000'], [510, '31,740.00']],
+    [[40, 'INF0KS005015'], [100, 'KESTREL SHORT DURATION FUND - DIRECT PLAN - GROWTH'], [340, '1,500.000'], [400, '20.0000'], [450, '21.1500'], [510, '31,725.00']],
+    'MUTUAL FUND UNITS HELD WITH MF/RTA',
+    [[40, 'Scheme Name'], [250, 'ISIN'], [310, 'Folio No.'], [370, 'No. of Units'], [430, 'NAV (₹)'], [480, 'Invested Value (₹)'], [540, 'Value (₹)']],
+    [[40, 'UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH'], [250, 'INF0UP101013'], [310, '7712345/21'], [370, '190.900'], [430, '115.0000'], [480, '20,000.00'], [540, '21,953.50']],
+    [[40, 'Total Portfolio Value'], [540, '1,86,676.00']],
+    [[480, 'Page 1 of 1']],
+  ],
+];
+const meeraInvestor = { name: 'MEERA RAO', pan: MEERA_PAN, email: 'meera.rao@example.in' };
+const meeraStatement = (from, to, schemes) => ({
+  kind: 'cas',
+  statement: {
+    format: 'NSDL_CDSL',
+    investor: meeraInvestor,
+    period: { from, to },
+    schemes,
+    warnings: ['Depository statements are snapshots: holdings are imported at their statement value as cost, so XIRR starts from the statement date.'],
+  },
+});
+const octoberHeld = snapshotHolding('2026-10-31');
+const meeraOctoberExpected = meeraStatement('2026-10-01', '2026-10-31', [
+  octoberHeld('stock', 'OSPREY LOGISTICS LIMITED', 'INE0OS101012', ['75', '400.00', '30,000.00']),
+  octoberHeld('stock', 'ALPHA INDUSTRIES LIMITED', 'INE0AL101018', ['50', '1,180.00', '59,000.00']),
+  octoberHeld('bond', 'TATA CAPITAL LTD NCD SR 2028', 'INE306N07QB3', ['10', '1,010.00', '10,100.00']),
+  octoberHeld('mf', 'KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH', 'INF0KS004018', ['276.000', '110.0000', '30,360.00']),
+  octoberHeld('mf', 'KESTREL SHORT DURATION FUND - DIRECT PLAN - GROWTH', 'INF0KS005015', ['1,500.000', '21.0000', '31,500.00']),
+  octoberHeld('mf', 'UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH', 'INF0UP101013', ['190.900', '110.0000', '20,999.00'], '7712345/21', 20000),
+]);
+const novemberHeld = snapshotHolding('2026-11-30');
+const meeraNovemberExpected = meeraStatement('2026-11-01', '2026-11-30', [
+  novemberHeld('stock', 'OSPREY LOGISTICS LIMITED', 'INE0OS101012', ['75.000', '412.20', '30,915.00']),
+  novemberHeld('stock', 'ALPHA INDUSTRIES LIMITED', 'INE0AL101018', ['50.000', '1,204.35', '60,217.50']),
+  novemberHeld('bond', 'TATA CAPITAL LTD NCD SR 2028', 'INE306N07QB3', ['10', '1,012.50', '10,125.00']),
+  novemberHeld('mf', 'KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH', 'INF0KS004018', ['276.000', '115.0000', '31,740.00'], null, 30000.01),
+  novemberHeld('mf', 'KESTREL SHORT DURATION FUND - DIRECT PLAN - GROWTH', 'INF0KS005015', ['1,500.000', '21.1500', '31,725.00'], null, 30000),
+  novemberHeld('mf', 'UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH', 'INF0UP101013', ['190.900', '115.0000', '21,953.50'], '7712345/21', 20000),
+]);
+
 // -------------------------------------------------------------- the files
 
 await drawPdf('cas-cams-kfin.pdf', casPages, { userPassword: CAS_PASSWORD });
@@ -1790,6 +1893,11 @@ writeSheet('fd-list.ods', canaraRows, 'ods');
 writeJson('fd-list.ods.json', canaraExpected);
 writeSheet('fd-list.xlsb', unionRows, 'xlsb');
 writeJson('fd-list.xlsb.json', unionExpected);
+
+await drawPdf('cas-nsdl-2026-10-meera.pdf', meeraOctoberPages, { userPassword: MEERA_PAN });
+writeJson('cas-nsdl-2026-10-meera.pdf.json', { password: MEERA_PAN, ...meeraOctoberExpected });
+await drawPdf('cas-cdsl-2026-11-meera.pdf', meeraNovemberPages, { userPassword: MEERA_PAN });
+writeJson('cas-cdsl-2026-11-meera.pdf.json', { password: MEERA_PAN, ...meeraNovemberExpected });
 
 await drawPdf('electricity-bill.pdf', [
   ['BESCOM Electricity Bill', 'Account ID 1234567890', 'Bill date 05-Apr-2024', 'Amount payable ₹ 1,234.00', 'Due date 20-Apr-2024'],

@@ -22,7 +22,7 @@ export { changeAsset, deleteAsset, editAsset, editAssetAs, listAssets, saveAsset
 export type { Asset, AssetColumns, AssetInput } from "./assets";
 export { deleteIncome, editIncome, listIncome, saveIncome, setIncomeOverride } from "./income";
 export type { Income, IncomeInput } from "./income";
-export { findOrCreateInstrument, linkAmfiCode, setFmv2018, setInstrumentCategory } from "./instruments";
+export { type FoundInstrument, findInstrument, findOrCreateInstrument, instrumentInsert, instrumentKeys, linkAmfiCode, setFmv2018, setInstrumentCategory } from "./instruments";
 export type { Instrument, InstrumentInput, InstrumentKind } from "./instruments";
 export { addTransaction, addTransactionStatement, deleteTransaction, listTransactions, updateTransaction } from "./transactions";
 export { holdingAsRead, readHolding } from "./unitsHeld";

@@ -1,4 +1,4 @@
-import { dbExecute, dbFirst } from "./sql";
+import { dbExecute, dbFirst, type SqlValue, type Stmt } from "./sql";
 
 export type InstrumentKind = "mf" | "stock" | "etf" | "crypto";
 
@@ -42,40 +42,58 @@ export async function linkAmfiCode(instrumentId: number, amfiCode: string): Prom
   await dbExecute("UPDATE instruments SET amfi_code = ? WHERE id = ? AND kind = 'mf'", [amfiCode, instrumentId]);
 }
 
+/** An instrument already stored, with the codes it is priced by. */
+export type FoundInstrument = { id: number; symbol: string | null; amfi_code: string | null };
+
+/** The instrument with the same AMFI code, else the same symbol, else the same ISIN and kind; null when none matches. */
+export async function findInstrument(instrument: InstrumentInput): Promise<FoundInstrument | null> {
+  for (const [sql, value] of instrumentKeys(instrument)) {
+    const found = await dbFirst<FoundInstrument>(`SELECT id, symbol, amfi_code FROM instruments WHERE ${sql}`, value);
+    if (found) return found;
+  }
+  return null;
+}
+
 /**
- * The id of the instrument with the same AMFI code, else the same symbol,
- * else the same ISIN and kind; a new instrument when none matches.
+ * What identifies the instrument, in the order it is looked for: each a
+ * condition and its parameters. Two new instruments that share one are the
+ * same instrument.
  */
-export async function findOrCreateInstrument(instrument: InstrumentInput): Promise<number> {
+export function instrumentKeys(instrument: InstrumentInput): [string, SqlValue[]][] {
   const isin = presentOrNull(instrument.isin);
   const amfiCode = presentOrNull(instrument.amfi_code);
   const symbol = presentOrNull(instrument.symbol);
-  const lookups = [
-    { present: amfiCode !== null, sql: "SELECT id FROM instruments WHERE amfi_code = ?", params: [amfiCode] },
-    { present: symbol !== null, sql: "SELECT id FROM instruments WHERE symbol = ?", params: [symbol] },
-    { present: isin !== null, sql: "SELECT id FROM instruments WHERE isin = ? AND kind = ?", params: [isin, instrument.kind] },
+  return [
+    ...(amfiCode !== null ? [["amfi_code = ?", [amfiCode]] as [string, SqlValue[]]] : []),
+    ...(symbol !== null ? [["symbol = ?", [symbol]] as [string, SqlValue[]]] : []),
+    ...(isin !== null ? [["isin = ? AND kind = ?", [isin, instrument.kind]] as [string, SqlValue[]]] : []),
   ];
-  for (const lookup of lookups) {
-    if (!lookup.present) continue;
-    const found = await dbFirst<{ id: number }>(lookup.sql, lookup.params);
-    if (found) return found.id;
-  }
-  const created = await dbExecute(
-    "INSERT INTO instruments(kind, name, isin, amfi_code, symbol, exchange, currency, country, category) " +
-      "VALUES (?,?,?,?,?,?,?,?,?)",
-    [
-      instrument.kind,
-      instrument.name,
-      isin,
-      amfiCode,
-      symbol,
-      presentOrNull(instrument.exchange),
-      instrument.currency,
-      instrument.country || "IN",
-      presentOrNull(instrument.category),
-    ],
-  );
-  return created.last_insert_id;
+}
+
+/** The statement storing a new instrument, under the given id when there is one (else the next free one). */
+export function instrumentInsert(instrument: InstrumentInput, id: number | null = null): Stmt {
+  const fields = [
+    instrument.kind,
+    instrument.name,
+    presentOrNull(instrument.isin),
+    presentOrNull(instrument.amfi_code),
+    presentOrNull(instrument.symbol),
+    presentOrNull(instrument.exchange),
+    instrument.currency,
+    instrument.country || "IN",
+    presentOrNull(instrument.category),
+  ];
+  const columns = "kind, name, isin, amfi_code, symbol, exchange, currency, country, category";
+  if (id === null) return { sql: `INSERT INTO instruments(${columns}) VALUES (?,?,?,?,?,?,?,?,?)`, params: fields };
+  return { sql: `INSERT INTO instruments(id, ${columns}) VALUES (?,?,?,?,?,?,?,?,?,?)`, params: [id, ...fields] };
+}
+
+/** The id of the instrument `findInstrument` finds; a new instrument when none matches. */
+export async function findOrCreateInstrument(instrument: InstrumentInput): Promise<number> {
+  const found = await findInstrument(instrument);
+  if (found) return found.id;
+  const { sql, params } = instrumentInsert(instrument);
+  return (await dbExecute(sql, params)).last_insert_id;
 }
 
 export async function setInstrumentCategory(instrumentId: number, category: string | null): Promise<void> {

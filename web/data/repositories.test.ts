@@ -78,9 +78,9 @@ const DISMISSED_WRITE =
   "INSERT INTO settings(key, value) VALUES('dividends_dismissed', ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 const INSTRUMENT_INSERT =
   "INSERT INTO instruments(kind, name, isin, amfi_code, symbol, exchange, currency, country, category) VALUES (?,?,?,?,?,?,?,?,?)";
-const BY_AMFI = "SELECT id FROM instruments WHERE amfi_code = ?";
-const BY_SYMBOL = "SELECT id FROM instruments WHERE symbol = ?";
-const BY_ISIN = "SELECT id FROM instruments WHERE isin = ? AND kind = ?";
+const BY_AMFI = "SELECT id, symbol, amfi_code FROM instruments WHERE amfi_code = ?";
+const BY_SYMBOL = "SELECT id, symbol, amfi_code FROM instruments WHERE symbol = ?";
+const BY_ISIN = "SELECT id, symbol, amfi_code FROM instruments WHERE isin = ? AND kind = ?";
 const DOCUMENT_UPDATE = "UPDATE documents SET title=?, category=?, member_id=?, expiry_date=?, notes=?, asset_id=? WHERE id=?";
 const DOCUMENT_INSERT =
   "INSERT INTO documents(member_id, category, title, file_name, mime, size, blob_id, expiry_date, notes, asset_id) VALUES (?,?,?,?,?,?,?,?,?,?)";

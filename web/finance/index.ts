@@ -485,6 +485,8 @@ export {
   nextSipInstalment,
   reconcileSipsWithCas,
   saveSipPlan,
+  type SipLedgerRow,
+  sipReconciliationOf,
   setSipStatus,
   sipAmountOn,
   sipDates,

@@ -14,6 +14,7 @@ import { type FdImportCounts, importFdRows, rememberFdMapping } from "./fd";
 import { FdImportPreview } from "./FdImportPreview";
 import { FdImportResult } from "./FdImportResult";
 import { fdListView } from "./fdListView";
+import { forgetImportCutOff, IMPORT_LOCKED_FIRST, importFailureText, importWasCutOff } from "./importCutOff";
 import { ImportHints } from "./ImportHints";
 import { type FdList, readImportFile, recentImports, WRONG_PDF_PASSWORD } from "./importFile";
 import { importForOf, pickerTitle } from "./importTexts";
@@ -47,6 +48,8 @@ export function ImportPage() {
   const [error, setError] = useState<string | null>(null);
   const [shown, setShown] = useState<Shown>(NONE);
   const [memberId, setMemberId] = useState<number | null>(null);
+  // A statement import the lock cut off before this page was drawn again.
+  const [cutOff, setCutOff] = useState(importWasCutOff);
   // Each read takes a number; a read that finishes after a newer one began
   // is dropped, so the preview always belongs to the file named above it.
   const latestRead = useRef(0);
@@ -107,15 +110,18 @@ export function ImportPage() {
   }
 
   function choose(chosen: File) {
+    forgetImportCutOff();
+    setCutOff(false);
     reset();
     setFile(chosen);
     void read(chosen, undefined);
   }
 
   // The result is shown only while the page still shows what was imported;
-  // the reads are refreshed either way, since a failing import may have
-  // written part of the statement.
-  async function runImport(work: (show: (next: Shown) => void) => Promise<void>) {
+  // the reads are refreshed either way, since a failing deposit or pension
+  // import may have written part of its file. A statement import is one
+  // transaction: cut off by the lock, the page says so after unlock.
+  async function runImport(work: (show: (next: Shown) => void) => Promise<void>, statement = false) {
     const importedRead = latestRead.current;
     const show = (next: Shown) => {
       if (latestRead.current === importedRead) setShown(next);
@@ -125,7 +131,8 @@ export function ImportPage() {
     try {
       await work(show);
     } catch (failure) {
-      if (latestRead.current === importedRead) setError(errorMessage(failure));
+      const text = statement ? await importFailureText(failure) : errorMessage(failure);
+      if (text !== null && latestRead.current === importedRead) setError(text);
     } finally {
       setBusy(false);
       await client.invalidateQueries({ queryKey: queryKeys.imports });
@@ -164,7 +171,7 @@ export function ImportPage() {
               } catch {
                 // The statement's own NAVs stand until the next price run.
               }
-            })
+            }, true)
           }
         />
       );
@@ -253,6 +260,11 @@ export function ImportPage() {
         Bring in your mutual funds and demat holdings from a CAS, your NPS balance from a Protean statement, or your fixed deposits from a bank's FD list. Files are read
         on this computer and never uploaded.
       </PageHeader>
+      {cutOff && shown.kind === "none" && (
+        <p role="status" className="text-[12.5px] text-warning">
+          {IMPORT_LOCKED_FIRST}
+        </p>
+      )}
       {body()}
       <RecentImports rows={imports.data ?? []} />
     </div>

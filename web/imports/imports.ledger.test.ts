@@ -5,19 +5,31 @@ import { readdirSync, readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { beforeEach, describe, expect, test, vi } from "vitest";
 import { dbBatch, dbExecute, dbFirst, dbQuery, type Member, saveMember } from "../data";
-import { loadPortfolio, npsFyContributions } from "../finance";
+import { loadPortfolio, npsFyContributions, taxClassOf } from "../finance";
+import { DEVHOST_PASSWORD } from "../data/testing/devhost";
+import { installBridge } from "../data/testing/installBridge";
 import { useMarketLedger } from "../testing/marketLedger";
 import { importCas } from "./cas";
 import { carriedCostNotes } from "./cas/carriedCostNotes";
 import { importFdRows, rememberFdMapping } from "./fd";
 import { EMPTY_FILE, type FdList, type ImportRead, readImportFile } from "./importFile";
 import { importNps, npsImportTarget } from "./nps";
-import { type CasScheme, type CasStatement, type CasTransaction, casDuplicateIndices, casRowsWithOpening, casSourceRef, NOT_A_PDF, readFdRows } from "./reading";
+import {
+  type CasScheme,
+  type CasStatement,
+  type CasTransaction,
+  casDuplicateIndices,
+  casRowsWithOpening,
+  casSourceRef,
+  NOT_A_PDF,
+  parseCas,
+  readFdRows,
+} from "./reading";
 
 // The page's PDF.js needs browser APIs; its legacy build runs in Node.
 vi.mock("pdfjs-dist", () => import("pdfjs-dist/legacy/build/pdf.mjs"));
 
-useMarketLedger();
+const ledger = useMarketLedger();
 
 // The shared ledger set-up leaves these tables alone.
 beforeEach(async () => {
@@ -44,6 +56,30 @@ async function read<K extends ImportRead["kind"]>(name: string, kind: K, members
   const got = await readImportFile(fixtureFile(name), passwordOf(name), members);
   expect(got.kind).toBe(kind);
   return got as Extract<ImportRead, { kind: K }>;
+}
+
+type Bridge = Parameters<typeof installBridge>[0];
+const installedBridge = () => (globalThis as { window: { __CORVANE__: Bridge } }).window.__CORVANE__;
+
+/** The work's result and the write batches it sent; `beforeBatch` runs before each is sent. */
+async function withBatches<T>(work: () => Promise<T>, beforeBatch: () => Promise<unknown> = async () => {}): Promise<{ result: T; batches: number }> {
+  const bridge = installedBridge();
+  let batches = 0;
+  const restore = installBridge({
+    ...bridge,
+    invoke: async (command, args, options) => {
+      if (command === "db_batch") {
+        batches++;
+        await beforeBatch();
+      }
+      return bridge.invoke(command, args, options);
+    },
+  });
+  try {
+    return { result: await work(), batches };
+  } finally {
+    restore();
+  }
 }
 
 const count = async (table: string) => (await dbFirst<{ n: number }>(`SELECT count(*) AS n FROM ${table}`))!.n;
@@ -128,10 +164,16 @@ describe("consolidated account statements", () => {
       [isin, memberId],
     );
 
-  test("a scheme merger realises nothing; the new scheme carries the old lots' cost and dates", async () => {
+  test.each([
+    { label: "in one statement", imports: (schemes: CasScheme[]) => [schemes] },
+    { label: "the old scheme imported before the new one", imports: (schemes: CasScheme[]) => schemes.map((chosen) => [chosen]) },
+  ])("a scheme merger realises nothing; the new scheme carries the old lots' cost and dates, each import in one batch: $label", async ({ imports }) => {
     const members = await family();
     const { statement } = await read("cas-cams-merger-2024-25.pdf", "cas", members);
-    await importCas(statement, members[1].id, statement.schemes, "merger.pdf");
+    for (const chosen of imports(statement.schemes)) {
+      const { batches } = await withBatches(() => importCas(statement, members[1].id, chosen, "merger.pdf"));
+      expect(batches).toBe(1);
+    }
     const old = await positionOf(members[1].id, "INF0KS005019");
     expect({ units: old.units, realized: old.realized }).toEqual({ units: 0, realized: 0 });
     const merged = await positionOf(members[1].id, "INF0KS006017");
@@ -163,7 +205,9 @@ describe("consolidated account statements", () => {
     const [ravi, asha] = await family();
     for (const side of order) {
       const { statement } = await read(`cas-cams-transmission-${side}.pdf`, "cas", [ravi, asha]);
-      await importCas(statement, side === "out" ? ravi.id : asha.id, statement.schemes, `${side}.pdf`);
+      // The late holder's import gives an earlier arrival its lots in the same batch.
+      const { batches } = await withBatches(() => importCas(statement, side === "out" ? ravi.id : asha.id, statement.schemes, `${side}.pdf`));
+      expect(batches).toBe(1);
     }
     if (order.includes("out")) {
       const passed = await positionOf(ravi.id, "INF0KS007015");
@@ -287,16 +331,57 @@ describe("consolidated account statements", () => {
     expect(await count("transactions")).toBe(1 + rows);
   });
 
-  test("a failing scheme rolls back alone and writes no imports row", async () => {
+  test("a failing scheme fails the whole import: nothing of the statement and no imports row", async () => {
     const [, asha] = await family();
     const good = scheme({ closingUnits: 10, cost: 800 });
-    // A price that is not a number cannot be stored: the scheme's batch fails.
+    // A price that is not a number cannot be stored: the import's batch fails.
     const bad = scheme({ name: "Broken Fund", isin: "INF000000001", folio: "999", closingUnits: 5, cost: 500, nav: Number.NaN });
     await expect(importCas(statement([good, bad]), asha.id, [good, bad], "two.pdf")).rejects.toThrow();
-    expect(await unitsByIsin()).toEqual([{ isin: good.isin, units: 10 }]);
-    expect(await count("imports")).toBe(0);
+    expect([await count("transactions"), await count("instruments"), await count("prices"), await count("folios"), await count("imports")]).toEqual([0, 0, 0, 0, 0]);
     const again = await importCas(statement([good]), asha.id, [good], "two.pdf");
-    expect(again).toMatchObject({ inserted: 0, skipped: 1 });
+    expect(again).toMatchObject({ inserted: 1, skipped: 0 });
+    expect(await unitsByIsin()).toEqual([{ isin: good.isin, units: 10 }]);
+  });
+
+  test("a lock before the import's write leaves nothing of it, and after unlock the import writes it all", async () => {
+    const members = await family();
+    const { statement, memberId } = await read_("cas-kestrel-2023-24.pdf", members);
+    const { host } = ledger();
+    let batches = 0;
+    // The lock lands once every read is done, as the write is sent.
+    const locked = withBatches(
+      () => importCas(statement, memberId!, statement.schemes, "kestrel.pdf"),
+      async () => {
+        batches++;
+        await host.invoke("vault_lock");
+      },
+    );
+    await expect(locked).rejects.toThrow();
+    expect(batches).toBe(1);
+    await host.invoke("vault_unlock", { password: DEVHOST_PASSWORD });
+    expect([await count("transactions"), await count("instruments"), await count("imports")]).toEqual([0, 0, 0]);
+    const imported = await importCas(statement, memberId!, statement.schemes, "kestrel.pdf");
+    expect(imported.inserted).toBe(await count("transactions"));
+    expect(await count("imports")).toBe(1);
+  });
+
+  test("an instrument another window stores between the import's reads and its write takes the id it meant: the import is read again and written whole", async () => {
+    const [, asha] = await family();
+    const fund = scheme({ closingUnits: 10, cost: 800 });
+    let stored = false;
+    const { result, batches } = await withBatches(
+      () => importCas(statement([fund]), asha.id, [fund], "one.pdf"),
+      async () => {
+        if (stored) return;
+        stored = true;
+        await dbExecute("INSERT INTO instruments(kind, name, currency) VALUES ('stock', 'Bought by hand', 'INR')");
+      },
+    );
+    expect(batches).toBe(2);
+    expect(result).toMatchObject({ inserted: 1 });
+    expect(await dbQuery("SELECT name FROM instruments ORDER BY id")).toEqual([{ name: "Bought by hand" }, { name: fund.name }]);
+    expect(await unitsByIsin()).toEqual([{ isin: fund.isin, units: 10 }]);
+    expect(await count("imports")).toBe(1);
   });
 
   test("two monthly depository statements leave each holding at the later statement's units", async () => {
@@ -468,6 +553,89 @@ async function writeAsBefore(statement: CasStatement, memberId: number, readAs: 
   }
 }
 
+describe("a depository statement closes nothing it could not read", () => {
+  const meera = async () => {
+    await saveMember({ name: "Meera Rao", pan: "PQRST6789U" });
+    return dbQuery<Member>("SELECT * FROM members ORDER BY id");
+  };
+  const sold = () =>
+    dbQuery<{ isin: string; type: string }>(
+      "SELECT i.isin, t.type FROM transactions t JOIN instruments i ON i.id = t.instrument_id WHERE t.type = 'sell' OR t.units < 0 ORDER BY i.isin",
+    );
+
+  test("the other depository's statement after the first, its headings joined and its fund table name first, leaves every holding at its units", async () => {
+    const members = await meera();
+    const october = await read_("cas-nsdl-2026-10-meera.pdf", members);
+    const november = await read_("cas-cdsl-2026-11-meera.pdf", members);
+    await importCas(october.statement, october.memberId!, october.statement.schemes, "nsdl.pdf");
+    await importCas(november.statement, november.memberId!, november.statement.schemes, "cdsl.pdf");
+    expect(await sold()).toEqual([]);
+    expect(await unitsByIsin()).toEqual([
+      { isin: "INE0AL101018", units: 50 },
+      { isin: "INE0OS101012", units: 75 },
+      { isin: "INE306N07QB3", units: 10 },
+      { isin: "INF0KS004018", units: 276 },
+      { isin: "INF0KS005015", units: 1500 },
+      { isin: "INF0UP101013", units: 190.9 },
+    ]);
+    const funds = await dbQuery("SELECT isin, kind FROM instruments WHERE isin LIKE 'INF%' ORDER BY isin");
+    expect(funds).toEqual([
+      { isin: "INF0KS004018", kind: "mf" },
+      { isin: "INF0KS005015", kind: "mf" },
+      { isin: "INF0UP101013", kind: "mf" },
+    ]);
+    const { positions } = (await loadPortfolio(november.memberId!)).p;
+    const held = Object.fromEntries(positions.map((position) => [position.instrument.isin, [Number(position.value.toFixed(2)), taxClassOf(position.instrument)]]));
+    expect(held).toEqual({
+      INE0AL101018: [60217.5, "equity"],
+      INE0OS101012: [30915, "equity"],
+      INE306N07QB3: [10125, "debt"],
+      INF0KS004018: [31740, "equity"],
+      INF0KS005015: [31725, "debt"],
+      INF0UP101013: [21953.5, "equity"],
+    });
+  });
+
+  test("a row whose figures don't agree is named and its holding is neither changed nor closed", async () => {
+    const members = await meera();
+    const october = await read_("cas-nsdl-2026-10-meera.pdf", members);
+    await importCas(october.statement, october.memberId!, october.statement.schemes, "nsdl.pdf");
+    const before = await unitsByIsin();
+    const november = parseCas([
+      "CDSL Consolidated Account Statement",
+      "Statement for the period from 01-11-2026 to 30-11-2026",
+      "PAN : PQRST6789U",
+      "Equity Shares",
+      "ISIN Security Current Bal Market Price (₹)Value (₹)",
+      "INE0OS101012 OSPREY LOGISTICS LIMITED 75.000 412.20 30,915.00",
+      "INE0AL101018 ALPHA INDUSTRIES LIMITED 50.000 1,204.35 6,021.75",
+      "Corporate Bonds",
+      "ISIN Security Coupon Rate (%)Maturity Date Face Value (₹) Quantity Market Price (₹) Value (₹)",
+      "INE306N07QB3 TATA CAPITAL LTD NCD SR 2028 8.25 20-11-2028 1,000.00 10 1,012.50 10,125.00",
+      "Mutual Funds (M)",
+      "ISIN Scheme Name No. of UnitsAverage Cost Per Units (₹) NAV (₹) Value (₹)",
+      "INF0KS004018 KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH 276.000 108.6957 115.0000 31,740.00",
+      "INF0KS005015 KESTREL SHORT DURATION FUND - DIRECT PLAN - GROWTH 1,500.000 20.0000 21.1500 31,725.00",
+      "MUTUAL FUND UNITS HELD WITH MF/RTA",
+      "Scheme Name ISIN Folio No. No. of Units NAV (₹) Value (₹)",
+      "UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH INF0UP101013 7712345/21 190.900 115.0000",
+    ]);
+    expect(november.unread).toEqual(["INE0AL101018", "INF0UP101013"]);
+    expect(november.warnings).toHaveLength(3);
+    await importCas(november, october.memberId!, november.schemes, "cdsl.pdf");
+    expect(await sold()).toEqual([]);
+    expect(await unitsByIsin()).toEqual(before);
+    // A later statement that lists neither still closes nothing on the date that could not read them.
+    const stated = await dbQuery<{ isin: string; date: string }>(
+      "SELECT i.isin, t.date FROM transactions t JOIN instruments i ON i.id = t.instrument_id WHERE i.isin IN ('INE0AL101018', 'INF0UP101013') ORDER BY i.isin, t.date",
+    );
+    expect(stated).toEqual([
+      { isin: "INE0AL101018", date: "2026-10-31" },
+      { isin: "INF0UP101013", date: "2026-10-31" },
+    ]);
+  });
+});
+
 describe("members and old ledgers", () => {
   test.each([
     { label: "their own statements, alike in that share", second: "cas-nsdl-2024-10-ravi.pdf", added: 2 },
@@ -548,8 +716,11 @@ describe("statements as printers lay them out", () => {
     const { statement, memberId } = await read_(name, members);
     await importCas(statement, memberId!, statement.schemes, name);
     const before = await dbQuery("SELECT * FROM transactions ORDER BY id");
-    expect(await importCas(statement, memberId!, statement.schemes, name)).toMatchObject({ inserted: 0 });
+    const again = await withBatches(() => importCas(statement, memberId!, statement.schemes, name));
+    expect(again).toMatchObject({ result: { inserted: 0 }, batches: 1 });
     expect(await dbQuery("SELECT * FROM transactions ORDER BY id")).toEqual(before);
+    const stored = await dbQuery<{ stats: string }>("SELECT stats FROM imports ORDER BY id DESC LIMIT 1");
+    expect(JSON.parse(stored[0].stats)).toEqual(again.result);
   });
 
   test("an overlapping later statement adds nothing of an earlier one stored with a page's heading glued to a row", async () => {

@@ -4,5 +4,6 @@ export { isRealPurchase, matchSipInstalments, type SipMatch, type SipPair, type 
 export { detectSipPattern, type SipPattern } from "./sipPattern";
 export { type SipFrequency, sipFrequencyOptions, type SipPlan, type SipRow, type SipStatus, toSipPlan } from "./sipPlan";
 export { deleteSipPlan, keepSipInstalment, loadSipPlans, saveSipPlan, setSipStatus, type SipPlanInput } from "./sipPlans";
-export { reconcileSipsWithCas, type SipReconciliation } from "./sipReconcile";
+export { reconcileSipsWithCas, type SipReconciliation, sipReconciliationOf } from "./sipReconcile";
+export type { SipLedgerRow } from "./sipPurchaseRow";
 export { dueSipInstalments, firstSipDate, nextSipInstalment, sipAmountOn, sipDates, type SipInstalment } from "./sipSchedule";

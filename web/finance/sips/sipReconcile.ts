@@ -3,23 +3,23 @@
 // does not are marked.
 import { dbBatch, dbQuery, type Stmt, type Transaction } from "../../data";
 import { matchSipInstalments, type SipMatch } from "./sipMatching";
-import { sipPurchaseOf } from "./sipPurchaseRow";
+import { type SipLedgerRow, sipPurchaseOf } from "./sipPurchaseRow";
 
 export type SipReconciliation = SipMatch & { instrumentId: number; memberId: number; name: string };
 
 /**
- * Matches one holding's written instalments against its statement
- * purchases over the statement's period, then in one batch deletes the
- * instalments a purchase stands for and notes the missed ones. Instalments
- * the owner kept are never missed: they count as pending.
+ * One holding's written instalments matched against its statement
+ * purchases over the statement's period, with the statements that delete
+ * the instalments a purchase stands for and note the missed ones.
+ * Instalments the owner kept are never missed: they count as pending.
  */
-export async function reconcileSipsWithCas(
+export function sipReconciliationOf(
+  rows: readonly SipLedgerRow[],
   instrumentId: number,
   memberId: number,
   period: { from: string; to: string },
   name: string,
-): Promise<SipReconciliation> {
-  const rows = await dbQuery<Transaction>("SELECT * FROM transactions WHERE instrument_id=? AND member_id=?", [instrumentId, memberId]);
+): { reconciliation: SipReconciliation; statements: Stmt[] } {
   const expected = rows.filter((row) => row.source === "sip");
   const kept = new Set(expected.filter((row) => (row.note ?? "").includes("kept by you")).map((row) => row.id));
   const match = matchSipInstalments(
@@ -37,6 +37,18 @@ export async function reconcileSipsWithCas(
       params: [`Not found in CAS (statement to ${period.to})`, instalment.id],
     })),
   ];
+  return { reconciliation: { ...match, missed, pending, instrumentId, memberId, name }, statements };
+}
+
+/** `sipReconciliationOf` the holding as stored, its statements written in one batch. */
+export async function reconcileSipsWithCas(
+  instrumentId: number,
+  memberId: number,
+  period: { from: string; to: string },
+  name: string,
+): Promise<SipReconciliation> {
+  const rows = await dbQuery<Transaction>("SELECT * FROM transactions WHERE instrument_id=? AND member_id=?", [instrumentId, memberId]);
+  const { reconciliation, statements } = sipReconciliationOf(rows, instrumentId, memberId, period, name);
   if (statements.length > 0) await dbBatch(statements);
-  return { ...match, missed, pending, instrumentId, memberId, name };
+  return reconciliation;
 }

@@ -4,73 +4,161 @@
 // the ledger's: the old scheme's for a merger, the previous holder's for a
 // transmission. Where the ledger holds none, the cost the statement prints
 // for the new holding is used; without either, the cost is not known.
-import { dbFirst, dbQuery, type SqlValue, type Stmt } from "../../data";
-import { fifoLots, lotInputFromRow, type OpenLot, type TransactionRow } from "../../finance";
+//
+// The import works these out before it writes anything: from the holdings
+// as its batch will leave them (the old scheme of a merger is often in the
+// same statement) and from the other holdings it read first.
+import { dbQuery, type SqlValue, type Stmt } from "../../data";
+import { fifoLots, isCarriedInType, isCarriedOutType, lotInputFromRow, type OpenLot, type TransactionRow } from "../../finance";
 import { rupeesToPaise } from "../../format";
-import type { CasTransaction } from "../reading";
+import type { CasScheme, CasTransaction } from "../reading";
 import type { StatementTransaction } from "./casGroupRows";
-import type { Holding, Write } from "./statedRowWrites";
+import type { LedgerRow } from "./knownRows";
+import type { Holding, StatedRowAfter, Write } from "./statedRowWrites";
+import { storedForm } from "./storedForm";
 
 /** A statement row with the cost it carries in, and its printed amount, which its reference is made of. */
 export type CarriedTransaction = StatementTransaction & { acquired?: string | null; printedAmount?: number };
 
+/** A row of a holding as the batch leaves it; `fresh` when the batch inserts it. */
+type AfterRow = TransactionRow & { source_ref: string | null; fresh: boolean };
+
+/** A member's holding of an instrument, its rows as the import's batch leaves them. */
+export type HoldingAfter = { instrumentId: number; memberId: number; rows: AfterRow[] };
+
+/** Another member's arriving transmission stored before its units' lots were in the ledger. */
+type Arrival = { id: number; instrument_id: number; member_id: number; folio: string | null; date: string; units: number; price: number | null; note: string | null; source_ref: string };
+
+/** What the import read of the ledger beyond its own holdings: the holdings units may have come from, and arrivals still without a cost. */
+export type CarriedLedger = { holdings: HoldingAfter[]; arrivals: Arrival[] };
+
 const INSERT_CARRIED =
   "INSERT OR IGNORE INTO transactions(instrument_id, member_id, folio, date, type, units, price, amount_minor, note, source, source_ref, acquired)\n" +
   "VALUES (?,?,?,?,?,?,?,?,?, 'cas', ?, ?)";
-const SET_AMOUNT = "UPDATE transactions SET amount_minor = ? WHERE id = ?";
 
 // Registrars print units to three decimals.
 const UNIT_MATCH = 0.001;
 // The days a transmission's two sides may lie apart: each holder's
 // registrar dates its own side.
 const TRANSMISSION_DAYS = 180;
+const DAY_MS = 86_400_000;
+const daysApart = (a: string, b: string) => Math.abs(Date.parse(a) - Date.parse(b)) / DAY_MS;
 
-export const isCarriedIn = (row: Pick<CasTransaction, "type">) => row.type === "transmission_in" || row.type === "merger_in";
-const isCarriedOut = (type: string) => type === "transmission_out" || type === "merger_out";
+export const isCarriedIn = (row: Pick<CasTransaction, "type">) => isCarriedInType(row.type);
+
+/** True when the schemes or the ledger's rows of the holding pass units on, so the import has to work out lots. */
+export const carriesUnits = (schemes: readonly CasScheme[], rows: readonly LedgerRow[]) =>
+  schemes.some((scheme) => scheme.txns.some((row) => isCarriedInType(row.type) || isCarriedOutType(row.type))) ||
+  rows.some((row) => isCarriedOutType(row.type));
+
+const marks = (items: readonly unknown[]) => items.map(() => "?").join(",");
+const ROW_COLUMNS = "id, instrument_id, member_id, date, type, units, price, amount_minor, folio, acquired, source_ref";
+
+/**
+ * Reads what the arriving and departing rows of the holdings `carrying`
+ * need from outside the import: the member's merger rows of those days in
+ * other instruments and other members' transmissions of these instruments,
+ * with the holdings they belong to, and other members' arrivals of no cost.
+ */
+export async function carriedLedger(memberId: number, carrying: readonly { instrumentId: number; schemes: readonly CasScheme[] }[], inImport: ReadonlySet<number>): Promise<CarriedLedger> {
+  const ids = carrying.map((holding) => holding.instrumentId);
+  const mergerDates = [...new Set(carrying.flatMap(({ schemes }) => schemes.flatMap((scheme) => scheme.txns.filter((row) => row.type === "merger_in").map((row) => row.date))))];
+  if (!ids.length) return { holdings: [], arrivals: [] };
+  const merged = mergerDates.length ? `(member_id = ? AND type = 'merger_out' AND date IN (${marks(mergerDates)})) OR ` : "";
+  const [sources, arrivals] = await Promise.all([
+    dbQuery<{ instrument_id: number; member_id: number }>(
+      `SELECT DISTINCT instrument_id, member_id FROM transactions WHERE ${merged}(member_id != ? AND type = 'transmission_out' AND instrument_id IN (${marks(ids)}))`,
+      [...(mergerDates.length ? [memberId, ...mergerDates] : []), memberId, ...ids],
+    ),
+    dbQuery<Arrival>(
+      "SELECT id, instrument_id, member_id, folio, date, units, price, note, source_ref FROM transactions " +
+        `WHERE member_id != ? AND instrument_id IN (${marks(ids)}) AND type = 'transmission_in' AND source = 'cas' AND source_ref IS NOT NULL ` +
+        "AND amount_minor = 0 AND acquired IS NULL ORDER BY id",
+      [memberId, ...ids],
+    ),
+  ]);
+  // The member's own holdings in the import are read already, as the batch leaves them.
+  const outside = sources.filter((source) => source.member_id !== memberId || !inImport.has(source.instrument_id));
+  const holdings = await Promise.all(
+    outside.map(async ({ instrument_id, member_id }) => {
+      const rows = await dbQuery<TransactionRow & { source_ref: string | null }>(
+        `SELECT ${ROW_COLUMNS} FROM transactions WHERE instrument_id = ? AND member_id = ? ORDER BY date, id`,
+        [instrument_id, member_id],
+      );
+      return { instrumentId: instrument_id, memberId: member_id, rows: rows.map((row) => ({ ...row, fresh: false })) };
+    }),
+  );
+  return { holdings, arrivals };
+}
+
+/**
+ * The holding's rows once the batch is written: the ledger's rows less
+ * those it deletes, mended and settled as it writes them, and the rows it
+ * inserts after them, in the order it inserts them.
+ */
+export function holdingAfter(
+  holding: Holding,
+  rows: readonly LedgerRow[],
+  fresh: readonly CarriedTransaction[],
+  mended: ReadonlyMap<number, { row: CasTransaction }>,
+  deleted: ReadonlySet<number>,
+  stated: readonly StatedRowAfter[],
+): HoldingAfter {
+  const settled = new Map(stated.flatMap((row) => (row.id == null ? [] : [[row.id, row] as const])));
+  let next = rows.reduce((max, row) => Math.max(max, row.id), 0);
+  const kept = rows
+    .filter((row) => !deleted.has(row.id))
+    .map((row): AfterRow => {
+      const statementRow = mended.get(row.id)?.row;
+      const form = statementRow ? storedForm(statementRow) : null;
+      const after = settled.get(row.id);
+      return {
+        id: row.id,
+        date: row.date,
+        type: after?.type ?? form?.type ?? row.type,
+        units: after?.units ?? row.units,
+        price: after ? after.price : row.price,
+        amount_minor: after?.amountMinor ?? form?.amountMinor ?? row.amount_minor,
+        folio: row.folio,
+        acquired: row.acquired ?? null,
+        source_ref: row.source_ref,
+        fresh: false,
+      };
+    });
+  const inserted = fresh.map(({ scheme, row, ref, acquired }): AfterRow => {
+    const { type, amountMinor } = storedForm(row);
+    return { id: ++next, date: row.date, type, units: row.units, price: row.price, amount_minor: amountMinor, folio: scheme.folio, acquired: acquired ?? null, source_ref: ref, fresh: true };
+  });
+  const statedNew = stated
+    .filter((row) => row.id == null)
+    .map(
+      (row): AfterRow => ({ id: ++next, date: row.date, type: row.type, units: row.units, price: row.price, amount_minor: row.amountMinor, folio: row.folio, acquired: null, source_ref: null, fresh: true }),
+    );
+  return { instrumentId: holding.instrumentId, memberId: holding.memberId, rows: [...kept, ...inserted, ...statedNew] };
+}
+
+/** The lots each departing row of the holding takes, by the row's id. */
+const movedLots = (holding: HoldingAfter) => new Map(fifoLots(holding.rows.map(lotInputFromRow)).moved.map((entry) => [entry.id, entry]));
+
+type Source = { holding: HoldingAfter; row: AfterRow };
 
 type CarriedRow = Pick<StatementTransaction, "scheme" | "row">;
 
-type SourceRow = { id: number; instrument_id: number; member_id: number; units: number };
-
 /** The row on the other side: the old scheme's merger row of that day, else the other holder's transmission of these units. */
-async function sourceRow(txn: CarriedRow, holding: Holding): Promise<SourceRow | null> {
-  const { row, scheme } = txn;
+function sourceOf({ row, scheme }: CarriedRow, holding: Holding, pool: readonly HoldingAfter[]): Source | null {
+  const rowsOf = (keep: (other: HoldingAfter) => boolean, type: string) =>
+    pool.filter(keep).flatMap((other) => other.rows.filter((candidate) => candidate.type === type).map((candidate) => ({ holding: other, row: candidate })));
   if (row.type === "merger_in") {
-    return (
-      (await dbFirst<SourceRow>(
-        "SELECT id, instrument_id, member_id, units FROM transactions WHERE member_id = ? AND type = 'merger_out' AND date = ? AND instrument_id != ? " +
-          "ORDER BY (folio IS ?) DESC, id LIMIT 1",
-        [holding.memberId, row.date, holding.instrumentId, scheme.folio],
-      )) ?? null
+    const sameDay = rowsOf((other) => other.memberId === holding.memberId && other.instrumentId !== holding.instrumentId, "merger_out").filter(
+      (source) => source.row.date === row.date,
     );
+    const sameFolio = (source: Source) => (source.row.folio === scheme.folio ? 0 : 1);
+    return sameDay.sort((a, b) => sameFolio(a) - sameFolio(b) || a.row.id - b.row.id)[0] ?? null;
   }
-  return (
-    (await dbFirst<SourceRow>(
-      "SELECT id, instrument_id, member_id, units FROM transactions WHERE instrument_id = ? AND member_id != ? AND type = 'transmission_out' " +
-        "AND abs(units + ?) < ? AND abs(julianday(date) - julianday(?)) <= ? ORDER BY abs(julianday(date) - julianday(?)), id LIMIT 1",
-      [holding.instrumentId, holding.memberId, row.units, UNIT_MATCH, row.date, TRANSMISSION_DAYS, row.date],
-    )) ?? null
+  const passed = rowsOf((other) => other.instrumentId === holding.instrumentId && other.memberId !== holding.memberId, "transmission_out").filter(
+    (source) => Math.abs(source.row.units + row.units) < UNIT_MATCH && daysApart(source.row.date, row.date) <= TRANSMISSION_DAYS,
   );
-}
-
-const holdingInputs = async (instrumentId: number, memberId: number) =>
-  (
-    await dbQuery<TransactionRow>(
-      "SELECT id, date, type, units, amount_minor, folio, price, acquired FROM transactions WHERE instrument_id = ? AND member_id = ? ORDER BY date, id",
-      [instrumentId, memberId],
-    )
-  ).map(lotInputFromRow);
-
-/** The lots the source row took away, as the ledger has them now; empty when it took none. */
-async function lotsTakenBy(source: SourceRow): Promise<OpenLot[]> {
-  const { moved } = fifoLots(await holdingInputs(source.instrument_id, source.member_id));
-  return moved.find((entry) => entry.id === source.id)?.lots ?? [];
-}
-
-/** The lots, as the ledger has them now, whose cost and dates an arriving row takes over; empty when it holds none. */
-export async function lotsCarriedBy(txn: CarriedRow, holding: Holding): Promise<OpenLot[]> {
-  const source = await sourceRow(txn, holding);
-  return source ? lotsTakenBy(source) : [];
+  return passed.sort((a, b) => daysApart(a.row.date, row.date) - daysApart(b.row.date, row.date) || a.row.id - b.row.id)[0] ?? null;
 }
 
 /** The cost the statement prints for the holding, when this row is all it was bought with. */
@@ -81,8 +169,12 @@ export function printedCost(txn: CarriedRow): number | null {
   return scheme.cost != null && scheme.cost > 0 && !sold && adding.length === 1 && adding[0] === txn.row ? scheme.cost : null;
 }
 
-const storedRef = async (ref: string, memberId: number) =>
-  (await dbFirst<{ id: number }>("SELECT id FROM transactions WHERE source_ref = ? AND member_id = ?", [ref, memberId])) != null;
+/** The lots, as the ledger has them now, whose cost and dates an arriving row takes over; empty when it holds none. */
+export async function lotsCarriedBy(txn: CarriedRow, holding: Holding): Promise<OpenLot[]> {
+  const { holdings } = await carriedLedger(holding.memberId, [{ instrumentId: holding.instrumentId, schemes: [txn.scheme] }], new Set());
+  const source = sourceOf(txn, holding, holdings);
+  return source ? (movedLots(source.holding).get(source.row.id)?.lots ?? []) : [];
+}
 
 type Lot = { units: number; cost: number; acquired: string | null };
 
@@ -103,19 +195,27 @@ function arrivingLots(units: number, taken: readonly OpenLot[], printed: number 
 /**
  * The statement's transactions with each arriving transmission or merger
  * row carrying its cost: one row per lot it came from, the first under the
- * row's own reference, the others under it with ".2", ".3" added.
+ * row's own reference, the others under it with ".2", ".3" added. `pool`
+ * holds the holdings the units may have left, as the batch leaves them.
  */
-export async function withCarriedCosts(transactions: readonly StatementTransaction[], holding: Holding): Promise<CarriedTransaction[]> {
+export function withCarriedCosts(
+  transactions: readonly StatementTransaction[],
+  holding: Holding,
+  pool: readonly HoldingAfter[],
+  storedRefs: ReadonlySet<string>,
+): CarriedTransaction[] {
   const result: CarriedTransaction[] = [];
   for (const txn of transactions) {
     if (!isCarriedIn(txn.row)) {
       result.push(txn);
       continue;
     }
-    let lots = arrivingLots(txn.row.units, await lotsCarriedBy(txn, holding), printedCost(txn));
+    const source = sourceOf(txn, holding, pool);
+    const taken = source ? (movedLots(source.holding).get(source.row.id)?.lots ?? []) : [];
+    let lots = arrivingLots(txn.row.units, taken, printedCost(txn));
     // Stored before: its lots are what they were then. An earlier reader's
     // copy, stored as printed, is mended to the cost in one row.
-    if (await storedRef(txn.ref, holding.memberId)) lots = [{ units: txn.row.units, cost: lots.reduce((sum, lot) => sum + lot.cost, 0), acquired: null }];
+    if (storedRefs.has(txn.ref)) lots = [{ units: txn.row.units, cost: lots.reduce((sum, lot) => sum + lot.cost, 0), acquired: null }];
     lots.forEach((lot, i) =>
       result.push({
         scheme: txn.scheme,
@@ -151,20 +251,20 @@ export function carriedInWrite(txn: CarriedTransaction, holding: Holding): Write
 /**
  * The holding's departing rows given the cost of the lots they took, so
  * that whatever sums amounts (the wealth chart's money put in) sees the cost
- * leave with them. Nothing when every one already says so.
+ * leave with them; a row the batch inserts is found by its reference, after
+ * its insert. Nothing when every one already says so.
  */
-export async function carriedOutAmounts(holding: Holding): Promise<Write[]> {
-  const inputs = await holdingInputs(holding.instrumentId, holding.memberId);
-  if (!inputs.some((input) => isCarriedOut(input.type))) return [];
-  const { moved } = fifoLots(inputs);
-  const stored = new Map(inputs.map((input) => [input.id, rupeesToPaise(input.amount)]));
-  return moved.flatMap(({ id, cost }) => {
+function carriedOutAmounts(holding: HoldingAfter, moved: ReturnType<typeof movedLots>): Stmt[] {
+  const byId = new Map(holding.rows.map((row) => [row.id, row]));
+  return [...moved.values()].flatMap(({ id, cost }) => {
+    const row = byId.get(id)!;
     const amountMinor = -rupeesToPaise(cost);
-    return stored.get(id) === amountMinor ? [] : [{ stmt: { sql: SET_AMOUNT, params: [amountMinor, id] }, inserts: false }];
+    if (amountMinor === row.amount_minor) return [];
+    return row.fresh
+      ? [{ sql: "UPDATE transactions SET amount_minor = ? WHERE member_id = ? AND source_ref = ?", params: [amountMinor, holding.memberId, row.source_ref] }]
+      : [{ sql: "UPDATE transactions SET amount_minor = ? WHERE id = ?", params: [amountMinor, row.id] }];
   });
 }
-
-type Arrival = { id: number; member_id: number; folio: string | null; date: string; units: number; price: number | null; note: string | null; source_ref: string };
 
 /**
  * Another member's arriving transmission rows stored before the units' lots
@@ -172,22 +272,24 @@ type Arrival = { id: number; member_id: number; folio: string | null; date: stri
  * holder's): given the lots now, so the order statements come in does not
  * decide the nominee's cost. The first lot keeps the row and its reference.
  */
-export async function earlierArrivals(holding: Holding): Promise<Stmt[]> {
-  const inputs = await holdingInputs(holding.instrumentId, holding.memberId);
-  const departures = inputs.filter((input) => input.type === "transmission_out");
-  if (!departures.length) return [];
-  const { moved } = fifoLots(inputs);
+function earlierArrivals(holding: HoldingAfter, moved: ReturnType<typeof movedLots>, arrivals: readonly Arrival[]): Stmt[] {
   const statements: Stmt[] = [];
-  for (const departure of departures) {
-    const taken = moved.find((entry) => entry.id === departure.id)?.lots ?? [];
+  const given = new Set<number>();
+  for (const departure of holding.rows.filter((row) => row.type === "transmission_out")) {
+    const taken = moved.get(departure.id)?.lots ?? [];
     if (!taken.length) continue;
-    const arrival = await dbFirst<Arrival>(
-      "SELECT id, member_id, folio, date, units, price, note, source_ref FROM transactions WHERE instrument_id = ? AND member_id != ? " +
-        "AND type = 'transmission_in' AND source = 'cas' AND source_ref IS NOT NULL AND amount_minor = 0 AND acquired IS NULL " +
-        "AND abs(units + ?) < ? AND abs(julianday(date) - julianday(?)) <= ? ORDER BY abs(julianday(date) - julianday(?)), id LIMIT 1",
-      [holding.instrumentId, holding.memberId, departure.units, UNIT_MATCH, departure.date, TRANSMISSION_DAYS, departure.date],
-    );
+    const arrival = arrivals
+      .filter(
+        (candidate) =>
+          !given.has(candidate.id) &&
+          candidate.instrument_id === holding.instrumentId &&
+          candidate.member_id !== holding.memberId &&
+          Math.abs(candidate.units + departure.units) < UNIT_MATCH &&
+          daysApart(candidate.date, departure.date) <= TRANSMISSION_DAYS,
+      )
+      .sort((a, b) => daysApart(a.date, departure.date) - daysApart(b.date, departure.date) || a.id - b.id)[0];
     if (!arrival) continue;
+    given.add(arrival.id);
     arrivingLots(arrival.units, taken, null).forEach((lot, i) => {
       const amountMinor = rupeesToPaise(Number(lot.cost.toFixed(2)));
       if (i === 0) {
@@ -199,4 +301,15 @@ export async function earlierArrivals(holding: Holding): Promise<Stmt[]> {
     });
   }
   return statements;
+}
+
+/**
+ * The follow-up writes of a holding that passes units on, sent after its
+ * rows in the same batch: its departing rows' amounts, and the lots of
+ * arrivals stored before them.
+ */
+export function carriedFollowUps(holding: HoldingAfter, arrivals: readonly Arrival[]): Write[] {
+  const moved = movedLots(holding);
+  if (!moved.size) return [];
+  return [...carriedOutAmounts(holding, moved), ...earlierArrivals(holding, moved, arrivals)].map((stmt) => ({ stmt, inserts: false }));
 }

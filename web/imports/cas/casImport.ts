@@ -3,17 +3,22 @@
 // an overlapping statement again adds nothing twice; what the statement
 // says was held settles each holding's stated rows, so statements imported
 // in any order leave every holding at each statement's figure on its date.
+//
+// The import reads what it needs first, a few queries for the whole
+// statement, works out every write from that, and sends them in one batch:
+// one transaction, so a lock or any failure part way leaves none of it.
 import { syncAmfi } from "../../market";
-import { dbBatch, dbExecute, dbFirst, dbQuery, type SqlValue, type Stmt } from "../../data";
+import { dbBatch, dbQuery, type SqlValue, type Stmt } from "../../data";
+import type { SipLedgerRow } from "../../finance";
 import { rupeesToPaise, today } from "../../format";
 import { type CasScheme, type CasStatement, type CasTransaction, HOLDING_DESCRIPTION } from "../reading";
-import { carriedInWrite, carriedOutAmounts, type CarriedTransaction, earlierArrivals, isCarriedIn, withCarriedCosts } from "./carriedRows";
+import { carriedFollowUps, carriedInWrite, type CarriedLedger, carriedLedger, carriesUnits, type CarriedTransaction, type HoldingAfter, holdingAfter, isCarriedIn, withCarriedCosts } from "./carriedRows";
 import { groupRows, type StatementTransaction } from "./casGroupRows";
-import { instrumentForCasScheme } from "./casInstrument";
-import { matchCasSips } from "./casSips";
+import { type CasSipFindings, casSipFindings } from "./casSips";
+import { type Security, securitiesOf } from "./casSecurities";
 import { type CasImportSummary, emptyCasSummary } from "./casSummary";
 import { type Known, knownRows, type LedgerRow } from "./knownRows";
-import { holdingRows, insertedBy, resettleHolding } from "./settleHolding";
+import { holdingsRows, insertedBy, resettleWrites } from "./settleHolding";
 import { type HoldingRow, settleStatedHoldings, UNIT_TOLERANCE } from "./statedHoldings";
 import { type Holding, statedRowWrites, type Write } from "./statedRowWrites";
 import { storedForm, storedOtherwiseBefore } from "./storedForm";
@@ -39,18 +44,31 @@ const MEND_BONUS = "UPDATE transactions SET amount_minor = 0 WHERE source_ref = 
 const MEND_ROW = "UPDATE transactions SET note = ?, type = ?, amount_minor = ? WHERE id = ?";
 const BATCH_OF_REFS = 500;
 
+const INSERT_IMPORT = "INSERT INTO imports(file_name, format, investor, stats) VALUES (?,?,?,?)";
+const BATCH_OF_IDS = 500;
+
+const chunksOf = <T>(items: readonly T[], size: number) =>
+  Array.from({ length: Math.ceil(items.length / size) }, (_, i) => items.slice(i * size, (i + 1) * size));
+const marks = (items: readonly unknown[]) => items.map(() => "?").join(",");
+
 /** The references of the member's rows among `refs`. */
 async function storedRefs(memberId: number, refs: string[]): Promise<Set<string>> {
-  const stored = new Set<string>();
-  for (let at = 0; at < refs.length; at += BATCH_OF_REFS) {
-    const chunk = refs.slice(at, at + BATCH_OF_REFS);
-    const rows = await dbQuery<{ source_ref: string }>(
-      `SELECT source_ref FROM transactions WHERE member_id = ? AND source_ref IN (${chunk.map(() => "?").join(",")})`,
-      [memberId, ...chunk],
-    );
-    for (const row of rows) stored.add(row.source_ref);
-  }
-  return stored;
+  const read = await Promise.all(
+    chunksOf(refs, BATCH_OF_REFS).map((chunk) =>
+      dbQuery<{ source_ref: string }>(`SELECT source_ref FROM transactions WHERE member_id = ? AND source_ref IN (${marks(chunk)})`, [memberId, ...chunk]),
+    ),
+  );
+  return new Set(read.flat().map((row) => row.source_ref));
+}
+
+/** The instruments among `ids` the member has a SIP plan for. */
+async function plannedSips(memberId: number, ids: readonly number[]): Promise<Set<number>> {
+  const read = await Promise.all(
+    chunksOf(ids, BATCH_OF_IDS).map((chunk) =>
+      dbQuery<{ instrument_id: number }>(`SELECT DISTINCT instrument_id FROM sips WHERE member_id = ? AND instrument_id IN (${marks(chunk)})`, [memberId, ...chunk]),
+    ),
+  );
+  return new Set(read.flat().map((row) => row.instrument_id));
 }
 
 function transactionWrite({ scheme, row, ref }: StatementTransaction, instrumentId: number, memberId: number): Write {
@@ -87,77 +105,141 @@ function coveredByDemerger(rows: readonly HoldingRow[], units: number): boolean 
   return demerged > 0 && units <= held + UNIT_TOLERANCE;
 }
 
-type GroupResult = { rows: number; inserted: number };
-
-/** The writes of the statement's transactions: new ones inserted, known ones mended where they were stored otherwise. */
-function transactionWrites(transactions: readonly CarriedTransaction[], known: Known, rows: readonly LedgerRow[], holding: Holding): Write[] {
+/**
+ * The stored rows that the statement's rows make into what they are stored
+ * as now: rows found by their figures, and rows found by reference that an
+ * importer reading them as printed stored otherwise. By row id.
+ */
+function mendedRows(transactions: readonly CarriedTransaction[], known: Known, rows: readonly LedgerRow[]): Map<number, { stored: LedgerRow; row: CasTransaction }> {
   const byRef = new Map(rows.map((row) => [row.source_ref, row]));
-  const writes: Write[] = [];
+  const mended = new Map<number, { stored: LedgerRow; row: CasTransaction }>();
   for (const txn of transactions) {
     const found = known.byFigures.get(txn);
-    if (found) {
-      writes.push(...mendWrite(found, txn.row));
-      continue;
-    }
-    writes.push(isCarriedIn(txn.row) ? carriedInWrite(txn, holding) : transactionWrite(txn, holding.instrumentId, holding.memberId));
-    const stored = known.byRef.has(txn) ? byRef.get(txn.ref) : undefined;
-    if (stored && storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn)) writes.push(...mendWrite(stored, txn.row));
-    // A copy stored before bonuses were written without their amount is mended.
-    if (txn.row.type === "bonus" && txn.row.amount !== 0) writes.push({ stmt: { sql: MEND_BONUS, params: [txn.ref] }, inserts: false });
+    const stored = found ?? (known.byRef.has(txn) ? byRef.get(txn.ref) : undefined);
+    if (stored && (found || (storedOtherwiseBefore(txn.row) && storedAsPrinted(stored, txn)))) mended.set(stored.id, { stored, row: txn.row });
+  }
+  return mended;
+}
+
+/**
+ * The writes of the statement's transactions: new ones inserted (a row
+ * whose reference the member's rows hold is not written again), known ones
+ * mended where they were stored otherwise.
+ */
+function transactionWrites(transactions: readonly CarriedTransaction[], known: Known, fresh: readonly CarriedTransaction[], mended: ReturnType<typeof mendedRows>, holding: Holding): Write[] {
+  const writes = fresh.map((txn) => (isCarriedIn(txn.row) ? carriedInWrite(txn, holding) : transactionWrite(txn, holding.instrumentId, holding.memberId)));
+  for (const { stored, row } of mended.values()) writes.push(...mendWrite(stored, row));
+  // A copy stored before bonuses were written without their amount is mended.
+  for (const txn of transactions) {
+    if (!known.byFigures.has(txn) && txn.row.type === "bonus" && txn.row.amount !== 0) writes.push({ stmt: { sql: MEND_BONUS, params: [txn.ref] }, inserts: false });
   }
   return writes;
 }
 
 /**
- * Writes one security's schemes in one batch: a failing batch rolls back
- * alone. Then settles the holding again, since the statement's purchases may
- * have replaced expected SIP instalments.
+ * The holding's rows as they stand once its transactions are written, as
+ * the SIP matcher reads them: known rows as mended, new ones after them
+ * (with ids no stored row has).
  */
-async function importGroup(
-  schemes: CasScheme[],
+function rowsWithTransactions(rows: readonly LedgerRow[], fresh: readonly StatementTransaction[], mended: ReturnType<typeof mendedRows>): SipLedgerRow[] {
+  const stored = rows.map((row) => {
+    const statementRow = mended.get(row.id)?.row;
+    if (!statementRow) return row;
+    const { type, amountMinor, note } = storedForm(statementRow);
+    return { ...row, type, amount_minor: amountMinor, note };
+  });
+  const added = fresh.map(({ scheme, row }, i) => {
+    const { type, amountMinor, note } = storedForm(row);
+    return { id: -1 - i, date: row.date, amount_minor: amountMinor, units: row.units, type, folio: scheme.folio, source: "cas", note };
+  });
+  return [...stored, ...added];
+}
+
+type SecurityWrites = {
+  writes: Write[];
+  rows: number;
+  sips: CasSipFindings;
+  unpriced: string | null;
+  /** The holding's rows as the batch leaves them, when it passes units on or takes them in. */
+  after: HoldingAfter | null;
+};
+
+/**
+ * Where units carried in may have come from: the holdings as the batch
+ * leaves them and as the ledger has them. Null for a holding that carries
+ * no units.
+ */
+type Carrying = { pool: readonly HoldingAfter[]; arrivals: CarriedLedger["arrivals"] } | null;
+
+/**
+ * The writes of one security's schemes: its transactions (units carried in
+ * with the lots they left), its SIP plans' instalments the statement
+ * confirms, its stated rows settled, its price and folio, then the amounts
+ * of the units it passed on.
+ */
+async function securityWrites(
+  { schemes, instrumentId, priced }: Security,
   statement: CasStatement,
   memberId: number,
   coverage: StatementCoverage,
-  summary: CasImportSummary,
-): Promise<GroupResult> {
+  ledger: { rows: readonly LedgerRow[]; refs: ReadonlySet<string>; hasPlan: boolean },
+  carrying: Carrying,
+): Promise<SecurityWrites> {
   const [lead] = schemes;
-  const instrumentId = await instrumentForCasScheme(lead);
   const holding = { instrumentId, memberId, isin: lead.isin };
   const grouped = groupRows(schemes, statement.period.from, statement.format === "CAMS_KFIN");
   const { figures: read } = grouped;
-  const transactions = await withCarriedCosts(grouped.transactions, holding);
-  const rows = await holdingRows(instrumentId, memberId);
+  const transactions = carrying ? withCarriedCosts(grouped.transactions, holding, carrying.pool, ledger.refs) : grouped.transactions;
+  const { rows } = ledger;
   const figures = read.filter((figure) => !coveredByDemerger(rows, figure.units));
 
-  const known = knownRows(transactions, rows, await storedRefs(memberId, transactions.map((txn) => txn.ref)));
-  const writes = transactionWrites(transactions, known, rows, holding);
-  const added = transactions.filter((txn) => !known.byRef.has(txn) && !known.byFigures.has(txn)).map(({ row, scheme }) => ({ date: row.date, units: row.units, folio: scheme.folio }));
-  const settled = settleStatedHoldings({ rows, added, stated: figures, statementDates: datesFor(coverage, lead.isin) });
-  writes.push(...(await statedRowWrites(holding, settled)));
-  for (const scheme of schemes) writes.push(...schemeFacts(scheme, instrumentId, memberId).map((stmt) => ({ stmt, inserts: false })));
-  let inserted = insertedBy(writes, await dbBatch(writes.map((write) => write.stmt)));
-  const departed = [...(await carriedOutAmounts(holding)).map((write) => write.stmt), ...(await earlierArrivals(holding))];
-  if (departed.length) await dbBatch(departed);
+  const known = knownRows(transactions, rows, ledger.refs);
+  const fresh = transactions.filter((txn) => !known.byRef.has(txn) && !known.byFigures.has(txn));
+  const mended = mendedRows(transactions, known, rows);
+  const writes = transactionWrites(transactions, known, fresh, mended, holding);
+  // The statement's purchases replace the expected instalments they confirm
+  // before the holding is settled, so its figures are met without them.
+  const sips = casSipFindings(rowsWithTransactions(rows, fresh, mended), ledger.hasPlan, instrumentId, memberId, lead, statement.period);
+  writes.push(...sips.statements.map((stmt) => ({ stmt, inserts: false })));
 
-  const instrument = await dbFirst<{ symbol: string | null; amfi_code: string | null }>("SELECT symbol, kind, amfi_code FROM instruments WHERE id=?", [
-    instrumentId,
-  ]);
-  if (!instrument?.symbol && !instrument?.amfi_code) summary.unpriced.push(lead.name);
-  await matchCasSips(instrumentId, memberId, lead, statement.period, summary);
-  inserted += await resettleHolding(holding, datesFor(coverage, lead.isin));
-  return { rows: transactions.length + read.length, inserted };
+  const added = fresh.map(({ row, scheme }) => ({ date: row.date, units: row.units, folio: scheme.folio }));
+  const kept = rows.filter((row) => !sips.deleted.has(row.id));
+  const settled = settleStatedHoldings({ rows: kept, added, stated: figures, statementDates: datesFor(coverage, lead.isin) });
+  const stated = await statedRowWrites(holding, settled);
+  writes.push(...stated.writes);
+  for (const scheme of schemes) writes.push(...schemeFacts(scheme, instrumentId, memberId).map((stmt) => ({ stmt, inserts: false })));
+  let after: HoldingAfter | null = null;
+  if (carrying) {
+    after = holdingAfter(holding, rows, fresh, mended, sips.deleted, stated.after);
+    writes.push(...carriedFollowUps(after, carrying.arrivals));
+  }
+  return { writes, rows: transactions.length + read.length, sips, unpriced: priced ? null : lead.name, after };
 }
 
-/** The chosen schemes by security, in statement order. */
-function bySecurity(schemes: readonly CasScheme[]): CasScheme[][] {
-  const groups = new Map<string, CasScheme[]>();
-  for (const scheme of schemes) groups.set(scheme.isin, [...(groups.get(scheme.isin) ?? []), scheme]);
-  return [...groups.values()];
+/**
+ * Every security's writes, in statement order. Units that arrive in a
+ * merger take the old scheme's lots as the batch leaves them, so the
+ * securities that take no units in are worked out first and their holdings
+ * join those read from the ledger as where the others' units came from.
+ */
+async function inCarryingOrder(
+  securities: readonly Security[],
+  ledgerHoldings: readonly HoldingAfter[],
+  writesOf: (security: Security, pool: readonly HoldingAfter[]) => Promise<SecurityWrites>,
+): Promise<SecurityWrites[]> {
+  const arrives = (security: Security) => security.schemes.some((scheme) => scheme.txns.some(isCarriedIn));
+  const sooner = securities.filter((security) => !arrives(security));
+  const later = securities.filter(arrives);
+  const first = await Promise.all(sooner.map((security) => writesOf(security, [])));
+  const pool = [...ledgerHoldings, ...first.flatMap((security) => (security.after ? [security.after] : []))];
+  const then = await Promise.all(later.map((security) => writesOf(security, pool)));
+  const written = new Map<Security, SecurityWrites>([...sooner.map((security, i) => [security, first[i]] as const), ...later.map((security, i) => [security, then[i]] as const)]);
+  return securities.map((security) => written.get(security)!);
 }
 
 /** The member's holdings that earlier depository statements listed and this one does not. */
 async function unlisted(memberId: number, statement: CasStatement): Promise<{ instrumentId: number; isin: string }[]> {
-  const listed = new Set(statement.schemes.map((scheme) => scheme.isin));
+  const listed = new Set([...statement.schemes.map((scheme) => scheme.isin), ...(statement.unread ?? [])]);
   const held = await dbQuery<{ instrumentId: number; isin: string | null }>(
     "SELECT DISTINCT t.instrument_id AS instrumentId, i.isin FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
       "WHERE t.member_id = ? AND t.source = 'cas' AND t.note = ?",
@@ -167,11 +249,11 @@ async function unlisted(memberId: number, statement: CasStatement): Promise<{ in
 }
 
 /**
- * Imports the chosen schemes for the member, each security in a batch of
- * its own: a failing one rolls back alone and ends the import with its
- * error, with no `imports` row; those before it stay, and a second import
- * adds only what is missing. A depository statement then settles the
- * member's holdings it no longer lists.
+ * Imports the chosen schemes for the member in one transaction: a failure
+ * (a lock, a row the ledger refuses) writes nothing of the statement and no
+ * `imports` row, and the import answers its error. A depository statement
+ * also settles the member's holdings it no longer lists; one it lists but
+ * could not read, or that was left unselected, is left as the ledger has it.
  */
 export async function importCas(statement: CasStatement, memberId: number, schemes: readonly CasScheme[], fileName: string): Promise<CasImportSummary> {
   try {
@@ -179,35 +261,76 @@ export async function importCas(statement: CasStatement, memberId: number, schem
   } catch {
     // An old scheme list still links most funds; the rest link by name later.
   }
+  try {
+    return await writeStatement(statement, memberId, schemes, fileName);
+  } catch (error) {
+    // Another window stored an instrument under the id this import meant for
+    // a new one after it read the ledger; the batch wrote nothing, and the
+    // import read afresh finds the next free id.
+    if (!engineText(error).includes(INSTRUMENT_ID_TAKEN)) throw error;
+    return writeStatement(statement, memberId, schemes, fileName);
+  }
+}
+
+const INSTRUMENT_ID_TAKEN = "UNIQUE constraint failed: instruments.id";
+// The engine's own words, before they are put as what they mean for a save.
+const engineText = (error: unknown) => (error instanceof Error ? error.message : String(error));
+
+async function writeStatement(statement: CasStatement, memberId: number, schemes: readonly CasScheme[], fileName: string): Promise<CasImportSummary> {
   const depository = statement.format === "NSDL_CDSL";
   const chosen = new Set(schemes.map((scheme) => scheme.isin));
-  const leftOut = [...new Set(statement.schemes.map((scheme) => scheme.isin).filter((isin) => !chosen.has(isin)))];
+  const listed = [...statement.schemes.map((scheme) => scheme.isin), ...(statement.unread ?? [])];
+  const leftOut = [...new Set(listed.filter((isin) => !chosen.has(isin)))];
   const current: CoveredStatement | null = depository && statement.period.to ? { date: statement.period.to, leftOut } : null;
-  const coverage = await statementCoverage(memberId, current);
 
-  const summary = emptyCasSummary();
-  // Units that arrive in a merger take the old scheme's lots: it is written first.
-  const arrives = (group: CasScheme[]) => group.some((scheme) => scheme.txns.some(isCarriedIn));
-  const groups = bySecurity(schemes);
-  for (const group of [...groups.filter((group) => !arrives(group)), ...groups.filter(arrives)]) {
-    const { rows, inserted } = await importGroup(group, statement, memberId, coverage, summary);
-    summary.inserted += inserted;
-    // Rows left out because the ledger holds them count as already there.
-    summary.skipped += Math.max(0, rows - inserted);
-    summary.schemes += group.length;
-  }
-  if (current) {
-    for (const { instrumentId, isin } of await unlisted(memberId, statement)) {
-      summary.inserted += await resettleHolding({ instrumentId, memberId, isin }, datesFor(coverage, isin));
-    }
-  }
-
-  const stored: CasImportSummary = { ...summary, period: statement.period, on: today(), ...(depository ? { memberId, leftOut } : {}) };
-  await dbExecute("INSERT INTO imports(file_name, format, investor, stats) VALUES (?,?,?,?)", [
-    fileName,
-    statement.format,
-    statement.investor.name ?? statement.investor.pan ?? null,
-    JSON.stringify(stored),
+  const [coverage, { securities, creates }, gone] = await Promise.all([
+    statementCoverage(memberId, current),
+    securitiesOf(schemes),
+    current ? unlisted(memberId, statement) : Promise.resolve([]),
   ]);
-  return stored;
+  const inImport = new Set(securities.map((security) => security.instrumentId));
+  const settleAlone = gone.filter(({ instrumentId }) => !inImport.has(instrumentId));
+  const ids = [...inImport, ...settleAlone.map(({ instrumentId }) => instrumentId)];
+  const refs = securities.flatMap(({ schemes: group }) => groupRows(group, statement.period.from, !depository).transactions.map((txn) => txn.ref));
+  const [rows, stored, plans] = await Promise.all([holdingsRows(memberId, ids), storedRefs(memberId, refs), plannedSips(memberId, [...inImport])]);
+
+  const carrying = securities.filter((security) => carriesUnits(security.schemes, rows.get(security.instrumentId)!));
+  const outside = carrying.length ? await carriedLedger(memberId, carrying, inImport) : null;
+  const perSecurity = await inCarryingOrder(securities, outside?.holdings ?? [], (security, pool) =>
+    securityWrites(
+      security,
+      statement,
+      memberId,
+      coverage,
+      { rows: rows.get(security.instrumentId)!, refs: stored, hasPlan: plans.has(security.instrumentId) },
+      outside && carrying.includes(security) ? { pool, arrivals: outside.arrivals } : null,
+    ),
+  );
+  const settledAlone = await Promise.all(
+    settleAlone.map(({ instrumentId, isin }) => resettleWrites({ instrumentId, memberId, isin }, rows.get(instrumentId)!, datesFor(coverage, isin))),
+  );
+  const writes = [...creates, ...perSecurity.flatMap((security) => security.writes), ...settledAlone.flat()];
+  // What the batch will insert: each insert is of a row the ledger was read not to hold.
+  const inserts = (list: readonly Write[]) => list.filter((write) => write.inserts).length;
+  const summary: CasImportSummary = {
+    ...emptyCasSummary(),
+    schemes: schemes.length,
+    inserted: inserts(writes),
+    skipped: perSecurity.reduce((sum, security) => sum + Math.max(0, security.rows - inserts(security.writes)), 0),
+    unpriced: perSecurity.flatMap((security) => (security.unpriced ? [security.unpriced] : [])),
+    sips: perSecurity.flatMap((security) => (security.sips.reconciliation ? [security.sips.reconciliation] : [])),
+    sipSuggestions: perSecurity.flatMap((security) => (security.sips.suggestion ? [security.sips.suggestion] : [])),
+    period: statement.period,
+    on: today(),
+    ...(depository ? { memberId, leftOut } : {}),
+  };
+  const investor = statement.investor.name ?? statement.investor.pan ?? null;
+  const importRow = { sql: INSERT_IMPORT, params: [fileName, statement.format, investor, JSON.stringify(summary)] };
+  const results = await dbBatch([...writes.map((write) => write.stmt), importRow]);
+  const inserted = insertedBy(writes, results.slice(0, writes.length));
+  if (inserted === summary.inserted) return summary;
+  // Another window wrote some of these rows between the reads and the batch.
+  const recounted = { ...summary, inserted, skipped: summary.skipped + summary.inserted - inserted };
+  await dbBatch([{ sql: "UPDATE imports SET stats = ? WHERE id = ?", params: [JSON.stringify(recounted), results.at(-1)!.last_insert_id] }]);
+  return recounted;
 }

@@ -9,7 +9,7 @@ import { type HoldingRow, isStatedRow } from "./statedHoldings";
 import { storedForm } from "./storedForm";
 
 /** A row of the holding as the ledger has it. */
-export type LedgerRow = HoldingRow & { amount_minor: number; source_ref: string | null };
+export type LedgerRow = HoldingRow & { amount_minor: number; source_ref: string | null; acquired?: string | null };
 
 export type Known = {
   /** The transactions whose reference is stored. */

@@ -1,30 +1,41 @@
-// One member's holding as the ledger has it, settled against every figure
-// its statements gave.
-import { type ExecResult, dbBatch, dbQuery } from "../../data";
+// Members' holdings as the ledger has them, and a holding settled again
+// against every figure its statements gave.
+import { type ExecResult, dbQuery } from "../../data";
 import type { StatedFigure } from "./casGroupRows";
 import type { LedgerRow } from "./knownRows";
 import { settleStatedHoldings } from "./statedHoldings";
 import { type Holding, statedRowWrites, type Write } from "./statedRowWrites";
 
-export const holdingRows = (instrumentId: number, memberId: number) =>
-  dbQuery<LedgerRow>(
-    "SELECT id, date, type, units, price, amount_minor, note, source, source_ref, folio, statement_units FROM transactions WHERE instrument_id = ? AND member_id = ?",
-    [instrumentId, memberId],
+const BATCH_OF_IDS = 500;
+
+/** The member's rows of each instrument, every instrument present (an empty list for one with none). */
+export async function holdingsRows(memberId: number, instrumentIds: readonly number[]): Promise<Map<number, LedgerRow[]>> {
+  const byInstrument = new Map<number, LedgerRow[]>(instrumentIds.map((id) => [id, []]));
+  const ids = [...byInstrument.keys()];
+  const chunks = Array.from({ length: Math.ceil(ids.length / BATCH_OF_IDS) }, (_, i) => ids.slice(i * BATCH_OF_IDS, (i + 1) * BATCH_OF_IDS));
+  const read = await Promise.all(
+    chunks.map((chunk) =>
+      dbQuery<LedgerRow & { instrument_id: number }>(
+        "SELECT id, instrument_id, date, type, units, price, amount_minor, note, source, source_ref, folio, statement_units, acquired FROM transactions " +
+          `WHERE member_id = ? AND instrument_id IN (${chunk.map(() => "?").join(",")}) ORDER BY id`,
+        [memberId, ...chunk],
+      ),
+    ),
   );
+  for (const { instrument_id, ...row } of read.flat()) byInstrument.get(instrument_id)!.push(row);
+  return byInstrument;
+}
 
 /** The rows a batch's inserts added. */
 export const insertedBy = (writes: readonly Write[], results: readonly ExecResult[]) =>
   results.reduce((sum, result, i) => sum + (writes[i].inserts ? result.changes : 0), 0);
 
 /**
- * Settles the holding again after other writes changed it (a statement's
- * purchases replacing expected SIP instalments, a statement that no longer
- * lists it); writes nothing when every figure holds. Answers the rows added.
+ * The writes that settle the holding's stated rows again after the rows
+ * around them changed (a statement that no longer lists it); none when
+ * every figure holds.
  */
-export async function resettleHolding(holding: Holding, statementDates: readonly string[]): Promise<number> {
-  const rows = await holdingRows(holding.instrumentId, holding.memberId);
+export async function resettleWrites(holding: Holding, rows: readonly LedgerRow[], statementDates: readonly string[]): Promise<Write[]> {
   const settled = settleStatedHoldings<StatedFigure>({ rows, added: [], stated: [], statementDates });
-  const writes = await statedRowWrites(holding, settled);
-  if (!writes.length) return 0;
-  return insertedBy(writes, await dbBatch(writes.map((write) => write.stmt)));
+  return (await statedRowWrites(holding, settled)).writes;
 }

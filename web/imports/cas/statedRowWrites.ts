@@ -34,9 +34,15 @@ async function priceOf(holding: Holding, settled: SettledRow<StatedFigure>, type
   return (await priceOn(holding.instrumentId, settled.date)) ?? row?.price ?? null;
 }
 
-/** The writes of the settled rows; a row of the statement being imported is written with its figure. */
-export async function statedRowWrites(holding: Holding, settled: readonly SettledRow<StatedFigure>[]): Promise<Write[]> {
+/** A stated row the batch changes or adds, as it leaves it: `id` is the ledger's row, null for a new one. */
+export type StatedRowAfter = { id: number | null; date: string; folio: string | null; type: string; units: number; price: number | null; amountMinor: number };
+
+export type StatedRowWrites = { writes: Write[]; after: StatedRowAfter[] };
+
+/** The writes of the settled rows, and the rows they leave; a row of the statement being imported is written with its figure. */
+export async function statedRowWrites(holding: Holding, settled: readonly SettledRow<StatedFigure>[]): Promise<StatedRowWrites> {
   const writes: Write[] = [];
+  const after: StatedRowAfter[] = [];
   for (const entry of settled) {
     const { row, units, stated } = entry;
     if (row && Math.abs(units - row.units) <= UNIT_TOLERANCE) {
@@ -47,6 +53,7 @@ export async function statedRowWrites(holding: Holding, settled: readonly Settle
     const price = await priceOf(holding, entry, type);
     const perUnit = entry.figure && type === "opening" ? entry.figure.perUnit : price;
     const amountMinor = perUnit == null ? 0 : rupeesToPaise(units * perUnit);
+    after.push({ id: row?.id ?? null, date: entry.date, folio: entry.folio, type, units, price, amountMinor });
     if (row) {
       writes.push({ stmt: { sql: UPDATE_STATED, params: [type, units, price, amountMinor, stated, row.id] }, inserts: false });
       continue;
@@ -61,5 +68,5 @@ export async function statedRowWrites(holding: Holding, settled: readonly Settle
     // a fact of the statement, not a transaction it brought.
     writes.push({ stmt: { sql: INSERT_STATED, params }, inserts: Math.abs(units) > UNIT_TOLERANCE });
   }
-  return writes;
+  return { writes, after };
 }

@@ -1,7 +1,7 @@
 import { describe, expect, test } from "vitest";
 import { parseCamsKfinCas } from "./camsKfinCas";
 import { casFormatOf, NOT_A_CAS, parseCas } from "./casParse";
-import { NO_HOLDINGS_WARNING, parseDepositoryCas, SNAPSHOT_WARNING } from "./depositoryCas";
+import { disagreeingRowWarning, NO_HOLDINGS_WARNING, parseDepositoryCas, SNAPSHOT_WARNING, unreadRowWarning } from "./depositoryCas";
 import { linesOfPages } from "./statementLines";
 
 describe("casFormatOf", () => {
@@ -68,6 +68,16 @@ describe("registrars' rows", () => {
       label: "redemption with the amount printed positive",
       row: "05-Apr-2023 Redemption 5,000.00 (312.456) 16.0023 922.111",
       txn: { type: "sell", amount: -5000 },
+    },
+    {
+      label: "a date in month numbers",
+      row: "05-04-2023 Purchase - Systematic Investment 5,000.00 312.456 16.0023 1,234.567",
+      txn: { date: "2023-04-05", type: "sip", amount: 5000 },
+    },
+    {
+      label: "a date with slashes",
+      row: "05/04/2023 Redemption (5,000.00) (312.456) 16.0023 922.111",
+      txn: { date: "2023-04-05", type: "sell", amount: -5000 },
     },
     {
       label: "spaces in the line collapse",
@@ -422,6 +432,103 @@ describe("depository rows", () => {
     expect(read.schemes).toEqual([expect.objectContaining(holding)]);
   });
 
+  test.each([
+    {
+      label: "a bond's coupon heading run into its maturity's",
+      heading: "ISIN Security Coupon Rate (%)Maturity Date Face Value (₹) Quantity Market Price (₹) Value (₹)",
+      row: "INE306N07QA5 TATA CAPITAL LTD NCD SR 2026 8.25 20-11-2026 1,000.00 10 1,012.50 10,125.00",
+      holding: { kind: "bond", name: "TATA CAPITAL LTD NCD SR 2026", closingUnits: 10, nav: 1012.5, value: 10125 },
+    },
+    {
+      label: "a fund in demat whose units run into its average cost",
+      heading: "ISIN Security No. of UnitsAverage Cost Per Units (₹) NAV (₹) Value (₹)",
+      row: "INF0KS004018 KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH 276.000 108.6957 115.0000 31,740.00",
+      holding: { kind: "mf", name: "KESTREL LARGE CAP FUND - DIRECT PLAN - GROWTH", folio: null, closingUnits: 276, nav: 115, cost: 30000.01, value: 31740 },
+    },
+    {
+      label: "a balance headed Current Bal without its stop",
+      heading: "ISIN Security Current Bal Market Price (₹) Value (₹)",
+      row: "INE0OS101012 OSPREY LOGISTICS LIMITED 75.000 412.20 30,915.00",
+      holding: { kind: "stock", name: "OSPREY LOGISTICS LIMITED", closingUnits: 75, nav: 412.2, value: 30915 },
+    },
+    {
+      label: "a balance headed Current alone",
+      heading: "ISIN Company Name Face Value Current Free Pledged Market Price Market Value",
+      row: "INE0OS101012 OSPREY LOGISTICS LIMITED 10.00 75.000 75.000 0.000 412.20 30,915.00",
+      holding: { name: "OSPREY LOGISTICS LIMITED", closingUnits: 75, nav: 412.2, value: 30915 },
+    },
+    {
+      label: "a stock symbol before the company's name",
+      heading: "ISIN Stock Symbol Company Name Current Bal Market Price Value",
+      row: "INE0AL101018 ALPHAIND ALPHA INDUSTRIES LIMITED 50 1,204.35 60,217.50",
+      holding: { kind: "stock", name: "ALPHA INDUSTRIES LIMITED", closingUnits: 50, nav: 1204.35, value: 60217.5 },
+    },
+    {
+      label: "the registrar's funds, the scheme's name before its ISIN",
+      fund: true,
+      heading: "Scheme Name ISIN Folio No. No. of Units NAV (₹) Value (₹)",
+      row: "UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH INF0UP101013 7712345/21 190.900 115.0000 21,953.50",
+      holding: { kind: "mf", name: "UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH", isin: "INF0UP101013", folio: "7712345/21", closingUnits: 190.9, nav: 115, value: 21953.5 },
+    },
+    {
+      label: "the name before the ISIN with no headings read",
+      fund: true,
+      heading: "",
+      row: "UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH INF0UP101013 7712345/21 190.900 115.0000 21,953.50",
+      holding: { name: "UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH", folio: "7712345/21", closingUnits: 190.9, nav: 115, value: 21953.5 },
+    },
+    {
+      label: "a serial number before the ISIN",
+      heading: "Sr. No. ISIN Security Current Bal. Market Price (₹) Value (₹)",
+      row: "1 INE002A01018 RELIANCE INDUSTRIES LTD 10 2,950.40 29,504.00",
+      holding: { name: "RELIANCE INDUSTRIES LTD", closingUnits: 10, nav: 2950.4, value: 29504 },
+    },
+  ])("headings however PDF.js joins them: $label", ({ heading, row, fund, holding }) => {
+    const read = statement([fund ? "MUTUAL FUND UNITS HELD WITH MF/RTA" : "Equity Shares", heading, row]);
+    expect(read.schemes).toEqual([expect.objectContaining(holding)]);
+    expect(read.warnings).toEqual([SNAPSHOT_WARNING]);
+  });
+
+  test("a row whose units at its price don't make its value is named, and takes its ISIN's other rows with it", () => {
+    const read = statement([
+      "NSDL Demat Account",
+      "ISIN Security Face Value Quantity Market Price (₹) Value (₹)",
+      "INE306N07QA5 TATA CAPITAL LTD NCD 1,000.00 10 1,012.50 10,125.00",
+      "CDSL Demat Account",
+      "ISIN Security Quantity Market Price (₹) Value (₹)",
+      "INE306N07QA5 TATA CAPITAL LTD NCD 1,000.00 1,012.50 10,125.00",
+      "INE040A01034 HDFC BANK LTD 5.000 1,450.00 7,250.00",
+    ]);
+    expect(read.schemes.map((holding) => holding.isin)).toEqual(["INE040A01034"]);
+    expect(read.warnings).toEqual([SNAPSHOT_WARNING, disagreeingRowWarning("INE306N07QA5", "TATA CAPITAL LTD NCD", 1000, 1012.5, 10125)]);
+    expect(read.unread).toEqual(["INE306N07QA5"]);
+  });
+
+  test("a line of another table naming a holding's ISIN leaves the holding as read", () => {
+    const read = statement(["INE002A01018 RELIANCE 10 2,950.40 29,504.00", "Statement of Transactions", "INE002A01018 RELIANCE Opening Balance 10.000"]);
+    expect(read.schemes.map((holding) => [holding.isin, holding.closingUnits])).toEqual([["INE002A01018", 10]]);
+    expect(read.unread).toBeUndefined();
+  });
+
+  test.each([
+    ["a fund's NAV rounded to four places over many units", "INF0KS004018 KESTREL LIQUID FUND 1,00,000.000 1,234.5678 12,34,56,785.00", 1],
+    ["a rupee off", "INE002A01018 RELIANCE 10 2,950.40 29,505.00", 1],
+    ["two rupees off", "INE002A01018 RELIANCE 10 2,950.40 29,506.00", 0],
+  ])("the statement's rounding: %s", (_label, row, taken) => {
+    expect(statement(["Equity Shares", "ISIN Security Quantity Price Value", row]).schemes).toHaveLength(taken);
+  });
+
+  test.each([
+    ["01-11-2026 to 30-11-2026", { from: "2026-11-01", to: "2026-11-30" }],
+    ["01/11/2026 To 30/11/2026", { from: "2026-11-01", to: "2026-11-30" }],
+    ["01-Nov-2026 - 30-Nov-2026", { from: "2026-11-01", to: "2026-11-30" }],
+    ["31-11-2026 to 30-12-2026", { from: null, to: "2026-12-30" }],
+  ])("a period printed %s", (printed, period) => {
+    const read = parseDepositoryCas(["CDSL Consolidated Account Statement", `Statement for the period from ${printed}`, "INE002A01018 RELIANCE 10 2,950.40 29,504.00"]);
+    expect(read.period).toEqual(period);
+    expect(read.schemes[0].navDate).toBe(period.to);
+  });
+
   test("a demat account's heading is a section of its own: the headings above it still hold, its name is no holding's", () => {
     const read = statement([
       "Mutual Fund Units held (F)",
@@ -443,13 +550,14 @@ describe("depository rows", () => {
   });
 
   test.each([
-    ["no decimal figure", "INE002A01018 RELIANCE 10 2950 29504"],
-    ["one figure only", "INE002A01018 RELIANCE 29,504.00"],
-    ["no units left", "INE002A01018 RELIANCE 0.000 2,950.40 0.00"],
-    ["a lower-case ISIN", "ine002a01018 RELIANCE 10.000 2,950.40 29,504.00"],
-  ])("%s: no holding", (_label, row) => {
+    ["no decimal figure", "INE002A01018 RELIANCE 10 2950 29504", [unreadRowWarning("INE002A01018", "INE002A01018 RELIANCE 10 2950 29504")]],
+    ["one figure only: another table's line", "INE002A01018 RELIANCE Opening Balance 29.000", []],
+    ["no units left", "INE002A01018 RELIANCE 0.000 2,950.40 0.00", []],
+    ["a lower-case ISIN", "ine002a01018 RELIANCE 10.000 2,950.40 29,504.00", []],
+  ])("%s: no holding", (_label, row, named) => {
     const read = statement([row]);
     expect(read.schemes).toEqual([]);
-    expect(read.warnings).toEqual([NO_HOLDINGS_WARNING]);
+    expect(read.warnings).toEqual([NO_HOLDINGS_WARNING, ...named]);
+    expect(read.unread).toEqual(named.length ? ["INE002A01018"] : undefined);
   });
 });

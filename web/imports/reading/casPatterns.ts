@@ -1,7 +1,7 @@
 // The pieces every statement line is matched against.
 
-/** "05-Apr-2023". */
-export const STATEMENT_DATE = String.raw`\d{2}-[A-Za-z]{3}-\d{4}`;
+/** "05-Apr-2023", "05-04-2023", "05/04/2023": each family prints one or another, in its rows and its period. */
+export const STATEMENT_DATE = String.raw`\d{2}[-/](?:[A-Za-z]{3}|\d{2})[-/]\d{4}`;
 /** "1,234.50", "-12.5", "(312.456)". */
 export const STATEMENT_NUMBER = String.raw`\(?-?[\d,]+\.\d+\)?`;
 

@@ -69,4 +69,9 @@ export type CasStatement = {
   schemes: CasScheme[];
   /** Shown above the preview. */
   warnings: string[];
+  /**
+   * A depository statement's ISINs whose rows could not be read: it lists
+   * them, so their holdings are not closed, but says nothing of their units.
+   */
+  unread?: string[];
 };

@@ -1,6 +1,7 @@
 // What both forms of the pension statement share: recognising one, the
 // scheme names, and finishing a read statement.
 import { formatDate, formatMoney, formatNumber, parseDayFirstDate, validIsoOrNull } from "../../format";
+import { STATEMENT_DATE } from "./casPatterns";
 import { cyrb53 } from "./cyrb53";
 import { duplicateIndices } from "./duplicateIndex";
 import type { NpsAssetClass, NpsStatement, NpsStatementDraft, NpsTier } from "./npsTypes";
@@ -30,7 +31,7 @@ export function otherTierWarning(other: NpsStatement | null, tier: NpsTier): str
   return `${named} (${formatMoney(other.value)} on ${formatDate(other.period.to)}): it is imported with this one, into the Tier ${tier} account.`;
 }
 
-const printedDate = /^\d{2}-[A-Za-z]{3}-\d{4}$/;
+const printedDate = new RegExp(`^${STATEMENT_DATE}$`);
 const isoDate = /^\d{4}-\d{2}-\d{2}$/;
 
 /** Whether a cell is written as a contribution date at all, readable or not. */

@@ -4,6 +4,7 @@
 // that goes on to the next page, and a row that ends a page would take the
 // next page's heading as its last words. Readers drop those lines before
 // they gather a row's text.
+import { STATEMENT_DATE } from "./casPatterns";
 import { pageStartsOf, type StatementLines } from "./statementLines";
 
 const pageNumber = /\bPage\s*\d+\s*(?:of|\/)\s*\d+\b|^Page\s*\d+$/i;
@@ -15,7 +16,7 @@ const BOTTOM_LINES = 3;
 const HEADING_PART = 12;
 // Rows (a holding, a dated entry, anything with figures) are never furniture,
 // even when two of them read alike.
-const rowLike = /^(?:IN[A-Z0-9]{10}|\d{2}-[A-Za-z]{3}-\d{4})\b|\d\.\d/;
+const rowLike = new RegExp(String.raw`^(?:IN[A-Z0-9]{10}|${STATEMENT_DATE})\b|\d\.\d`);
 
 const normalised = (line: string) => line.replace(/\s+/g, " ").trim();
 
