@@ -117,15 +117,17 @@ export function fifoLots(inputs: LotInput[]): FifoResult {
     }
     const costUnknown = isCarriedInType(input.type) && !(amount > 0);
     if (units > unitEpsilon) {
-      lots.push({
+      const lot: OpenLot = {
         date: input.acquired || input.date,
         units,
         cost: costUnknown ? units * Math.max(0, toNumber(input.price)) : Math.max(0, amount),
         folio,
         // Units carried in without their purchase dates may be older than the day they arrived.
         unknownDate: input.type === "opening" || (isCarriedInType(input.type) && !input.acquired),
-        ...(costUnknown ? { costUnknown } : {}),
-      });
+      };
+      // Set only when true, not spread from a literal: a spread made an object more for every lot.
+      if (costUnknown) lot.costUnknown = true;
+      lots.push(lot);
     } else if (units < -unitEpsilon && isCarriedOutType(input.type)) {
       const sources = lots.some((lot) => lot.units > unitEpsilon) ? [lots] : [...folios.values()];
       const taken = takeOldest(sources, -units);
@@ -144,7 +146,7 @@ export function fifoLots(inputs: LotInput[]): FifoResult {
           const lot = list[0];
           const taken = Math.min(lot.units, remaining);
           const cost = (lot.cost * taken) / lot.units;
-          sales.push({
+          const sale: Sale = {
             buyDate: lot.date,
             sellDate: input.date,
             units: taken,
@@ -152,8 +154,9 @@ export function fifoLots(inputs: LotInput[]): FifoResult {
             proceeds: (proceeds * taken) / sold,
             folio: lot.folio,
             unknownDate: lot.unknownDate,
-            ...(lot.costUnknown ? { costUnknown: true } : {}),
-          });
+          };
+          if (lot.costUnknown) sale.costUnknown = true;
+          sales.push(sale);
           lot.units -= taken;
           lot.cost -= cost;
           remaining -= taken;
@@ -175,9 +178,9 @@ export function fifoLots(inputs: LotInput[]): FifoResult {
     }
   }
 
-  const open = [...folios.values()]
-    .flat()
-    .filter((lot) => lot.units > unitEpsilon)
-    .sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
+  // A loop, not flat(): it cost a fifth of the matching of a family's holdings.
+  const open: OpenLot[] = [];
+  for (const list of folios.values()) for (const lot of list) if (lot.units > unitEpsilon) open.push(lot);
+  open.sort((a, b) => (a.date < b.date ? -1 : a.date > b.date ? 1 : 0));
   return { open, sales, shortUnits, moved };
 }
