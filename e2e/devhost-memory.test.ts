@@ -1,36 +1,28 @@
-// Nothing secret outlives a lock in the native process's memory: a core
-// dump of the development host (gdb's gcore), whose request buffers carry
-// the same arguments as the window's bridge, holds neither the master
-// password, the recovery key nor a member's name and PAN once the ledger is
-// locked. The same dump taken while unlocked shows the search finds them.
-import { execFile } from "node:child_process";
-import { mkdtemp, readFile, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
-import { join } from "node:path";
-import { promisify } from "node:util";
+// Nothing secret outlives a lock in the native process's memory: the
+// development host's writable memory, read as a debugger reads it
+// (/proc/<pid>/mem), whose request buffers carry the same arguments as the
+// window's bridge, holds neither the master password, the recovery key nor a
+// member's name and PAN once the ledger is locked. The same read while
+// unlocked shows the search finds them. (A core dump would not do: SQLite's
+// heap is kept out of core dumps, so a dump misses the pages that hold them.)
 import { afterAll, describe, expect, it } from "vitest";
 import { startDevhost, type RunningDevhost } from "./support/devhost";
+import { occurrencesInMemory } from "./support/processMemory";
 
 const PASSWORD = "quillfeather memory passphrase 7311";
 const NAME = "Zorawar Quillfeather";
 const PAN = "QZXPW7311K";
 
 let host: RunningDevhost | undefined;
-const dumps = mkdtemp(join(tmpdir(), "corvane-core-"));
 
 afterAll(async () => {
   await host?.stop();
-  await rm(await dumps, { recursive: true, force: true });
 });
 
-/** Which of `secrets` a core dump of the running host holds. */
+/** Which of `secrets` the running host's memory holds. */
 async function secretsInMemory(running: RunningDevhost, secrets: string[]): Promise<string[]> {
-  const prefix = join(await dumps, "host");
-  await promisify(execFile)("gcore", ["-o", prefix, String(running.pid)], { maxBuffer: 16 * 1024 * 1024 });
-  const file = `${prefix}.${running.pid}`;
-  const core = await readFile(file);
-  await rm(file);
-  return secrets.filter((secret) => core.includes(Buffer.from(secret, "utf8")));
+  const found = await occurrencesInMemory(running.pid, secrets);
+  return secrets.filter((secret) => found[secret] > 0);
 }
 
 describe("the development host's memory", () => {
