@@ -34,9 +34,9 @@ export type AppWindow = {
   pageText(): Promise<string>;
   /** Waits until the page's text includes `text`. */
   waitForText(text: string): Promise<void>;
-  /** The control a label names (for=… or wrapped), by the label's whole text. */
+  /** The control a label names (for=… or wrapped), by the label's whole text, once the page has drawn it. */
   field(label: string): Promise<ElementRef>;
-  /** A button by its whole text. */
+  /** A button by its whole text, once the page has drawn it. */
   button(text: string): Promise<ElementRef>;
   /** Sends one command through the page's bridge; rejects with the command's error text. */
   invoke<T>(command: string, args?: Record<string, unknown>): Promise<T>;
@@ -144,14 +144,18 @@ export function useAppWindow(options: AppWindowOptions = {}): () => AppWindow {
         await waitFor(`the page to show "${text}"`, async () => ((await pageText()).includes(text) ? true : undefined));
       },
       field: (label) =>
-        session.execute<ElementRef>(
-          `return [...document.querySelectorAll("label")].find((each) => each.textContent.trim() === arguments[0]).control;`,
-          [label],
+        waitFor(`a field labelled "${label}"`, async () =>
+          (await session.execute<ElementRef | null>(
+            `return [...document.querySelectorAll("label")].find((each) => each.textContent.trim() === arguments[0])?.control ?? null;`,
+            [label],
+          )) ?? undefined,
         ),
       button: (text) =>
-        session.execute<ElementRef>(
-          `return [...document.querySelectorAll("button")].find((each) => each.textContent.trim() === arguments[0]);`,
-          [text],
+        waitFor(`a button "${text}"`, async () =>
+          (await session.execute<ElementRef | null>(
+            `return [...document.querySelectorAll("button")].find((each) => each.textContent.trim() === arguments[0]) ?? null;`,
+            [text],
+          )) ?? undefined,
         ),
       invoke,
       throughWindow: async (work) => {
