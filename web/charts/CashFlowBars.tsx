@@ -1,8 +1,8 @@
 import { Bar, BarChart, CartesianGrid, ReferenceLine, Tooltip, XAxis, YAxis } from "recharts";
-import { formatMoney, formatMoneyShort, formatSignedMoney } from "../format";
+import { formatMoney, formatSignedMoney } from "../format";
 import { cashFlowDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
-import { xAxisProps, yAxisProps } from "./axisProps";
+import { xAxisProps, moneyAxisProps } from "./axisProps";
 import { axisTickStyle, barCursor, chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { monthAndYear, monthName } from "./monthTick";
@@ -56,13 +56,7 @@ export function CashFlowBars({ months, height = 210 }: { months: readonly CashFl
                 interval={0}
                 {...xAxisProps}
               />
-              <YAxis
-                tickFormatter={(value: number) => formatMoneyShort(value)}
-                ticks={valueTicks}
-                domain={[valueTicks[0], valueTicks[valueTicks.length - 1]]}
-                interval={0}
-                {...yAxisProps}
-              />
+              <YAxis {...moneyAxisProps(valueTicks)} />
               <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <CashFlowTooltip row={hoveredRow<CashFlowRow>(props)} />} />
               <ReferenceLine y={0} stroke="var(--rule)" />
               <Bar dataKey="income" stackId="flow" fill="var(--primary)" maxBarSize={18} isAnimationActive={false} />

@@ -1,8 +1,8 @@
 import { Bar, BarChart, CartesianGrid, Cell, ReferenceLine, Tooltip, XAxis, YAxis } from "recharts";
-import { formatMoney, formatMoneyShort, formatPct, formatSignedMoney } from "../format";
+import { formatMoney, formatPct, formatSignedMoney } from "../format";
 import { growthYearFigures, yearlyDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
-import { xAxisProps, yAxisProps, yearAxisTick, yearTickSize } from "./axisProps";
+import { xAxisProps, moneyAxisProps, yearAxisTick, yearTickSize } from "./axisProps";
 import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { niceTicks } from "./niceTicks";
@@ -44,13 +44,7 @@ export function GrowthByYearBars({ rows, height = 260 }: { rows: readonly Growth
                 {...xAxisProps}
                 tick={yearAxisTick}
               />
-              <YAxis
-                tickFormatter={(value: number) => formatMoneyShort(value)}
-                ticks={valueTicks}
-                domain={[valueTicks[0], valueTicks[valueTicks.length - 1]]}
-                interval={0}
-                {...yAxisProps}
-              />
+              <YAxis {...moneyAxisProps(valueTicks)} />
               <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <GrowthTooltip row={hoveredRow<GrowthYearRow>(props)} />} />
               <ReferenceLine y={0} stroke="var(--rule)" />
               <Bar dataKey="netIn" stackId="year" fill="var(--s5)" maxBarSize={44} isAnimationActive={false} />

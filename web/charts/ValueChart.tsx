@@ -4,7 +4,7 @@ import { formatDate, formatMoney, formatMoneyShort } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
 import { datedDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
-import { pointAxisTick, xAxisProps, yAxisProps } from "./axisProps";
+import { pointAxisTick, xAxisProps, moneyAxisProps } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";
 import { chartSeries } from "./chartSeries";
 import { axisTickStyle, chartMargin, gridStroke } from "./chartStyle";
@@ -74,13 +74,7 @@ export function ValueChart({ tracks, asOf, years = null, height = 230, stacked =
                   {...xAxisProps}
                   tick={pointAxisTick}
                 />
-                <YAxis
-                  tickFormatter={(value: number) => formatMoneyShort(value)}
-                  ticks={valueTicks}
-                  domain={[valueTicks[0], valueTicks[valueTicks.length - 1]]}
-                  interval={0}
-                  {...yAxisProps}
-                />
+                <YAxis {...moneyAxisProps(valueTicks)} />
                 <Tooltip isAnimationActive={false} content={(props) => <ValueTooltip row={hoveredRow<ValueRow>(props)} />} />
                 {stacked ? (
                   <>
