@@ -43,7 +43,7 @@ async function axes(page: Page): Promise<{ name: string; boxes: Box[] }[]> {
   // Recharts draws each axis's labels in a group of their own, apart from the axis line.
   const chartAxes = page.locator(".recharts-cartesian-axis-tick-labels");
   for (let i = 0; i < (await chartAxes.count()); i++) {
-    found.push({ name: `chart axis ${i + 1}`, boxes: await textBoxes(chartAxes.nth(i).locator("text.recharts-cartesian-axis-tick-value")) });
+    found.push({ name: `chart axis ${i + 1}`, boxes: await textBoxes(chartAxes.nth(i).locator("text")) });
   }
   const ladder = page.locator("section").filter({ has: page.getByRole("heading", { name: "Maturing, month by month" }) });
   if ((await ladder.count()) > 0) found.push({ name: "ladder months", boxes: await textBoxes(ladder.locator('[aria-hidden="true"] > span')) });

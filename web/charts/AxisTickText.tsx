@@ -20,15 +20,21 @@ const dyOf = { start: "0.71em", middle: "0.355em", end: "0" } as const;
  * draws; an axis label is one short word and needs none of it. With
  * `lastEndsAtPoint` the last label of an axis of points ends at its point,
  * inside the chart, rather than centred on the chart's edge and cut off.
+ *
+ * `placed`: for an axis whose ticks our code chose and spaced, every one
+ * shown. Its labels then go without Recharts' class: finding a label by that
+ * class, Recharts reads the label's computed font (a style pass over the
+ * whole page) and draws the axis a second time with it, for a measuring
+ * that such an axis never does.
  */
-export function tickText(style: { fontSize: number; fill: string }, { lastEndsAtPoint = false } = {}) {
+export function tickText(style: { fontSize: number; fill: string }, { lastEndsAtPoint = false, placed = false } = {}) {
   return function AxisTickText(props: TickProps) {
     const { x, y, verticalAnchor = "end", payload, index = 0, visibleTicksCount = 0, tickFormatter, className } = props;
     const value = payload?.value;
     const text = tickFormatter ? tickFormatter(value as never, index) : String(value ?? "");
     const textAnchor = lastEndsAtPoint && index === visibleTicksCount - 1 ? "end" : props.textAnchor;
     return (
-      <text x={x} y={y} dy={dyOf[verticalAnchor]} textAnchor={textAnchor} fontSize={style.fontSize} fill={style.fill} className={className}>
+      <text x={x} y={y} dy={dyOf[verticalAnchor]} textAnchor={textAnchor} fontSize={style.fontSize} fill={style.fill} className={placed ? undefined : className}>
         {text}
       </text>
     );

@@ -2,7 +2,7 @@ import { Bar, BarChart, CartesianGrid, ReferenceLine, Tooltip, XAxis, YAxis } fr
 import { formatMoney, formatSignedMoney } from "../format";
 import { cashFlowDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
-import { xAxisProps, moneyAxisProps } from "./axisProps";
+import { moneyAxisProps, placedXAxisProps } from "./axisProps";
 import { axisTickStyle, barCursor, chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { monthAndYear, monthName } from "./monthTick";
@@ -53,8 +53,7 @@ export function CashFlowBars({ months, height = 210 }: { months: readonly CashFl
                   bands: true,
                   keep: "start",
                 })}
-                interval={0}
-                {...xAxisProps}
+                {...placedXAxisProps}
               />
               <YAxis {...moneyAxisProps(valueTicks)} />
               <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <CashFlowTooltip row={hoveredRow<CashFlowRow>(props)} />} />

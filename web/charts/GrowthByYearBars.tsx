@@ -2,7 +2,7 @@ import { Bar, BarChart, CartesianGrid, Cell, ReferenceLine, Tooltip, XAxis, YAxi
 import { formatMoney, formatPct, formatSignedMoney } from "../format";
 import { growthYearFigures, yearlyDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
-import { xAxisProps, moneyAxisProps, yearAxisTick, yearTickSize } from "./axisProps";
+import { moneyAxisProps, placedXAxisProps, placedYearAxisTick, yearTickSize } from "./axisProps";
 import { barCursor, chartMargin, gridStroke, withoutFy } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { niceTicks } from "./niceTicks";
@@ -40,9 +40,8 @@ export function GrowthByYearBars({ rows, height = 260 }: { rows: readonly Growth
                   bands: true,
                   keep: "end",
                 })}
-                interval={0}
-                {...xAxisProps}
-                tick={yearAxisTick}
+                {...placedXAxisProps}
+                tick={placedYearAxisTick}
               />
               <YAxis {...moneyAxisProps(valueTicks)} />
               <Tooltip isAnimationActive={false} cursor={barCursor} content={(props) => <GrowthTooltip row={hoveredRow<GrowthYearRow>(props)} />} />

@@ -4,7 +4,7 @@ import { formatDate, formatMoney, formatMoneyShort } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
 import { datedDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
-import { pointAxisTick, xAxisProps, moneyAxisProps } from "./axisProps";
+import { moneyAxisProps, placedXAxisProps, pointAxisTick } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";
 import { chartSeries } from "./chartSeries";
 import { axisTickStyle, chartMargin, gridStroke } from "./chartStyle";
@@ -70,8 +70,7 @@ export function ValueChart({ tracks, asOf, years = null, height = 230, stacked =
                     bands: false,
                     keep: "end",
                   })}
-                  interval={0}
-                  {...xAxisProps}
+                  {...placedXAxisProps}
                   tick={pointAxisTick}
                 />
                 <YAxis {...moneyAxisProps(valueTicks)} />
