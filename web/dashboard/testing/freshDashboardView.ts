@@ -1,0 +1,36 @@
+// The dashboard's view computed afresh through the very queries the page
+// reads, for the tests that hold a stored view against it.
+import type { QueryClient } from "@tanstack/react-query";
+import { portfolioQuery, portfolioTracksQuery } from "../../app";
+import type { YearBasis } from "../../finance";
+import { today } from "../../format";
+import { type DashboardView, dashboardView, type WealthScope, wealthKey, wealthView } from "../dashboardView";
+import { cashSourcesQuery } from "../money/cashSources";
+
+export type WealthChoice = { years: number | null; scope: WealthScope };
+
+/** The wealth chart's default, as the panel first draws it. */
+export const defaultWealth: WealthChoice[] = [{ years: 3, scope: "total" }];
+
+export const everyWealth: WealthChoice[] = [1, 3, 5, null].flatMap((years) =>
+  (["total", "market"] as const).map((scope) => ({ years, scope })),
+);
+
+/** The view with the wealth chart's `choices`, and the revision all its reads were under (null when they differ). */
+export async function freshDashboardView(
+  client: QueryClient,
+  memberId: number | null,
+  basis: YearBasis,
+  choices: WealthChoice[],
+): Promise<{ view: DashboardView; revision: number | null }> {
+  const [loaded, tracks, sources] = await Promise.all([
+    client.fetchQuery(portfolioQuery(client, memberId)),
+    client.fetchQuery(portfolioTracksQuery(client, memberId)),
+    client.fetchQuery(cashSourcesQuery(memberId)),
+  ]);
+  const date = today();
+  const view = dashboardView({ p: loaded.p, settings: loaded.raw.settings, tracks, sources, date, basis });
+  for (const { years, scope } of choices) view.wealth[wealthKey(years, scope)] = wealthView(tracks, years, scope, date);
+  const revision = tracks.revision === loaded.revision && sources.revision === loaded.revision ? loaded.revision : null;
+  return { view, revision };
+}
