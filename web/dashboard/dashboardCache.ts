@@ -6,7 +6,7 @@
 import { queryOptions } from "@tanstack/react-query";
 import { version } from "../../package.json";
 import { dbExecute, dbFirst } from "../data";
-import type { Basis } from "../app";
+import { type Basis, queryKeys } from "../app";
 import type { DashboardView } from "./dashboardView";
 
 export type ViewKey = { date: string; memberId: number | null; basis: Basis };
@@ -39,9 +39,8 @@ export async function storeView(revision: number, key: ViewKey, view: DashboardV
   ]);
 }
 
-/** Under "portfolio", so that every write reads it again (and finds it no longer current). */
 export const storedViewQuery = (key: ViewKey) =>
   queryOptions({
-    queryKey: ["portfolio", "dashboard-view", key.memberId, key.basis, key.date],
+    queryKey: queryKeys.storedDashboard(key.memberId, key.basis, key.date),
     queryFn: () => readStoredView(key),
   });
