@@ -1,6 +1,6 @@
 import { FileUp, Plus, RefreshCw, Wallet } from "lucide-react";
 import { useNavigate } from "react-router";
-import { type Portfolio } from "../finance";
+import type { DashboardPortfolio } from "./dashboardView";
 import { useAppContext, useMembers, useToday } from "../app";
 import { errorMessage } from "../data";
 import { parseIsoDate } from "../format";
@@ -23,7 +23,7 @@ import { useRefreshPrices } from "./useRefreshPrices";
 import { ValueOverTimePanel } from "./ValueOverTimePanel";
 import { WhereItSitsPanel } from "./WhereItSitsPanel";
 
-const isEmptyLedger = (p: Portfolio) => p.positions.length === 0 && p.manual.length === 0 && p.closedManual.length === 0;
+const isEmptyLedger = (p: DashboardPortfolio) => p.positions.length === 0 && p.manual.length === 0 && p.closedManual.length === 0;
 
 function EmptyLedger({ memberName, onShowFamily }: { memberName: string | null; onShowFamily: () => void }) {
   const navigate = useNavigate();

@@ -137,13 +137,15 @@ describe("at unlock", () => {
 
   test("after a write nothing stored is drawn: the page computes, and stores what it drew for the next unlock", async () => {
     await storeFresh(family());
-    await dbExecute("UPDATE members SET name = name || '.' WHERE id = (SELECT min(id) FROM members)");
+    await dbExecute("UPDATE members SET name = name || ' (renamed)' WHERE id = (SELECT min(id) FROM members)");
     const { client, drawn } = await unlock();
     // The gate waited for the portfolio itself, as without a stored view.
     expect(client.getQueryData(portfolioQuery(client, null).queryKey)).toBeDefined();
     const first = drawn.result.current.view;
     expect(first).not.toBeNull();
-    expect(first!.p).toStrictEqual(client.getQueryData(portfolioQuery(client, null).queryKey)!.p);
+    // The members as renamed, not as stored.
+    expect(first!.p.byMember).toStrictEqual(client.getQueryData(portfolioQuery(client, null).queryKey)!.p.byMember);
+    expect(first!.p.byMember.some((entry) => entry.member.name.endsWith(" (renamed)"))).toBe(true);
     const fresh = (await freshDashboardView(newClient(), null, "fy", defaultWealth)).view;
     await waitFor(async () => expect(await readStoredView(family())).toStrictEqual(fresh), { timeout: 20_000 });
   });

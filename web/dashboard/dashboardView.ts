@@ -3,7 +3,7 @@
 // ledger where the last computation was stored (dashboardCache.ts). Both
 // ways draw through the same panels from the same figures, so a stored view
 // shows exactly what a fresh computation shows.
-import { type Portfolio, type PortfolioTracks, type Track, type YearGrowth, yearlyGrowth, type AssetClassKey, type MonthEndPoint, type YearBasis } from "../finance";
+import { type Portfolio, type PortfolioTracks, type Position, type Track, type YearGrowth, yearlyGrowth, type AssetClassKey, type MonthEndPoint, type YearBasis } from "../finance";
 import { chartSeries, valueChartRange, type ValueChartRange } from "../charts";
 import { groupHoldings } from "./groupHoldings";
 import { type HoldingGroupCard, holdingGroupCards } from "./holdingGroups";
@@ -21,9 +21,19 @@ export type ClassReturnsView = { rows: ClassReturn[]; counts: string };
 export type MonthMoney = { month: MonthRecord; hasIncome: boolean };
 export type Next12View = { months: ForecastMonth[]; hasIncome: boolean };
 
+/**
+ * The portfolio as the dashboard reads it: without each holding's cash flows
+ * (its return is computed already), which are most of a large ledger's
+ * portfolio and no panel draws. A panel that came to read them would not
+ * compile against this type.
+ */
+export type DashboardPortfolio = Omit<Portfolio, "positions"> & { positions: Omit<Position, "flows">[] };
+
+const withoutFlows = (p: Portfolio): DashboardPortfolio => ({ ...p, positions: p.positions.map(({ flows: _, ...position }) => position) });
+
 /** Each figure is null while what it is computed from loads. */
 export type DashboardView = {
-  p: Portfolio;
+  p: DashboardPortfolio;
   /** The ledger's settings the market strip and the header read. */
   settings: Readonly<Record<string, string>>;
   /** Asset classes kept out of the growth figures; empty while the tracks load. */
@@ -79,7 +89,7 @@ export function dashboardView({ p, settings, tracks, sources, date, basis }: Vie
   const returns = tracks && returnsByClass(tracks.tracks, tracks.excluded, date, basis);
   const forecastAssets = p.manual.map((holding) => ({ name: holding.asset.name, type: holding.asset.type, data: holding.data, liability: holding.liability }));
   return {
-    p,
+    p: withoutFlows(p),
     settings,
     excluded: tracks?.excluded ?? [],
     wealth: {},
