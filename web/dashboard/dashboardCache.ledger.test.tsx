@@ -7,13 +7,14 @@ import { cleanup, renderHook, waitFor } from "@testing-library/react";
 import type { ReactNode } from "react";
 import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
 import { AppContext, type AppContextValue } from "../app/AppContext";
-import { portfolioQuery, queryKeys, readLedgerRevision, releaseLedgerReads } from "../app";
+import { portfolioQuery, portfolioTracksQuery, queryKeys, readLedgerRevision, releaseLedgerReads } from "../app";
 import { dbExecute } from "../data";
 import { type Devhost, startDevhost } from "../data/testing/devhost";
 import { seedDemoFamily } from "../demo/demoFamily";
 import { addDays, today } from "../format";
 import { startLedgerReads } from "../shell/unlockReads";
 import { readStoredView, storeView, type ViewKey } from "./dashboardCache";
+import { cashSourcesQuery } from "./money/cashSources";
 import { defaultWealth, everyWealth, freshDashboardView } from "./testing/freshDashboardView";
 import { useDashboardView } from "./useDashboardView";
 
@@ -130,8 +131,13 @@ describe("at unlock", () => {
 
     const cached = drawn.result.current.view;
     releaseLedgerReads(client);
-    await waitFor(() => expect(drawn.result.current.view).not.toBe(cached), { timeout: 20_000 });
-    expect(drawn.result.current.view).toStrictEqual(stored);
+    const computed = () =>
+      [portfolioQuery(client, null), portfolioTracksQuery(client, null), cashSourcesQuery(null)].every(
+        (query) => client.getQueryData(query.queryKey) !== undefined,
+      );
+    await waitFor(() => expect(computed()).toBe(true), { timeout: 20_000 });
+    // The computation found every figure as stored: the view drawn is kept, so nothing draws again.
+    expect(drawn.result.current.view).toBe(cached);
     expect(drawn.result.current.wealthOf(null, "total")).not.toBeNull();
   });
 

@@ -48,6 +48,13 @@ export type DashboardView = {
   next12: Next12View | null;
 };
 
+export type WealthChoice = { years: number | null; scope: WealthScope };
+
+/** Every range and scope the wealth chart offers. */
+export const wealthChoices: readonly WealthChoice[] = [1, 3, 5, null].flatMap((years) =>
+  (["total", "market"] as const).map((scope) => ({ years, scope })),
+);
+
 export const wealthKey = (years: number | null, scope: WealthScope) => `${years ?? "all"}:${scope}`;
 
 // The growth report's years shown on the dashboard.

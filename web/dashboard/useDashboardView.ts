@@ -2,11 +2,11 @@
 // until then the view stored at the last computation when it is current,
 // else what has loaded so far. A complete fresh view computed under one
 // revision is stored for the next unlock.
-import { useQuery } from "@tanstack/react-query";
+import { replaceEqualDeep, useQuery } from "@tanstack/react-query";
 import { useCallback, useEffect, useMemo } from "react";
 import { useBasis, usePortfolio, usePortfolioTracks, useToday } from "../app";
 import { storedViewQuery, storeView, type ViewKey } from "./dashboardCache";
-import { type DashboardView, dashboardView, type WealthScope, type WealthView, wealthKey, wealthView } from "./dashboardView";
+import { type DashboardView, dashboardView, wealthChoices, type WealthScope, type WealthView, wealthKey, wealthView } from "./dashboardView";
 import { useCashSources } from "./money/cashSources";
 
 export type DashboardState = {
@@ -26,38 +26,47 @@ export function useDashboardView(memberId: number | null): DashboardState {
   const sources = useCashSources().data;
   // Never read again while mounted but after a write, which marks it stale until it answers.
   const stored = useQuery({ ...storedViewQuery(key), staleTime: Infinity });
+  const current = stored.data && !stored.isStale ? stored.data : null;
 
   const loaded = portfolio.data;
   const fresh = useMemo(
     () => (loaded ? dashboardView({ p: loaded.p, settings: loaded.raw.settings, tracks, sources, date, basis }) : null),
     [loaded, tracks, sources, date, basis],
   );
-  const complete = fresh !== null && tracks !== undefined && sources !== undefined;
-  const current = stored.data && !stored.isStale ? stored.data : null;
-  const view = complete ? fresh : (current ?? fresh);
+  // The complete fresh view, with the wealth ranges the stored one holds,
+  // keeps the stored view's objects wherever they are equal: when nothing
+  // changed, it is the stored view itself and no panel draws again.
+  const computed = useMemo(() => {
+    if (!fresh || !tracks || !sources) return null;
+    if (!current) return fresh;
+    for (const { years, scope } of wealthChoices) {
+      const choice = wealthKey(years, scope);
+      if (current.wealth[choice]) fresh.wealth[choice] = wealthView(tracks, years, scope, date);
+    }
+    return replaceEqualDeep(current, fresh);
+  }, [fresh, tracks, sources, current, date]);
+  const view = computed ?? current ?? fresh;
 
   const wealthOf = useCallback(
     (years: number | null, scope: WealthScope) => {
       const choice = wealthKey(years, scope);
       const known = view?.wealth[choice];
       if (known) return known;
-      if (view !== fresh || !fresh || !tracks) return null;
+      if (!view || view !== computed || !tracks) return null;
       // Kept in the view, so that what the chart was shown is stored with it.
-      return (fresh.wealth[choice] = wealthView(tracks, years, scope, date));
+      return (view.wealth[choice] = wealthView(tracks, years, scope, date));
     },
-    [view, fresh, tracks, date],
+    [view, computed, tracks, date],
   );
 
-  // After the panels drew the fresh view (the wealth chart's default range computed), store it.
+  // After the panels drew the computed view (the wealth chart's default range asked for), store it unless it is the stored one.
   useEffect(() => {
-    if (!complete || !loaded) return;
+    if (!computed || computed === current || !loaded || !tracks || !sources || stored.isFetching) return;
     const { revision } = loaded;
     const sameRead = revision !== null && tracks.revision === revision && sources.revision === revision;
     const sameDay = loaded.p.asOf === date && tracks.date === date && loaded.p.memberId === memberId;
-    if (!sameRead || !sameDay || stored.isFetching) return;
-    if (current && JSON.stringify(current) === JSON.stringify(fresh)) return;
-    void storeView(revision, key, fresh).catch(() => undefined);
-  }, [complete, loaded, tracks, sources, fresh, current, date, memberId, key, stored.isFetching]);
+    if (sameRead && sameDay) void storeView(revision, key, computed).catch(() => undefined);
+  }, [computed, current, loaded, tracks, sources, date, memberId, key, stored.isFetching]);
 
   return { view, wealthOf, portfolio };
 }

@@ -4,24 +4,20 @@ import type { QueryClient } from "@tanstack/react-query";
 import { portfolioQuery, portfolioTracksQuery } from "../../app";
 import type { YearBasis } from "../../finance";
 import { today } from "../../format";
-import { type DashboardView, dashboardView, type WealthScope, wealthKey, wealthView } from "../dashboardView";
+import { type DashboardView, dashboardView, type WealthChoice, wealthChoices, wealthKey, wealthView } from "../dashboardView";
 import { cashSourcesQuery } from "../money/cashSources";
 
-export type WealthChoice = { years: number | null; scope: WealthScope };
-
 /** The wealth chart's default, as the panel first draws it. */
-export const defaultWealth: WealthChoice[] = [{ years: 3, scope: "total" }];
+export const defaultWealth: readonly WealthChoice[] = [{ years: 3, scope: "total" }];
 
-export const everyWealth: WealthChoice[] = [1, 3, 5, null].flatMap((years) =>
-  (["total", "market"] as const).map((scope) => ({ years, scope })),
-);
+export const everyWealth = wealthChoices;
 
 /** The view with the wealth chart's `choices`, and the revision all its reads were under (null when they differ). */
 export async function freshDashboardView(
   client: QueryClient,
   memberId: number | null,
   basis: YearBasis,
-  choices: WealthChoice[],
+  choices: readonly WealthChoice[],
 ): Promise<{ view: DashboardView; revision: number | null }> {
   const [loaded, tracks, sources] = await Promise.all([
     client.fetchQuery(portfolioQuery(client, memberId)),
