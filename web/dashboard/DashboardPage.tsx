@@ -1,6 +1,5 @@
 import { FileUp, Plus, RefreshCw, Wallet } from "lucide-react";
 import { useNavigate } from "react-router";
-import type { DashboardPortfolio } from "./dashboardView";
 import { useAppContext, useMembers, useToday } from "../app";
 import { errorMessage } from "../data";
 import { parseIsoDate } from "../format";
@@ -10,6 +9,7 @@ import { CashFlowCard } from "./CashFlowPanel";
 import { ComingUpPanel } from "./ComingUpPanel";
 import { CompletenessPanel } from "./CompletenessPanel";
 import { dashboardHeader } from "./dashboardHeader";
+import type { DashboardPortfolio } from "./dashboardView";
 import { GrowthByYearPanel } from "./GrowthByYearPanel";
 import { HoldingGroupsStrip } from "./HoldingGroupsStrip";
 import { MarketStrip } from "./MarketStrip";
@@ -64,7 +64,6 @@ function EmptyLedger({ memberName, onShowFamily }: { memberName: string | null; 
 export function DashboardPage() {
   const navigate = useNavigate();
   const { memberId, setMemberId } = useAppContext();
-  // The money's sources are read beside the portfolio, not once the panels mount.
   const { view, wealthOf, portfolio } = useDashboardView(memberId);
   const members = useMembers();
   const { refresh, refreshing } = useRefreshPrices();

@@ -3,7 +3,17 @@
 // ledger where the last computation was stored (dashboardCache.ts). Both
 // ways draw through the same panels from the same figures, so a stored view
 // shows exactly what a fresh computation shows.
-import { type Portfolio, type PortfolioTracks, type Position, type Track, type YearGrowth, yearlyGrowth, type AssetClassKey, type MonthEndPoint, type YearBasis } from "../finance";
+import {
+  type AssetClassKey,
+  type MonthEndPoint,
+  type Portfolio,
+  type PortfolioTracks,
+  type Position,
+  type Track,
+  type YearBasis,
+  type YearGrowth,
+  yearlyGrowth,
+} from "../finance";
 import { chartSeries, valueChartRange, type ValueChartRange } from "../charts";
 import { groupHoldings } from "./groupHoldings";
 import { type HoldingGroupCard, holdingGroupCards } from "./holdingGroups";
