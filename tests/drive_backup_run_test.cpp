@@ -63,7 +63,7 @@ TEST(DriveBackup, UploadsTheArchiveAndRecordsIt) {
   const auto files = drive.google.files();
   ASSERT_EQ(files.size(), 1u);
   EXPECT_EQ(files[0].name, kFileName);
-  EXPECT_EQ(files[0].app_properties["schema"], "12");
+  EXPECT_EQ(files[0].app_properties["schema"], "13");
   EXPECT_EQ(files[0].app_properties["app_version"], "0.2.0");
   testing::TempDir copy;
   std::ofstream(copy.path() / "copy.zip", std::ios::binary) << files[0].content;

@@ -81,7 +81,7 @@ TEST(LedgerFile, IsAStandardSqlcipher4DatabaseOpenedByTheRawKeyAlone) {
 
   IndependentReader reader(file, key);
   EXPECT_EQ(reader.scalar("SELECT name FROM members"), "Asha");
-  EXPECT_EQ(reader.scalar("PRAGMA user_version"), "12");
+  EXPECT_EQ(reader.scalar("PRAGMA user_version"), "13");
   EXPECT_EQ(reader.scalar("PRAGMA cipher_version").substr(0, 2), "4.");
   EXPECT_EQ(reader.scalar("PRAGMA cipher_page_size"), "4096");
   EXPECT_EQ(reader.scalar("PRAGMA cipher_hmac_algorithm"), "HMAC_SHA512");

@@ -102,6 +102,12 @@ class Ledger {
 
 // ---- the schema of a new ledger --------------------------------------------
 
+// Every table whose rows advance the ledger's revision: all but the revision,
+// the cached dashboard and SQLite's own.
+const std::string kRevisedTables =
+    "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' "
+    "AND name NOT IN ('ledger_revision', 'dashboard_cache') ORDER BY name";
+
 const std::vector<std::string> kCountedTables = {
     "members", "instruments", "transactions",     "assets",          "documents", "notes",   "folios",
     "income",  "sips",        "property_entries", "property_values", "imports",   "settings"};
@@ -109,10 +115,11 @@ const std::vector<std::string> kCountedTables = {
 TEST(Schema, NewLedgerHasExactlyTheTablesIndexesAndTriggers) {
   Ledger ledger;
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "13");
   EXPECT_EQ(ledger.rows("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name"),
-            (std::vector<std::string>{"assets", "backup_state", "documents", "folios", "fx_rates", "history",
-                                      "imports", "income", "instruments", "members", "mf_schemes", "notes",
+            (std::vector<std::string>{"assets", "backup_state", "dashboard_cache", "documents", "folios",
+                                      "fx_rates", "history", "imports", "income", "instruments",
+                                      "ledger_revision", "members", "mf_schemes", "notes",
                                       "prices", "property_entries", "property_values", "settings", "sips",
                                       "snapshots", "sqlite_sequence", "transactions"}));
   EXPECT_EQ(ledger.rows("SELECT name || ' ON ' || tbl_name FROM sqlite_master "
@@ -128,6 +135,9 @@ TEST(Schema, NewLedgerHasExactlyTheTablesIndexesAndTriggers) {
   std::set<std::string> triggers;
   for (const std::string& table : kCountedTables) {
     for (const char* event : {"insert", "update", "delete"}) triggers.insert("backup_" + table + "_" + event);
+  }
+  for (const std::string& table : ledger.rows(kRevisedTables)) {
+    for (const char* event : {"insert", "update", "delete"}) triggers.insert("revision_" + table + "_" + event);
   }
   const auto created = ledger.rows("SELECT name FROM sqlite_master WHERE type = 'trigger'");
   EXPECT_EQ(created.size(), triggers.size());
@@ -292,7 +302,7 @@ TEST(Migration, Version4RunsTheRestAndCurrentRunsNothing) {
   Ledger ledger;
   ledger.create_at_version(4, "INSERT INTO members(id, name) VALUES(1, 'Asha');");
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "13");
   EXPECT_EQ(ledger.scalar("SELECT name || ' ' || residency || ' ' || coalesce(tax_slab, 'NULL') FROM members"),
             "Asha resident NULL");
   EXPECT_EQ(ledger.scalar("SELECT count(*) FROM sips"), "0");
@@ -322,7 +332,7 @@ TEST(Migration, Script10MovesTheReferenceConstraintToMemberAndReference) {
       " '2020-01-01');"
       "UPDATE backup_state SET seq = 42, backed_up_seq = 42;");
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "13");
   EXPECT_EQ(ledger.rows("SELECT id, instrument_id, member_id, coalesce(folio, 'NULL'), date, type, units, "
                         "coalesce(price, 'NULL'), amount_minor, coalesce(note, 'NULL'), source, "
                         "coalesce(source_ref, 'NULL'), created_at, coalesce(acquired, 'NULL'), "
@@ -389,7 +399,7 @@ TEST_P(MemberIdsMigration, KeepsEveryRowAndNeverGivesAnIdAgain) {
                                    kMembersAtVersion10);
   const auto before = every_row([&](const std::string& sql) { return ledger.rows_on_disk(sql); });
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "13");
   EXPECT_EQ(every_row([&](const std::string& sql) { return ledger.rows(sql); }), before);
   EXPECT_EQ(ledger.scalar("PRAGMA foreign_keys"), "1");
 
@@ -435,7 +445,7 @@ TEST_P(DismissedKeysMigration, StartsTheNextMemberAboveEveryDismissedMember) {
                                "UPDATE backup_state SET seq = 42, backed_up_seq = 42;");
   const auto before = every_row([&](const std::string& sql) { return ledger.rows_on_disk(sql); });
   ASSERT_TRUE(ledger.open().has_value());
-  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "12");
+  EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "13");
   EXPECT_EQ(every_row([&](const std::string& sql) { return ledger.rows(sql); }), before);
 
   ledger.run("INSERT INTO members(name) VALUES('Meera')");
@@ -674,6 +684,98 @@ TEST(ChangeCounting, TriggersIgnoreExactlyTheSharedList) {
     }
     EXPECT_EQ(literals, expected) << event;
   }
+}
+
+// ---- the ledger's revision ---------------------------------------------------
+
+std::int64_t revision_of(Ledger& ledger) { return std::stoll(ledger.scalar("SELECT revision FROM ledger_revision")); }
+
+// A table added by a later script without its three triggers would let a
+// cached dashboard outlive a change to it.
+TEST(Revision, EveryTableAdvancesItOnEveryKindOfWrite) {
+  Ledger ledger;
+  ASSERT_TRUE(ledger.open().has_value());
+  const auto tables = ledger.rows(kRevisedTables);
+  EXPECT_GE(tables.size(), 18u);
+  for (const std::string& table : tables) {
+    for (const char* event : {"INSERT", "UPDATE", "DELETE"}) {
+      const auto triggers = ledger.rows("SELECT name FROM sqlite_master WHERE type = 'trigger' AND tbl_name = '" + table +
+                                        "' AND sql LIKE '%AFTER " + event + " ON " + table +
+                                        " FOR EACH ROW%UPDATE ledger_revision SET revision = revision + 1 WHERE id = 1;%'");
+      EXPECT_EQ(triggers.size(), 1u) << table << " " << event;
+    }
+  }
+}
+
+TEST(Revision, WritesOfFamilyAndFetchedRowsAdvanceItButTheCacheDoesNot) {
+  Ledger ledger;
+  ASSERT_TRUE(ledger.open().has_value());
+  EXPECT_EQ(ledger.scalar("SELECT revision FROM ledger_revision"), "1");
+  add_parents(ledger);
+  for (const std::string& sql : {
+           std::string("UPDATE members SET name = 'Asha K' WHERE id = 1"),
+           std::string("INSERT INTO prices(instrument_id, date, close) VALUES(1, '2024-01-01', 10)"),
+           std::string("UPDATE prices SET close = 11"),
+           std::string("DELETE FROM prices"),
+           std::string("INSERT INTO history(key, date, value) VALUES('i:1', '2024-01-31', 1)"),
+           std::string("INSERT INTO settings(key, value) VALUES('market_indicators', '{}')"),
+           std::string("UPDATE backup_state SET backed_up_seq = seq"),
+       }) {
+    const std::int64_t before = revision_of(ledger);
+    ledger.run(sql);
+    EXPECT_GT(revision_of(ledger), before) << sql;
+  }
+  const std::int64_t before = revision_of(ledger);
+  ledger.run("INSERT OR REPLACE INTO dashboard_cache(id, revision, key, figures) VALUES(1, 1, 'k', '{}');"
+             "UPDATE dashboard_cache SET figures = '[]'; DELETE FROM dashboard_cache;");
+  EXPECT_EQ(revision_of(ledger), before);
+}
+
+// The page writes the day's snapshot after every computation: that row alone
+// must leave the revision, or no cached dashboard would ever match; any other
+// day's row may change the change it shows against a past snapshot.
+TEST(Revision, OnlyTheLedgersOwnTodaysSnapshotsLeaveIt) {
+  struct Case {
+    const char* date;
+    bool advances;
+  };
+  for (const Case& row : {Case{"date('now', 'localtime')", false}, Case{"date('now', 'localtime', '-1 day')", true},
+                          Case{"date('now', 'localtime', '-30 days')", true},
+                          Case{"date('now', 'localtime', '+1 day')", true}}) {
+    Ledger ledger;
+    ASSERT_TRUE(ledger.open().has_value());
+    std::int64_t before = revision_of(ledger);
+    for (const std::string& sql : {
+             "INSERT OR REPLACE INTO snapshots(date, member_id, assets, liabilities, invested) VALUES(" +
+                 std::string(row.date) + ", 0, 1, 0, 1)",
+             "INSERT OR REPLACE INTO snapshots(date, member_id, assets, liabilities, invested) VALUES(" +
+                 std::string(row.date) + ", 0, 2, 0, 1)",
+             std::string("UPDATE snapshots SET assets = 3"),
+             std::string("DELETE FROM snapshots"),
+         }) {
+      ledger.run(sql);
+      EXPECT_EQ(revision_of(ledger) > before, row.advances) << row.date << ": " << sql;
+      before = revision_of(ledger);
+    }
+  }
+  // A row moved onto or off today changes a past day's row.
+  Ledger ledger;
+  ASSERT_TRUE(ledger.open().has_value());
+  ledger.run("INSERT INTO snapshots(date, member_id, assets, liabilities, invested) "
+             "VALUES(date('now', 'localtime'), 0, 1, 0, 1)");
+  const std::int64_t before = revision_of(ledger);
+  ledger.run("UPDATE snapshots SET date = date('now', 'localtime', '-8 days')");
+  EXPECT_GT(revision_of(ledger), before);
+}
+
+TEST(Revision, AnOlderLedgerGainsItOnMigration) {
+  Ledger ledger;
+  ledger.create_at_version(12, "INSERT INTO members(id, name) VALUES(1, 'Asha');");
+  ASSERT_TRUE(ledger.open().has_value());
+  EXPECT_EQ(ledger.scalar("SELECT revision FROM ledger_revision"), "1");
+  EXPECT_EQ(ledger.scalar("SELECT count(*) FROM dashboard_cache"), "0");
+  ledger.run("DELETE FROM members");
+  EXPECT_GT(revision_of(ledger), 1);
 }
 
 }  // namespace

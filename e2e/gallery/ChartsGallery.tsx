@@ -5,6 +5,7 @@ import {
   CardGrid,
   CardItem,
   CashFlowBars,
+  chartSeries,
   cashFlowLegendFor,
   categoryColor,
   ChartLegend,
@@ -80,10 +81,10 @@ export function ChartsGallery() {
             </InlineSelect>
           }
         >
-          <ValueChart tracks={assetTracks} asOf={asOf} years={Number(period)} />
+          <ValueChart points={chartSeries(assetTracks, asOf, Number(period))} />
         </DetailSection>
         <DetailSection title="Wealth, stacked" sub="Money put in with the growth on top">
-          <ValueChart tracks={assetTracks} asOf={asOf} years={null} stacked />
+          <ValueChart points={chartSeries(assetTracks, asOf, null)} stacked />
         </DetailSection>
         <DetailSection title="Net worth" sub="New loans marked where they came" wide>
           <NetWorthChart assets={assetTracks} loans={loanTracks} asOf={asOf} years={null} />
@@ -130,7 +131,7 @@ export function ChartsGallery() {
         </Card>
         <Card title="Empty charts" pad className="lg:col-span-2">
           <div className="grid grid-cols-1 gap-3 md:grid-cols-3">
-            <ValueChart tracks={[]} asOf={asOf} height={120} />
+            <ValueChart points={[]} height={120} />
             <NetWorthChart assets={[]} loans={[]} asOf={asOf} height={120} />
             <WhatIfPathsChart paths={[]} height={120} />
             <HoldingValueChart points={[]} labels={[]} height={120} />

@@ -11,8 +11,10 @@ export {
   usePortfolioTracks,
 } from "./portfolioQueries";
 export { storedMemberId } from "./memberStore";
+export { readLedgerRevision, readRevised, type Revised } from "./ledgerRevision";
+export { holdLedgerReads, ledgerReadsReleased, releaseLedgerReads } from "./heldReads";
 export { useScopeLabel } from "./scopeLabel";
-export { BASIS_OPTIONS, useBasis, type Basis } from "./basis";
+export { BASIS_OPTIONS, storedBasis, useBasis, type Basis } from "./basis";
 export { ACCESS_REMOVED, driveStatusLine, useDriveStatus, type DriveLine, type DriveLineTone } from "./driveStatus";
 export { queryKeys } from "./queryKeys";
 export { useToday, watchLocalDate } from "./today";

@@ -10,6 +10,8 @@ export const queryKeys = {
   portfolio: (memberId: number | null) => ["portfolio", memberId] as const,
   /** Income, loans, policies, payroll accounts and SIP plans the money model reads; under "portfolio" so writes refresh it. */
   cashSources: (memberId: number | null) => ["portfolio", "cash-sources", memberId] as const,
+  /** The dashboard's view stored in the ledger, if current; under "portfolio" so that every write reads it again (and finds it no longer current). */
+  storedDashboard: (memberId: number | null, basis: string, date: string) => ["portfolio", "dashboard-view", memberId, basis, date] as const,
   /** One holding's ledger rows, newest first. */
   transactions: (instrumentId: number, memberId: number) => ["portfolio", "txns", instrumentId, memberId] as const,
   /** One `instruments` row as stored. */

@@ -1,7 +1,7 @@
 import { ArrowLeft } from "lucide-react";
 import { type ReactNode, useState } from "react";
 import { Link, useNavigate } from "react-router";
-import { ChartLegend, DetailSection, NoteBar, SummaryCard, ValueChart } from "../charts";
+import { chartSeries, ChartLegend, DetailSection, NoteBar, SummaryCard, ValueChart } from "../charts";
 import { assetTypeOf, categoryPages, institutionField } from "../finance";
 import { PathNotTakenDialog } from "../investments";
 import { useInvalidateAll, useMembers, usePortfolioTracks } from "../app";
@@ -138,7 +138,7 @@ export function AssetDetailView({ holding: m, names, schemeRates, fxAt, onPathNo
         )}
         {track && !type.liability && (
           <DetailSection title="Value over time" sub={track.estimated ? "Estimated between the balances you record" : undefined} action={<ChartLegend items={valueLegend} />}>
-            <ValueChart tracks={[track]} asOf={valueChartEnd(m.data, date)} height={240} />
+            <ValueChart points={chartSeries([track], valueChartEnd(m.data, date), null)} height={240} />
           </DetailSection>
         )}
         {ownSections}

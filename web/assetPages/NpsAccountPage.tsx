@@ -1,7 +1,7 @@
 import { ArrowLeft, FileUp } from "lucide-react";
 import { useState } from "react";
 import { Link, useNavigate } from "react-router";
-import { DetailSection, NoteBar, paletteColor, SummaryCard, ValueChart } from "../charts";
+import { chartSeries, DetailSection, NoteBar, paletteColor, SummaryCard, ValueChart } from "../charts";
 import { assetTrack, assetTypeOf, defaultSchemeRates, npsAllocation, tracksXirr } from "../finance";
 import { useInvalidateAll, useMembers } from "../app";
 import { deleteAsset, errorMessage } from "../data";
@@ -111,7 +111,7 @@ export function NpsAccountPage({ holding: m, fxAt, goldPerGram, schemeRates }: A
               : "Estimated from the balance and contributions"
           }
         >
-          {track ? <ValueChart tracks={[track]} asOf={date} height={260} withFigures /> : <p className="text-[13px] text-muted">Add a balance to see the chart.</p>}
+          {track ? <ValueChart points={chartSeries([track], date, null)} height={260} withFigures /> : <p className="text-[13px] text-muted">Add a balance to see the chart.</p>}
         </DetailSection>
 
         <DetailSection title="Where it's invested" sub={data.nav_date ? `NAVs of ${formatDate(String(data.nav_date))}` : "From the latest statement"}>

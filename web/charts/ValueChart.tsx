@@ -1,12 +1,11 @@
 import { Area, CartesianGrid, ComposedChart, Line, ReferenceDot, Tooltip, XAxis, YAxis } from "recharts";
-import type { Track } from "../finance";
+import type { MonthEndPoint } from "../finance";
 import { formatDate, formatMoney, formatMoneyShort } from "../format";
 import { areaGradient, useGradientId } from "./AreaGradient";
 import { datedDescription } from "./chartDescriptions";
 import { ChartFrame } from "./ChartFrame";
 import { moneyAxisProps, placedXAxisProps, pointAxisTick } from "./axisProps";
 import { ChartEmpty } from "./ChartEmpty";
-import { chartSeries } from "./chartSeries";
 import { axisTickStyle, chartMargin, gridStroke } from "./chartStyle";
 import { hoveredRow, TooltipBox, TooltipRow } from "./ChartTooltip";
 import { lastPointLabel } from "./LastPointLabel";
@@ -18,9 +17,8 @@ import { SizedChart } from "./SizedChart";
 import { labelWidth, plotWidthOf, spacedTicks } from "./axisTicks";
 
 export type ValueChartProps = {
-  tracks: readonly Track[];
-  asOf: string;
-  years?: number | null;
+  /** The month-end series, as `chartSeries` gives it. */
+  points: readonly MonthEndPoint[];
   height?: number;
   stacked?: boolean;
   /** Also offer the points as a table, where the chart is the only place they are shown. */
@@ -30,9 +28,9 @@ export type ValueChartProps = {
 type ValueRow = { date: string; assets: number; invested: number; growth: number; base: number; gain: number };
 
 /** Wealth over time against the money put in. */
-export function ValueChart({ tracks, asOf, years = null, height = 230, stacked = false, withFigures = false }: ValueChartProps) {
+export function ValueChart({ points, height = 230, stacked = false, withFigures = false }: ValueChartProps) {
   const gradientId = useGradientId();
-  const rows: ValueRow[] = chartSeries(tracks, asOf, years).map((point) => ({
+  const rows: ValueRow[] = points.map((point) => ({
     date: point.date,
     assets: point.assets,
     invested: point.invested,

@@ -5,6 +5,7 @@ import { HoldingValueChart } from "./HoldingValueChart";
 import { LoanBalanceChart } from "./LoanBalanceChart";
 import { NetWorthChart } from "./NetWorthChart";
 import { steppedTrack } from "./trackFixture";
+import { chartSeries } from "./chartSeries";
 import { ValueChart } from "./ValueChart";
 import { WhatIfPathsChart } from "./WhatIfPathsChart";
 
@@ -15,7 +16,7 @@ const newFund = steppedTrack("Fund", [["2026-11-05", 10_000]], [["2026-11-05", 1
 
 describe("charts with too little to draw", () => {
   it.each([
-    ["ValueChart", <ValueChart tracks={[newFund]} asOf="2026-11-30" />, "Your wealth chart appears once there is some history."],
+    ["ValueChart", <ValueChart points={chartSeries([newFund], "2026-11-30", null)} />, "Your wealth chart appears once there is some history."],
     ["NetWorthChart", <NetWorthChart assets={[newFund]} loans={[]} asOf="2026-11-30" />, "Your net worth chart appears once there is some history."],
     ["WhatIfPathsChart", <WhatIfPathsChart paths={[{ label: "As done", points: [{ date: "2026-11-30", value: 1 }] }]} />, "Not enough history to chart yet."],
     ["HoldingValueChart", <HoldingValueChart points={[]} labels={["Value"]} />, "Not enough history to chart yet."],

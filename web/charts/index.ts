@@ -37,6 +37,7 @@ export { type DotShare, percentDots } from "./percentDots";
 export { SavedVsEarnedBars, type SavedEarnedRow } from "./SavedVsEarnedBars";
 export { type Stat, StatRow } from "./StatRow";
 export { SummaryCard, type SummaryCardProps } from "./SummaryCard";
+export { chartSeries } from "./chartSeries";
 export { ValueChart, type ValueChartProps } from "./ValueChart";
 export { type ValueChartRange, valueChartRange } from "./valueChartRange";
 export { type WhatIfPath, WhatIfPathsChart } from "./WhatIfPathsChart";

@@ -1,9 +1,9 @@
-import type { Portfolio } from "../finance";
+import type { DashboardPortfolio } from "./dashboardView";
 import { formatMoneyShort, formatPct } from "../format";
 import { useAppContext } from "../app";
 import { Avatar, Card } from "../ui";
 
-export function ByMemberPanel({ p }: { p: Portfolio }) {
+export function ByMemberPanel({ p }: { p: DashboardPortfolio }) {
   const { setMemberId } = useAppContext();
   const largest = p.byMember.reduce((most, entry) => Math.max(most, entry.net), 1e-9);
   return (

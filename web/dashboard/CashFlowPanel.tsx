@@ -3,6 +3,7 @@ import { DASH, formatMoney, MINUS, today } from "../format";
 import { Card, joinClasses } from "../ui";
 import { cashFlowLines } from "./cashFlowLines";
 import { leftOverText } from "./money/monthOutgoings";
+import type { MonthMoney } from "./dashboardView";
 import { useMonthMoney } from "./money/useMonthlyMoney";
 
 const monthTitle = (key: string) =>
@@ -10,9 +11,14 @@ const monthTitle = (key: string) =>
 
 const signedMoney = (amount: number) => (amount < 0 ? `${MINUS}${formatMoney(-amount)}` : formatMoney(amount));
 
-/** This month's income and where it went; `link` leads to the cash-flow page. */
+/** This month's income and where it went, computed for the member in view; `link` leads to the cash-flow page. */
 export function CashFlowPanel({ link = true }: { link?: boolean }) {
   const { data } = useMonthMoney(today().slice(0, 7));
+  return <CashFlowCard data={data ?? null} link={link} />;
+}
+
+/** Nothing while the month loads. */
+export function CashFlowCard({ data, link = true }: { data: MonthMoney | null; link?: boolean }) {
   if (!data) return null;
   const { month } = data;
   const { lines, left } = cashFlowLines(month, data.hasIncome);

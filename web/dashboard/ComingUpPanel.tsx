@@ -1,11 +1,11 @@
 import { Link } from "react-router";
-import type { Portfolio } from "../finance";
+import type { DashboardPortfolio } from "./dashboardView";
 import { DASH, dayAndMonth, formatMoneyShort } from "../format";
 import { Card } from "../ui";
 
 const eventsShown = 6;
 
-export function ComingUpPanel({ p }: { p: Portfolio }) {
+export function ComingUpPanel({ p }: { p: DashboardPortfolio }) {
   const events = p.events.slice(0, eventsShown);
   return (
     <Card title="Coming up" sub="Next 90 days">

@@ -1,10 +1,10 @@
 import { Check } from "lucide-react";
 import { Link } from "react-router";
-import type { Portfolio } from "../finance";
+import type { DashboardPortfolio } from "./dashboardView";
 import { Card, joinClasses } from "../ui";
 import { completenessSummary } from "./completeness";
 
-export function CompletenessPanel({ p }: { p: Portfolio }) {
+export function CompletenessPanel({ p }: { p: DashboardPortfolio }) {
   const { percent, subtitle, checks } = completenessSummary(p);
   return (
     <Card title="Ledger completeness" sub={subtitle} pad>

@@ -1,15 +1,15 @@
 import { FileUp, Plus, RefreshCw, Wallet } from "lucide-react";
 import { useNavigate } from "react-router";
-import { type Portfolio } from "../finance";
-import { useAppContext, useMembers, usePortfolio, usePortfolioTracks, useToday } from "../app";
+import { useAppContext, useMembers, useToday } from "../app";
 import { errorMessage } from "../data";
 import { parseIsoDate } from "../format";
 import { Button, Card, EmptyState, Loading, PageHeader } from "../ui";
 import { ByMemberPanel } from "./ByMemberPanel";
-import { CashFlowPanel } from "./CashFlowPanel";
+import { CashFlowCard } from "./CashFlowPanel";
 import { ComingUpPanel } from "./ComingUpPanel";
 import { CompletenessPanel } from "./CompletenessPanel";
 import { dashboardHeader } from "./dashboardHeader";
+import type { DashboardPortfolio } from "./dashboardView";
 import { GrowthByYearPanel } from "./GrowthByYearPanel";
 import { HoldingGroupsStrip } from "./HoldingGroupsStrip";
 import { MarketStrip } from "./MarketStrip";
@@ -18,12 +18,12 @@ import { Next12MonthsPanel } from "./Next12MonthsPanel";
 import { PriceFreshness } from "./PriceFreshness";
 import { ReturnsByClassPanel } from "./ReturnsByClassPanel";
 import { LargestHoldingsPanel } from "./treemap/LargestHoldingsPanel";
-import { useCashSources } from "./money/cashSources";
+import { useDashboardView } from "./useDashboardView";
 import { useRefreshPrices } from "./useRefreshPrices";
 import { ValueOverTimePanel } from "./ValueOverTimePanel";
 import { WhereItSitsPanel } from "./WhereItSitsPanel";
 
-const isEmptyLedger = (p: Portfolio) => p.positions.length === 0 && p.manual.length === 0 && p.closedManual.length === 0;
+const isEmptyLedger = (p: DashboardPortfolio) => p.positions.length === 0 && p.manual.length === 0 && p.closedManual.length === 0;
 
 function EmptyLedger({ memberName, onShowFamily }: { memberName: string | null; onShowFamily: () => void }) {
   const navigate = useNavigate();
@@ -64,22 +64,18 @@ function EmptyLedger({ memberName, onShowFamily }: { memberName: string | null; 
 export function DashboardPage() {
   const navigate = useNavigate();
   const { memberId, setMemberId } = useAppContext();
-  const portfolio = usePortfolio();
+  const { view, wealthOf, portfolio } = useDashboardView(memberId);
   const members = useMembers();
-  const tracks = usePortfolioTracks(memberId);
-  // The money panels mount once the portfolio is in: their read starts now, beside the portfolio's, not after it.
-  useCashSources();
   const { refresh, refreshing } = useRefreshPrices();
 
   const day = useToday();
 
-  const loaded = portfolio.data;
-  const header = dashboardHeader(memberId, members.data, loaded?.raw.settings, parseIsoDate(day));
+  const header = dashboardHeader(memberId, members.data, view?.settings, parseIsoDate(day));
   const memberName = header.title;
 
   const actions = (
     <>
-      {loaded && <PriceFreshness p={loaded.p} onRefresh={refresh} refreshing={refreshing} />}
+      {view && <PriceFreshness p={view.p} onRefresh={refresh} refreshing={refreshing} />}
       <Button onClick={refresh} loading={refreshing}>
         {!refreshing && <RefreshCw size={15} aria-hidden="true" />}
         Refresh prices
@@ -96,39 +92,39 @@ export function DashboardPage() {
   );
 
   let body;
-  if (portfolio.isPending) body = <Loading />;
-  else if (portfolio.isError) {
+  if (portfolio.isError) {
     body = (
       <Card>
         <EmptyState title="The ledger couldn't be read">{errorMessage(portfolio.error)}</EmptyState>
       </Card>
     );
-  } else {
-    const { p, raw } = portfolio.data;
+  } else if (!view) body = <Loading />;
+  else {
+    const { p } = view;
     body = isEmptyLedger(p) ? (
       <EmptyLedger memberName={memberId === null ? null : memberName} onShowFamily={() => setMemberId(null)} />
     ) : (
       <div className="flex flex-col gap-5">
-        <MarketStrip settings={raw.settings} />
+        <MarketStrip settings={view.settings} />
         <div className="grid gap-5 xl:grid-cols-[minmax(0,7fr)_minmax(0,5fr)]">
           <NetWorthHero p={p} />
           <WhereItSitsPanel p={p} />
         </div>
-        <HoldingGroupsStrip p={p} tracks={tracks.data} />
+        <HoldingGroupsStrip cards={view.groups} />
         <div className="grid items-start gap-5 xl:grid-cols-[minmax(0,2fr)_minmax(0,1fr)]">
           <div className="flex min-w-0 flex-col gap-5">
-            <ValueOverTimePanel tracks={tracks.data} />
+            <ValueOverTimePanel excluded={view.excluded} wealthOf={wealthOf} />
             <div className="grid items-start gap-5 lg:grid-cols-2">
-              <GrowthByYearPanel tracks={tracks.data} />
-              <Next12MonthsPanel p={p} />
+              <GrowthByYearPanel rows={view.growth} />
+              <Next12MonthsPanel next12={view.next12} />
             </div>
             <LargestHoldingsPanel p={p} />
           </div>
           <div className="grid min-w-0 items-start gap-5 lg:grid-cols-2 xl:grid-cols-1">
-            <CashFlowPanel />
+            <CashFlowCard data={view.month} />
             <CompletenessPanel p={p} />
             <ComingUpPanel p={p} />
-            <ReturnsByClassPanel tracks={tracks.data} />
+            <ReturnsByClassPanel returns={view.returns} />
             {memberId === null && p.byMember.length > 1 && <ByMemberPanel p={p} />}
           </div>
         </div>

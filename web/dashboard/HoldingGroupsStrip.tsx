@@ -1,11 +1,7 @@
-import { useMemo } from "react";
 import { useNavigate } from "react-router";
-import type { Portfolio, PortfolioTracks } from "../finance";
-import { DASH, formatMoneyShort, today } from "../format";
-import { useBasis } from "../app";
+import { DASH, formatMoneyShort } from "../format";
 import { Delta, joinClasses } from "../ui";
-import { groupHoldings } from "./groupHoldings";
-import { type GroupRow, type HoldingGroupCard, holdingGroupCards } from "./holdingGroups";
+import type { GroupRow, HoldingGroupCard } from "./holdingGroups";
 
 function RowFigure({ row }: { row: GroupRow }) {
   if (row.loading) return <span className="text-muted">…</span>;
@@ -57,21 +53,7 @@ function GroupCard({ card }: { card: HoldingGroupCard }) {
 const stripColumns = ["", "grid-cols-1", "grid-cols-2", "grid-cols-3", "grid-cols-2 xl:grid-cols-4"];
 
 /** The four largest kinds of holding, each with its day, month and year. */
-export function HoldingGroupsStrip({ p, tracks }: { p: Portfolio; tracks: PortfolioTracks | undefined }) {
-  const [basis] = useBasis();
-  const date = today();
-  const cards = useMemo(
-    () =>
-      holdingGroupCards({
-        holdings: groupHoldings(p),
-        dayByBucket: p.dayByBucket,
-        tracks: tracks?.tracks ?? null,
-        today: date,
-        basis,
-        excluded: tracks?.excluded ?? [],
-      }),
-    [p, tracks, date, basis],
-  );
+export function HoldingGroupsStrip({ cards }: { cards: readonly HoldingGroupCard[] }) {
   if (cards.length === 0) return null;
   return (
     <section aria-label="Holdings by kind" className={joinClasses("grid gap-4", stripColumns[Math.min(cards.length, 4)])}>

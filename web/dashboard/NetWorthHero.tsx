@@ -1,11 +1,11 @@
-import type { Portfolio } from "../finance";
+import type { DashboardPortfolio } from "./dashboardView";
 import { formatMoneyShort } from "../format";
 import { Badge, Card, Delta } from "../ui";
 import { YearlyReturn } from "../ui/YearlyReturn";
 import { KpiTile } from "../charts";
 import { netWorthFigures } from "./netWorthFigures";
 
-export function NetWorthHero({ p }: { p: Portfolio }) {
+export function NetWorthHero({ p }: { p: DashboardPortfolio }) {
   const figures = netWorthFigures(p);
   const { totals } = p;
   return (

@@ -1,20 +1,12 @@
-import { useMemo } from "react";
-import type { Portfolio } from "../finance";
 import { CashFlowBars, ChartLegend, cashFlowLegendFor } from "../charts";
-import { today } from "../format";
 import { Card, Loading } from "../ui";
-import { useCashSources } from "./money/cashSources";
-import { upcomingMoney } from "./money/upcomingMoney";
+import type { Next12View } from "./dashboardView";
 import { next12Summary } from "./next12Months";
 
-export function Next12MonthsPanel({ p }: { p: Portfolio }) {
-  const sources = useCashSources();
-  const months = useMemo(() => {
-    if (!sources.data) return null;
-    const assets = p.manual.map((holding) => ({ name: holding.asset.name, type: holding.asset.type, data: holding.data, liability: holding.liability }));
-    return upcomingMoney(assets, today(), 12, sources.data.incomes, sources.data.sips);
-  }, [p, sources.data]);
-  const summary = months && next12Summary(months, (sources.data?.incomes.length ?? 0) > 0);
+/** `next12`: null while the money's sources load. */
+export function Next12MonthsPanel({ next12 }: { next12: Next12View | null }) {
+  const months = next12?.months ?? null;
+  const summary = next12 && next12Summary(next12.months, next12.hasIncome);
   return (
     <Card title="Next 12 months" sub={summary?.subtitle ?? "Loading…"}>
       {months && summary ? (

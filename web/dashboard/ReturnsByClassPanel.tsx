@@ -1,26 +1,19 @@
-import { useMemo } from "react";
 import { useNavigate } from "react-router";
-import { useBasis } from "../app";
-import type { PortfolioTracks } from "../finance";
 import { BarList } from "../charts";
-import { formatMoneyShort, today } from "../format";
+import { formatMoneyShort } from "../format";
 import { Card, Loading } from "../ui";
 import { classPage } from "./classPages";
-import { returnsByClass, signedRate } from "./returnsByClass";
-import { xirrCountsText } from "./xirrCounts";
+import type { ClassReturnsView } from "./dashboardView";
+import { signedRate } from "./returnsByClass";
 
-export function ReturnsByClassPanel({ tracks }: { tracks: PortfolioTracks | undefined }) {
+/** `returns`: null while the tracks load. */
+export function ReturnsByClassPanel({ returns }: { returns: ClassReturnsView | null }) {
   const navigate = useNavigate();
-  const [basis] = useBasis();
-  const date = today();
-  const { rows, entries } = useMemo(
-    () => (tracks ? returnsByClass(tracks.tracks, tracks.excluded, date, basis) : { rows: [], entries: [] }),
-    [tracks, date, basis],
-  );
+  const rows = returns?.rows ?? [];
   return (
-    <Card title="Returns by asset class" sub={`Average yearly return (XIRR) since you first invested${xirrCountsText(entries, date)}`}>
+    <Card title="Returns by asset class" sub={`Average yearly return (XIRR) since you first invested${returns?.counts ?? ""}`}>
       <div className="p-2">
-        {!tracks ? (
+        {!returns ? (
           <Loading />
         ) : rows.length === 0 ? (
           <p className="px-2 py-4 text-[13px] text-muted">Returns appear once you have some history.</p>

@@ -1,12 +1,13 @@
 import { useMemo, useState } from "react";
-import type { PortfolioTracks } from "../finance";
-import { ChartLegend, ValueChart, valueChartRange } from "../charts";
-import { formatDate, formatMoneyShort, today } from "../format";
+import type { AssetClassKey } from "../finance";
+import { ChartLegend, ValueChart } from "../charts";
+import { formatDate, formatMoneyShort } from "../format";
 import { Card, SegmentedControl } from "../ui";
+import type { WealthScope, WealthView } from "./dashboardView";
 import { excludedLabels } from "./excludedLabels";
 
 type Period = "1" | "3" | "5" | "all";
-type Scope = "total" | "market";
+type Scope = WealthScope;
 
 const periods: { value: Period; label: string }[] = [
   { value: "1", label: "1Y" },
@@ -23,19 +24,21 @@ const legend = [
   { label: "Money put in", color: "var(--contrib)", dashed: true },
 ];
 
-export function ValueOverTimePanel({ tracks }: { tracks: PortfolioTracks | undefined }) {
+/** `wealthOf` gives the chart of a range and scope, or null while it cannot be computed. */
+export function ValueOverTimePanel({
+  excluded,
+  wealthOf,
+}: {
+  excluded: readonly AssetClassKey[];
+  wealthOf: (years: number | null, scope: Scope) => WealthView | null;
+}) {
   const [period, setPeriod] = useState<Period>("3");
   const [scope, setScope] = useState<Scope>("total");
-  const asOf = today();
   const years = period === "all" ? null : Number(period);
-  const excluded = tracks?.excluded ?? [];
-  // The series behind the chart and its summary walk every track month by month: only when the tracks or the choice change.
-  const shown = useMemo(
-    () => (tracks?.tracks ?? []).filter((track) => !track.liability && (scope === "total" || !tracks?.excluded.includes(track.bucket))),
-    [tracks, scope],
-  );
-  const range = useMemo(() => (tracks ? valueChartRange(shown, asOf, years) : null), [tracks, shown, asOf, years]);
-  const chart = useMemo(() => <ValueChart tracks={shown} asOf={asOf} years={years} height={240} stacked />, [shown, asOf, years]);
+  // The series behind the chart and its summary walk every track month by month: only when the view or the choice change.
+  const wealth = useMemo(() => wealthOf(years, scope), [wealthOf, years, scope]);
+  const range = wealth?.range ?? null;
+  const chart = useMemo(() => <ValueChart points={wealth?.points ?? []} height={240} stacked />, [wealth]);
 
   const subtitle = range
     ? `${range.rise < 0 ? "Down" : "Up"} ${formatMoneyShort(Math.abs(range.rise))} since ${formatDate(range.from)}: ${formatMoneyShort(range.putIn)} you put in, ${formatMoneyShort(range.growth)} growth`

@@ -1,10 +1,11 @@
 import { useNavigate } from "react-router";
-import type { AssetClassKey, Portfolio } from "../finance";
+import type { AssetClassKey } from "../finance";
+import type { DashboardPortfolio } from "./dashboardView";
 import { AllocationDots } from "../charts";
 import { Card } from "../ui";
 import { classPage } from "./classPages";
 
-export function WhereItSitsPanel({ p }: { p: Portfolio }) {
+export function WhereItSitsPanel({ p }: { p: DashboardPortfolio }) {
   const navigate = useNavigate();
   if (p.allocation.length === 0) return null;
   return (

@@ -21,4 +21,5 @@ export { CashFlowPanel } from "./CashFlowPanel";
 export { HoldingsTreemap, type HoldingsTreemapProps } from "./treemap/HoldingsTreemap";
 export { LargestHoldingsPanel } from "./treemap/LargestHoldingsPanel";
 export { cashSourcesQuery, useCashSources, type CashSources } from "./money/cashSources";
+export { storedViewQuery } from "./dashboardCache";
 export { useMoneyForPeriod, useMonthlyMoney } from "./money/useMonthlyMoney";

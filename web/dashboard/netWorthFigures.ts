@@ -1,6 +1,6 @@
 // The net-worth hero's figures: the headline split into number and unit,
 // the recent change, and the three tiles.
-import type { Portfolio } from "../finance";
+import type { DashboardPortfolio } from "./dashboardView";
 import { formatDate, formatMoney, formatMoneyShort, formatPct } from "../format";
 
 export type NetWorthFigures = {
@@ -19,7 +19,7 @@ export function splitShortMoney(text: string): { number: string; unit: string | 
   return match ? { number: text.slice(0, match.index), unit: match[1] } : { number: text, unit: null };
 }
 
-export function netWorthFigures(p: Pick<Portfolio, "totals" | "change" | "positions" | "manual">): NetWorthFigures {
+export function netWorthFigures(p: Pick<DashboardPortfolio, "totals" | "change" | "positions" | "manual">): NetWorthFigures {
   const { totals, change } = p;
   const holdings =
     p.positions.filter((position) => !position.closed).length + p.manual.filter((holding) => !holding.liability).length;

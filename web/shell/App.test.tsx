@@ -54,6 +54,38 @@ function unlockedLedger(respond: (call: RecordedCall) => unknown = finishedFirst
 
 const commands = () => bridge!.calls.map((call) => call.command);
 
+// The dashboard of an empty ledger as the page stores it.
+const storedEmptyDashboard = {
+  p: {
+    asOf: "2026-12-15",
+    memberId: null,
+    positions: [],
+    manual: [],
+    closedManual: [],
+    totals: { assets: 0, liabilities: 0, netWorth: 0, invested: 0, marketValue: 0, marketInvested: 0, dayChange: 0, xirr: null, lifeCover: 0, lifePolicies: 0, healthCover: 0 },
+    allocation: [],
+    byMember: [],
+    events: [],
+    checks: [],
+    completeness: 0,
+    change: null,
+    goldPerGram: null,
+    pricesUpdatedAt: null,
+    refreshIssues: null,
+    lastPriceDate: null,
+    dayByBucket: {},
+    staleCount: 0,
+  },
+  settings: {},
+  excluded: [],
+  wealth: {},
+  groups: [],
+  growth: [],
+  returns: { rows: [], counts: "" },
+  month: null,
+  next12: null,
+};
+
 describe("App", () => {
   it("shows the outside-the-shell notice without a bridge", () => {
     renderApp();
@@ -139,6 +171,26 @@ describe("App", () => {
     expect(screen.getByRole("button", { name: "Unlock" }).getAttribute("aria-busy")).toBe("true");
     for (const answer of heldHistory) answer();
     expect(await screen.findByRole("navigation", { name: "Main" })).toBeTruthy();
+  });
+
+  it("with a current stored dashboard, opens the frame and draws it once the members and the stored view answered, the ledger's read still under way", async () => {
+    let unlocked = false;
+    bridge = installRecordingBridge((call) => {
+      if (call.command === "vault_unlock") unlocked = true;
+      if (call.command === "vault_status") return { exists: true, unlocked, data_dir: "/data" };
+      const sql = call.command === "db_query" ? (call.args.sql as string) : "";
+      if (sql.includes("JOIN dashboard_cache")) return [{ figures: JSON.stringify(storedEmptyDashboard) }];
+      // The computation behind the drawn page never gets its transactions.
+      if (sql.includes("FROM transactions")) return new Promise(() => undefined);
+      return finishedFirstRun(call);
+    });
+    renderApp();
+    fireEvent.change(await screen.findByLabelText("Master password"), { target: { value: "correct horse" } });
+    fireEvent.click(screen.getByRole("button", { name: "Unlock" }));
+    expect(await screen.findByRole("navigation", { name: "Main" })).toBeTruthy();
+    expect(await screen.findByText("Your ledger is empty")).toBeTruthy();
+    // The portfolio's read went out behind the drawn page.
+    await waitFor(() => expect(bridge!.calls.some((call) => String(call.args.sql ?? "").includes("FROM transactions"))).toBe(true));
   });
 
   it("stays unlocked when vault_lock fails", async () => {

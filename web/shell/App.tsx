@@ -3,7 +3,7 @@ import { useCallback, useEffect, useMemo, useState } from "react";
 import { useLocation } from "react-router";
 import { Loading } from "../ui";
 import { type LedgerSetup, readLedgerSetup, resumeStep, VaultScreen } from "../vault";
-import { AppProvider } from "../app";
+import { AppProvider, releaseLedgerReads } from "../app";
 import { api } from "../data/api";
 import { inShell } from "../data/ipc";
 import type { VaultStatus } from "../data/nativeTypes";
@@ -42,6 +42,12 @@ function VaultGate() {
   useEffect(() => {
     if (locked) removeChartTraces(document);
   }, [locked]);
+  // Reads held while a stored dashboard is drawn go out once its frame is
+  // painted: a timer set in the frame's callback runs after that paint.
+  const unlocked = gate?.status.unlocked === true;
+  useEffect(() => {
+    if (unlocked) requestAnimationFrame(() => setTimeout(() => releaseLedgerReads(client)));
+  }, [unlocked, client]);
   const lock = useMemo(
     () => lockFunction({ lockVault: api.lock, clearCache: () => client.clear(), readStatus }),
     [client, readStatus],

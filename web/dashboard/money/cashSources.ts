@@ -3,7 +3,7 @@
 import { queryOptions, useQuery } from "@tanstack/react-query";
 import { type IncomeRecord, incomeFromRow, loadSipPlans, withBankDayCount } from "../../finance";
 import { dbQuery, type Income, isJsonObject, type JsonObject, listAssets, listIncome } from "../../data";
-import { queryKeys, useAppContext } from "../../app";
+import { queryKeys, readRevised, useAppContext } from "../../app";
 import type { MoneyHolding, MoneySip } from "./moneyTypes";
 
 export type CashSources = {
@@ -55,8 +55,15 @@ export async function loadCashSources(memberId: number | null): Promise<CashSour
   };
 }
 
+/** `revision`: the ledger revision the sources were read under (see ledgerRevision.ts), null when unknown. */
 export const cashSourcesQuery = (memberId: number | null) =>
-  queryOptions({ queryKey: queryKeys.cashSources(memberId), queryFn: () => loadCashSources(memberId) });
+  queryOptions({
+    queryKey: queryKeys.cashSources(memberId),
+    queryFn: async () => {
+      const { revision, value } = await readRevised(() => loadCashSources(memberId));
+      return { ...value, revision };
+    },
+  });
 
 export function useCashSources() {
   return useQuery(cashSourcesQuery(useAppContext().memberId));

@@ -3,6 +3,7 @@ import { useCallback, useMemo } from "react";
 import { type Track, type YearBasis } from "../../finance";
 import { useAppContext, usePortfolioTracks } from "../../app";
 import { today } from "../../format";
+import { monthMoney } from "../dashboardView";
 import { type CashSources, useCashSources } from "./cashSources";
 import { monthlyMoney } from "./monthlyMoney";
 import { moneyTotals } from "./moneyTotals";
@@ -45,11 +46,7 @@ export function useMonthlyMoney(year: number, basis: YearBasis) {
 /** One month's record alone: a month's figures never depend on the months around it, and the year's took the dashboard a tenth of a second. */
 export function useMonthMoney(month: string) {
   const { tracks, sources, isLoading } = useMoneyInputs();
-  const data = useMemo(() => {
-    if (!tracks || !sources) return undefined;
-    const [record] = modelOf(tracks, sources, [month]);
-    return { month: record, hasIncome: sources.incomes.length > 0 };
-  }, [tracks, sources, month]);
+  const data = useMemo(() => (tracks && sources ? monthMoney(tracks, sources, month, today()) : undefined), [tracks, sources, month]);
   return { data, isLoading };
 }
 

@@ -1,11 +1,11 @@
 import { useNavigate } from "react-router";
-import type { Portfolio } from "../../finance";
+import type { DashboardPortfolio } from "../dashboardView";
 import { useMembers } from "../../app";
 import { Card } from "../../ui";
 import { HoldingsTreemap } from "./HoldingsTreemap";
 import { largestHoldings } from "./largestHoldings";
 
-export function LargestHoldingsPanel({ p }: { p: Portfolio }) {
+export function LargestHoldingsPanel({ p }: { p: DashboardPortfolio }) {
   const navigate = useNavigate();
   const { data: members = [] } = useMembers();
   const { items, otherValue, otherCount, total, subtitle } = largestHoldings(p, members);

@@ -1,6 +1,7 @@
 // The family's holdings largest first, as the treemap lists them: market
 // positions by their short fund names and manual holdings by their titles.
-import { accountTitle, assetClasses, assetPagePath, assetTypeOf, type Portfolio } from "../../finance";
+import { accountTitle, assetClasses, assetPagePath, assetTypeOf } from "../../finance";
+import type { DashboardPortfolio } from "../dashboardView";
 import type { Member } from "../../data";
 import { formatPct } from "../../format";
 import { shortFundName } from "./shortFundName";
@@ -26,7 +27,7 @@ function firstName(members: readonly Member[], memberId: number | null): string 
   return member ? member.name.trim().split(/\s+/)[0] : "Joint";
 }
 
-export function largestHoldings(p: Portfolio, members: readonly Member[]): LargestHoldings {
+export function largestHoldings(p: DashboardPortfolio, members: readonly Member[]): LargestHoldings {
   const listed: LargestHolding[] = [];
   for (const position of p.positions) {
     if (position.closed || !(position.value > 0)) continue;

@@ -11,14 +11,16 @@ import { existsSync } from "node:fs";
 import { mkdtemp, rm } from "node:fs/promises";
 import { request } from "node:http";
 import { tmpdir } from "node:os";
-import { join, resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { afterAll, beforeAll, beforeEach } from "vitest";
 import type { Bridge } from "../ipc";
 import { installBridge } from "./installBridge";
 
-const repoRoot = fileURLToPath(new URL("../../..", import.meta.url));
+// Not `new URL(…, import.meta.url)`: the bundler rewrites that form into a
+// page address in tests that draw the page (a browser stand-in).
+const repoRoot = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
 
 /** The master password of the vault that `startDevhost` creates. */
 export const DEVHOST_PASSWORD = "correct horse battery staple";
