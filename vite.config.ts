@@ -1,5 +1,8 @@
-import { readFileSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { readFileSync, readdirSync } from "node:fs";
 import { createRequire } from "node:module";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
 import tailwindcss from "@tailwindcss/vite";
 import react from "@vitejs/plugin-react";
 import { defineConfig, type Plugin } from "vite";
@@ -24,11 +27,27 @@ function pdfWorker(): Plugin {
   };
 }
 
+// What this build of the page was made from: its sources and the locked
+// dependencies. The dashboard's stored view is drawn only by the build that
+// stored it; another build may compute or shape it otherwise, and the
+// version number is not raised for every build.
+function pageSourceDigest(): string {
+  const root = fileURLToPath(new URL(".", import.meta.url));
+  const files = readdirSync(join(root, "web"), { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile())
+    .map((entry) => join(entry.parentPath, entry.name))
+    .sort();
+  const digest = createHash("sha256");
+  for (const file of [...files, join(root, "package-lock.json")]) digest.update(file.slice(root.length)).update("\0").update(readFileSync(file)).update("\0");
+  return digest.digest("hex").slice(0, 16);
+}
+
 // The native build embeds dist/ file by file under fixed names, so the output
 // is one script, one stylesheet and the assets, none of them renamed by hash
 // or inlined.
 export default defineConfig({
   plugins: [react(), tailwindcss(), pdfWorker()],
+  define: { __PAGE_BUILD__: JSON.stringify(pageSourceDigest()) },
   build: {
     outDir: "dist",
     emptyOutDir: true,

@@ -1,8 +1,8 @@
 // The dashboard as last computed, kept in the ledger (encrypted with it), so
 // that an unlock draws it at once and computes it afresh behind it. A stored
 // view is shown only while it matches its key: the ledger's revision it was
-// computed under, and the date, member, year basis and page version it was
-// computed for. A restored backup brings its own revision and view together.
+// computed under, and the date, member, year basis and build of the page it
+// was computed for. A restored backup brings its own revision and view together.
 import { queryOptions } from "@tanstack/react-query";
 import { version } from "../../package.json";
 import { dbExecute, dbFirst } from "../data";
@@ -11,8 +11,11 @@ import type { DashboardView } from "./dashboardView";
 
 export type ViewKey = { date: string; memberId: number | null; basis: Basis };
 
-/** The key's text; a view computed by another version of the page may count differently. */
-export const viewKeyText = ({ date, memberId, basis }: ViewKey) => JSON.stringify({ page: version, date, memberId, basis });
+// A view computed by another build of the page may count differently.
+const pageBuild = typeof __PAGE_BUILD__ === "string" ? __PAGE_BUILD__ : `${version} unbuilt`;
+
+/** The key's text. */
+export const viewKeyText = ({ date, memberId, basis }: ViewKey) => JSON.stringify({ page: pageBuild, date, memberId, basis });
 
 // The revision and the stored row in one statement: the match is decided
 // against the revision as it stands, with no write landing between the two.
