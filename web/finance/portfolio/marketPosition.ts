@@ -100,10 +100,8 @@ export function marketPosition(input: PositionInput): PositionResult {
   // known cost count at their worth on the day they came.
   const movedCost = new Map(lots.moved.map((entry) => [entry.id, entry.cost]));
   const flowInputs = lotInputs.map((input, i) => {
-    if (isCarriedOutType(input.type)) return { ...input, amount: -(movedCost.get(input.id) ?? 0) };
-    // Read from the copies: going back to each row cost a holding's every row again.
-    if (input.type !== "opening" && !isCarriedInType(input.type)) return input;
     const txn = txns[i];
+    if (isCarriedOutType(txn.type)) return { ...input, amount: -(movedCost.get(txn.id) ?? 0) };
     const heldAtPrice = (txn.type === "opening" && txn.source === "cas") || (isCarriedInType(txn.type) && !(txn.amount_minor > 0));
     if (!heldAtPrice || !(toNumber(txn.price) > 0)) return input;
     const worth = txn.units * toNumber(txn.price);
