@@ -48,13 +48,6 @@ describe("xirr", () => {
     expect(result!).toBeGreaterThan(0);
   });
 
-  test("a return after a longer one is its own: nothing carries over from call to call", () => {
-    const long = Array.from({ length: 5_000 }, (_, i) => ({ date: addDays("2010-01-01", i), amount: -1 }));
-    expect(xirr([...long, { date: "2024-01-01", amount: 7_000 }])).toBeGreaterThan(0);
-    expect(xirr(flows(["2024-01-01", -100], ["2025-01-01", 110]))).toBeCloseTo(1.1 ** (365 / 366) - 1, 9);
-    expect(xirr(flows(["2024-01-01", -100], ["2025-01-01", 10]))).toBeCloseTo(0.1 ** (365 / 366) - 1, 6);
-  });
-
   test("flows with an unreadable date are left out", () => {
     expect(xirr(flows(["2024-01-01", -100], ["someday", 500], ["2025-01-01", 110]))).toBeCloseTo(1.1 ** (365 / 366) - 1, 6);
   });

@@ -50,17 +50,6 @@ function newtonRoot(years: Float64Array, amounts: Float64Array): number | null {
   return null;
 }
 
-// Reused from call to call (a family's valuation asks for the returns of
-// hundreds of holdings, one after another): a typed array made for each
-// call cost more than the numbers written into it.
-let scratch = new Float64Array(0);
-
-/** Room for three arrays of `length` numbers: amounts, times, years. */
-function scratchFor(length: number): Float64Array {
-  if (scratch.length < 3 * length) scratch = new Float64Array(Math.max(3 * length, 2 * scratch.length));
-  return scratch;
-}
-
 /**
  * The yearly rate r at which the flows' present value is 0, or null. Flows
  * of amount 0 or not a number are dropped; fewer than two flows, flows of one
@@ -70,21 +59,11 @@ function scratchFor(length: number): Float64Array {
  * back) is −0.9999 and anything else null.
  */
 export function xirr(cashFlows: CashFlow[]): number | null {
-  const room = scratchFor(cashFlows.length);
-  try {
-    return rateOf(cashFlows, room);
-  } finally {
-    // No amount outlives the call, as none would in arrays of its own.
-    room.fill(0, 0, 3 * cashFlows.length);
-  }
-}
-
-function rateOf(cashFlows: CashFlow[], room: Float64Array): number | null {
   // Numbers in arrays sized once, not an object per flow: a family's return
   // has tens of thousands, and growing plain arrays flow by flow cost the
   // desktop window's engine more than the whole search for the rate.
-  const amounts = room.subarray(0, cashFlows.length);
-  const times = room.subarray(cashFlows.length, 2 * cashFlows.length);
+  const amounts = new Float64Array(cashFlows.length);
+  const times = new Float64Array(cashFlows.length);
   let count = 0;
   let putIn = false;
   let received = false;
@@ -107,7 +86,7 @@ function rateOf(cashFlows: CashFlow[], room: Float64Array): number | null {
   }
   if (count < 2 || !putIn || !received) return null;
   // Local midnights, not rounded: across a clock change a year is 365 days ± 1 hour.
-  const years = room.subarray(2 * cashFlows.length, 2 * cashFlows.length + count);
+  const years = new Float64Array(count);
   for (let i = 0; i < count; i++) years[i] = (times[i] - earliest) / DAY_MS / 365;
   if ((latest - earliest) / DAY_MS / 365 < 1 / 365) return null;
   const kept = amounts.subarray(0, count);
