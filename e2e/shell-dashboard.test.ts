@@ -6,6 +6,8 @@ import { describe, expect, it } from "vitest";
 import { computePortfolio, loadPortfolioData } from "../web/finance";
 import { formatMoney, formatMoneyShort, today } from "../web/format";
 import type { DemoFamily } from "../web/demo/demoFamily";
+import { lastPanelDrawn } from "../bench/syntheticApp";
+import { DEVHOST_PASSWORD } from "../web/data/testing/devhost";
 import { useAppWindow } from "./support/appWindow";
 import { reportPath } from "./support/paths";
 import { waitFor } from "./support/processes";
@@ -14,6 +16,28 @@ import { captureDisplay } from "./support/xvfb";
 
 let family: DemoFamily;
 const appWindow = useAppWindow({ start: async (window) => (family = await seedDemoFamilyInWindow(window)) });
+
+// The revision the stored dashboard was computed under while it is current, else null.
+const currentStoredRevision = async () => {
+  const rows = await appWindow().invoke<{ revision: number | null }[]>("db_query", {
+    sql: "SELECT c.revision FROM ledger_revision r LEFT JOIN dashboard_cache c ON c.id = 1 AND c.revision = r.revision",
+    params: [],
+  });
+  return rows[0]?.revision ?? null;
+};
+
+// Presses Unlock and answers the main area's text at the first frame that shows every panel.
+const unlockAndReadFirstFullFrame = `return await new Promise((resolve, reject) => {
+  const lastPanelDrawn = ${lastPanelDrawn.toString()};
+  const started = performance.now();
+  const watch = () => {
+    if (lastPanelDrawn()) return resolve(document.querySelector("main").innerText);
+    if (performance.now() - started > 30000) return reject(new Error("not drawn: " + document.body.innerText));
+    requestAnimationFrame(watch);
+  };
+  [...document.querySelectorAll("button")].find((button) => button.textContent.trim() === "Unlock").click();
+  requestAnimationFrame(watch);
+});`;
 
 const shows = (texts: string[]) => async () => {
   const text = await appWindow().pageText();
@@ -53,5 +77,24 @@ describe("the dashboard in the desktop window", () => {
     const title = await session.execute<string>(`return document.querySelector("h1")?.textContent ?? "";`);
     expect(title).toBe(first.member.name);
     expect(await pageText()).not.toContain("Net worth per person");
+  });
+
+  it("draws the dashboard at unlock from the figures it stored, exactly as it computed them", async () => {
+    const { session, go, press, typeInto, waitForText } = appWindow();
+    await go("/");
+    await waitFor("the dashboard's panels", async () => ((await session.execute<boolean>(`return (${lastPanelDrawn.toString()})();`)) ? true : undefined));
+    // The runs at start write prices and history, and the page computes again after each: until the stored view stays current.
+    await waitFor("the stored dashboard to settle", async () => {
+      const before = await currentStoredRevision();
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      return before !== null && (await currentStoredRevision()) === before ? true : undefined;
+    });
+    const computed = await session.execute<string>(`return document.querySelector("main").innerText;`);
+
+    await press("Lock now");
+    await waitForText("Unlock");
+    await typeInto("Master password", DEVHOST_PASSWORD);
+    const atUnlock = await session.executeAsync<string | { thrown: string }>(unlockAndReadFirstFullFrame);
+    expect(atUnlock).toBe(computed);
   });
 });
