@@ -354,10 +354,17 @@ TEST(Migration, Script10MovesTheReferenceConstraintToMemberAndReference) {
 }
 
 // Every row of every table, as its table's name and the row's texts.
-std::vector<std::string> every_row(const std::function<std::vector<std::string>(const std::string&)>& rows) {
+using RowsOf = std::function<std::vector<std::string>(const std::string&)>;
+
+std::vector<std::string> table_names(const RowsOf& rows) {
+  return rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY name");
+}
+
+// Every row of `tables`; a migration's new tables are left out by naming the
+// tables there were before it.
+std::vector<std::string> every_row(const RowsOf& rows, const std::vector<std::string>& tables) {
   std::vector<std::string> out;
-  for (const std::string& table :
-       rows("SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' ORDER BY name")) {
+  for (const std::string& table : tables) {
     for (const std::string& row : rows("SELECT * FROM " + table + " ORDER BY rowid")) out.push_back(table + ": " + row);
   }
   return out;
@@ -397,10 +404,12 @@ TEST_P(MemberIdsMigration, KeepsEveryRowAndNeverGivesAnIdAgain) {
   // The counter is set last, so that the one member added below is the only change after it.
   ledger.create_at_version(10, "INSERT INTO settings(key, value) VALUES('tax_entries', '" + GetParam().tax_entries + "');" +
                                    kMembersAtVersion10);
-  const auto before = every_row([&](const std::string& sql) { return ledger.rows_on_disk(sql); });
+  const RowsOf on_disk = [&](const std::string& sql) { return ledger.rows_on_disk(sql); };
+  const auto tables = table_names(on_disk);
+  const auto before = every_row(on_disk, tables);
   ASSERT_TRUE(ledger.open().has_value());
   EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "13");
-  EXPECT_EQ(every_row([&](const std::string& sql) { return ledger.rows(sql); }), before);
+  EXPECT_EQ(every_row([&](const std::string& sql) { return ledger.rows(sql); }, tables), before);
   EXPECT_EQ(ledger.scalar("PRAGMA foreign_keys"), "1");
 
   ledger.run("INSERT INTO members(name) VALUES('Meera')");
@@ -443,10 +452,12 @@ TEST_P(DismissedKeysMigration, StartsTheNextMemberAboveEveryDismissedMember) {
   ledger.create_at_version(11, "INSERT INTO members(id, name) VALUES(1, 'Asha'), (2, 'Ravi');"
                                "INSERT INTO settings(key, value) VALUES " + GetParam().settings + ";"
                                "UPDATE backup_state SET seq = 42, backed_up_seq = 42;");
-  const auto before = every_row([&](const std::string& sql) { return ledger.rows_on_disk(sql); });
+  const RowsOf on_disk = [&](const std::string& sql) { return ledger.rows_on_disk(sql); };
+  const auto tables = table_names(on_disk);
+  const auto before = every_row(on_disk, tables);
   ASSERT_TRUE(ledger.open().has_value());
   EXPECT_EQ(ledger.scalar("PRAGMA user_version"), "13");
-  EXPECT_EQ(every_row([&](const std::string& sql) { return ledger.rows(sql); }), before);
+  EXPECT_EQ(every_row([&](const std::string& sql) { return ledger.rows(sql); }, tables), before);
 
   ledger.run("INSERT INTO members(name) VALUES('Meera')");
   EXPECT_EQ(ledger.scalar("SELECT max(id) FROM members"), GetParam().next_id);

@@ -1,35 +1,16 @@
-// @vitest-environment happy-dom
 // The dashboard's stored view on a real ledger holding the demo family: read
-// back only while it matches the ledger's revision and its key, drawn at
-// unlock in place of the computation only then, and equal to a fresh one.
-import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
-import { cleanup, renderHook, waitFor } from "@testing-library/react";
-import type { ReactNode } from "react";
-import { afterAll, afterEach, beforeAll, describe, expect, test } from "vitest";
-import { AppContext, type AppContextValue } from "../app/AppContext";
-import { portfolioQuery, portfolioTracksQuery, queryKeys, readLedgerRevision, releaseLedgerReads } from "../app";
+// back only while it matches the ledger's revision and its key, and equal to
+// a fresh computation. (Drawn at unlock: web/shell/storedDashboardUnlock.)
+import { afterAll, beforeAll, describe, expect, test } from "vitest";
+import { readLedgerRevision } from "../app";
 import { dbExecute } from "../data";
 import { type Devhost, startDevhost } from "../data/testing/devhost";
 import { seedDemoFamily } from "../demo/demoFamily";
 import { addDays, today } from "../format";
-import { startLedgerReads } from "../shell/unlockReads";
-import { readStoredView, storeView, type ViewKey } from "./dashboardCache";
-import { cashSourcesQuery } from "./money/cashSources";
-import { defaultWealth, everyWealth, freshDashboardView } from "./testing/freshDashboardView";
-import { useDashboardView } from "./useDashboardView";
+import { readStoredView, storeView } from "./dashboardCache";
+import { defaultWealth, everyWealth, family, freshDashboardView, newClient, storeFresh } from "./testing/freshDashboardView";
 
 let host: Devhost;
-
-const family = (): ViewKey => ({ date: today(), memberId: null, basis: "fy" });
-const newClient = () => new QueryClient({ defaultOptions: { queries: { retry: false } } });
-
-/** Stores the view computed afresh now, with the wealth chart's `choices`; gives it. */
-async function storeFresh(key: ViewKey, choices = defaultWealth) {
-  const { view, revision } = await freshDashboardView(newClient(), key.memberId, key.basis, choices);
-  expect(revision).not.toBeNull();
-  await storeView(revision!, key, view);
-  return view;
-}
 
 beforeAll(async () => {
   host = await startDevhost();
@@ -39,7 +20,6 @@ beforeAll(async () => {
 });
 
 afterAll(() => host?.stop());
-afterEach(cleanup);
 
 describe("the stored view", () => {
   test("reads back as the fresh computation, strictly, and a second computation changes nothing", async () => {
@@ -94,65 +74,5 @@ describe("the stored view", () => {
     await dbExecute("UPDATE members SET name = name || '.' WHERE id = (SELECT min(id) FROM members)");
     await storeView(revision!, family(), view);
     expect(await readStoredView(family())).toBeNull();
-  });
-});
-
-// The unlock as the gate runs it: the first page's reads, then the dashboard's view.
-async function unlock() {
-  const client = newClient();
-  await startLedgerReads(client, "/");
-  const context: AppContextValue = { memberId: null, setMemberId: () => {}, theme: "light", setTheme: () => {}, lock: async () => {} };
-  const wrapper = ({ children }: { children: ReactNode }) => (
-    <QueryClientProvider client={client}>
-      <AppContext.Provider value={context}>{children}</AppContext.Provider>
-    </QueryClientProvider>
-  );
-  // As the wealth panel does, the render asks for the chart's default range.
-  const drawn = renderHook(
-    () => {
-      const state = useDashboardView(null);
-      state.wealthOf(3, "total");
-      return state;
-    },
-    { wrapper },
-  );
-  return { client, drawn };
-}
-
-describe("at unlock", () => {
-  test("a current stored view is drawn before any ledger read, then replaced by the equal fresh computation", async () => {
-    const stored = await storeFresh(family());
-    const { client, drawn } = await unlock();
-    expect(client.getQueryState(queryKeys.portfolio(null))?.status ?? "not asked").not.toBe("success");
-    expect(drawn.result.current.view).toStrictEqual(stored);
-    expect(drawn.result.current.wealthOf(3, "total")).toStrictEqual(stored.wealth["3:total"]);
-    // A range the stored view did not compute shows as loading until the tracks are in.
-    expect(drawn.result.current.wealthOf(null, "total")).toBeNull();
-
-    const cached = drawn.result.current.view;
-    releaseLedgerReads(client);
-    const computed = () =>
-      [portfolioQuery(client, null), portfolioTracksQuery(client, null), cashSourcesQuery(null)].every(
-        (query) => client.getQueryData(query.queryKey) !== undefined,
-      );
-    await waitFor(() => expect(computed()).toBe(true), { timeout: 20_000 });
-    // The computation found every figure as stored: the view drawn is kept, so nothing draws again.
-    expect(drawn.result.current.view).toBe(cached);
-    expect(drawn.result.current.wealthOf(null, "total")).not.toBeNull();
-  });
-
-  test("after a write nothing stored is drawn: the page computes, and stores what it drew for the next unlock", async () => {
-    await storeFresh(family());
-    await dbExecute("UPDATE members SET name = name || ' (renamed)' WHERE id = (SELECT min(id) FROM members)");
-    const { client, drawn } = await unlock();
-    // The gate waited for the portfolio itself, as without a stored view.
-    expect(client.getQueryData(portfolioQuery(client, null).queryKey)).toBeDefined();
-    const first = drawn.result.current.view;
-    expect(first).not.toBeNull();
-    // The members as renamed, not as stored.
-    expect(first!.p.byMember).toStrictEqual(client.getQueryData(portfolioQuery(client, null).queryKey)!.p.byMember);
-    expect(first!.p.byMember.some((entry) => entry.member.name.endsWith(" (renamed)"))).toBe(true);
-    const fresh = (await freshDashboardView(newClient(), null, "fy", defaultWealth)).view;
-    await waitFor(async () => expect(await readStoredView(family())).toStrictEqual(fresh), { timeout: 20_000 });
   });
 });
