@@ -1820,6 +1820,35 @@ const meeraNovemberExpected = meeraStatement('2026-11-01', '2026-11-30', [
   novemberHeld('mf', 'UPSILON FLEXI CAP FUND - DIRECT PLAN - GROWTH', 'INF0UP101013', ['190.900', '115.0000', '21,953.50'], '7712345/21', 20000),
 ]);
 
+// A layout not drawn before: the value printed before the price, and the
+// free and pledged balances beside the current one under headings PDF.js
+// joins ("Free BalPledged Bal"). A row taken by position would read the
+// value as the price. One row's own figures disagree (40 at 310.00 is not
+// 12,000.00): it is named and left out, and the statement closes nothing
+// of it.
+const meeraSeptemberPages = [
+  [
+    ...meeraHead('NSDL Consolidated Account Statement', '01-Sep-2026 to 30-Sep-2026'),
+    'NSDL Demat Account',
+    'Equity Shares',
+    [[40, 'ISIN'], [100, 'Company Name'], [270, 'Current Bal'], ...flush(320, 'Free Bal', 'Pledged Bal'), [420, 'Value (₹)'], [490, 'Market Price (₹)']],
+    [[40, 'INE0OS101012'], [100, 'OSPREY LOGISTICS LIMITED'], [270, '75'], [320, '50'], [370, '25'], [420, '29,625.00'], [490, '395.00']],
+    [[40, 'INE0AL101018'], [100, 'ALPHA INDUSTRIES LIMITED'], [270, '50'], [320, '50'], [370, '0'], [420, '58,250.00'], [490, '1,165.00']],
+    [[40, 'INE0DC101015'], [100, 'DELTA CHEMICALS LIMITED'], [270, '40'], [320, '40'], [370, '0'], [420, '12,000.00'], [490, '310.00']],
+    [[40, 'Total Portfolio Value'], [420, '99,875.00']],
+    [[480, 'Page 1 of 1']],
+  ],
+];
+const septemberHeld = snapshotHolding('2026-09-30');
+const meeraSeptemberExpected = meeraStatement('2026-09-01', '2026-09-30', [
+  septemberHeld('stock', 'OSPREY LOGISTICS LIMITED', 'INE0OS101012', ['75', '395.00', '29,625.00']),
+  septemberHeld('stock', 'ALPHA INDUSTRIES LIMITED', 'INE0AL101018', ['50', '1,165.00', '58,250.00']),
+]);
+meeraSeptemberExpected.statement.warnings.push(
+  "DELTA CHEMICALS LIMITED (INE0DC101015): 40 units at 310 don't make the printed value 12000, so this holding was not imported and is left as the ledger has it.",
+);
+meeraSeptemberExpected.statement.unread = ['INE0DC101015'];
+
 // -------------------------------------------------------------- the files
 
 await drawPdf('cas-cams-kfin.pdf', casPages, { userPassword: CAS_PASSWORD });
@@ -1894,6 +1923,8 @@ writeJson('fd-list.ods.json', canaraExpected);
 writeSheet('fd-list.xlsb', unionRows, 'xlsb');
 writeJson('fd-list.xlsb.json', unionExpected);
 
+await drawPdf('cas-nsdl-2026-09-meera.pdf', meeraSeptemberPages, { userPassword: MEERA_PAN });
+writeJson('cas-nsdl-2026-09-meera.pdf.json', { password: MEERA_PAN, ...meeraSeptemberExpected });
 await drawPdf('cas-nsdl-2026-10-meera.pdf', meeraOctoberPages, { userPassword: MEERA_PAN });
 writeJson('cas-nsdl-2026-10-meera.pdf.json', { password: MEERA_PAN, ...meeraOctoberExpected });
 await drawPdf('cas-cdsl-2026-11-meera.pdf', meeraNovemberPages, { userPassword: MEERA_PAN });

@@ -3,7 +3,7 @@ import { DASH, formatMoney, MINUS, today } from "../format";
 import { Card, joinClasses } from "../ui";
 import { cashFlowLines } from "./cashFlowLines";
 import { leftOverText } from "./money/monthOutgoings";
-import type { MonthMoney } from "./dashboardView";
+import type { MonthMoney } from "./money/moneyModel";
 import { useMonthMoney } from "./money/useMonthlyMoney";
 
 const monthTitle = (key: string) =>

@@ -1,14 +1,13 @@
 // The stored dashboard of the synthetic twenty-year family ledger (60,000
 // transactions) reads back exactly as computed: every figure of every panel,
 // and every range of the wealth chart.
-import { QueryClient } from "@tanstack/react-query";
 import { afterAll, beforeAll, expect, test } from "vitest";
 import { insertStatements, syntheticLedger } from "../../bench/syntheticLedger";
 import { dbBatch } from "../data";
 import { type Devhost, startDevhost } from "../data/testing/devhost";
 import { today } from "../format";
 import { readStoredView, storeView } from "./dashboardCache";
-import { everyWealth, freshDashboardView } from "./testing/freshDashboardView";
+import { everyWealth, family, freshDashboardView, newClient } from "./testing/freshDashboardView";
 
 let host: Devhost;
 
@@ -20,13 +19,12 @@ beforeAll(async () => {
 afterAll(() => host?.stop());
 
 test("the large ledger's stored view equals the fresh computation, strictly", async () => {
-  const client = () => new QueryClient({ defaultOptions: { queries: { retry: false } } });
   // The first computation writes the SIP instalments due; the second is the one stored.
-  await freshDashboardView(client(), null, "fy", []);
-  const { view, revision } = await freshDashboardView(client(), null, "fy", everyWealth);
+  await freshDashboardView(newClient(), null, "fy", []);
+  const { view, revision } = await freshDashboardView(newClient(), null, "fy", everyWealth);
   expect(revision).not.toBeNull();
   expect(view.p.positions.length).toBeGreaterThan(100);
-  const key = { date: today(), memberId: null, basis: "fy" as const };
+  const key = family();
   await storeView(revision!, key, view);
   expect(await readStoredView(key)).toStrictEqual(view);
 }, 300_000);

@@ -9,7 +9,6 @@ import {
   type Portfolio,
   type PortfolioTracks,
   type Position,
-  type Track,
   type YearBasis,
   type YearGrowth,
   yearlyGrowth,
@@ -18,8 +17,8 @@ import { chartSeries, valueChartRange, type ValueChartRange } from "../charts";
 import { groupHoldings } from "./groupHoldings";
 import { type HoldingGroupCard, holdingGroupCards } from "./holdingGroups";
 import type { CashSources } from "./money/cashSources";
-import { monthlyMoney } from "./money/monthlyMoney";
-import type { ForecastMonth, MonthRecord } from "./money/moneyTypes";
+import { type MonthMoney, monthMoney } from "./money/moneyModel";
+import type { ForecastMonth } from "./money/moneyTypes";
 import { upcomingMoney } from "./money/upcomingMoney";
 import { type ClassReturn, returnsByClass } from "./returnsByClass";
 import { xirrCountsText } from "./xirrCounts";
@@ -28,7 +27,6 @@ export type WealthScope = "total" | "market";
 /** The wealth chart's points and the summary above it for one range and scope. */
 export type WealthView = { points: readonly MonthEndPoint[]; range: ValueChartRange };
 export type ClassReturnsView = { rows: ClassReturn[]; counts: string };
-export type MonthMoney = { month: MonthRecord; hasIncome: boolean };
 export type Next12View = { months: ForecastMonth[]; hasIncome: boolean };
 
 /**
@@ -76,20 +74,6 @@ const countedTracks = (tracks: PortfolioTracks) => tracks.tracks.filter((track) 
 export function wealthView(tracks: PortfolioTracks, years: number | null, scope: WealthScope, asOf: string): WealthView {
   const shown = tracks.tracks.filter((track) => !track.liability && (scope === "total" || !tracks.excluded.includes(track.bucket)));
   return { points: chartSeries(shown, asOf, years), range: valueChartRange(shown, asOf, years) };
-}
-
-/** One month's money record (YYYY-MM) as of `asOf`; a month's figures never depend on the months around it. */
-export function monthMoney(tracks: readonly Track[], sources: CashSources, month: string, asOf: string): MonthMoney {
-  const [record] = monthlyMoney({
-    tracks,
-    incomes: sources.incomes,
-    holdings: sources.holdings,
-    months: [month],
-    asOf,
-    payroll: sources.payroll,
-    sips: sources.sips,
-  });
-  return { month: record, hasIncome: sources.incomes.length > 0 };
 }
 
 export type ViewInputs = {

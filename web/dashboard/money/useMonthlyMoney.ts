@@ -1,13 +1,11 @@
 // The money model of one year, and of any span, for the member in view.
 import { useCallback, useMemo } from "react";
-import { type Track, type YearBasis } from "../../finance";
+import type { YearBasis } from "../../finance";
 import { useAppContext, usePortfolioTracks } from "../../app";
 import { today } from "../../format";
-import { monthMoney } from "../dashboardView";
-import { type CashSources, useCashSources } from "./cashSources";
-import { monthlyMoney } from "./monthlyMoney";
+import { useCashSources } from "./cashSources";
+import { moneyModel, monthMoney } from "./moneyModel";
 import { moneyTotals } from "./moneyTotals";
-import type { MonthRecord } from "./moneyTypes";
 import { monthShift } from "./trackCash";
 
 /** Twelve months from April of the year (financial year) or from January. */
@@ -22,10 +20,6 @@ export function monthsBetween(from: string, to: string): string[] {
   return months;
 }
 
-function modelOf(tracks: readonly Track[], sources: CashSources, months: string[]): MonthRecord[] {
-  return monthlyMoney({ tracks, incomes: sources.incomes, holdings: sources.holdings, months, asOf: today(), payroll: sources.payroll, sips: sources.sips });
-}
-
 function useMoneyInputs() {
   const { memberId } = useAppContext();
   const tracks = usePortfolioTracks(memberId);
@@ -37,7 +31,7 @@ export function useMonthlyMoney(year: number, basis: YearBasis) {
   const { tracks, sources, isLoading } = useMoneyInputs();
   const data = useMemo(() => {
     if (!tracks || !sources) return undefined;
-    const months = modelOf(tracks, sources, monthsOfYear(year, basis));
+    const months = moneyModel(tracks, sources, monthsOfYear(year, basis), today());
     return { months, year: moneyTotals(months), hasIncome: sources.incomes.length > 0, rows: sources.rows, incomes: sources.incomes };
   }, [tracks, sources, year, basis]);
   return { data, isLoading };
@@ -56,7 +50,7 @@ export function useMoneyForPeriod() {
   return useCallback(
     (from: string, to: string) => {
       if (!tracks || !sources || sources.incomes.length === 0) return null;
-      return moneyTotals(modelOf(tracks, sources, monthsBetween(from, to)));
+      return moneyTotals(moneyModel(tracks, sources, monthsBetween(from, to), today()));
     },
     [tracks, sources],
   );

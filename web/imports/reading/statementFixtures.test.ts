@@ -5,7 +5,9 @@ import { fileURLToPath } from "node:url";
 import { afterAll, beforeAll, expect, test, vi } from "vitest";
 import { type Devhost, startDevhost } from "../../data/testing/devhost";
 import { parseCas } from "./casParse";
+import type { CasStatement } from "./casTypes";
 import { parseCsv } from "./csv";
+import { depositoryFiguresAgree } from "./depositoryRowCheck";
 import { bankFromText } from "./fdBank";
 import { findFdHeader } from "./fdHeader";
 import { readFdRows } from "./fdRows";
@@ -84,4 +86,19 @@ function statementWithoutRefs(statement: NpsRefs): NpsRefs {
 test.each(fixtures)("%s", async (name) => {
   const { password, ...expected } = JSON.parse(readFileSync(`${folder}${name}.json`, "utf8")) as { password?: string };
   expect(withoutRefs(await readFixture(name, password))).toEqual(expected);
+});
+
+// A statement prints its own arithmetic: each holding's units at its price
+// make its value. Every holding read from a fixture is held to it, to the
+// rupee or to what rounding the price as read (never finer than as printed)
+// can move the value by, so a figure read from the wrong column shows.
+const expectedOf = (name: string) => JSON.parse(readFileSync(`${folder}${name}.json`, "utf8")) as { password?: string; kind: string };
+const statementFixtures = fixtures.filter((name) => name.endsWith(".pdf") && expectedOf(name).kind === "cas");
+test.each(statementFixtures)("%s: every holding's units at its price make its value", async (name) => {
+  const read = (await readFixture(name, expectedOf(name).password)) as { statement: CasStatement };
+  const priced = read.statement.schemes.filter((scheme) => scheme.nav !== null && scheme.value !== null);
+  expect(priced.length).toBeGreaterThan(0);
+  for (const { name: scheme, closingUnits, nav, value } of priced) {
+    expect(depositoryFiguresAgree(closingUnits, nav, value, String(nav)), `${scheme}: ${closingUnits} × ${nav} against ${value}`).toBe(true);
+  }
 });
