@@ -2,16 +2,34 @@
 // statement read by PDF.js and its worker inside WebKitGTK, under the app's
 // content security policy, opened with a wrong and then the right password
 // and imported into the ledger; a depository statement whose headings PDF.js
-// gives joined, read and imported there too.
+// gives joined, read and imported there too; and one whose row figures
+// disagree, imported without that row and naming it.
 import { readFile } from "node:fs/promises";
+import { basename } from "node:path";
 import { fileURLToPath } from "node:url";
 import { describe, expect, it } from "vitest";
 import { useAppWindow } from "./support/appWindow";
+import type { WebDriverSession } from "./support/webdriver";
 import { reportPath } from "./support/paths";
 import { captureDisplay } from "./support/xvfb";
 
 const fixtureOf = (name: string) => fileURLToPath(new URL(`../web/imports/fixtures/${name}`, import.meta.url));
 const fixture = fixtureOf("cas-cams-kfin.pdf");
+
+// Hands the import page's file input a fixture's bytes, as a picked file would give them.
+async function pickFile(session: WebDriverSession, path: string): Promise<void> {
+  const bytes = (await readFile(path)).toString("base64");
+  await session.execute(
+    `const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
+     const files = new DataTransfer();
+     files.items.add(new File([bytes], arguments[1], { type: "application/pdf" }));
+     const input = document.querySelector('input[type="file"]');
+     input.files = files.files;
+     input.dispatchEvent(new Event("change", { bubbles: true }));
+     return null;`,
+    [bytes, basename(path)],
+  );
+}
 
 // A ledger with one member, made through the bridge as the first-run screens make it.
 const appWindow = useAppWindow({
@@ -27,18 +45,7 @@ describe("the import page in the desktop window", () => {
     await go("/import", "Import statements");
     await waitForText("Choose or drop a statement");
 
-    // The file input takes the fixture's bytes as a picked file would give them.
-    const bytes = (await readFile(fixture)).toString("base64");
-    await session.execute(
-      `const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
-       const files = new DataTransfer();
-       files.items.add(new File([bytes], "cas-cams-kfin.pdf", { type: "application/pdf" }));
-       const input = document.querySelector('input[type="file"]');
-       input.files = files.files;
-       input.dispatchEvent(new Event("change", { bubbles: true }));
-       return null;`,
-      [bytes],
-    );
+    await pickFile(session, fixture);
     await waitForText("PDF password");
     await session.type(await field("PDF password"), "not-it");
     await session.click(await button("Open"));
@@ -67,17 +74,7 @@ describe("the import page in the desktop window", () => {
     await go("/import", "Import statements");
     await waitForText("Choose or drop a statement");
     const depository = fixtureOf("cas-cdsl-2026-11-meera.pdf");
-    const bytes = (await readFile(depository)).toString("base64");
-    await session.execute(
-      `const bytes = Uint8Array.from(atob(arguments[0]), (c) => c.charCodeAt(0));
-       const files = new DataTransfer();
-       files.items.add(new File([bytes], "cas-cdsl-2026-11-meera.pdf", { type: "application/pdf" }));
-       const input = document.querySelector('input[type="file"]');
-       input.files = files.files;
-       input.dispatchEvent(new Event("change", { bubbles: true }));
-       return null;`,
-      [bytes],
-    );
+    await pickFile(session, depository);
     await waitForText("PDF password");
     await session.type(await field("PDF password"), JSON.parse(await readFile(`${depository}.json`, "utf8")).password as string);
     await session.click(await button("Open"));
@@ -97,6 +94,33 @@ describe("the import page in the desktop window", () => {
       { isin: "INF0KS004018", kind: "mf", units: 276 },
       { isin: "INF0KS005015", kind: "mf", units: 1500 },
       { isin: "INF0UP101013", kind: "mf", units: 190.9 },
+    ]);
+  });
+
+  it("names a depository row whose units at its price don't make its value and imports the rest", async () => {
+    const { session, go, field, button, pageText, waitForText, invoke } = appWindow();
+    await go("/import", "Import statements");
+    await waitForText("Choose or drop a statement");
+    const depository = fixtureOf("cas-nsdl-2026-09-meera.pdf");
+    await pickFile(session, depository);
+    await waitForText("PDF password");
+    await session.type(await field("PDF password"), JSON.parse(await readFile(`${depository}.json`, "utf8")).password as string);
+    await session.click(await button("Open"));
+    await waitForText("Import 2 holdings");
+    expect(await pageText()).toContain(
+      "DELTA CHEMICALS LIMITED (INE0DC101015): 40 units at 310 don't make the printed value 12000, so this holding was not imported and is left as the ledger has it.",
+    );
+    await session.click(await button("Import 2 holdings"));
+    await waitForText("Imported 2 holdings");
+    const held = await invoke<{ isin: string; units: number }[]>("db_query", {
+      sql:
+        "SELECT i.isin, round(sum(t.units), 3) AS units FROM transactions t JOIN instruments i ON i.id = t.instrument_id " +
+        "WHERE i.isin IN ('INE0OS101012', 'INE0AL101018', 'INE0DC101015') GROUP BY i.id ORDER BY i.isin",
+      params: [],
+    });
+    expect(held).toEqual([
+      { isin: "INE0AL101018", units: 50 },
+      { isin: "INE0OS101012", units: 75 },
     ]);
   });
 });
